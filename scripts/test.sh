@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds The Evenmarch and runs every test, offscreen: no display is needed.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"

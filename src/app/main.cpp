@@ -1,0 +1,22 @@
+#include "windows/main/Main.h"
+
+#include <QApplication>
+
+#include <optional>
+#include <string>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("The Evenmarch"));
+    QApplication::setApplicationVersion(QStringLiteral("2.14"));
+
+    // The first argument, if any, is the race datafile to load, taken as the system spells it.
+    std::optional<std::string> datafile;
+    if (argc > 1)
+        datafile = std::string(argv[1]);
+
+    evenmarch::TForm1 mainWindow(datafile);
+    mainWindow.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Records.h"
+#include "TroopTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+// Points per troop type in display order, from the units' stored points alone. Units without
+// squads or with a code that is none of the five are not shown and not counted.
+std::array<std::int32_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units);
+
+std::int32_t ArmyTotal(const std::array<std::int32_t, kTroopTypeCount>& totals);
+
+// Whether the main window lists the unit: it has squads and one of the five codes.
+bool IsListedUnit(const UnitRec& unit);
+
+// "5 Assault Team, 1 Command Team": each squad's model count and name.
+std::string UnitContentText(const UnitRec& unit);
+
+// "4 Trooper, 1 Sergeant": each model line's count and name.
+std::string SquadContentText(const SquadRec& squad);
+
+} // namespace evenmarch

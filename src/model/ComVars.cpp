@@ -1,0 +1,109 @@
+#include "ComVars.h"
+
+#include "Text.h"
+
+#include <algorithm>
+
+namespace evenmarch {
+
+ComVars::ComVars()
+{
+    Reset();
+}
+
+void ComVars::Reset()
+{
+    RaceName.clear();
+    UnitWord.clear();
+    SquadWord.clear();
+    WeaponSpecLines.clear();
+    SpecialSpecLines.clear();
+    Units.clear();
+    CurrentTroopType.clear();
+    SelectedUnitName.clear();
+    WorkingUnit.reset();
+    EditMode = false;
+    ListModified = false;
+    DatafileLoaded = false;
+    ListFileName.clear();
+    TemplateFileName.clear();
+    PrintTemplateFile.clear();
+    ClearCatalogue();
+}
+
+AllModelRec& ComVars::Entry(int index)
+{
+    return catalogue_.at(static_cast<std::size_t>(index - 1));
+}
+
+const AllModelRec& ComVars::Entry(int index) const
+{
+    return catalogue_.at(static_cast<std::size_t>(index - 1));
+}
+
+void ComVars::ClearCatalogue()
+{
+    catalogue_.fill(AllModelRec{});
+}
+
+int ComVars::FindEntry(const std::string& name, const std::string& troopType) const
+{
+    for (int index = 1; index <= kCatalogueSize; ++index) {
+        const AllModelRec& entry = Entry(index);
+        if (entry.Name == name && entry.TroopType == troopType)
+            return index;
+    }
+    return 0;
+}
+
+bool ComVars::UnitNameTaken(const std::string& name, int exceptPosition) const
+{
+    int position = 0;
+    for (const UnitRec& unit : Units) {
+        if (unit.TroopType != CurrentTroopType)
+            continue;
+        if (unit.Name == name && position != exceptPosition)
+            return true;
+        ++position;
+    }
+    return false;
+}
+
+UnitRec* ComVars::FindUnit(const std::string& name)
+{
+    const auto found = std::find_if(Units.begin(), Units.end(),
+        [&](const UnitRec& unit) { return unit.Name == name && unit.TroopType == CurrentTroopType; });
+    return found == Units.end() ? nullptr : &*found;
+}
+
+bool ComVars::RemoveUnit()
+{
+    UnitRec* unit = FindUnit(SelectedUnitName);
+    if (!unit)
+        return false;
+    Units.erase(Units.begin() + (unit - Units.data()));
+    return true;
+}
+
+void ComVars::ClearArmyList()
+{
+    Units.clear();
+    WorkingUnit.reset();
+    ListModified = false;
+    ListFileName.clear();
+}
+
+ComVars& comVars()
+{
+    static ComVars instance;
+    return instance;
+}
+
+std::string FindSpecLine(const StringList& list, const std::string& key)
+{
+    const auto found = std::find_if(list.begin(), list.end(),
+        [&](const std::string& line) { return ExtractField(line, 1) == key; });
+    return found == list.end() ? std::string() : *found;
+}
+
+} // namespace evenmarch

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Records.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+// The state every window shares: the loaded race, the army list and the flags through which the
+// windows hand work to each other. The program has exactly one (comVars()); tests reset it.
+class ComVars {
+public:
+    static constexpr int kCatalogueSize = 99;
+
+    ComVars();
+
+    // The values at program start: no race, an empty army list, every flag off.
+    void Reset();
+
+    // Catalogue entry 1 to 99.
+    AllModelRec& Entry(int index);
+    const AllModelRec& Entry(int index) const;
+
+    // Empties all 99 entries, so no entry of an earlier race can outlive a reload.
+    void ClearCatalogue();
+
+    // Index (1 to 99) of the first entry with exactly this name and troop type code, or 0.
+    int FindEntry(const std::string& name, const std::string& troopType) const;
+
+    // Whether a unit of the current troop type other than the one at exceptPosition (its row
+    // among the units of that type, -1 for none) already has this name, compared exactly.
+    bool UnitNameTaken(const std::string& name, int exceptPosition) const;
+
+    // The first unit with this name in the current troop type, or nullptr.
+    UnitRec* FindUnit(const std::string& name);
+
+    // Removes the first unit of the current troop type named SelectedUnitName; false if none.
+    bool RemoveUnit();
+
+    // Empties the army list, forgets the working unit and the list's file, turns list modified off.
+    void ClearArmyList();
+
+    // Race
+    std::string RaceName;
+    std::string UnitWord;
+    std::string SquadWord;
+    StringList WeaponSpecLines;
+    StringList SpecialSpecLines;
+
+    // Army list, in the order units were added or read
+    std::vector<UnitRec> Units;
+
+    // Shared state
+    std::string CurrentTroopType;
+    std::string SelectedUnitName;
+    std::optional<UnitRec> WorkingUnit;
+    bool EditMode = false;
+    bool ListModified = false;
+    bool DatafileLoaded = false;
+    std::string ListFileName;
+    std::string TemplateFileName;
+    std::string PrintTemplateFile;
+
+private:
+    std::array<AllModelRec, kCatalogueSize> catalogue_;
+};
+
+// The program's one shared state.
+ComVars& comVars();
+
+// The first line of a specification list whose first comma field equals key exactly, or "".
+std::string FindSpecLine(const StringList& list, const std::string& key);
+
+} // namespace evenmarch

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ComVars.h"
+#include "IniFile.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace evenmarch {
+
+// The race named by a datafile; empty when the file could not be read or names no race, which
+// is how every refused datafile looks.
+std::string DatafileRaceName(const std::optional<IniFile>& file);
+
+// Replaces the catalogue, the specification lists and the race words with the datafile's.
+// Troop sections are read while they come as Troop1, Troop2, ... in unbroken order (the names
+// compared exactly), at most as many as the catalogue holds. onTroopSection(k) is called just
+// before section k is read, so a window can show the progress.
+void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection = {});
+
+} // namespace evenmarch

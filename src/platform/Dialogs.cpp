@@ -1,0 +1,95 @@
+#include "Dialogs.h"
+
+#include "TextConversion.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace evenmarch {
+
+namespace {
+
+QtDialogs& qtDialogs()
+{
+    static QtDialogs instance;
+    return instance;
+}
+
+Dialogs* installed = nullptr;
+
+QString Title()
+{
+    return QApplication::applicationName();
+}
+
+QString MessageText(const std::string& text)
+{
+    QString shown = ToQt(text);
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), Title());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilters(QtNameFilters(request.filter));
+    // A proposal such as "*.ini" only stands for the filter; a real name is offered for editing.
+    if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
+        dialog.selectFile(ToQt(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQt(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+Dialogs& dialogs()
+{
+    return installed ? *installed : qtDialogs();
+}
+
+Dialogs* InstallDialogs(Dialogs* replacement)
+{
+    Dialogs* previous = installed;
+    installed = replacement;
+    return previous;
+}
+
+void QtDialogs::ErrorBox(const std::string& text)
+{
+    QMessageBox::warning(QApplication::activeWindow(), Title(), MessageText(text), QMessageBox::Ok);
+}
+
+bool QtDialogs::Confirm(const std::string& text)
+{
+    return QMessageBox::question(QApplication::activeWindow(), Title(), MessageText(text),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+QStringList QtNameFilters(const std::string& filter)
+{
+    const QStringList parts = ToQt(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        const QString& description = parts[i];
+        filters << (description.endsWith(QLatin1Char(')')) ? description : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+    }
+    return filters;
+}
+
+} // namespace evenmarch

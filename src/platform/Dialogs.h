@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+namespace evenmarch {
+
+// What a file dialog is asked: the filter in "Description|pattern|Description|pattern" form and
+// the proposed file name. Open dialogs accept only existing files; save dialogs ask before
+// overwriting and take the name as typed.
+struct FileDialogRequest {
+    std::string filter;
+    std::string fileName;
+};
+
+// Every message box and file dialog of the program passes through here, so tests can answer them.
+// Texts and file names are the program's 8-bit texts.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // An error box with an OK button; "\r" in the text starts a new line.
+    virtual void ErrorBox(const std::string& text) = 0;
+
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool Confirm(const std::string& text) = 0;
+
+    // The chosen file, or nullopt when the user cancels.
+    virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+};
+
+// The dialogs in use: the Qt ones unless a test installed its own.
+Dialogs& dialogs();
+
+// Installs a replacement (not owned) and returns the previous one; nullptr restores the Qt dialogs.
+Dialogs* InstallDialogs(Dialogs* replacement);
+
+// The dialogs shown to a person.
+class QtDialogs : public Dialogs {
+public:
+    void ErrorBox(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+    std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+};
+
+// "Ini Files(*.ini)|*.ini|All Files(*.*)|*.*" as Qt's name filters: a description that does not
+// end in its patterns gets them appended ("Evenmarch lists (*.evl)").
+QStringList QtNameFilters(const std::string& filter);
+
+} // namespace evenmarch

@@ -1,0 +1,253 @@
+#include "ListView.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+namespace evenmarch {
+
+// Commits an in-place edit only when the owner accepts the new caption.
+class CaptionDelegate : public QStyledItemDelegate {
+public:
+    CaptionDelegate(ListView* owner)
+        : QStyledItemDelegate(owner)
+        , owner_(owner)
+    {
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line)
+            return;
+        if (!owner_->onEdited || owner_->onEdited(index.row(), line->text()))
+            model->setData(index, line->text(), Qt::EditRole);
+    }
+
+private:
+    ListView* owner_;
+};
+
+// The two views report presses after they have updated the selection, as the handlers expect.
+class NotifyingListView : public QListView {
+public:
+    explicit NotifyingListView(ListView* owner)
+        : QListView(owner)
+        , owner_(owner)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QListView::mousePressEvent(event);
+        owner_->NotifyPress(this, event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QListView::mouseReleaseEvent(event);
+        owner_->NotifyRelease(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QListView::mouseDoubleClickEvent(event);
+        owner_->NotifyDoubleClick();
+    }
+
+private:
+    ListView* owner_;
+};
+
+class NotifyingTreeView : public QTreeView {
+public:
+    explicit NotifyingTreeView(ListView* owner)
+        : QTreeView(owner)
+        , owner_(owner)
+    {
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QTreeView::mousePressEvent(event);
+        owner_->NotifyPress(this, event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QTreeView::mouseReleaseEvent(event);
+        owner_->NotifyRelease(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QTreeView::mouseDoubleClickEvent(event);
+        owner_->NotifyDoubleClick();
+    }
+
+private:
+    ListView* owner_;
+};
+
+namespace {
+
+constexpr int kImageIndexRole = Qt::UserRole + 1;
+
+void ConfigureCommon(QAbstractItemView* view, QStandardItemModel* model, QStyledItemDelegate* delegate)
+{
+    view->setModel(model);
+    view->setItemDelegate(delegate);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+}
+
+} // namespace
+
+ListView::ListView(QWidget* parent)
+    : QWidget(parent)
+    , model_(new QStandardItemModel(this))
+    , iconView_(new NotifyingListView(this))
+    , reportView_(new NotifyingTreeView(this))
+    , stack_(new QStackedLayout(this))
+{
+    auto* delegate = new CaptionDelegate(this);
+    ConfigureCommon(iconView_, model_, delegate);
+    ConfigureCommon(reportView_, model_, delegate);
+    reportView_->setSelectionModel(iconView_->selectionModel());
+    reportView_->setRootIsDecorated(false);
+    reportView_->setItemsExpandable(false);
+    reportView_->setUniformRowHeights(true);
+    iconView_->setWordWrap(false);
+    iconView_->setResizeMode(QListView::Adjust);
+    iconView_->setMovement(QListView::Static);
+
+    stack_->setContentsMargins(0, 0, 0, 0);
+    stack_->addWidget(iconView_);
+    stack_->addWidget(reportView_);
+    SetViewStyle(ViewStyle::List);
+}
+
+void ListView::SetColumns(const QList<Column>& columns)
+{
+    model_->setColumnCount(static_cast<int>(columns.size()));
+    for (int i = 0; i < columns.size(); ++i) {
+        model_->setHeaderData(i, Qt::Horizontal, columns[i].caption);
+        reportView_->setColumnWidth(i, columns[i].width);
+    }
+}
+
+void ListView::SetIcons(const QList<QIcon>& icons)
+{
+    icons_ = icons;
+}
+
+void ListView::Clear()
+{
+    model_->removeRows(0, model_->rowCount());
+}
+
+void ListView::AddItem(int imageIndex, const QString& caption, const QStringList& subItems)
+{
+    QList<QStandardItem*> row;
+    auto* item = new QStandardItem(caption);
+    item->setData(imageIndex, kImageIndexRole);
+    if (imageIndex >= 0 && imageIndex < icons_.size())
+        item->setIcon(icons_[imageIndex]);
+    row << item;
+    for (const QString& text : subItems) {
+        auto* sub = new QStandardItem(text);
+        sub->setEditable(false);
+        row << sub;
+    }
+    model_->appendRow(row);
+}
+
+int ListView::Count() const
+{
+    return model_->rowCount();
+}
+
+QString ListView::Caption(int row) const
+{
+    return model_->index(row, 0).data().toString();
+}
+
+QString ListView::SubItem(int row, int subIndex) const
+{
+    return model_->index(row, subIndex + 1).data().toString();
+}
+
+int ListView::ImageIndex(int row) const
+{
+    return model_->index(row, 0).data(kImageIndexRole).toInt();
+}
+
+int ListView::SelectedRow() const
+{
+    const QModelIndexList rows = iconView_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.constFirst().row();
+}
+
+void ListView::SetSelectedRow(int row)
+{
+    const QModelIndex index = model_->index(row, 0);
+    iconView_->selectionModel()->setCurrentIndex(index,
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListView::SetViewStyle(ViewStyle style)
+{
+    style_ = style;
+    if (style == ViewStyle::Report) {
+        stack_->setCurrentWidget(reportView_);
+        return;
+    }
+    const bool large = style == ViewStyle::LargeIcon;
+    iconView_->setViewMode(large ? QListView::IconMode : QListView::ListMode);
+    iconView_->setFlow(style == ViewStyle::List ? QListView::TopToBottom : QListView::LeftToRight);
+    iconView_->setWrapping(true);
+    iconView_->setIconSize(large ? QSize(32, 32) : QSize(16, 16));
+    iconView_->setMovement(QListView::Static);
+    stack_->setCurrentWidget(iconView_);
+}
+
+void ListView::StartEditing(int row)
+{
+    QAbstractItemView* view = CurrentView();
+    const QModelIndex index = model_->index(row, 0);
+    view->setCurrentIndex(index);
+    view->edit(index);
+}
+
+QAbstractItemView* ListView::CurrentView() const
+{
+    return style_ == ViewStyle::Report ? static_cast<QAbstractItemView*>(reportView_) : iconView_;
+}
+
+QRect ListView::ItemRect(int row) const
+{
+    return CurrentView()->visualRect(model_->index(row, 0));
+}
+
+void ListView::NotifyPress(QAbstractItemView* view, QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit RightButtonDown(view->viewport()->mapTo(this, event->position().toPoint()));
+}
+
+void ListView::NotifyRelease(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit Clicked();
+}
+
+void ListView::NotifyDoubleClick()
+{
+    emit DoubleClicked();
+}
+
+} // namespace evenmarch

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractItemView;
+class QListView;
+class QStackedLayout;
+class QStandardItemModel;
+class QTreeView;
+
+namespace evenmarch {
+
+// A list of items with an icon, a caption and sub-items, shown in one of four styles (list, report
+// with columns, large icons, small icons), single selection, captions editable in place.
+class ListView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class ViewStyle { List, Report, LargeIcon, SmallIcon };
+
+    struct Column {
+        QString caption;
+        int width;
+    };
+
+    explicit ListView(QWidget* parent = nullptr);
+
+    void SetColumns(const QList<Column>& columns);
+    void SetIcons(const QList<QIcon>& icons);
+
+    void Clear();
+    void AddItem(int imageIndex, const QString& caption, const QStringList& subItems);
+    int Count() const;
+    QString Caption(int row) const;
+    QString SubItem(int row, int subIndex) const;
+    int ImageIndex(int row) const;
+
+    int SelectedRow() const;            // -1 when no item is selected
+    void SetSelectedRow(int row);
+
+    void SetViewStyle(ViewStyle style);
+    ViewStyle CurrentViewStyle() const { return style_; }
+
+    // Opens the in-place editor on the item's caption.
+    void StartEditing(int row);
+
+    // Decides the end of an in-place edit: true keeps the new text, false the old caption.
+    std::function<bool(int row, const QString& text)> onEdited;
+
+    // The view of the current style and where an item lies in its viewport, for pointer input.
+    QAbstractItemView* CurrentView() const;
+    QRect ItemRect(int row) const;
+
+signals:
+    void Clicked();
+    void DoubleClicked();
+    void RightButtonDown(const QPoint& position);   // in this widget's coordinates
+
+private:
+    friend class CaptionDelegate;
+    friend class NotifyingListView;
+    friend class NotifyingTreeView;
+
+    void NotifyPress(QAbstractItemView* view, QMouseEvent* event);
+    void NotifyRelease(QMouseEvent* event);
+    void NotifyDoubleClick();
+
+    QStandardItemModel* model_;
+    QListView* iconView_;
+    QTreeView* reportView_;
+    QStackedLayout* stack_;
+    QList<QIcon> icons_;
+    ViewStyle style_ = ViewStyle::List;
+};
+
+} // namespace evenmarch

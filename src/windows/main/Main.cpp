@@ -1,0 +1,495 @@
+#include "Main.h"
+
+#include "model/ArmyTotals.h"
+#include "model/ComVars.h"
+#include "model/Datafile.h"
+#include "model/Messages.h"
+#include "model/TroopTypes.h"
+#include "platform/DataFiles.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/HeaderLabel.h"
+#include "platform/TextConversion.h"
+#include "platform/TroopIcons.h"
+#include "platform/WaitCursor.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include <utility>
+
+namespace evenmarch {
+
+namespace {
+
+constexpr int kClientWidth = 649;
+constexpr int kClientHeight = 611;
+constexpr std::array<int, 5> kRowTops{47, 159, 271, 383, 495};
+// The headers are indented with blanks, as the captions were designed.
+constexpr std::array<int, 5> kHeaderIndent{16, 16, 17, 19, 19};
+
+QFont PanelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakePanel(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(PanelFont());
+    SetTextColour(panel, colour);
+    return panel;
+}
+
+QAction* MakeAction(QMenu* menu, const char* name, const char* caption, bool enabled = true)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QLatin1String(name));
+    action->setEnabled(enabled);
+    return action;
+}
+
+} // namespace
+
+TForm1::TForm1(std::optional<std::string> commandLineDatafile, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+              | Qt::WindowCloseButtonHint)
+    , commandLineDatafile_(std::move(commandLineDatafile))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("The Evenmarch  V2.14"));
+    CreateControls();
+    CreateMenus();
+    FormCreate();
+}
+
+void TForm1::CreateControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    Panel1 = MakePanel(client, "Panel1", QColor(128, 0, 128));
+    Panel1->setGeometry(16, 8, 89, 30);
+    Panel2 = MakePanel(client, "Panel2", QColor(0, 0, 128));
+    Panel2->setGeometry(576, 8, 57, 30);
+    Panel2->setText(QStringLiteral("0"));
+
+    QList<QIcon> icons;
+    for (const TroopTypeInfo& type : kTroopTypes)
+        icons << TroopIcon(type.iconIndex);
+
+    for (std::size_t i = 0; i < kTroopTypes.size(); ++i) {
+        const QString header = QString(kHeaderIndent[i], QLatin1Char(' ')) + QString::fromLatin1(kTroopTypes[i].header);
+        auto* headerLabel = new HeaderLabel(header, client);
+        headerLabel->setObjectName(QStringLiteral("CoolLabel%1").arg(i + 1));
+        headerLabel->setGeometry(16, kRowTops[i], 561, 18);
+        HeaderLabels_[i] = headerLabel;
+
+        auto* total = new QLabel(QStringLiteral("0"), client);
+        total->setObjectName(QStringLiteral("CoolLabel%1").arg(i + 6));
+        total->setGeometry(576, kRowTops[i], 57, 18);
+        QFont bold = total->font();
+        bold.setBold(true);
+        total->setFont(bold);
+        SetTextColour(total, QColor(0, 0, 128));
+        TotalLabels_[i] = total;
+
+        auto* list = new ListView(client);
+        list->setObjectName(QStringLiteral("ListView%1").arg(i + 1));
+        list->setGeometry(16, kRowTops[i] + 17, 617, 85);
+        list->SetColumns({{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 400}});
+        list->SetIcons(icons);
+        const int listIndex = static_cast<int>(i);
+        connect(list, &ListView::Clicked, this, [this, listIndex] { ListViewClick(listIndex); });
+        connect(list, &ListView::DoubleClicked, this, [this, listIndex] { ListViewDblClick(listIndex); });
+        connect(list, &ListView::RightButtonDown, this,
+            [this, listIndex](const QPoint& position) { ListViewMouseDown(listIndex, position); });
+        list->onEdited = [this, listIndex](int, const QString& text) { return ListViewEdited(listIndex, text); };
+        ListViews_[i] = list;
+    }
+
+    Panel3 = new QFrame(client);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel3->setAutoFillBackground(true);
+    Panel3->setGeometry(8, 208, 633, 153);
+    Label2 = new QLabel(QStringLiteral("Loading the Datafile. Please wait..."), Panel3);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(PanelFont());
+    Label2->setGeometry(0, 24, 633, 30);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label3 = new QLabel(QStringLiteral("Race:"), Panel3);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(40, 72, 553, 20);
+    Label4 = new QLabel(QStringLiteral("Troops:"), Panel3);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setGeometry(40, 100, 553, 20);
+    Panel3->hide();
+}
+
+void TForm1::CreateMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    LoadDatafile1 = MakeAction(file, "LoadDatafile1", "&Load Datafile");
+    Open1 = MakeAction(file, "Open1", "&Open", false);
+    Open1->setShortcut(QKeySequence::Open);
+    Save1 = MakeAction(file, "Save1", "&Save", false);
+    Save1->setShortcut(QKeySequence::Save);
+    SaveAs1 = MakeAction(file, "SaveAs1", "Save &as", false);
+    SaveAs1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    file->addSeparator();
+    Close1 = MakeAction(file, "Close1", "&Close", false);
+    Quit1 = MakeAction(file, "Quit1", "&Quit");
+    Quit1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(LoadDatafile1, &QAction::triggered, this, &TForm1::LoadDatafileClick);
+    connect(Close1, &QAction::triggered, this, &TForm1::CloseClick);
+    connect(Quit1, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* newMenu = menuBar()->addMenu(QStringLiteral("&New"));
+    const std::array<const char*, 5> newNames{"Headquarter1", "Elite1", "Troop1", "FastAttack1", "HeavySupport1"};
+    const std::array<const char*, 5> newCaptions{"&Headquarter", "&Elite", "&Troop", "&Fast Attack", "Heavy &Support"};
+    for (std::size_t i = 0; i < NewItems_.size(); ++i) {
+        NewItems_[i] = MakeAction(newMenu, newNames[i], newCaptions[i], false);
+        const std::string code = kTroopTypes[i].code;
+        connect(NewItems_[i], &QAction::triggered, this, [this, code] { NewUnitClick(code); });
+    }
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    ViewStyles = new QActionGroup(this);
+    const std::array<std::pair<const char*, const char*>, 4> styleItems{{{"List1", "&List"},
+        {"DetailedList1", "&Detailed List"}, {"LargeIcons1", "Large &Icons"}, {"SmallIcons1", "&Small Icons"}}};
+    const std::array<ListView::ViewStyle, 4> styles{ListView::ViewStyle::List, ListView::ViewStyle::Report,
+        ListView::ViewStyle::LargeIcon, ListView::ViewStyle::SmallIcon};
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        QAction* item = MakeAction(view, styleItems[i].first, styleItems[i].second);
+        item->setCheckable(true);
+        item->setChecked(i == 0);
+        ViewStyles->addAction(item);
+        const ListView::ViewStyle style = styles[i];
+        connect(item, &QAction::triggered, this, [this, style] { ViewStyleClick(style); });
+    }
+
+    QMenu* printer = menuBar()->addMenu(QStringLiteral("Printer"));
+    Print1 = MakeAction(printer, "Print1", "&Print", false);
+    Print1->setShortcut(QKeySequence::Print);
+    printer->addSeparator();
+    ReportGenerator1 = MakeAction(printer, "ReportGenerator1", "&Report Generator");
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    Contents1 = MakeAction(help, "Contents1", "&Contents");
+    Contents1->setShortcut(QKeySequence::HelpContents);
+    connect(Contents1, &QAction::triggered, this, &TForm1::ContentsClick);
+    help->addSeparator();
+    About1 = MakeAction(help, "About1", "&About");
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupEdit = MakeAction(PopupMenu1, "PopupEdit", "&Edit", false);
+    PopupAdd = MakeAction(PopupMenu1, "PopupAdd", "&Add");
+    PopupDelete = MakeAction(PopupMenu1, "PopupDelete", "&Delete", false);
+    PopupRename = MakeAction(PopupMenu1, "PopupRename", "&Rename", false);
+    PopupMenu1->addSeparator();
+    PopupSave = MakeAction(PopupMenu1, "PopupSave", "&Save", false);
+    PopupLoad = MakeAction(PopupMenu1, "PopupLoad", "&Load");
+    PopupMenu1->addSeparator();
+    PopupPrint = MakeAction(PopupMenu1, "PopupPrint", "Pr&int", false);
+    connect(PopupEdit, &QAction::triggered, this, &TForm1::PopupEditClick);
+    connect(PopupAdd, &QAction::triggered, this, &TForm1::PopupAddClick);
+    connect(PopupDelete, &QAction::triggered, this, &TForm1::PopupDeleteClick);
+    connect(PopupRename, &QAction::triggered, this, &TForm1::PopupRenameClick);
+}
+
+void TForm1::FormCreate()
+{
+    comVars().Reset();
+    Panel1->setText(QString());
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    // A window manager may never activate the window (a bare X server); the first showing
+    // counts as the first activation then.
+    QTimer::singleShot(0, this, &TForm1::FormActivate);
+}
+
+void TForm1::FormActivate()
+{
+    ComVars& vars = comVars();
+    if (!commandLineDatafile_ || vars.DatafileLoaded)
+        return;
+    // Taken before loading: the load's own message boxes re-activate this window.
+    const std::string fileName = std::exchange(commandLineDatafile_, std::nullopt).value();
+    LoadDatafile(fileName);
+    vars.DatafileLoaded = true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (comVars().ListModified && !dialogs().Confirm(messages::kUnsavedBeforeClose)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+ListView* TForm1::CurrentTroopList() const
+{
+    const int index = TroopTypeIndex(comVars().CurrentTroopType);
+    return index < 0 ? nullptr : TroopList(index);
+}
+
+void TForm1::RefreshLists()
+{
+    ComVars& vars = comVars();
+    if (vars.Units.empty())
+        vars.ListModified = false;
+
+    for (ListView* list : ListViews_)
+        list->Clear();
+
+    const bool firstHasSquads = !vars.Units.empty() && !vars.Units.front().Squads.empty();
+    SaveAs1->setEnabled(firstHasSquads);
+    Close1->setEnabled(!vars.Units.empty());
+    Print1->setEnabled(!vars.Units.empty());
+
+    for (const UnitRec& unit : vars.Units) {
+        if (!IsListedUnit(unit))
+            continue;
+        ListView* list = TroopList(TroopTypeIndex(unit.TroopType));
+        list->AddItem(TroopIconIndex(unit.TroopType), ToQt(unit.Name),
+            {QString::number(unit.Points), ToQt(UnitContentText(unit))});
+    }
+
+    const auto totals = TroopTypeTotals(vars.Units);
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        TotalLabels_[i]->setText(QString::number(totals[i]));
+    Panel2->setText(QString::number(ArmyTotal(totals)));
+    Save1->setEnabled(vars.ListModified);
+}
+
+void TForm1::TakeSelectedUnitName()
+{
+    ComVars& vars = comVars();
+    const ListView* list = CurrentTroopList();
+    const int row = list ? list->SelectedRow() : -1;
+    vars.SelectedUnitName = row < 0 ? std::string() : FromQt(list->Caption(row));
+}
+
+void TForm1::ClearArmyList()
+{
+    comVars().ClearArmyList();
+    RefreshLists();
+}
+
+void TForm1::LoadDatafile(const std::string& fileName)
+{
+    ComVars& vars = comVars();
+    const std::optional<IniFile> file = IniFile::Load(fileName);
+    const std::string race = DatafileRaceName(file);
+    if (race.empty()) {
+        dialogs().ErrorBox(messages::kNotADatafile);
+        Open1->setEnabled(false);
+        return;
+    }
+    if (!vars.RaceName.empty() && race != vars.RaceName && !vars.Units.empty()) {
+        if (!dialogs().Confirm(messages::kRaceChange))
+            return;
+        ClearArmyList();
+    }
+
+    {
+        WaitCursor wait;
+        Label3->setText(QStringLiteral("Race: ") + ToQt(race));
+        Panel3->show();
+        Panel3->raise();
+        Panel3->repaint();
+        ReadDatafile(vars, *file, [this](int index) {
+            Label4->setText(QStringLiteral("Troops: %1").arg(index));
+            Label4->repaint();
+        });
+        Panel3->hide();
+    }
+
+    for (QAction* item : NewItems_)
+        item->setEnabled(true);
+    Open1->setEnabled(true);
+    Panel1->resize(14 * static_cast<int>(vars.RaceName.size()) + 30, Panel1->height());
+    Panel1->setText(ToQt(vars.RaceName));
+    vars.DatafileLoaded = true;
+}
+
+void TForm1::LoadDatafileClick()
+{
+    if (comVars().ListModified && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
+        return;
+    const auto chosen = dialogs().OpenFile({"Ini Files(*.ini)|*.ini|All Files(*.*)|*.*", "*.ini"});
+    if (!chosen)
+        return;
+    Open1->setEnabled(true);
+    LoadDatafile(*chosen);
+}
+
+void TForm1::CloseClick()
+{
+    if (comVars().ListModified && !dialogs().Confirm(messages::kUnsavedBeforeClose))
+        return;
+    ClearArmyList();
+}
+
+void TForm1::NewUnitClick(const std::string& troopType)
+{
+    comVars().CurrentTroopType = troopType;
+    NewUnit();
+}
+
+void TForm1::NewUnit()
+{
+    ComVars& vars = comVars();
+    vars.EditMode = false;
+    vars.SelectedUnitName.clear();
+    vars.WorkingUnit = UnitRec{};
+    vars.WorkingUnit->TroopType = vars.CurrentTroopType;
+    OpenUnitEditor("Add a new ");
+}
+
+void TForm1::EditUnit()
+{
+    ComVars& vars = comVars();
+    vars.EditMode = true;
+    TakeSelectedUnitName();
+    const UnitRec* stored = vars.FindUnit(vars.SelectedUnitName);
+    if (!stored)
+        return;
+    vars.WorkingUnit = *stored;
+    OpenUnitEditor("Edit ");
+}
+
+void TForm1::OpenUnitEditor(const std::string&)
+{
+    // The unit editor opens here once it exists; the shared state is already prepared for it.
+}
+
+void TForm1::ViewStyleClick(ListView::ViewStyle style)
+{
+    for (ListView* list : ListViews_)
+        list->SetViewStyle(style);
+}
+
+void TForm1::ContentsClick()
+{
+    const std::optional<QString> guide = FindHelpDocument(QCoreApplication::applicationDirPath());
+    if (!guide) {
+        dialogs().ErrorBox(messages::kHelpMissing);
+        return;
+    }
+    if (!desktop().OpenUrl(QUrl::fromLocalFile(*guide)))
+        dialogs().ErrorBox(messages::kHelpNotOpened + FromQt(*guide));
+}
+
+void TForm1::ListViewClick(int listIndex)
+{
+    comVars().CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+}
+
+void TForm1::ListViewDblClick(int listIndex)
+{
+    if (TroopList(listIndex)->SelectedRow() < 0)
+        return;
+    comVars().CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    EditUnit();
+}
+
+void TForm1::ListViewMouseDown(int listIndex, const QPoint& position)
+{
+    if (!comVars().DatafileLoaded)
+        return;
+    const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
+    for (QAction* item : {PopupEdit, PopupDelete, PopupRename, PopupSave, PopupPrint})
+        item->setEnabled(selected);
+    comVars().CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    PopupMenu1->popup(TroopList(listIndex)->mapToGlobal(position));
+}
+
+bool TForm1::ListViewEdited(int listIndex, const QString& newName)
+{
+    ComVars& vars = comVars();
+    vars.CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    const std::string name = FromQt(newName);
+    if (vars.UnitNameTaken(name, TroopList(listIndex)->SelectedRow())) {
+        dialogs().ErrorBox(messages::kUnitNameTaken);
+        return false;
+    }
+    TakeSelectedUnitName();
+    UnitRec* unit = vars.FindUnit(vars.SelectedUnitName);
+    if (!unit)
+        return false;
+    unit->Name = name;
+    vars.ListModified = true;
+    Save1->setEnabled(true);
+    return true;
+}
+
+void TForm1::PopupEditClick()
+{
+    EditUnit();
+}
+
+void TForm1::PopupAddClick()
+{
+    NewUnit();
+}
+
+void TForm1::PopupDeleteClick()
+{
+    if (!dialogs().Confirm(messages::kDeleteUnit))
+        return;
+    TakeSelectedUnitName();
+    ComVars& vars = comVars();
+    // A deletion is a change like any other: without this the list could be closed unsaved.
+    if (vars.RemoveUnit())
+        vars.ListModified = true;
+    RefreshLists();
+}
+
+void TForm1::PopupRenameClick()
+{
+    ListView* list = CurrentTroopList();
+    if (list && list->SelectedRow() >= 0)
+        list->StartEditing(list->SelectedRow());
+}
+
+} // namespace evenmarch

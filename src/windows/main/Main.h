@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/ListView.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <optional>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+
+namespace evenmarch {
+
+class HeaderLabel;
+
+// The main window: the loaded race, the army total and the five troop-type lists with their
+// totals, the menus and the unit popup. It is the root every other window opens over.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
+    explicit TForm1(std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+
+    // Operations the other windows and the file commands use.
+    void RefreshLists();
+    void TakeSelectedUnitName();
+    void ClearArmyList();
+    void LoadDatafile(const std::string& fileName);
+    void NewUnit();
+    void EditUnit();
+    void OpenUnitEditor(const std::string& prefix);
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void FormActivate();
+    void LoadDatafileClick();
+    void CloseClick();
+    void NewUnitClick(const std::string& troopType);
+    void ViewStyleClick(ListView::ViewStyle style);
+    void ContentsClick();
+    void ListViewClick(int listIndex);
+    void ListViewDblClick(int listIndex);
+    void ListViewMouseDown(int listIndex, const QPoint& position);
+    bool ListViewEdited(int listIndex, const QString& newName);
+    void PopupEditClick();
+    void PopupAddClick();
+    void PopupDeleteClick();
+    void PopupRenameClick();
+
+    // The list view of a troop type in display order (0 = HQ ... 4 = HS).
+    ListView* TroopList(int listIndex) const { return ListViews_[static_cast<std::size_t>(listIndex)]; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    ListView* CurrentTroopList() const;
+
+    std::optional<std::string> commandLineDatafile_;
+
+    QLabel* Panel1;                     // race name
+    QLabel* Panel2;                     // army total
+    QFrame* Panel3;                     // loading panel
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    // CoolLabel1..5, CoolLabel6..10 and ListView1..5 in display order; their object names are
+    // the numbered names.
+    std::array<HeaderLabel*, 5> HeaderLabels_{};
+    std::array<QLabel*, 5> TotalLabels_{};
+    std::array<ListView*, 5> ListViews_{};
+
+    QAction* LoadDatafile1;
+    QAction* Open1;
+    QAction* Save1;
+    QAction* SaveAs1;
+    QAction* Close1;
+    QAction* Quit1;
+    std::array<QAction*, 5> NewItems_{};
+    QActionGroup* ViewStyles;
+    QAction* Print1;
+    QAction* ReportGenerator1;
+    QAction* Contents1;
+    QAction* About1;
+
+    QMenu* PopupMenu1;
+    QAction* PopupEdit;
+    QAction* PopupAdd;
+    QAction* PopupDelete;
+    QAction* PopupRename;
+    QAction* PopupSave;
+    QAction* PopupLoad;
+    QAction* PopupPrint;
+};
+
+} // namespace evenmarch

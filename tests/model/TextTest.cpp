@@ -1,0 +1,90 @@
+#include "model/SortedStringList.h"
+#include "model/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace evenmarch {
+namespace {
+
+struct FieldCase {
+    const char* line;
+    int n;
+    const char* field;
+};
+
+class ExtractFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(ExtractFieldTest, TakesTheNthCommaField)
+{
+    EXPECT_EQ(ExtractField(GetParam().line, GetParam().n), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtractFieldTest,
+    ::testing::Values(FieldCase{"Bolter,24,4,5,Rapid Fire,", 2, "24"},
+        FieldCase{"Bolter,24,4,5,Rapid Fire,", 6, ""},
+        FieldCase{"Bolter,24,4,5,Rapid Fire,", 1, "Bolter"},
+        FieldCase{"a,,b", 2, ""},
+        FieldCase{"a,,b", 3, "b"},
+        FieldCase{"WS,BS", 3, ""},
+        FieldCase{" Bolter,24", 1, " Bolter"},   // blanks belong to the field
+        FieldCase{"x,Bolter,Plasma gun,10", 4, "10"},
+        FieldCase{"only", 1, "only"},
+        FieldCase{"only", 0, ""},
+        FieldCase{"only", -3, ""},
+        FieldCase{"", 1, ""}));
+
+struct NumberCase {
+    const char* text;
+    std::int32_t value;
+};
+
+class LenientNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LenientNumberTest, ReadsWithoutEverFailing)
+{
+    EXPECT_EQ(LenientNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LenientNumberTest,
+    ::testing::Values(NumberCase{"12", 12}, NumberCase{"-12", -12}, NumberCase{"+7", 7},
+        NumberCase{"12a", 12}, NumberCase{"-12a", 12},   // a stopped number loses its sign
+        NumberCase{"  42", 42}, NumberCase{"\t5", 5}, NumberCase{"42 ", 42}, NumberCase{"-42 ", 42},
+        NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"-", 0}, NumberCase{"3+", 3},
+        NumberCase{"$1F", 31}, NumberCase{"x10", 16}, NumberCase{"X10", 16}, NumberCase{"0x1f", 31},
+        NumberCase{"0X10g", 16}, NumberCase{"$", 0}, NumberCase{"0x", 0}, NumberCase{"0", 0},
+        NumberCase{"2147483647", INT32_MAX}, NumberCase{"2147483648", INT32_MAX},
+        NumberCase{"-2147483648", INT32_MIN}, NumberCase{"-99999999999999999999999", INT32_MIN},
+        NumberCase{"99999999999999999999999x", INT32_MAX}, NumberCase{"$FFFFFFFFFFFFFFFFFFFF", INT32_MAX}));
+
+TEST(SaturatingArithmetic, StaysWithinThirtyTwoBits)
+{
+    EXPECT_EQ(SaturatingAdd(INT32_MAX, 1), INT32_MAX);
+    EXPECT_EQ(SaturatingAdd(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(SaturatingAdd(40, 2), 42);
+    EXPECT_EQ(ClampToInt32(std::int64_t{1} << 40), INT32_MAX);
+}
+
+TEST(CaseInsensitiveText, ComparesLettersWithoutRegardToCase)
+{
+    EXPECT_TRUE(EqualsIgnoreCase("Bolter", "bOLTER"));
+    EXPECT_FALSE(EqualsIgnoreCase("Bolter", "Bolters"));
+    EXPECT_LT(CompareIgnoreCase("apple", "Banana"), 0);
+    EXPECT_GT(CompareIgnoreCase("Zeal", "apple"), 0);
+    EXPECT_LT(CompareIgnoreCase("Bolt", "bolter"), 0);
+}
+
+TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplicates)
+{
+    SortedStringList list;
+    EXPECT_TRUE(list.Add("Rifle"));
+    EXPECT_TRUE(list.Add("pistol"));
+    EXPECT_TRUE(list.Add("Axe"));
+    EXPECT_FALSE(list.Add("RIFLE"));
+    EXPECT_FALSE(list.Add("Pistol"));
+    EXPECT_EQ(list.lines(), (std::vector<std::string>{"Axe", "pistol", "Rifle"}));
+}
+
+} // namespace
+} // namespace evenmarch

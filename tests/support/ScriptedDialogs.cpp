@@ -1,0 +1,94 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace evenmarch::testing {
+
+namespace {
+
+const char* KindName(int kind)
+{
+    static const char* const names[] = {"error box", "Yes/No question", "open dialog", "save dialog"};
+    return names[kind];
+}
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs()
+    : previous_(InstallDialogs(this))
+{
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    InstallDialogs(previous_);
+    for (const Step& step : script_)
+        ADD_FAILURE() << "scripted " << KindName(static_cast<int>(step.kind)) << " never came: " << step.text;
+}
+
+void ScriptedDialogs::ExpectError(const std::string& text)
+{
+    script_.push_back({Kind::Error, text, false, std::nullopt});
+}
+
+void ScriptedDialogs::ExpectConfirm(const std::string& text, bool answerYes)
+{
+    script_.push_back({Kind::Confirm, text, answerYes, std::nullopt});
+}
+
+void ScriptedDialogs::ExpectOpenFile(std::optional<std::string> answer)
+{
+    script_.push_back({Kind::OpenFile, {}, false, std::move(answer)});
+}
+
+void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> answer)
+{
+    script_.push_back({Kind::SaveFile, {}, false, std::move(answer)});
+}
+
+std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std::string& text)
+{
+    if (script_.empty()) {
+        ADD_FAILURE() << "unscripted " << KindName(static_cast<int>(kind)) << ": " << text;
+        return std::nullopt;
+    }
+    Step step = script_.front();
+    script_.pop_front();
+    if (step.kind != kind) {
+        ADD_FAILURE() << "expected a " << KindName(static_cast<int>(step.kind)) << " but got a "
+                      << KindName(static_cast<int>(kind)) << ": " << text;
+        return std::nullopt;
+    }
+    if ((kind == Kind::Error || kind == Kind::Confirm) && step.text != text)
+        ADD_FAILURE() << "expected the text\n  " << step.text << "\nbut the program showed\n  " << text;
+    return step;
+}
+
+void ScriptedDialogs::ErrorBox(const std::string& text)
+{
+    shown_.push_back(text);
+    Take(Kind::Error, text);
+}
+
+bool ScriptedDialogs::Confirm(const std::string& text)
+{
+    shown_.push_back(text);
+    const auto step = Take(Kind::Confirm, text);
+    return step && step->yes;
+}
+
+std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request)
+{
+    lastFileRequest_ = request;
+    const auto step = Take(Kind::OpenFile, request.fileName);
+    return step ? step->file : std::nullopt;
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& request)
+{
+    lastFileRequest_ = request;
+    const auto step = Take(Kind::SaveFile, request.fileName);
+    return step ? step->file : std::nullopt;
+}
+
+} // namespace evenmarch::testing
