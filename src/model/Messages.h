@@ -17,6 +17,7 @@ inline constexpr const char* kUnitNameTaken =
 inline constexpr const char* kDeleteUnit = "Are you sure you want to delete this trooptype?";
 inline constexpr const char* kHelpMissing =
     "The user guide could not be found. It belongs in share/evenmarch/help beside the program's folder.";
-inline constexpr const char* kHelpNotOpened = "The user guide could not be opened: no program on this desktop shows ";
+// Followed by the guide's file name.
+inline constexpr const char* kHelpNotOpened = "The desktop has no program to show the user guide. Open it in a web browser: ";
 
 } // namespace evenmarch::messages

@@ -99,7 +99,7 @@ constexpr int kImageIndexRole = Qt::UserRole + 1;
 void ConfigureCommon(QAbstractItemView* view, QStandardItemModel* model, QStyledItemDelegate* delegate)
 {
     view->setModel(model);
-    view->setItemDelegate(delegate);
+    view->setItemDelegate(delegate);   // one per view: a delegate's signals reach every view using it
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -114,9 +114,8 @@ ListView::ListView(QWidget* parent)
     , reportView_(new NotifyingTreeView(this))
     , stack_(new QStackedLayout(this))
 {
-    auto* delegate = new CaptionDelegate(this);
-    ConfigureCommon(iconView_, model_, delegate);
-    ConfigureCommon(reportView_, model_, delegate);
+    ConfigureCommon(iconView_, model_, new CaptionDelegate(this));
+    ConfigureCommon(reportView_, model_, new CaptionDelegate(this));
     reportView_->setSelectionModel(iconView_->selectionModel());
     reportView_->setRootIsDecorated(false);
     reportView_->setItemsExpandable(false);

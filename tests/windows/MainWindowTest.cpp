@@ -1,0 +1,435 @@
+#include "windows/main/Main.h"
+
+#include "QtPrinters.h"
+#include "RecordingDesktop.h"
+#include "ScriptedDialogs.h"
+#include "model/ComVars.h"
+#include "model/Messages.h"
+#include "platform/DataFiles.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace evenmarch {
+namespace {
+
+const std::string kIronLegion = std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini";
+const std::string kSampleRace = std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/races/ashen_concord.ini";
+
+UnitRec Unit(const std::string& name, const std::string& troopType, std::int32_t points,
+    std::vector<SquadRec> squads = {SquadRec{"Team", 5, 0, {}}})
+{
+    return UnitRec{name, troopType, points, std::move(squads)};
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    // In-place editing needs a window on the (offscreen) screen.
+    void SetUp() override { window.show(); }
+
+    QAction* Action(const char* name) const
+    {
+        auto* action = window.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    QString Text(const char* labelName) const { return window.findChild<QLabel*>(QLatin1String(labelName))->text(); }
+    ListView* List(int index) const { return window.TroopList(index); }
+    QMenu* Popup() const { return window.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
+
+    void SetUnits(std::vector<UnitRec> units)
+    {
+        comVars().Units = std::move(units);
+        window.RefreshLists();
+    }
+
+    void ClickItem(int listIndex, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ListView* list = List(listIndex);
+        QTest::mouseClick(list->CurrentView()->viewport(), button, {}, list->ItemRect(row).center());
+    }
+
+    void RightClick(int listIndex, QPoint at)
+    {
+        QTest::mousePress(List(listIndex)->CurrentView()->viewport(), Qt::RightButton, {}, at);
+    }
+
+    // Types a new caption into the in-place editor of the selected item and confirms it.
+    void Rename(int listIndex, const QString& text)
+    {
+        ListView* list = List(listIndex);
+        list->StartEditing(list->SelectedRow());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* candidate : list->CurrentView()->findChildren<QLineEdit*>())
+            if (candidate->isVisible())   // an earlier, closed editor may not be deleted yet
+                editor = candidate;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();   // the view commits the edit from its event queue
+    }
+
+    std::vector<std::string> UnitNames() const
+    {
+        std::vector<std::string> names;
+        for (const UnitRec& unit : comVars().Units)
+            names.push_back(unit.Name);
+        return names;
+    }
+
+    testing::ScriptedDialogs dialogs;
+    TForm1 window;
+};
+
+TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("The Evenmarch  V2.14"));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(649, 611));
+    EXPECT_EQ(Text("Panel1"), QString());
+    EXPECT_EQ(Text("Panel2"), QStringLiteral("0"));
+    EXPECT_EQ(Text("CoolLabel1"), QString(16, QLatin1Char(' ')) + QStringLiteral("HEADQUARTERS"));
+    EXPECT_EQ(Text("CoolLabel4"), QString(19, QLatin1Char(' ')) + QStringLiteral("FAST ATTACK"));
+    for (const char* enabled : {"LoadDatafile1", "Quit1", "List1", "ReportGenerator1", "Contents1", "About1"})
+        EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
+    for (const char* disabled : {"Open1", "Save1", "SaveAs1", "Close1", "Headquarter1", "HeavySupport1", "Print1"})
+        EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
+    EXPECT_TRUE(Action("List1")->isChecked());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Panel3"))->isVisibleTo(&window));
+    EXPECT_EQ(Action("Quit1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+}
+
+TEST_F(MainWindowTest, LoadingADatafileShowsTheRaceAndEnablesTheCommands)
+{
+    window.LoadDatafile(kIronLegion);
+
+    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_TRUE(comVars().DatafileLoaded);
+    EXPECT_EQ(Text("Panel1"), QStringLiteral("Iron Legion"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Panel1"))->width(), 14 * 11 + 30);
+    EXPECT_EQ(Text("Label3"), QStringLiteral("Race: Iron Legion"));
+    EXPECT_EQ(Text("Label4"), QStringLiteral("Troops: 2"));
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Panel3"))->isVisibleTo(&window));
+    for (const char* enabled : {"Open1", "Headquarter1", "Elite1", "Troop1", "FastAttack1", "HeavySupport1"})
+        EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Guard", "HQ", 50)});
+
+    for (const std::string& refused : {std::string(EVENMARCH_FIXTURES) + "/missing.ini", kIronLegion + "/not-a-file"}) {
+        dialogs.ExpectError(messages::kNotADatafile);
+        window.LoadDatafile(refused);
+    }
+
+    EXPECT_FALSE(Action("Open1")->isEnabled());
+    EXPECT_TRUE(Action("Headquarter1")->isEnabled());
+    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_EQ(comVars().FindEntry("Captain", "HQ"), 1);
+    EXPECT_EQ(comVars().Units.size(), 1u);
+}
+
+TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Guard", "HQ", 50)});
+    comVars().ListModified = true;
+    comVars().ListFileName = "guard.evl";
+
+    dialogs.ExpectConfirm(messages::kRaceChange, false);
+    window.LoadDatafile(kSampleRace);
+    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_EQ(Text("Panel1"), QStringLiteral("Iron Legion"));
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
+    EXPECT_TRUE(comVars().ListModified);
+
+    dialogs.ExpectConfirm(messages::kRaceChange, true);
+    window.LoadDatafile(kSampleRace);
+    EXPECT_EQ(comVars().RaceName, "Ashen Concord");
+    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(List(0)->Count(), 0);
+}
+
+TEST_F(MainWindowTest, TheSameRaceReloadsWithoutAQuestionAndKeepsTheList)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Guard", "HQ", 50)});
+    comVars().ListModified = true;
+    window.LoadDatafile(kIronLegion);
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
+    EXPECT_TRUE(comVars().ListModified);
+}
+
+TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpenDialog)
+{
+    comVars().ListModified = true;
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
+    Action("LoadDatafile1")->trigger();
+    EXPECT_EQ(comVars().RaceName, "");
+
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
+    dialogs.ExpectOpenFile(std::nullopt);
+    Action("LoadDatafile1")->trigger();
+    EXPECT_EQ(dialogs.LastFileRequest().filter, "Ini Files(*.ini)|*.ini|All Files(*.*)|*.*");
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.ini");
+    EXPECT_FALSE(Action("Open1")->isEnabled());
+
+    comVars().ListModified = false;
+    dialogs.ExpectOpenFile(kIronLegion);
+    Action("LoadDatafile1")->trigger();
+    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+}
+
+TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
+{
+    TForm1 started(kIronLegion);
+    EXPECT_FALSE(comVars().DatafileLoaded);
+    started.FormActivate();
+    EXPECT_TRUE(comVars().DatafileLoaded);
+    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+
+    comVars().RaceName = "Changed";
+    started.FormActivate();
+    EXPECT_EQ(comVars().RaceName, "Changed");
+}
+
+TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
+{
+    TForm1 started(std::string(EVENMARCH_FIXTURES) + "/missing.ini");
+    dialogs.ExpectError(messages::kNotADatafile);
+    started.FormActivate();
+    EXPECT_TRUE(comVars().DatafileLoaded);
+    EXPECT_FALSE(started.findChild<QAction*>(QStringLiteral("Headquarter1"))->isEnabled());
+
+    ListView* list = started.TroopList(0);
+    QTest::mousePress(list->CurrentView()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    auto* popup = started.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    EXPECT_TRUE(popup->isVisible());
+    popup->close();
+}
+
+TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
+{
+    SetUnits({Unit("First", "HQ", 100, {SquadRec{"Command Team", 5, 60, {}}, SquadRec{"Heavy Team", 3, 40, {}}}),
+        Unit("Blades", "EL", 40), Unit("Second", "HQ", 85), Unit("Lost", "Version 2.0", 999)});
+
+    EXPECT_EQ(Text("CoolLabel6"), QStringLiteral("185"));
+    EXPECT_EQ(Text("CoolLabel7"), QStringLiteral("40"));
+    EXPECT_EQ(Text("CoolLabel8"), QStringLiteral("0"));
+    EXPECT_EQ(Text("CoolLabel10"), QStringLiteral("0"));
+    EXPECT_EQ(Text("Panel2"), QStringLiteral("225"));
+    ASSERT_EQ(List(0)->Count(), 2);
+    EXPECT_EQ(List(0)->Caption(0), QStringLiteral("First"));
+    EXPECT_EQ(List(0)->SubItem(0, 0), QStringLiteral("100"));
+    EXPECT_EQ(List(0)->SubItem(0, 1), QStringLiteral("5 Command Team, 3 Heavy Team"));
+    EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
+    EXPECT_EQ(List(1)->ImageIndex(0), 1);
+    EXPECT_TRUE(Action("Close1")->isEnabled());
+    EXPECT_TRUE(Action("Print1")->isEnabled());
+    EXPECT_TRUE(Action("SaveAs1")->isEnabled());
+    EXPECT_FALSE(Action("Save1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
+{
+    SetUnits({Unit("Alpha", "HQ", 10), Unit("Beta", "HQ", 20), Unit("Gamma", "EL", 30)});
+    ClickItem(0, 0);
+
+    dialogs.ExpectError(messages::kUnitNameTaken);
+    Rename(0, QStringLiteral("Beta"));
+    EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Alpha"));
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
+    EXPECT_FALSE(comVars().ListModified);
+
+    Rename(0, QStringLiteral("Gamma"));   // an Elite unit's name is free among HQ units
+    EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Gamma"));
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Gamma", "Beta", "Gamma"}));
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(Action("Save1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, ConfirmingTheUnchangedNameCountsAsAChange)
+{
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(Action("Save1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, DeletingAUnitIsAnUnsavedChange)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Alpha", "HQ", 10), Unit("Beta", "HQ", 20)});
+    ClickItem(0, 1);
+    RightClick(0, List(0)->ItemRect(1).center());
+    Popup()->close();
+
+    dialogs.ExpectConfirm(messages::kDeleteUnit, false);
+    Action("PopupDelete")->trigger();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta"}));
+
+    dialogs.ExpectConfirm(messages::kDeleteUnit, true);
+    Action("PopupDelete")->trigger();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(Action("Save1")->isEnabled());
+    EXPECT_EQ(Text("CoolLabel6"), QStringLiteral("10"));
+
+    // Without this question a deletion could be lost at Close.
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
+    Action("Close1")->trigger();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
+}
+
+TEST_F(MainWindowTest, DeletingTheOnlyUnitLeavesNothingToSave)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    RightClick(0, List(0)->ItemRect(0).center());
+    Popup()->close();
+    dialogs.ExpectConfirm(messages::kDeleteUnit, true);
+    Action("PopupDelete")->trigger();
+    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_FALSE(comVars().ListModified);
+    for (const char* disabled : {"Save1", "SaveAs1", "Close1", "Print1"})
+        EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
+}
+
+TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
+{
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    comVars().ListFileName = "a.evl";
+    comVars().ListModified = true;
+
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
+    Action("Close1")->trigger();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
+
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
+    Action("Close1")->trigger();
+    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_EQ(comVars().ListFileName, "");
+
+    SetUnits({Unit("Beta", "HQ", 10)});
+    Action("Close1")->trigger();   // saved: no question
+    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_FALSE(Action("Close1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, QuitWithAnUnsavedListAsksAndNoKeepsTheProgramRunning)
+{
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    comVars().ListModified = true;
+
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
+    Action("Quit1")->trigger();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
+
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
+    Action("Quit1")->trigger();
+    EXPECT_FALSE(window.isVisible());
+
+    window.show();
+    comVars().ListModified = false;
+    Action("Quit1")->trigger();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
+{
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    RightClick(0, List(0)->ItemRect(0).center());
+    EXPECT_FALSE(Popup()->isVisible());
+
+    window.LoadDatafile(kIronLegion);
+    RightClick(1, QPoint(300, 60));   // an empty Elite list: only Add and Load
+    EXPECT_TRUE(Popup()->isVisible());
+    EXPECT_EQ(comVars().CurrentTroopType, "EL");
+    EXPECT_TRUE(Action("PopupAdd")->isEnabled());
+    EXPECT_TRUE(Action("PopupLoad")->isEnabled());
+    for (const char* disabled : {"PopupEdit", "PopupDelete", "PopupRename", "PopupSave", "PopupPrint"})
+        EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
+    Popup()->close();
+
+    RightClick(0, List(0)->ItemRect(0).center());   // the press selects the item under it
+    EXPECT_EQ(comVars().CurrentTroopType, "HQ");
+    for (const char* enabled : {"PopupEdit", "PopupDelete", "PopupRename", "PopupSave", "PopupPrint"})
+        EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
+    Popup()->close();
+}
+
+TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)
+{
+    const std::vector<std::pair<const char*, ListView::ViewStyle>> styles{
+        {"DetailedList1", ListView::ViewStyle::Report}, {"LargeIcons1", ListView::ViewStyle::LargeIcon},
+        {"SmallIcons1", ListView::ViewStyle::SmallIcon}, {"List1", ListView::ViewStyle::List}};
+    for (const auto& [item, style] : styles) {
+        Action(item)->trigger();
+        EXPECT_TRUE(Action(item)->isChecked()) << item;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(List(i)->CurrentViewStyle(), style) << item;
+    }
+}
+
+TEST_F(MainWindowTest, NewAndEditPrepareTheWorkingUnit)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Alpha", "EL", 10), Unit("Beta", "EL", 20)});
+
+    Action("Elite1")->trigger();
+    EXPECT_EQ(comVars().CurrentTroopType, "EL");
+    EXPECT_FALSE(comVars().EditMode);
+    ASSERT_TRUE(comVars().WorkingUnit.has_value());
+    EXPECT_EQ(comVars().WorkingUnit->TroopType, "EL");
+    EXPECT_EQ(comVars().WorkingUnit->Name, "");
+
+    QTest::mouseDClick(List(1)->CurrentView()->viewport(), Qt::LeftButton, {}, List(1)->ItemRect(1).center());
+    EXPECT_TRUE(comVars().EditMode);
+    EXPECT_EQ(comVars().SelectedUnitName, "Beta");
+    ASSERT_TRUE(comVars().WorkingUnit.has_value());
+    EXPECT_EQ(*comVars().WorkingUnit, comVars().Units[1]);
+}
+
+TEST_F(MainWindowTest, DoubleClickWithoutASelectionDoesNothing)
+{
+    SetUnits({Unit("Alpha", "EL", 10)});
+    QTest::mouseDClick(List(1)->CurrentView()->viewport(), Qt::LeftButton, {}, QPoint(400, 70));
+    EXPECT_FALSE(comVars().EditMode);
+    EXPECT_FALSE(comVars().WorkingUnit.has_value());
+}
+
+TEST_F(MainWindowTest, HelpContentsOpensTheUserGuideBesideTheProgram)
+{
+    testing::RecordingDesktop desktop;
+    Action("Contents1")->trigger();
+    ASSERT_EQ(desktop.opened.size(), 1);
+    EXPECT_TRUE(desktop.opened.constFirst().toLocalFile().endsWith(QStringLiteral("share/evenmarch/help/index.html")));
+}
+
+TEST_F(MainWindowTest, HelpContentsSaysSoWhenTheDesktopCannotShowTheGuide)
+{
+    testing::RecordingDesktop desktop(false);
+    const std::optional<QString> guide = FindHelpDocument(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(guide.has_value());
+    dialogs.ExpectError(messages::kHelpNotOpened + guide->toStdString());
+    Action("Contents1")->trigger();
+    EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+} // namespace
+} // namespace evenmarch

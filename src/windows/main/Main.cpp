@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -83,6 +84,7 @@ TForm1::TForm1(std::optional<std::string> commandLineDatafile, QWidget* parent)
     setWindowTitle(QStringLiteral("The Evenmarch  V2.14"));
     CreateControls();
     CreateMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
 }
 
@@ -112,6 +114,7 @@ void TForm1::CreateControls()
         auto* total = new QLabel(QStringLiteral("0"), client);
         total->setObjectName(QStringLiteral("CoolLabel%1").arg(i + 6));
         total->setGeometry(576, kRowTops[i], 57, 18);
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont bold = total->font();
         bold.setBold(true);
         total->setFont(bold);
