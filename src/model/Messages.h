@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Every text the program shows in a message box, kept in one place so the windows and the
 // command-line tool say the same words. "\r" starts a new line in the box.
 namespace evenmarch::messages {
@@ -19,5 +21,44 @@ inline constexpr const char* kHelpMissing =
     "The user guide could not be found. It belongs in share/evenmarch/help beside the program's folder.";
 // Followed by the guide's file name.
 inline constexpr const char* kHelpNotOpened = "The desktop has no program to show the user guide. Open it in a web browser: ";
+
+
+// Army list and troop files
+inline constexpr const char* kListNotSaved =
+    "The current list is not saved! Are you sure you want to discard the changes and load a new list?";
+inline constexpr const char* kNotThisRace =
+    "This is not an Evenmarch list or the race in not the one in the current datafile";
+inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
+
+// The operating system's error number when a file cannot be created or opened.
+inline std::string WriteError(int code)
+{
+    return "There was an error(" + std::to_string(code) + ") while writing to the file";
+}
+inline std::string ReadError(int code)
+{
+    return "There was an error(" + std::to_string(code) + ") while reading from the file";
+}
+
+// A failure after the file was created: the file that was there before is left as it was.
+inline std::string SaveFailed(const std::string& reason)
+{
+    return "The file could not be saved: " + reason + ". The file that was there before is unchanged.";
+}
+
+inline std::string TroopfileNameTaken(const std::string& troopWord, const std::string& name)
+{
+    return "This troopfile is a " + troopWord + " type that allready contains a unit with the name '" + name
+        + "'! Please rename this unit before loading this troopfile or pick another troopfile";
+}
+inline std::string NotATroopFile(const std::string& troopType)
+{
+    return "This is not a troop file of the loaded race: its unit's troop type '" + troopType
+        + "' is none of HQ, EL, TR, FA and HS. Nothing was added.";
+}
+inline std::string UnknownTroopTypeInList(const std::string& troopType)
+{
+    return "This list holds a unit of the unknown troop type '" + troopType + "'. That unit was left out.";
+}
 
 } // namespace evenmarch::messages

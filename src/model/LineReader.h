@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace evenmarch {
+
+// Reads a file's text line by line. Lines end with CR LF or LF; past the end every line read is
+// empty, so a reader waiting for a marker stops at the end instead of running on.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text)
+        : text_(text)
+    {
+    }
+
+    std::string ReadLine();
+    bool AtEnd() const { return position_ >= text_.size(); }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,63 @@
+#include "ListFiles.h"
+
+#include "Text.h"
+
+#include <sstream>
+
+namespace evenmarch {
+
+std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units)
+{
+    std::ostringstream out;
+    out << raceName << kLineEnd << kListVersion << kLineEnd;
+    WriteUnits(out, units);
+    return out.str();
+}
+
+ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName)
+{
+    LineReader reader(text);
+    if (reader.ReadLine() != vars.RaceName || reader.AtEnd())
+        return {ArmyListRead::Status::NotThisRace, {}};
+    if (reader.ReadLine() != kListVersion)
+        return {ArmyListRead::Status::WrongVersion, {}};
+
+    vars.ClearArmyList();
+    vars.ListFileName = fileName;
+    ArmyListRead result{ArmyListRead::Status::Read, {}};
+    while (!reader.AtEnd()) {
+        UnitBlockOutcome outcome = ReadUnitBlock(reader, vars);
+        if (outcome.status != UnitBlockOutcome::Status::Added)
+            result.refused.push_back(std::move(outcome));
+    }
+    return result;
+}
+
+std::string TroopFileText(const std::string& raceName, const UnitRec& unit)
+{
+    std::ostringstream out;
+    out << raceName << kLineEnd;
+    WriteUnitBlock(out, unit);
+    return out.str();
+}
+
+std::string ProposedTroopFileName(const UnitRec& unit)
+{
+    std::string name = unit.Name;
+    std::int32_t points = 0;
+    for (const SquadRec& squad : unit.Squads) {
+        name += "_" + squad.Name;
+        points = SaturatingAdd(points, squad.Points);
+    }
+    return name + "_" + std::to_string(points) + ".EVU";
+}
+
+std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars)
+{
+    LineReader reader(text);
+    if (reader.ReadLine() != vars.RaceName || reader.AtEnd())
+        return std::nullopt;
+    return ReadUnitBlock(reader, vars);
+}
+
+} // namespace evenmarch

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ComVars.h"
+#include "UnitBlocks.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace evenmarch {
+
+inline constexpr const char* kListVersion = "Version 2.0";
+
+// An army list file: the race, the version line, then every unit's block in army-list order.
+std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units);
+
+struct ArmyListRead {
+    enum class Status { NotThisRace, WrongVersion, Read };
+    Status status;
+    std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
+};
+
+// Checks the race and version lines; when both pass, replaces the army list with the file's
+// units (ListFileName becomes fileName). Otherwise nothing changes.
+ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName);
+
+// A troop file: the race line and one unit block.
+std::string TroopFileText(const std::string& raceName, const UnitRec& unit);
+
+// "Strike_Alpha_120.EVU": the unit's name, its squads' names and the sum of their points.
+std::string ProposedTroopFileName(const UnitRec& unit);
+
+// Appends the file's unit to the army list; nullopt when the file is not of the loaded race.
+std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars);
+
+} // namespace evenmarch

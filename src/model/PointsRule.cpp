@@ -1,0 +1,73 @@
+#include "PointsRule.h"
+
+#include "Text.h"
+
+namespace evenmarch {
+
+namespace {
+
+std::int64_t SumOfField(const OptionalStringList& lines, int field)
+{
+    std::int64_t sum = 0;
+    if (lines) {
+        for (const std::string& line : *lines)
+            sum += LenientNumber(ExtractField(line, field));
+    }
+    return sum;
+}
+
+} // namespace
+
+bool IsSquadWide(const std::string& abilityLine)
+{
+    return ExtractField(abilityLine, 4) == "1";
+}
+
+std::int32_t OptionCost(const ModelRec& model)
+{
+    std::int64_t cost = SumOfField(model.ReplaceWeapons, 2) + SumOfField(model.AdditionalWeapons, 2);
+    if (model.SpecialAbilities) {
+        for (const std::string& line : *model.SpecialAbilities) {
+            if (!IsSquadWide(line))
+                cost += LenientNumber(ExtractField(line, 3));
+        }
+    }
+    return ClampToInt32(cost);
+}
+
+std::int32_t SquadWideCost(const ModelRec& model)
+{
+    std::int64_t cost = 0;
+    if (model.SpecialAbilities) {
+        for (const std::string& line : *model.SpecialAbilities) {
+            if (IsSquadWide(line))
+                cost += LenientNumber(ExtractField(line, 3));
+        }
+    }
+    return ClampToInt32(cost);
+}
+
+std::int32_t LineValue(std::int32_t pointsPerModel, const ModelRec& model)
+{
+    return SaturatingAdd(pointsPerModel, OptionCost(model));
+}
+
+std::int32_t SquadPoints(const std::vector<ModelRec>& models)
+{
+    if (models.empty())
+        return 0;
+    std::int64_t total = SquadWideCost(models.front());
+    for (const ModelRec& model : models)
+        total += std::int64_t{model.Count} * LineValue(model.Points, model);
+    return ClampToInt32(total);
+}
+
+std::int32_t SquadModelCount(const std::vector<ModelRec>& models)
+{
+    std::int64_t count = 0;
+    for (const ModelRec& model : models)
+        count += model.Count;
+    return ClampToInt32(count);
+}
+
+} // namespace evenmarch

@@ -1,0 +1,228 @@
+#include "model/PointsRule.h"
+#include "model/UnitBlocks.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace evenmarch {
+namespace {
+
+ModelRec Model(const std::string& name, int count, int points, OptionalStringList standard = std::nullopt,
+    OptionalStringList replace = std::nullopt, OptionalStringList additional = std::nullopt,
+    OptionalStringList abilities = std::nullopt)
+{
+    ModelRec model;
+    model.Name = name;
+    model.Count = static_cast<std::uint8_t>(count);
+    model.Points = points;
+    model.Chars = "3,3,3,3,1,3,1,7,5+";
+    model.StandardWeapons = std::move(standard);
+    model.ReplaceWeapons = std::move(replace);
+    model.AdditionalWeapons = std::move(additional);
+    model.SpecialAbilities = std::move(abilities);
+    return model;
+}
+
+// A unit as the reader recomputes it: squad and unit totals by the points rule.
+UnitRec Unit(const std::string& troopType, const std::string& name, std::vector<std::vector<ModelRec>> squads)
+{
+    UnitRec unit{name, troopType, 0, {}};
+    int number = 1;
+    for (auto& models : squads) {
+        SquadRec squad{"Squad " + std::to_string(number++), 0, 0, std::move(models)};
+        squad.Points = SquadPoints(squad.Models);
+        squad.ModelCount = SquadModelCount(squad.Models);
+        unit.Points += squad.Points;
+        unit.Squads.push_back(std::move(squad));
+    }
+    return unit;
+}
+
+std::string Written(const std::vector<UnitRec>& units)
+{
+    std::ostringstream out;
+    WriteUnits(out, units);
+    return out.str();
+}
+
+std::string Lines(std::initializer_list<const char*> lines)
+{
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+std::vector<UnitBlockOutcome> ReadAll(const std::string& text, ComVars& vars)
+{
+    LineReader reader(text);
+    std::vector<UnitBlockOutcome> outcomes;
+    while (!reader.AtEnd())
+        outcomes.push_back(ReadUnitBlock(reader, vars));
+    return outcomes;
+}
+
+TEST(UnitBlocks, ModelBlockLinesAndMarkers)
+{
+    const UnitRec unit = Unit("HQ", "Guard", {{Model("Captain", 1, 50, StringList{"Pistol", "Rifle"}),
+                                                  Model("Aide", 2, 12)}});
+    EXPECT_EQ(Written({unit}),
+        Lines({"HQ", "Guard", "Squad 1", "Captain", "1", "50", "", "", "", "3,3,3,3,1,3,1,7,5+", "Pistol,Rifle", "RW$",
+            "AW$", "SP$", "#", "Aide", "2", "12", "", "", "", "3,3,3,3,1,3,1,7,5+", "RW$", "AW$", "SP$"}));
+}
+
+TEST(UnitBlocks, SquadsAndUnitsAreSeparatedNotTerminated)
+{
+    const std::vector<UnitRec> units{Unit("HQ", "A", {{Model("M", 1, 1), Model("N", 1, 1)}, {Model("O", 1, 1)}}),
+        Unit("EL", "B", {{Model("P", 1, 1)}})};
+    const std::string text = Written(units);
+    std::vector<std::string> markers;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line == "#\r" || line == "*\r" || line == "**\r")
+            markers.push_back(line.substr(0, line.size() - 1));
+    EXPECT_EQ(markers, (std::vector<std::string>{"#", "*", "**"}));
+    EXPECT_EQ(text.substr(text.size() - 5), "SP$\r\n");
+}
+
+TEST(UnitBlocks, RoundTripRestoresTheListAndWritesTheSameBytes)
+{
+    const std::vector<UnitRec> units{
+        Unit("HQ", "Command", {{Model("Captain", 1, 50, StringList{"Pistol"}, std::nullopt, StringList{"Flamer,6"}),
+                                   Model("Trooper", 5, 10, std::nullopt, StringList{"Rifle", "Launcher,15", ""},
+                                       std::nullopt, StringList{"1,Scouts,20,1", "1,Grit,2,0"})},
+                                  {Model("Trooper", 3, 10)}}),
+        Unit("EL", "Blades", {{Model("Veteran", 4, 18)}}),
+        Unit("HQ", "Second", {{Model("Captain", 1, 55)}})};
+
+    ComVars vars;
+    const auto outcomes = ReadAll(Written(units), vars);
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(vars.Units, units);
+    EXPECT_EQ(vars.CurrentTroopType, "HQ");
+    EXPECT_EQ(Written(vars.Units), Written(units));
+}
+
+TEST(UnitBlocks, ReadingAcceptsLineFeedsAlone)
+{
+    std::string text = Written({Unit("TR", "Line", {{Model("Trooper", 5, 10, StringList{"Rifle"})}})});
+    std::string bare;
+    for (char c : text)
+        if (c != '\r')
+            bare += c;
+    ComVars vars;
+    ReadAll(bare, vars);
+    ASSERT_EQ(vars.Units.size(), 1u);
+    EXPECT_EQ(vars.Units[0].Points, 50);
+    EXPECT_EQ(vars.Units[0].Squads[0].Models[0].StandardWeapons, StringList{"Rifle"});
+}
+
+struct PointsCase {
+    const char* what;
+    std::vector<ModelRec> models;
+    std::int32_t points;
+    std::int32_t modelCount;
+};
+
+class SquadPointsOnReading : public ::testing::TestWithParam<PointsCase> {};
+
+TEST_P(SquadPointsOnReading, FollowTheSquadPointsRule)
+{
+    ComVars vars;
+    ReadAll(Written({Unit("TR", "U", {GetParam().models})}), vars);
+    ASSERT_EQ(vars.Units.size(), 1u);
+    EXPECT_EQ(vars.Units[0].Squads[0].Points, GetParam().points) << GetParam().what;
+    EXPECT_EQ(vars.Units[0].Squads[0].ModelCount, GetParam().modelCount) << GetParam().what;
+    EXPECT_EQ(vars.Units[0].Points, GetParam().points) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SquadPointsOnReading,
+    ::testing::Values(
+        PointsCase{"a replaced weapon and a squad-wide ability held by both lines",
+            {Model("Trooper", 5, 10, std::nullopt, StringList{"Launcher,15"}, std::nullopt, StringList{"1,Scouts,20,1"}),
+                Model("Sergeant", 1, 30, std::nullopt, std::nullopt, std::nullopt, StringList{"1,Scouts,20,1"})},
+            5 * 10 + 5 * 15 + 20 + 30, 6},
+        PointsCase{"two squad-wide abilities count once",
+            {Model("A", 2, 5, std::nullopt, std::nullopt, std::nullopt, StringList{"1,Banner,20,1", "1,Drum,5,1"}),
+                Model("B", 2, 5, std::nullopt, std::nullopt, std::nullopt, StringList{"1,Banner,20,1", "1,Drum,5,1"})},
+            4 * 5 + 25, 4},
+        PointsCase{"per-model options",
+            {Model("A", 4, 15, std::nullopt, StringList{"Rifle", "Flamer,5"}, StringList{"Knife,3"},
+                StringList{"1,Grit,2,0", "1,Banner,10,1"}),
+                Model("B", 1, 25)},
+            4 * 25 + 25 + 10, 5},
+        PointsCase{"a slot holding its default weapon costs nothing",
+            {Model("A", 3, 10, std::nullopt, StringList{"Rifle", ""})}, 30, 3}));
+
+TEST(UnitBlocks, AnEmptyReplaceLineSurvivesTheRoundTrip)
+{
+    const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, std::nullopt, StringList{""})}});
+    EXPECT_NE(Written({unit}).find("RW$\r\n\r\nAW$\r\n"), std::string::npos);
+    ComVars vars;
+    ReadAll(Written({unit}), vars);
+    EXPECT_EQ(vars.Units.at(0).Squads.at(0).Models.at(0).ReplaceWeapons, StringList{""});
+}
+
+TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheListEarly)
+{
+    const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, std::nullopt, std::nullopt, std::nullopt,
+                                             StringList{"1,Grit,2,0", "#", "1,Aim,3,0"})}});
+    ComVars vars;
+    ReadAll(Written({unit}), vars);
+    const SquadRec& squad = vars.Units.at(0).Squads.at(0);
+    ASSERT_EQ(squad.Models.size(), 2u);   // "1,Aim,3,0" became the name of a second model
+    EXPECT_EQ(squad.Models[0].SpecialAbilities, StringList{"1,Grit,2,0"});
+    EXPECT_EQ(squad.Models[1].Name, "1,Aim,3,0");
+}
+
+TEST(UnitBlocks, AStandardWeaponWithACommaReadsBackAsTwo)
+{
+    const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, StringList{"Axe,Shield"})}});
+    ComVars vars;
+    ReadAll(Written({unit}), vars);
+    EXPECT_EQ(vars.Units.at(0).Squads.at(0).Models.at(0).StandardWeapons, (StringList{"Axe", "Shield"}));
+}
+
+TEST(UnitBlocks, AFileEndingInsideABlockKeepsWhatWasRead)
+{
+    ComVars vars;
+    ReadAll(Lines({"HQ", "Cut", "Squad", "Captain", "1", "50", "", "", "", "5,5", "Rifle", "RW$", "Launcher,15"}), vars);
+    ASSERT_EQ(vars.Units.size(), 1u);
+    const ModelRec& model = vars.Units[0].Squads.at(0).Models.at(0);
+    EXPECT_EQ(model.StandardWeapons, StringList{"Rifle"});
+    EXPECT_FALSE(model.ReplaceWeapons.has_value());   // the last line is read as the end, not added
+    EXPECT_EQ(vars.Units[0].Points, 50);
+}
+
+TEST(UnitBlocks, ATakenNameIsRefusedAndTheListStaysAsItWas)
+{
+    ComVars vars;
+    vars.Units.push_back(Unit("EL", "Blades", {{Model("A", 1, 1)}}));
+    const auto outcomes = ReadAll(Written({Unit("EL", "Blades", {{Model("B", 2, 2)}})}), vars);
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::NameTaken);
+    EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::TroopFile),
+        "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this "
+        "unit before loading this troopfile or pick another troopfile");
+    ASSERT_EQ(vars.Units.size(), 1u);
+    EXPECT_EQ(vars.Units[0].Squads[0].Models[0].Name, "A");
+}
+
+TEST(UnitBlocks, AnUnknownTroopTypeIsRefusedAndItsBlockSkipped)
+{
+    ComVars vars;
+    const std::string text = Lines({"Version 2.0", "Odd", "Squad", "A", "1", "1", "", "", "", "", "RW$", "AW$", "SP$",
+                                 "**"})
+        + Written({Unit("FA", "Riders", {{Model("Rider", 3, 20)}})});
+    const auto outcomes = ReadAll(text, vars);
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::UnknownTroopType);
+    EXPECT_NE(RefusalMessage(outcomes[0], UnitFileKind::TroopFile).find("not a troop file of the loaded race"),
+        std::string::npos);
+    ASSERT_EQ(vars.Units.size(), 1u);
+    EXPECT_EQ(vars.Units[0].Name, "Riders");
+}
+
+} // namespace
+} // namespace evenmarch
