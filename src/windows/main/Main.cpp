@@ -169,6 +169,9 @@ void TForm1::CreateMenus()
     Quit1 = MakeAction(file, "Quit1", "&Quit");
     Quit1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(LoadDatafile1, &QAction::triggered, this, &TForm1::LoadDatafileClick);
+    connect(Open1, &QAction::triggered, this, &TForm1::OpenList);
+    connect(Save1, &QAction::triggered, this, &TForm1::SaveClick);
+    connect(SaveAs1, &QAction::triggered, this, [this] { SaveList(true); });
     connect(Close1, &QAction::triggered, this, &TForm1::CloseClick);
     connect(Quit1, &QAction::triggered, this, &QWidget::close);
 
@@ -224,6 +227,8 @@ void TForm1::CreateMenus()
     connect(PopupAdd, &QAction::triggered, this, &TForm1::PopupAddClick);
     connect(PopupDelete, &QAction::triggered, this, &TForm1::PopupDeleteClick);
     connect(PopupRename, &QAction::triggered, this, &TForm1::PopupRenameClick);
+    connect(PopupSave, &QAction::triggered, this, &TForm1::ExportUnit);
+    connect(PopupLoad, &QAction::triggered, this, &TForm1::ImportUnit);
 }
 
 void TForm1::FormCreate()

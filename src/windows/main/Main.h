@@ -36,10 +36,17 @@ public:
     void EditUnit();
     void OpenUnitEditor(const std::string& prefix);
 
+    // Army list and troop files.
+    void SaveList(bool askForName);
+    void OpenList();
+    void ExportUnit();
+    void ImportUnit();
+
     // Handlers, named after their control and event.
     void FormCreate();
     void FormActivate();
     void LoadDatafileClick();
+    void SaveClick();
     void CloseClick();
     void NewUnitClick(const std::string& troopType);
     void ViewStyleClick(ListView::ViewStyle style);
@@ -65,6 +72,8 @@ private:
     void CreateControls();
     void CreateMenus();
     ListView* CurrentTroopList() const;
+    // Writes a list or troop file; on failure shows why and returns false.
+    bool WriteReporting(const std::string& fileName, const std::string& content);
 
     std::optional<std::string> commandLineDatafile_;
 

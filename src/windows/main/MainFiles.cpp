@@ -1,0 +1,120 @@
+// The main window's file commands: army list files and troop files.
+#include "Main.h"
+
+#include "model/ComVars.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+#include "platform/Dialogs.h"
+
+#include <QAction>
+
+namespace evenmarch {
+
+namespace {
+
+const char* const kListFilter = "Evenmarch lists|*.evl|Any files|*.*";
+const char* const kOpenListFilter = "Evenmarch lists(*.evl)|*.evl|Any files(*.*)|*.*";
+const char* const kTroopFilter = "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.*)|*.*";
+
+// The file's text, or nullopt after telling the user why it could not be read.
+std::optional<std::string> ReadReporting(const std::string& fileName)
+{
+    FileText file = ReadWholeFile(fileName);
+    if (file.error) {
+        dialogs().ErrorBox(messages::ReadError(file.error->code));
+        return std::nullopt;
+    }
+    return std::move(file.text);
+}
+
+} // namespace
+
+bool TForm1::WriteReporting(const std::string& fileName, const std::string& content)
+{
+    const std::optional<FileError> error = WriteFileAtomically(fileName, content);
+    if (!error)
+        return true;
+    dialogs().ErrorBox(error->stage == FileError::Stage::Open ? messages::WriteError(error->code)
+                                                              : messages::SaveFailed(error->Reason()));
+    return false;
+}
+
+void TForm1::SaveClick()
+{
+    SaveList(comVars().ListFileName.empty());
+}
+
+void TForm1::SaveList(bool askForName)
+{
+    ComVars& vars = comVars();
+    std::string fileName = vars.ListFileName;
+    if (askForName) {
+        const auto chosen = dialogs().SaveFile({kListFilter, vars.RaceName + ".evl"});
+        if (!chosen)
+            return;
+        fileName = *chosen;
+    }
+    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, vars.Units)))
+        return;
+    vars.ListFileName = fileName;
+    vars.ListModified = false;
+    Save1->setEnabled(false);
+}
+
+void TForm1::OpenList()
+{
+    ComVars& vars = comVars();
+    if (vars.ListModified && !dialogs().Confirm(messages::kListNotSaved))
+        return;
+    const auto chosen = dialogs().OpenFile({kOpenListFilter, "*.evl"});
+    if (!chosen)
+        return;
+    const std::optional<std::string> text = ReadReporting(*chosen);
+    if (!text)
+        return;
+
+    const ArmyListRead read = ReadArmyList(*text, vars, *chosen);
+    if (read.status == ArmyListRead::Status::NotThisRace)
+        dialogs().ErrorBox(messages::kNotThisRace);
+    else if (read.status == ArmyListRead::Status::WrongVersion)
+        dialogs().ErrorBox(messages::kWrongVersion);
+    for (const UnitBlockOutcome& refused : read.refused)
+        dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
+    RefreshLists();
+}
+
+void TForm1::ExportUnit()
+{
+    ComVars& vars = comVars();
+    TakeSelectedUnitName();
+    const UnitRec* unit = vars.FindUnit(vars.SelectedUnitName);
+    if (!unit)
+        return;
+    const auto chosen = dialogs().SaveFile({kTroopFilter, ProposedTroopFileName(*unit)});
+    if (!chosen)
+        return;
+    WriteReporting(*chosen, TroopFileText(vars.RaceName, *unit));
+}
+
+void TForm1::ImportUnit()
+{
+    ComVars& vars = comVars();
+    const auto chosen = dialogs().OpenFile({kTroopFilter, "*.evu"});
+    if (!chosen)
+        return;
+    const std::optional<std::string> text = ReadReporting(*chosen);
+    if (!text)
+        return;
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(*text, vars);
+    if (!outcome) {
+        dialogs().ErrorBox(messages::kNotThisRace);
+        return;
+    }
+    if (outcome->status != UnitBlockOutcome::Status::Added)
+        dialogs().ErrorBox(RefusalMessage(*outcome, UnitFileKind::TroopFile));
+    vars.ListModified = true;
+    RefreshLists();
+}
+
+} // namespace evenmarch

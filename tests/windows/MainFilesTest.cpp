@@ -1,0 +1,232 @@
+#include "MainWindowFixture.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+#include "model/PointsRule.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <fstream>
+
+namespace evenmarch {
+namespace {
+
+// A unit whose stored points agree with what the reader recomputes.
+UnitRec RealUnit(const std::string& name, const std::string& troopType, int count, int points)
+{
+    ModelRec model;
+    model.Name = "Trooper";
+    model.Count = static_cast<std::uint8_t>(count);
+    model.Points = points;
+    model.Chars = "3,3,3,3,1,3,1,7,5+";
+    model.StandardWeapons = StringList{"Rifle"};
+    SquadRec squad{"Line", count, 0, {model}};
+    squad.Points = SquadPoints(squad.Models);
+    return UnitRec{name, troopType, squad.Points, {squad}};
+}
+
+class MainFilesTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        window.LoadDatafile(kIronLegion);
+    }
+
+    std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
+
+    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+    // Selects a unit and opens its list's popup, as a right click on it does.
+    void RightClickUnit(int listIndex, int row)
+    {
+        RightClick(listIndex, List(listIndex)->ItemRect(row).center());
+        Popup()->close();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
+{
+    SetUnits({RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)});
+    comVars().ListModified = true;
+    window.RefreshLists();
+
+    dialogs.ExpectSaveFile(std::nullopt);
+    Action("Save1")->trigger();
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
+    EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists|*.evl|Any files|*.*");
+    EXPECT_TRUE(comVars().ListModified);
+
+    const std::string path = Path("army.evl");
+    dialogs.ExpectSaveFile(path);
+    Action("Save1")->trigger();
+    EXPECT_EQ(comVars().ListFileName, path);
+    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(Action("Save1")->isEnabled());
+    EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", comVars().Units));
+
+    comVars().Units.pop_back();
+    comVars().ListModified = true;
+    window.RefreshLists();
+    Action("Save1")->trigger();   // no dialog now
+    EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", comVars().Units));
+}
+
+TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
+{
+    SetUnits({RealUnit("First", "HQ", 1, 50)});
+    comVars().ListFileName = Path("current.evl");
+    dialogs.ExpectSaveFile(Path("copy"));
+    Action("SaveAs1")->trigger();
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
+    EXPECT_EQ(comVars().ListFileName, Path("copy"));   // taken as typed, no extension added
+    EXPECT_FALSE(ReadWholeFile(Path("copy")).error.has_value());
+}
+
+TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
+{
+    comVars().ListModified = true;
+    comVars().ListFileName = "earlier.evl";
+    SetUnits({RealUnit("First", "HQ", 1, 50)});
+
+    dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
+    dialogs.ExpectError(messages::WriteError(ENOENT));
+    Action("SaveAs1")->trigger();
+
+    QDir(folder.path()).mkdir(QStringLiteral("taken.evl"));
+    dialogs.ExpectSaveFile(Path("taken.evl"));
+    dialogs.ExpectError(messages::SaveFailed(FileError{FileError::Stage::Write, EISDIR}.Reason()));
+    Action("SaveAs1")->trigger();
+
+    EXPECT_EQ(comVars().ListFileName, "earlier.evl");
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(Action("Save1")->isEnabled());
+}
+
+TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
+{
+    const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18),
+        RealUnit("Second", "HQ", 1, 45)};
+    const std::string path = Path("army.evl");
+    WriteText(path, ArmyListText("Iron Legion", saved));
+    SetUnits({RealUnit("Old", "TR", 5, 10)});
+    comVars().ListModified = true;
+
+    dialogs.ExpectConfirm(messages::kListNotSaved, false);
+    Action("Open1")->trigger();
+    EXPECT_EQ(comVars().Units.size(), 1u);
+
+    dialogs.ExpectConfirm(messages::kListNotSaved, true);
+    dialogs.ExpectOpenFile(path);
+    Action("Open1")->trigger();
+    EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists(*.evl)|*.evl|Any files(*.*)|*.*");
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evl");
+    EXPECT_EQ(comVars().Units, saved);
+    EXPECT_EQ(comVars().ListFileName, path);
+    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(Action("Save1")->isEnabled());
+    ASSERT_EQ(List(0)->Count(), 2);
+    EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
+    EXPECT_EQ(Text("Panel2"), QStringLiteral("167"));
+
+    // Saving straight after opening writes the same bytes back without a dialog.
+    WriteText(path, "overwritten meanwhile");
+    comVars().ListModified = true;
+    window.RefreshLists();
+    Action("Save1")->trigger();
+    EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", saved));
+}
+
+TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableFiles)
+{
+    SetUnits({RealUnit("Kept", "HQ", 1, 50)});
+    WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
+    WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
+
+    dialogs.ExpectOpenFile(Path("orcs.evl"));
+    dialogs.ExpectError(messages::kNotThisRace);
+    Action("Open1")->trigger();
+    dialogs.ExpectOpenFile(Path("old.evl"));
+    dialogs.ExpectError(messages::kWrongVersion);
+    Action("Open1")->trigger();
+    dialogs.ExpectOpenFile(Path("gone.evl"));
+    dialogs.ExpectError(messages::ReadError(ENOENT));
+    Action("Open1")->trigger();
+
+    ASSERT_EQ(comVars().Units.size(), 1u);
+    EXPECT_EQ(comVars().Units[0].Name, "Kept");
+    EXPECT_EQ(comVars().ListFileName, "");
+}
+
+TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
+{
+    SetUnits({RealUnit("One", "HQ", 1, 50), RealUnit("Two", "HQ", 2, 30), RealUnit("Three", "HQ", 1, 40)});
+    RightClickUnit(0, 1);
+    const std::string path = Path("two.evu");
+    dialogs.ExpectSaveFile(path);
+    Action("PopupSave")->trigger();
+
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "Two_Line_60.EVU");
+    EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.*)|*.*");
+    EXPECT_EQ(ReadWholeFile(path).text, TroopFileText("Iron Legion", comVars().Units[1]));
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_FALSE(comVars().ListModified);
+}
+
+TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
+{
+    const std::string path = Path("blades.evu");
+    WriteText(path, TroopFileText("Iron Legion", RealUnit("Blades", "EL", 4, 18)));
+    SetUnits({RealUnit("Guard", "HQ", 1, 50)});
+
+    RightClickUnit(0, 0);   // the HQ list's popup
+    dialogs.ExpectOpenFile(path);
+    Action("PopupLoad")->trigger();
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evu");
+    ASSERT_EQ(List(1)->Count(), 1);
+    EXPECT_EQ(List(1)->Caption(0), QStringLiteral("Blades"));
+    EXPECT_EQ(comVars().CurrentTroopType, "EL");
+    EXPECT_TRUE(comVars().ListModified);
+
+    comVars().ListModified = false;
+    dialogs.ExpectOpenFile(path);
+    dialogs.ExpectError(
+        "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this unit "
+        "before loading this troopfile or pick another troopfile");
+    Action("PopupLoad")->trigger();
+    EXPECT_EQ(List(1)->Count(), 1);
+    EXPECT_TRUE(comVars().ListModified);
+
+    // Renamed in the list, the unit no longer blocks a second copy under the old name.
+    ClickItem(1, 0);
+    Rename(1, QStringLiteral("Old Blades"));
+    dialogs.ExpectOpenFile(path);
+    Action("PopupLoad")->trigger();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Old Blades", "Blades"}));
+}
+
+TEST_F(MainFilesTest, ImportRefusesOtherRacesAndArmyListFiles)
+{
+    const std::string orcs = Path("orcs.evu");
+    WriteText(orcs, TroopFileText("Orcs", RealUnit("Boyz", "TR", 10, 6)));
+    const std::string list = Path("army.evl");
+    WriteText(list, ArmyListText("Iron Legion", {RealUnit("Guard", "HQ", 1, 50)}));
+
+    dialogs.ExpectOpenFile(orcs);
+    dialogs.ExpectError(messages::kNotThisRace);
+    window.ImportUnit();
+    EXPECT_FALSE(comVars().ListModified);
+
+    dialogs.ExpectOpenFile(list);
+    dialogs.ExpectError(messages::NotATroopFile("Version 2.0"));
+    window.ImportUnit();
+    EXPECT_TRUE(comVars().Units.empty());
+}
+
+} // namespace
+} // namespace evenmarch

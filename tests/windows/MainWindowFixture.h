@@ -1,0 +1,93 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+#include "model/ComVars.h"
+#include "windows/main/Main.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+inline const std::string kIronLegion = std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini";
+inline const std::string kSampleRace = std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/races/ashen_concord.ini";
+
+inline UnitRec Unit(const std::string& name, const std::string& troopType, std::int32_t points,
+    std::vector<SquadRec> squads = {SquadRec{"Team", 5, 0, {}}})
+{
+    return UnitRec{name, troopType, points, std::move(squads)};
+}
+
+// The main window, shown offscreen, with scripted dialogs and helpers that drive its lists.
+class MainWindowTest : public ::testing::Test {
+protected:
+    // In-place editing needs a window on the (offscreen) screen.
+    void SetUp() override { window.show(); }
+
+    QAction* Action(const char* name) const
+    {
+        auto* action = window.findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(action, nullptr) << name;
+        return action;
+    }
+    QString Text(const char* labelName) const { return window.findChild<QLabel*>(QLatin1String(labelName))->text(); }
+    ListView* List(int index) const { return window.TroopList(index); }
+    QMenu* Popup() const { return window.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
+
+    void SetUnits(std::vector<UnitRec> units)
+    {
+        comVars().Units = std::move(units);
+        window.RefreshLists();
+    }
+
+    void ClickItem(int listIndex, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ListView* list = List(listIndex);
+        QTest::mouseClick(list->CurrentView()->viewport(), button, {}, list->ItemRect(row).center());
+    }
+
+    void RightClick(int listIndex, QPoint at)
+    {
+        QTest::mousePress(List(listIndex)->CurrentView()->viewport(), Qt::RightButton, {}, at);
+    }
+
+    // Types a new caption into the in-place editor of the selected item and confirms it.
+    void Rename(int listIndex, const QString& text)
+    {
+        ListView* list = List(listIndex);
+        list->StartEditing(list->SelectedRow());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* candidate : list->CurrentView()->findChildren<QLineEdit*>())
+            if (candidate->isVisible())   // an earlier, closed editor may not be deleted yet
+                editor = candidate;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();   // the view commits the edit from its event queue
+    }
+
+    std::vector<std::string> UnitNames() const
+    {
+        std::vector<std::string> names;
+        for (const UnitRec& unit : comVars().Units)
+            names.push_back(unit.Name);
+        return names;
+    }
+
+    testing::ScriptedDialogs dialogs;
+    TForm1 window;
+};
+
+} // namespace evenmarch
