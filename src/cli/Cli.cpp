@@ -1,0 +1,255 @@
+#include "Cli.h"
+
+#include "Json.h"
+#include "model/ArmyTotals.h"
+#include "model/ComVars.h"
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+#include "model/TroopTypes.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace evenmarch::cli {
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kRefused = 1;
+constexpr int kWrongUsage = 2;
+
+const char* const kUsage =
+    "Usage: evenmarch-cli COMMAND ...\n"
+    "\n"
+    "Commands:\n"
+    "  catalogue DATAFILE [--json]          the race words, specifications and troop entries\n"
+    "  summary DATAFILE LISTFILE [--json]   the totals and units of an army list, as the main window shows them\n"
+    "\n"
+    "Options:\n"
+    "  --help      show this text\n"
+    "  --version   show the program's version\n";
+
+// A refused file: the program's own message, its line breaks as the message box shows them.
+int Refuse(std::ostream& err, std::string message)
+{
+    std::replace(message.begin(), message.end(), '\r', '\n');
+    err << message << '\n';
+    return kRefused;
+}
+
+// The command line split into positional arguments and the one flag the commands know.
+struct Arguments {
+    std::vector<std::string> positional;
+    bool json = false;
+    bool valid = true;
+};
+
+Arguments Split(const std::vector<std::string>& arguments)
+{
+    Arguments split;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--json")
+            split.json = true;
+        else if (arguments[i].rfind("--", 0) == 0)
+            split.valid = false;
+        else
+            split.positional.push_back(arguments[i]);
+    }
+    return split;
+}
+
+// Loads a datafile as the main window does; false after printing the refusal.
+bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
+{
+    const std::optional<IniFile> file = IniFile::Load(path);
+    if (DatafileRaceName(file).empty()) {
+        Refuse(err, messages::kNotADatafile);
+        return false;
+    }
+    ReadDatafile(vars, *file);
+    return true;
+}
+
+std::optional<StringList> Lines(const OptionalSortedList& list)
+{
+    if (!list)
+        return std::nullopt;
+    return list->lines();
+}
+
+void PrintListText(std::ostream& out, const char* title, const OptionalSortedList& list)
+{
+    if (!list)
+        return;
+    out << "  " << title << ":\n";
+    for (const std::string& line : *list)
+        out << "    " << line << '\n';
+}
+
+void PrintCatalogueText(std::ostream& out, const ComVars& vars)
+{
+    out << "Race: " << vars.RaceName << "\nUnit word: " << vars.UnitWord << "\nSquad word: " << vars.SquadWord << '\n';
+    out << "Weapon specifications:\n";
+    for (const std::string& line : vars.WeaponSpecLines)
+        out << "  " << line << '\n';
+    out << "Special ability specifications:\n";
+    for (const std::string& line : vars.SpecialSpecLines)
+        out << "  " << line << '\n';
+    for (int index = 1; index <= ComVars::kCatalogueSize; ++index) {
+        const AllModelRec& entry = vars.Entry(index);
+        if (entry.Name.empty())
+            continue;
+        out << "Entry " << index << ": " << entry.Name << " (" << entry.TroopType << ")\n"
+            << "  Points: " << entry.Points << "  Models: " << entry.MinModels << " to " << entry.MaxModels
+            << "  Weapons: " << int{entry.WeaponCapacity} << "  Abilities: " << int{entry.AbilityLimit} << '\n'
+            << "  Characteristics: " << entry.Chars << '\n';
+        if (!entry.FrontArmour.empty() || !entry.SideArmour.empty() || !entry.RearArmour.empty())
+            out << "  Armour: " << entry.FrontArmour << " / " << entry.SideArmour << " / " << entry.RearArmour << '\n';
+        PrintListText(out, "Standard weapons", entry.StandardWeapons);
+        PrintListText(out, "Replace weapons", entry.ReplaceWeapons);
+        PrintListText(out, "Additional weapons", entry.AdditionalWeapons);
+        PrintListText(out, "Special abilities", entry.SpecialAbilities);
+    }
+}
+
+void PrintCatalogueJson(std::ostream& out, const ComVars& vars)
+{
+    out << "{\"race\":" << JsonString(vars.RaceName) << ",\"unitWord\":" << JsonString(vars.UnitWord)
+        << ",\"squadWord\":" << JsonString(vars.SquadWord) << ",\"weaponSpecs\":" << JsonList(vars.WeaponSpecLines)
+        << ",\"specialSpecs\":" << JsonList(vars.SpecialSpecLines) << ",\"entries\":[";
+    bool first = true;
+    for (int index = 1; index <= ComVars::kCatalogueSize; ++index) {
+        const AllModelRec& entry = vars.Entry(index);
+        if (entry.Name.empty())
+            continue;
+        out << (first ? "" : ",") << "{\"index\":" << index << ",\"name\":" << JsonString(entry.Name)
+            << ",\"points\":" << JsonString(entry.Points) << ",\"troopType\":" << JsonString(entry.TroopType)
+            << ",\"minModels\":" << entry.MinModels << ",\"maxModels\":" << entry.MaxModels
+            << ",\"frontArmour\":" << JsonString(entry.FrontArmour) << ",\"sideArmour\":" << JsonString(entry.SideArmour)
+            << ",\"rearArmour\":" << JsonString(entry.RearArmour) << ",\"chars\":" << JsonString(entry.Chars)
+            << ",\"weaponCapacity\":" << int{entry.WeaponCapacity} << ",\"abilityLimit\":" << int{entry.AbilityLimit}
+            << ",\"specialsText\":" << JsonString(entry.SpecialsText)
+            << ",\"standardWeapons\":" << JsonList(Lines(entry.StandardWeapons))
+            << ",\"replaceWeapons\":" << JsonList(Lines(entry.ReplaceWeapons))
+            << ",\"additionalWeapons\":" << JsonList(Lines(entry.AdditionalWeapons))
+            << ",\"specialAbilities\":" << JsonList(Lines(entry.SpecialAbilities)) << '}';
+        first = false;
+    }
+    out << "]}\n";
+}
+
+void PrintSummaryText(std::ostream& out, const ComVars& vars)
+{
+    const auto totals = TroopTypeTotals(vars.Units);
+    out << "Race: " << vars.RaceName << "\nArmy total: " << ArmyTotal(totals) << '\n';
+    for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
+        out << kTroopTypes[t].code << ' ' << kTroopTypes[t].plural << ": " << totals[t] << '\n';
+        for (const UnitRec& unit : vars.Units) {
+            if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
+                out << "  " << unit.Name << "  " << unit.Points << "  " << UnitContentText(unit) << '\n';
+        }
+    }
+}
+
+void PrintModelJson(std::ostream& out, const ModelRec& model)
+{
+    out << "{\"name\":" << JsonString(model.Name) << ",\"count\":" << int{model.Count} << ",\"points\":" << model.Points
+        << ",\"frontArmour\":" << JsonString(model.FrontArmour) << ",\"sideArmour\":" << JsonString(model.SideArmour)
+        << ",\"rearArmour\":" << JsonString(model.RearArmour) << ",\"chars\":" << JsonString(model.Chars)
+        << ",\"standardWeapons\":" << JsonList(model.StandardWeapons)
+        << ",\"replaceWeapons\":" << JsonList(model.ReplaceWeapons)
+        << ",\"additionalWeapons\":" << JsonList(model.AdditionalWeapons)
+        << ",\"specialAbilities\":" << JsonList(model.SpecialAbilities) << '}';
+}
+
+void PrintSummaryJson(std::ostream& out, const ComVars& vars)
+{
+    const auto totals = TroopTypeTotals(vars.Units);
+    out << "{\"race\":" << JsonString(vars.RaceName) << ",\"armyTotal\":" << ArmyTotal(totals) << ",\"troopTypes\":{";
+    for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
+        out << (t ? "," : "") << '"' << kTroopTypes[t].code << "\":{\"total\":" << totals[t] << ",\"units\":[";
+        bool first = true;
+        for (const UnitRec& unit : vars.Units) {
+            if (!IsListedUnit(unit) || unit.TroopType != kTroopTypes[t].code)
+                continue;
+            out << (first ? "" : ",") << "{\"name\":" << JsonString(unit.Name) << ",\"points\":" << unit.Points
+                << ",\"content\":" << JsonString(UnitContentText(unit)) << '}';
+            first = false;
+        }
+        out << "]}";
+    }
+    out << "},\"units\":[";
+    for (std::size_t u = 0; u < vars.Units.size(); ++u) {
+        const UnitRec& unit = vars.Units[u];
+        out << (u ? "," : "") << "{\"troopType\":" << JsonString(unit.TroopType) << ",\"name\":" << JsonString(unit.Name)
+            << ",\"points\":" << unit.Points << ",\"squads\":[";
+        for (std::size_t s = 0; s < unit.Squads.size(); ++s) {
+            const SquadRec& squad = unit.Squads[s];
+            out << (s ? "," : "") << "{\"name\":" << JsonString(squad.Name) << ",\"modelCount\":" << squad.ModelCount
+                << ",\"points\":" << squad.Points << ",\"models\":[";
+            for (std::size_t m = 0; m < squad.Models.size(); ++m) {
+                out << (m ? "," : "");
+                PrintModelJson(out, squad.Models[m]);
+            }
+            out << "]}";
+        }
+        out << "]}";
+    }
+    out << "]}\n";
+}
+
+int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    ComVars vars;
+    if (!LoadDatafile(vars, arguments.positional[0], err))
+        return kRefused;
+    arguments.json ? PrintCatalogueJson(out, vars) : PrintCatalogueText(out, vars);
+    return kDone;
+}
+
+int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    ComVars vars;
+    if (!LoadDatafile(vars, arguments.positional[0], err))
+        return kRefused;
+    const std::string& listFile = arguments.positional[1];
+    const FileText list = ReadWholeFile(listFile);
+    if (list.error)
+        return Refuse(err, messages::ReadError(list.error->code));
+    const ArmyListRead read = ReadArmyList(list.text, vars, listFile);
+    if (read.status == ArmyListRead::Status::NotThisRace)
+        return Refuse(err, messages::kNotThisRace);
+    if (read.status == ArmyListRead::Status::WrongVersion)
+        return Refuse(err, messages::kWrongVersion);
+    // As in the window: a refused unit is reported and left out, the rest of the list stands.
+    for (const UnitBlockOutcome& refused : read.refused)
+        Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
+    arguments.json ? PrintSummaryJson(out, vars) : PrintSummaryText(out, vars);
+    return kDone;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() == 1 && arguments[0] == "--help") {
+        out << kUsage;
+        return kDone;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << "evenmarch-cli " << EVENMARCH_VERSION << '\n';
+        return kDone;
+    }
+    const Arguments split = Split(arguments);
+    const std::string command = arguments.empty() ? std::string() : arguments[0];
+    if (split.valid && command == "catalogue" && split.positional.size() == 1)
+        return Catalogue(split, out, err);
+    if (split.valid && command == "summary" && split.positional.size() == 2)
+        return Summary(split, out, err);
+    err << kUsage;
+    return kWrongUsage;
+}
+
+} // namespace evenmarch::cli

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace evenmarch::cli {
+
+// Runs evenmarch-cli on its arguments (the program's name left out) and returns the exit status:
+// 0 done, 1 a file was refused (the program's own message went to err), 2 wrong usage.
+int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace evenmarch::cli

@@ -1,0 +1,160 @@
+#include "Cli.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+#include "model/PointsRule.h"
+#include "windows/main/Main.h"
+
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace evenmarch {
+namespace {
+
+const std::string kIronLegion = std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini";
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const std::vector<std::string>& arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = cli::Run(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
+    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    QTemporaryDir folder;
+};
+
+TEST_F(CliTest, CatalogueAsJson)
+{
+    const CliRun run = RunCli({"catalogue", kIronLegion, "--json"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        "{\"race\":\"Iron Legion\",\"unitWord\":\"Company\",\"squadWord\":\"Squad\","
+        "\"weaponSpecs\":[\"Rifle,24,3,6,Rapid Fire,Standard issue\",\"Launcher,48,8,3,Heavy 1,Anti-tank\","
+        "\"Flamer,6,4,5,Assault 1,Template\"],\"specialSpecs\":[\"Scouts,Deploys ahead of the army\"],\"entries\":["
+        "{\"index\":1,\"name\":\"Captain\",\"points\":\"50\",\"troopType\":\"HQ\",\"minModels\":1,\"maxModels\":1,"
+        "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"5,5,4,4,3,5,3,9,3+\","
+        "\"weaponCapacity\":2,\"abilityLimit\":0,\"specialsText\":\"0\",\"standardWeapons\":[\"Rifle\"],"
+        "\"replaceWeapons\":null,\"additionalWeapons\":[\"Flamer,6\"],\"specialAbilities\":null},"
+        "{\"index\":2,\"name\":\"Trooper\",\"points\":\"10\",\"troopType\":\"TR\",\"minModels\":5,\"maxModels\":10,"
+        "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"0,0,0,0,0,0,0,0,0+\","
+        "\"weaponCapacity\":1,\"abilityLimit\":1,\"specialsText\":\"1\",\"standardWeapons\":null,"
+        "\"replaceWeapons\":[\"1,Rifle,Launcher,15,Flamer,6\"],\"additionalWeapons\":null,"
+        "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}\n");
+}
+
+TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
+{
+    // Build and save a list through the main window, as a user would.
+    testing::ScriptedDialogs dialogs;
+    TForm1 window;
+    window.LoadDatafile(kIronLegion);
+    ModelRec trooper;
+    trooper.Name = "Trooper";
+    trooper.Count = 5;
+    trooper.Points = 10;
+    trooper.ReplaceWeapons = StringList{"Launcher,15"};
+    trooper.SpecialAbilities = StringList{"1,Scouts,20,1"};
+    ModelRec captain;
+    captain.Name = "Captain";
+    captain.Count = 1;
+    captain.Points = 50;
+    SquadRec line{"Line", 5, 0, {trooper}};
+    line.Points = SquadPoints(line.Models);
+    SquadRec command{"Command", 1, 50, {captain}};
+    comVars().Units = {UnitRec{"Guard", "HQ", 50, {command}}, UnitRec{"First", "TR", line.Points, {line}},
+        UnitRec{"Second", "TR", 50, {command}}};
+    comVars().ListModified = true;
+    window.RefreshLists();
+    const std::string path = Path("army.evl");
+    dialogs.ExpectSaveFile(path);
+    window.findChild<QAction*>(QStringLiteral("SaveAs1"))->trigger();
+
+    const CliRun run = RunCli({"summary", kIronLegion, path});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto shown = [&](const char* label) { return window.findChild<QLabel*>(QLatin1String(label))->text().toStdString(); };
+    EXPECT_EQ(run.out,
+        "Race: Iron Legion\n"
+        "Army total: " + shown("Panel2") + "\n"
+        "HQ Headquarters: " + shown("CoolLabel6") + "\n"
+        "  Guard  50  1 Command\n"
+        "EL Elites: " + shown("CoolLabel7") + "\n"
+        "TR Troops: " + shown("CoolLabel8") + "\n"
+        "  First  145  5 Line\n"
+        "  Second  50  1 Command\n"
+        "FA Fast Attack: " + shown("CoolLabel9") + "\n"
+        "HS Heavy Support: " + shown("CoolLabel10") + "\n");
+    EXPECT_EQ(shown("Panel2"), "245");
+
+    const CliRun json = RunCli({"summary", kIronLegion, path, "--json"});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.out.find("\"armyTotal\":245,\"troopTypes\":{\"HQ\":{\"total\":50,\"units\":[{\"name\":\"Guard\","
+                            "\"points\":50,\"content\":\"1 Command\"}]},\"EL\":{\"total\":0,\"units\":[]}"),
+        std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"name\":\"Line\",\"modelCount\":5,\"points\":145,\"models\":[{\"name\":\"Trooper\",\"count\":5,"
+                            "\"points\":10,\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"\","
+                            "\"standardWeapons\":null,\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":null,"
+                            "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"),
+        std::string::npos)
+        << json.out;
+}
+
+TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
+{
+    WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
+    WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"catalogue", Path("missing.ini")},
+            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"summary", Path("missing.ini"), Path("orcs.evl")},
+            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"summary", kIronLegion, Path("orcs.evl")}, std::string(messages::kNotThisRace) + "\n"},
+        {{"summary", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
+        {{"summary", kIronLegion, Path("absent.evl")}, messages::ReadError(ENOENT) + "\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 1) << arguments.back();
+        EXPECT_EQ(run.err, message);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
+{
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {"catalogue"}, {"summary", kIronLegion}, {"print"}, {"catalogue", kIronLegion, "--xml"},
+             {"catalogue", kIronLegion, "extra"}}) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("Usage: evenmarch-cli"), std::string::npos);
+    }
+    const CliRun help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("summary DATAFILE LISTFILE"), std::string::npos);
+    EXPECT_EQ(RunCli({"--version"}).out, "evenmarch-cli 2.14\n");
+}
+
+} // namespace
+} // namespace evenmarch
