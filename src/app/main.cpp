@@ -1,4 +1,4 @@
-#include "windows/main/Main.h"
+#include "windows/ProgramWindows.h"
 
 #include <QApplication>
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     if (argc > 1)
         datafile = std::string(argv[1]);
 
-    evenmarch::TForm1 mainWindow(datafile);
-    mainWindow.show();
+    evenmarch::ProgramWindows windows(datafile);
+    windows.Form1.show();
     return QApplication::exec();
 }

@@ -28,6 +28,9 @@ void ComVars::Reset()
     ListFileName.clear();
     TemplateFileName.clear();
     PrintTemplateFile.clear();
+    SquadUnderEdit.reset();
+    ModelsUnderEdit.clear();
+    ArmyTotalWithoutUnit = 0;
     ClearCatalogue();
 }
 

@@ -64,6 +64,13 @@ public:
     std::string TemplateFileName;
     std::string PrintTemplateFile;
 
+    // The editors' hand-over: the squad the squad editor works on (its model lines apart, in
+    // ModelsUnderEdit, which always holds at least a placeholder line with an empty name) and the
+    // army total without the unit in the unit editor.
+    std::optional<SquadRec> SquadUnderEdit;
+    std::vector<ModelRec> ModelsUnderEdit;
+    std::int32_t ArmyTotalWithoutUnit = 0;
+
 private:
     std::array<AllModelRec, kCatalogueSize> catalogue_;
 };

@@ -23,6 +23,18 @@ inline constexpr const char* kHelpMissing =
 inline constexpr const char* kHelpNotOpened = "The desktop has no program to show the user guide. Open it in a web browser: ";
 
 
+// Unit and squad editors
+inline constexpr const char* kDeleteEditedUnit = "This will delete the current choosen trooptype! Are you sure you want to do this?";
+inline constexpr const char* kDeleteModel = "Are you sure you want to delete this model?";
+inline std::string DeleteSquad(const std::string& squadWord)
+{
+    return "Are you sure you want to delete this " + squadWord;
+}
+inline std::string DeleteWholeSquad(const std::string& squadWord, const std::string& unitWord)
+{
+    return "This will delete the entire " + squadWord + " from this " + unitWord + ". Are you sure you want to do this?";
+}
+
 // Army list and troop files
 inline constexpr const char* kListNotSaved =
     "The current list is not saved! Are you sure you want to discard the changes and load a new list?";

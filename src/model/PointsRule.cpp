@@ -52,14 +52,23 @@ std::int32_t LineValue(std::int32_t pointsPerModel, const ModelRec& model)
     return SaturatingAdd(pointsPerModel, OptionCost(model));
 }
 
-std::int32_t SquadPoints(const std::vector<ModelRec>& models)
+std::int32_t SquadPoints(const std::vector<ModelRec>& models, const std::vector<LineFigures>& figures)
 {
     if (models.empty())
         return 0;
     std::int64_t total = SquadWideCost(models.front());
-    for (const ModelRec& model : models)
-        total += std::int64_t{model.Count} * LineValue(model.Points, model);
+    for (std::size_t i = 0; i < figures.size() && i < models.size(); ++i)
+        total += std::int64_t{figures[i].count} * LineValue(figures[i].points, models[i]);
     return ClampToInt32(total);
+}
+
+std::int32_t SquadPoints(const std::vector<ModelRec>& models)
+{
+    std::vector<LineFigures> figures;
+    figures.reserve(models.size());
+    for (const ModelRec& model : models)
+        figures.push_back({model.Count, model.Points});
+    return SquadPoints(models, figures);
 }
 
 std::int32_t SquadModelCount(const std::vector<ModelRec>& models)

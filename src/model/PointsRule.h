@@ -23,6 +23,17 @@ std::int32_t SquadWideCost(const ModelRec& model);
 // Points of one model of the line with its weapons and per-model abilities.
 std::int32_t LineValue(std::int32_t pointsPerModel, const ModelRec& model);
 
+// A line's count and points of one model, where they are taken apart from the line: the squad
+// editor reads them from its grid while they are being typed.
+struct LineFigures {
+    std::int32_t count;
+    std::int32_t points;
+};
+
+// The squad total over the lines that have figures (figures[i] belongs to models[i]), plus the
+// squad-wide abilities of the first line once.
+std::int32_t SquadPoints(const std::vector<ModelRec>& models, const std::vector<LineFigures>& figures);
+
 // The squad total from the lines' stored counts and points.
 std::int32_t SquadPoints(const std::vector<ModelRec>& models);
 

@@ -11,7 +11,10 @@
 #include "platform/HeaderLabel.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
+#include "platform/Modal.h"
 #include "platform/WaitCursor.h"
+#include "windows/WindowLook.h"
+#include "windows/editors/Units.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -38,32 +41,6 @@ constexpr int kClientHeight = 611;
 constexpr std::array<int, 5> kRowTops{47, 159, 271, 383, 495};
 // The headers are indented with blanks, as the captions were designed.
 constexpr std::array<int, 5> kHeaderIndent{16, 16, 17, 19, 19};
-
-QFont PanelFont()
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(19);
-    font.setBold(true);
-    return font;
-}
-
-void SetTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-QLabel* MakePanel(QWidget* parent, const char* name, const QColor& colour)
-{
-    auto* panel = new QLabel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(PanelFont());
-    SetTextColour(panel, colour);
-    return panel;
-}
 
 QAction* MakeAction(QMenu* menu, const char* name, const char* caption, bool enabled = true)
 {
@@ -94,9 +71,9 @@ void TForm1::CreateControls()
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
 
-    Panel1 = MakePanel(client, "Panel1", QColor(128, 0, 128));
+    Panel1 = MakePanel(client, "Panel1", kPurple);
     Panel1->setGeometry(16, 8, 89, 30);
-    Panel2 = MakePanel(client, "Panel2", QColor(0, 0, 128));
+    Panel2 = MakePanel(client, "Panel2", kNavy);
     Panel2->setGeometry(576, 8, 57, 30);
     Panel2->setText(QStringLiteral("0"));
 
@@ -115,10 +92,8 @@ void TForm1::CreateControls()
         total->setObjectName(QStringLiteral("CoolLabel%1").arg(i + 6));
         total->setGeometry(576, kRowTops[i], 57, 18);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QFont bold = total->font();
-        bold.setBold(true);
-        total->setFont(bold);
-        SetTextColour(total, QColor(0, 0, 128));
+        total->setFont(BoldFont(total->font()));
+        SetTextColour(total, kNavy);
         TotalLabels_[i] = total;
 
         auto* list = new ListView(client);
@@ -388,9 +363,13 @@ void TForm1::NewUnit()
 {
     ComVars& vars = comVars();
     vars.EditMode = false;
+    vars.SquadUnderEdit.reset();
+    vars.ModelsUnderEdit.clear();
     vars.SelectedUnitName.clear();
     vars.WorkingUnit = UnitRec{};
     vars.WorkingUnit->TroopType = vars.CurrentTroopType;
+    if (unitEditor_)
+        unitEditor_->Reset();
     OpenUnitEditor("Add a new ");
 }
 
@@ -406,9 +385,30 @@ void TForm1::EditUnit()
     OpenUnitEditor("Edit ");
 }
 
-void TForm1::OpenUnitEditor(const std::string&)
+void TForm1::OpenUnitEditor(const std::string& prefix)
 {
-    // The unit editor opens here once it exists; the shared state is already prepared for it.
+    if (!unitEditor_)
+        return;
+    const std::string& troopType = comVars().CurrentTroopType;
+    unitEditor_->PrepareOpening(ToQt(prefix + TroopWord(troopType) + comVars().UnitWord),
+        TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
+    ShowModal(*unitEditor_);
+}
+
+QString TForm1::ArmyTotalText() const
+{
+    return Panel2->text();
+}
+
+void TForm1::SetArmyTotalText(const QString& text)
+{
+    Panel2->setText(text);
+}
+
+int TForm1::SelectedRowOfCurrentTroopType() const
+{
+    const ListView* list = CurrentTroopList();
+    return list ? list->SelectedRow() : -1;
 }
 
 void TForm1::ViewStyleClick(ListView::ViewStyle style)

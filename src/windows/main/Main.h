@@ -17,6 +17,7 @@ class QMenu;
 namespace evenmarch {
 
 class HeaderLabel;
+class TForm2;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
 // totals, the menus and the unit popup. It is the root every other window opens over.
@@ -26,6 +27,8 @@ class TForm1 : public QMainWindow {
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
     explicit TForm1(std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+
+    void SetUnitEditor(TForm2* unitEditor) { unitEditor_ = unitEditor; }
 
     // Operations the other windows and the file commands use.
     void RefreshLists();
@@ -60,6 +63,11 @@ public:
     void PopupDeleteClick();
     void PopupRenameClick();
 
+    // The army total panel, and the row selected in the current troop type's list (-1 for none).
+    QString ArmyTotalText() const;
+    void SetArmyTotalText(const QString& text);
+    int SelectedRowOfCurrentTroopType() const;
+
     // The list view of a troop type in display order (0 = HQ ... 4 = HS).
     ListView* TroopList(int listIndex) const { return ListViews_[static_cast<std::size_t>(listIndex)]; }
 
@@ -76,6 +84,7 @@ private:
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
     std::optional<std::string> commandLineDatafile_;
+    TForm2* unitEditor_ = nullptr;
 
     QLabel* Panel1;                     // race name
     QLabel* Panel2;                     // army total

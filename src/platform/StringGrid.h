@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QTableWidget>
+
+class QLineEdit;
+class QValidator;
+
+namespace evenmarch {
+
+// A grid of text cells counted as the windows count them: row 0 is the fixed header, rows from 1
+// hold data, and RowCount() includes the header. Cells carry their own alignment, read-only flag,
+// boldness and colour. Text set by the program is never reported as an edit; text typed into the
+// in-place editor is reported on every change.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    StringGrid(int columns, QWidget* parent = nullptr);
+
+    int RowCount() const { return rowCount() + 1; }
+    void SetRowCount(int count);          // at least 2: the header and one data row
+    void DeleteRow(int row);
+
+    QString Cell(int column, int row) const;
+    void SetCell(int column, int row, const QString& text);
+    void ClearRow(int row);
+
+    void SetHeader(int column, const QString& text, Qt::Alignment alignment = Qt::AlignCenter);
+    void SetCellAlignment(int column, int row, Qt::Alignment alignment);
+    void SetCellReadOnly(int column, int row, bool readOnly);
+    // An invalid colour is the normal text colour.
+    void SetCellFont(int column, int row, bool bold, const QColor& colour = QColor());
+    bool CellBold(int column, int row) const;
+    QColor CellColour(int column, int row) const;
+    Qt::Alignment CellAlignment(int column, int row) const;
+    bool CellReadOnly(int column, int row) const;
+
+    // The selected cell; a grid always has one, on row 1 at least.
+    int Row() const;
+    int Col() const;
+    void SetRow(int row);
+    void SetCol(int column);
+
+    // Whether cells can be edited in place; the editor then opens on the selected cell.
+    void SetEditing(bool editing);
+    bool Editing() const { return editing_; }
+    void SetColumnValidator(int column, QValidator* validator);
+    QValidator* ColumnValidator(int column) const;
+
+    // The in-place editor open on the selected cell, if any.
+    QLineEdit* Editor() const;
+
+signals:
+    void CellClicked(int column, int row);
+    void SelectedCellChanged(int column, int row);
+    void EditTextChanged(int column, int row, const QString& text);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    friend class GridCellDelegate;
+
+    QTableWidgetItem* Item(int column, int row);
+    void ReportEdit(int column, int row, const QString& text);
+
+    bool editing_ = false;
+    QList<QValidator*> validators_;
+};
+
+} // namespace evenmarch

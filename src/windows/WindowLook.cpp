@@ -1,0 +1,74 @@
+#include "WindowLook.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace evenmarch {
+
+namespace {
+
+void Name(QWidget* widget, const char* name)
+{
+    if (name)
+        widget->setObjectName(QLatin1String(name));
+}
+
+} // namespace
+
+QFont BoldFont(QFont font)
+{
+    font.setBold(true);
+    return font;
+}
+
+QFont PanelFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(19);
+    font.setBold(true);
+    return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakePanel(QWidget* parent, const char* name, const QColor& textColour)
+{
+    auto* panel = new QLabel(parent);
+    Name(panel, name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFont(PanelFont());
+    SetTextColour(panel, textColour);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    Name(label, name);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    Name(button, name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QListWidget* MakeListBox(QWidget* parent, const char* name)
+{
+    auto* list = new QListWidget(parent);
+    Name(list, name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+} // namespace evenmarch

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace evenmarch {
+
+// The controls every window builds the same way: named after their part in the window, with the
+// program's fonts and colours.
+inline const QColor kPurple(128, 0, 128);
+inline const QColor kNavy(0, 0, 128);
+inline const QColor kMaroon(128, 0, 0);
+
+QFont BoldFont(QFont font);
+
+// The bold 19-pixel Arial of the totals panels.
+QFont PanelFont();
+
+void SetTextColour(QWidget* widget, const QColor& colour);
+
+// A raised panel showing a number or a name. name may be nullptr for an unnamed control.
+QLabel* MakePanel(QWidget* parent, const char* name, const QColor& textColour);
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
+QListWidget* MakeListBox(QWidget* parent, const char* name);
+
+} // namespace evenmarch

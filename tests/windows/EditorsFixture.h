@@ -1,0 +1,146 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedModals.h"
+#include "model/ComVars.h"
+#include "platform/StringGrid.h"
+#include "windows/ProgramWindows.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+inline const std::string kTestLegion = std::string(EVENMARCH_WINDOWS_FIXTURES) + "/test_legion.ini";
+
+// All the program's windows on the test race, with a person's answers scripted: the dialogs seam
+// answers message boxes and file dialogs, the modal seam acts inside each window that opens.
+class EditorsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        windows.Form1.show();
+        windows.Form1.LoadDatafile(kTestLegion);
+    }
+
+    template <typename Control>
+    static Control* Find(QWidget& window, const char* name)
+    {
+        auto* control = window.findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    static QString Text(QWidget& window, const char* labelName) { return Find<QLabel>(window, labelName)->text(); }
+    static void Click(QWidget& window, const char* buttonName) { Find<QPushButton>(window, buttonName)->click(); }
+
+    static std::vector<std::string> Items(QWidget& window, const char* listName)
+    {
+        std::vector<std::string> items;
+        const QListWidget* list = Find<QListWidget>(window, listName);
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(list->item(i)->text().toStdString());
+        return items;
+    }
+
+    // Selects an item as a click on it would.
+    static void ClickItem(QWidget& window, const char* listName, const QString& text)
+    {
+        QListWidget* list = Find<QListWidget>(window, listName);
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << listName << ": " << text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.constFirst()).center());
+    }
+
+    static StringGrid* Grid(QWidget& window) { return Find<StringGrid>(window, "CoolStringGrid1"); }
+
+    // Selects a cell and types into its in-place editor, replacing what it held.
+    static void TypeInCell(QWidget& window, int column, int row, const QString& text)
+    {
+        StringGrid* grid = Grid(window);
+        grid->SetRow(row);
+        grid->SetCol(column);
+        if (!grid->Editor())
+            grid->edit(grid->currentIndex());
+        QLineEdit* editor = grid->Editor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+    }
+
+    // Clicks a grid cell with the mouse.
+    static void ClickCell(QWidget& window, int column, int row)
+    {
+        StringGrid* grid = Grid(window);
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // Scripts the add-models dialog: picks the entry, sets the number, chooses the kind of lines.
+    void ScriptAddModels(const QString& entry, int count, bool linePerModel = false)
+    {
+        modals.Expect<TForm5>("Form5", [=](TForm5& form) {
+            ClickItem(form, "CoolListBox1", entry);
+            Find<QSlider>(form, "TrackBar1")->setValue(count);
+            if (linePerModel)
+                form.findChildren<QRadioButton*>().at(1)->setChecked(true);
+            Click(form, "BitBtn1");
+        });
+    }
+
+    // Scripts a whole new squad of one entry in the squad editor, confirmed with OK.
+    void ScriptNewSquad(const QString& entry, int count, const QString& name = QString())
+    {
+        modals.Expect<TForm3>("Form3", [=](TForm3& form) {
+            ScriptAddModels(entry, count);
+            Click(form, "CoolBtn1");
+            if (!name.isEmpty())
+                Find<QComboBox>(form, "ComboBox1")->setEditText(name);
+            Click(form, "BitBtn1");
+        });
+    }
+
+    // Builds a unit through the windows: New in the troop type, one squad per entry, OK.
+    void BuildUnit(const char* newItem, const QString& unitName, const std::vector<std::pair<QString, int>>& squads)
+    {
+        modals.Expect<TForm2>("Form2", [=](TForm2& form) {
+            Find<QLineEdit>(form, "CoolEdit1")->setText(unitName);
+            for (const auto& [entry, count] : squads) {
+                ScriptNewSquad(entry, count);
+                Click(form, "CoolBtn1");
+            }
+            Click(form, "BitBtn1");
+        });
+        Find<QAction>(windows.Form1, newItem)->trigger();
+    }
+
+    std::vector<std::string> UnitNames() const
+    {
+        std::vector<std::string> names;
+        for (const UnitRec& unit : comVars().Units)
+            names.push_back(unit.Name);
+        return names;
+    }
+
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedModals modals;
+    ProgramWindows windows;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,216 @@
+#include "EditorsFixture.h"
+#include "model/Messages.h"
+
+namespace evenmarch {
+namespace {
+
+using UnitEditorTest = EditorsTest;
+
+TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
+{
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Add a new Troop Unit"));
+        EXPECT_EQ(Find<QLineEdit>(form, "CoolEdit1")->text(), QStringLiteral("Unit"));
+        EXPECT_EQ(Text(form, "CoolLabel1"), QStringLiteral("Unitname"));
+        EXPECT_EQ(Text(form, "CoolLabel2"), QStringLiteral("Squads"));
+        EXPECT_EQ(Text(form, "Label1"), QStringLiteral("Troop "));
+        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("0"));
+        EXPECT_FALSE(Find<QPushButton>(form, "CoolBtn3")->isEnabled());
+        ScriptNewSquad(QStringLiteral("Trooper"), 5, QStringLiteral("Line"));
+        Click(form, "CoolBtn1");
+        EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("Line"));
+        EXPECT_EQ(Grid(form)->Cell(1, 1), QStringLiteral("60"));
+        EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("5 Trooper"));
+        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("60"));
+        Click(form, "BitBtn1");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+
+    ASSERT_EQ(comVars().Units.size(), 1u);
+    const UnitRec& unit = comVars().Units[0];
+    EXPECT_EQ(unit.Name, "Unit");
+    EXPECT_EQ(unit.TroopType, "TR");
+    EXPECT_EQ(unit.Points, 60);
+    ASSERT_EQ(unit.Squads.size(), 1u);
+    EXPECT_EQ(unit.Squads[0].ModelCount, 5);
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_EQ(Text(windows.Form1, "Panel2"), QStringLiteral("60"));
+    EXPECT_EQ(windows.Form1.TroopList(2)->Caption(0), QStringLiteral("Unit"));
+}
+
+TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
+{
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) { Click(form, "BitBtn1"); });
+    Find<QAction>(windows.Form1, "Elite1")->trigger();
+    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_FALSE(comVars().ListModified);
+}
+
+TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
+{
+    BuildUnit("Troop1", QStringLiteral("Alpha"), {{QStringLiteral("Trooper"), 3}});
+    BuildUnit("Troop1", QStringLiteral("Beta"), {{QStringLiteral("Trooper"), 4}});
+    BuildUnit("Elite1", QStringLiteral("Gamma"), {{QStringLiteral("Veteran"), 1}});
+
+    // Add mode: a name of the same troop type is refused, and the editor stays open.
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        ScriptNewSquad(QStringLiteral("Trooper"), 3);
+        Click(form, "CoolBtn1");
+        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Alpha"));
+        dialogs.ExpectError(messages::kUnitNameTaken);
+        Click(form, "BitBtn1");
+        EXPECT_TRUE(form.isVisible());
+        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("alpha"));   // names are case-sensitive
+        Click(form, "BitBtn1");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "alpha"}));
+
+    // Edit mode: the unit keeps its own name, and may take a name of another troop type.
+    ListView* troops = windows.Form1.TroopList(2);
+    troops->SetSelectedRow(1);
+    comVars().CurrentTroopType = "TR";
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Edit Troop Unit"));
+        EXPECT_EQ(Find<QLineEdit>(form, "CoolEdit1")->text(), QStringLiteral("Beta"));
+        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Alpha"));
+        dialogs.ExpectError(messages::kUnitNameTaken);
+        Click(form, "BitBtn1");
+        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Gamma"));
+        Click(form, "BitBtn1");
+    });
+    windows.Form1.EditUnit();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
+
+    troops->SetSelectedRow(1);
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) { Click(form, "BitBtn1"); });   // unchanged name
+    windows.Form1.EditUnit();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
+}
+
+TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
+{
+    BuildUnit("Troop1", QStringLiteral("Line"),
+        {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}, {QStringLiteral("Trooper"), 5}});
+    ASSERT_EQ(comVars().Units.at(0).Squads.size(), 3u);
+
+    windows.Form1.TroopList(2)->SetSelectedRow(0);
+    comVars().CurrentTroopType = "TR";
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        // Edit the second squad: six models instead of four.
+        Grid(form)->SetRow(2);
+        modals.Expect<TForm3>("Form3", [&](TForm3& squad) {
+            EXPECT_EQ(squad.windowTitle(), QStringLiteral("Edit the Squad"));
+            TypeInCell(squad, 0, 1, QStringLiteral("6"));
+            Click(squad, "BitBtn1");
+        });
+        Click(form, "CoolBtn3");
+        EXPECT_EQ(Grid(form)->Cell(2, 2), QStringLiteral("6 Trooper"));
+
+        // Add a fourth: it lands in row 4.
+        ScriptNewSquad(QStringLiteral("Sergeant"), 1, QStringLiteral("Command"));
+        Click(form, "CoolBtn1");
+        EXPECT_EQ(Grid(form)->RowCount(), 5);
+        EXPECT_EQ(Grid(form)->Cell(0, 4), QStringLiteral("Command"));
+        EXPECT_EQ(Text(form, "Panel1"), QString::number(36 + 72 + 60 + 25));
+        Click(form, "BitBtn1");
+    });
+    windows.Form1.EditUnit();
+
+    const auto& squads = comVars().Units.at(0).Squads;
+    ASSERT_EQ(squads.size(), 4u);
+    EXPECT_EQ(squads[0].ModelCount, 3);
+    EXPECT_EQ(squads[1].ModelCount, 6);
+    EXPECT_EQ(squads[2].ModelCount, 5);
+    EXPECT_EQ(squads[3].Name, "Command");
+    EXPECT_EQ(comVars().Units[0].Points, 36 + 72 + 60 + 25);
+}
+
+TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
+{
+    BuildUnit("Troop1", QStringLiteral("Doomed"), {{QStringLiteral("Trooper"), 3}});
+    comVars().ListModified = false;
+    windows.Form1.TroopList(2)->SetSelectedRow(0);
+    comVars().CurrentTroopType = "TR";
+
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
+        Click(form, "CoolBtn2");
+        EXPECT_EQ(Grid(form)->Cell(0, 1), QString());
+        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("0"));
+        dialogs.ExpectConfirm(messages::kDeleteEditedUnit, false);
+        Click(form, "BitBtn1");
+        EXPECT_TRUE(form.isVisible());
+        dialogs.ExpectConfirm(messages::kDeleteEditedUnit, true);
+        Click(form, "BitBtn1");
+    });
+    windows.Form1.EditUnit();
+    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_EQ(windows.Form1.TroopList(2)->Count(), 0);
+}
+
+TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
+{
+    BuildUnit("Troop1", QStringLiteral("Kept"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}});
+    const std::vector<UnitRec> before = comVars().Units;
+    windows.Form1.TroopList(2)->SetSelectedRow(0);
+    comVars().CurrentTroopType = "TR";
+
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Renamed"));
+        ScriptNewSquad(QStringLiteral("Sergeant"), 1);
+        Click(form, "CoolBtn1");
+        ScriptNewSquad(QStringLiteral("Trooper"), 9);
+        Click(form, "CoolBtn1");
+        dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
+        Grid(form)->SetRow(1);
+        Click(form, "CoolBtn2");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    });
+    windows.Form1.EditUnit();
+    EXPECT_EQ(comVars().Units, before);
+    EXPECT_FALSE(comVars().WorkingUnit.has_value());
+    EXPECT_EQ(windows.Form1.TroopList(2)->SelectedRow(), 0);   // the main window was not refreshed
+}
+
+TEST_F(UnitEditorTest, AnEmptiedNameComesBackAsTheUnitWordWhenASquadIsConfirmed)
+{
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        Find<QLineEdit>(form, "CoolEdit1")->clear();
+        ScriptNewSquad(QStringLiteral("Trooper"), 3);
+        Click(form, "CoolBtn1");
+        EXPECT_EQ(Find<QLineEdit>(form, "CoolEdit1")->text(), QStringLiteral("Unit"));
+        EXPECT_EQ(comVars().WorkingUnit->Name, "Unit");
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+}
+
+TEST_F(UnitEditorTest, TheSquadListsShowTheUnionOfTheSquadsLines)
+{
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        modals.Expect<TForm3>("Form3", [&](TForm3& squad) {
+            ScriptAddModels(QStringLiteral("Trooper"), 4);
+            Click(squad, "CoolBtn1");
+            ScriptAddModels(QStringLiteral("Trooper"), 1);
+            Click(squad, "CoolBtn1");
+            ScriptAddModels(QStringLiteral("Sergeant"), 1);
+            Click(squad, "CoolBtn1");
+            ScriptAddModels(QStringLiteral("Gunner"), 1);
+            Click(squad, "CoolBtn1");
+            Click(squad, "BitBtn1");
+        });
+        Click(form, "CoolBtn1");
+        EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("4 Trooper, 1 Trooper, 1 Sergeant, 1 Gunner"));
+        ClickCell(form, 0, 1);
+        // The Sergeant's "bolter" and the Gunner's "Bolter" are one item.
+        EXPECT_EQ(Items(form, "ListBox1"), (std::vector<std::string>{"bolter  ", "Pistol  ", "Sword  "}));
+        EXPECT_EQ(Items(form, "ListBox2"), (std::vector<std::string>{"Bolter  "}));
+        EXPECT_EQ(Items(form, "ListBox4"), std::vector<std::string>{});
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+}
+
+} // namespace
+} // namespace evenmarch
