@@ -361,8 +361,6 @@ void TForm3::FormActivate()
 
     FillGrid();
     CoolStringGrid1->SetRow(1);
-    ComboBox1->setFocus();
-    ComboBox1->lineEdit()->selectAll();
 
     // The unit's total less this squad as it stands now, so the squad's own share always comes
     // from the grid.
@@ -381,6 +379,9 @@ void TForm3::FormActivate()
     }
     SetGridEditable(SquadHasModels());
     AfterGridChange();
+    // Last: opening the grid's editor would otherwise take the focus from the name.
+    ComboBox1->setFocus();
+    ComboBox1->lineEdit()->selectAll();
 }
 
 void TForm3::FillGrid()
