@@ -36,6 +36,9 @@ StringGrid* MakeSpecificationGrid(QDialog* window, const std::vector<int>& width
     for (std::size_t column = 0; column < widths.size(); ++column)
         grid->setColumnWidth(static_cast<int>(column), widths[column]);
     grid->SetRowCount(2);
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        grid->SetCellAlignment(static_cast<int>(column), 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->clearSelection();
     grid->viewport()->installEventFilter(window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

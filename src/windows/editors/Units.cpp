@@ -377,9 +377,9 @@ void TForm2::reject()
 // A right button released over an item shows its specification.
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
-        const QPoint at = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         for (QListWidget* list : {ListBox1, ListBox2, ListBox3}) {
             if (watched == list->viewport() && weaponSpecs_)
                 weaponSpecs_->ShowFor(*list, at);
