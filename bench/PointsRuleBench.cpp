@@ -37,11 +37,9 @@ void SquadPointsRule(benchmark::State& state)
 }
 BENCHMARK(SquadPointsRule);
 
-// The squad editor's recomputation after a keystroke: reading 50 rows of the grid, applying the
-// rule and writing the four totals.
-void SquadEditorTotals(benchmark::State& state)
+// The squad editor open on a squad of fifty lines.
+void OpenSquadEditorOnFiftyLines(ProgramWindows& windows)
 {
-    ProgramWindows windows;
     windows.Form1.LoadDatafile(std::string(EVENMARCH_BENCH_DATA) + "/test_legion.ini");
     ComVars& vars = comVars();
     vars.CurrentTroopType = "TR";
@@ -49,6 +47,14 @@ void SquadEditorTotals(benchmark::State& state)
     vars.SquadUnderEdit = SquadRec{"Squad", 0, 0, {}};
     vars.ModelsUnderEdit = FiftyLines();
     windows.Form3.show();
+}
+
+// The squad editor's recomputation: reading 50 rows of the grid, applying the rule and writing the
+// four totals.
+void SquadEditorTotals(benchmark::State& state)
+{
+    ProgramWindows windows;
+    OpenSquadEditorOnFiftyLines(windows);
     for (auto _ : state)
         benchmark::DoNotOptimize(windows.Form3.RecomputeTotals());
     windows.Form3.hide();
@@ -59,13 +65,7 @@ BENCHMARK(SquadEditorTotals)->Unit(benchmark::kMicrosecond);
 void SquadEditorCountKeystroke(benchmark::State& state)
 {
     ProgramWindows windows;
-    windows.Form1.LoadDatafile(std::string(EVENMARCH_BENCH_DATA) + "/test_legion.ini");
-    ComVars& vars = comVars();
-    vars.CurrentTroopType = "TR";
-    vars.WorkingUnit = UnitRec{"Unit", "TR", 0, {}};
-    vars.SquadUnderEdit = SquadRec{"Squad", 0, 0, {}};
-    vars.ModelsUnderEdit = FiftyLines();
-    windows.Form3.show();
+    OpenSquadEditorOnFiftyLines(windows);
     int count = 0;
     for (auto _ : state)
         windows.Form3.CoolStringGrid1SetEditText(0, 25, QString::number(++count % 200));

@@ -33,11 +33,12 @@ private:
     ListView* owner_;
 };
 
-// The two views report presses after they have updated the selection, as the handlers expect.
-class NotifyingListView : public QListView {
+// Both views report presses after they have updated the selection, as the handlers expect.
+template <typename View>
+class NotifyingView : public View {
 public:
-    explicit NotifyingListView(ListView* owner)
-        : QListView(owner)
+    explicit NotifyingView(ListView* owner)
+        : View(owner)
         , owner_(owner)
     {
     }
@@ -45,46 +46,17 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override
     {
-        QListView::mousePressEvent(event);
+        View::mousePressEvent(event);
         owner_->NotifyPress(this, event);
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QListView::mouseReleaseEvent(event);
+        View::mouseReleaseEvent(event);
         owner_->NotifyRelease(event);
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        QListView::mouseDoubleClickEvent(event);
-        owner_->NotifyDoubleClick();
-    }
-
-private:
-    ListView* owner_;
-};
-
-class NotifyingTreeView : public QTreeView {
-public:
-    explicit NotifyingTreeView(ListView* owner)
-        : QTreeView(owner)
-        , owner_(owner)
-    {
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        QTreeView::mousePressEvent(event);
-        owner_->NotifyPress(this, event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QTreeView::mouseReleaseEvent(event);
-        owner_->NotifyRelease(event);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
-        QTreeView::mouseDoubleClickEvent(event);
+        View::mouseDoubleClickEvent(event);
         owner_->NotifyDoubleClick();
     }
 
@@ -110,8 +82,8 @@ void ConfigureCommon(QAbstractItemView* view, QStandardItemModel* model, QStyled
 ListView::ListView(QWidget* parent)
     : QWidget(parent)
     , model_(new QStandardItemModel(this))
-    , iconView_(new NotifyingListView(this))
-    , reportView_(new NotifyingTreeView(this))
+    , iconView_(new NotifyingView<QListView>(this))
+    , reportView_(new NotifyingView<QTreeView>(this))
     , stack_(new QStackedLayout(this))
 {
     ConfigureCommon(iconView_, model_, new CaptionDelegate(this));

@@ -63,8 +63,8 @@ signals:
 
 private:
     friend class CaptionDelegate;
-    friend class NotifyingListView;
-    friend class NotifyingTreeView;
+    template <typename View>
+    friend class NotifyingView;
 
     void NotifyPress(QAbstractItemView* view, QMouseEvent* event);
     void NotifyRelease(QMouseEvent* event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArmyListNames.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedModals.h"
@@ -130,13 +131,8 @@ protected:
         Find<QAction>(windows.Form1, newItem)->trigger();
     }
 
-    std::vector<std::string> UnitNames() const
-    {
-        std::vector<std::string> names;
-        for (const UnitRec& unit : comVars().Units)
-            names.push_back(unit.Name);
-        return names;
-    }
+    static std::vector<std::string> UnitNames() { return testing::UnitNames(); }
+
 
     testing::ScriptedDialogs dialogs;
     testing::ScriptedModals modals;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArmyListNames.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "model/ComVars.h"
@@ -78,13 +79,8 @@ protected:
         QCoreApplication::processEvents();   // the view commits the edit from its event queue
     }
 
-    std::vector<std::string> UnitNames() const
-    {
-        std::vector<std::string> names;
-        for (const UnitRec& unit : comVars().Units)
-            names.push_back(unit.Name);
-        return names;
-    }
+    static std::vector<std::string> UnitNames() { return testing::UnitNames(); }
+
 
     testing::ScriptedDialogs dialogs;
     TForm1 window;

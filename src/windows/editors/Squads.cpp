@@ -107,6 +107,26 @@ void SelectRow(QListWidget* list, int row)
     list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
+// A taken item selected: the swap button will drop it, so nothing stays selected on offer.
+void SelectTaken(QListWidget* taken, QListWidget* offered, QPushButton* swap)
+{
+    const bool selected = SelectedIndex(taken) >= 0;
+    if (selected)
+        Deselect(offered);
+    swap->setEnabled(selected);
+}
+
+// An offered item selected: the swap button will take it, unless the model has no room left, in
+// which case the click is undone.
+void SelectOffered(QListWidget* offered, QListWidget* taken, QPushButton* swap, int picksLeft)
+{
+    if (picksLeft <= 0) {
+        Deselect(offered);
+        return;
+    }
+    SelectTaken(offered, taken, swap);
+}
+
 void FillList(QListWidget* list, const OptionalStringList& lines)
 {
     if (lines) {
@@ -767,50 +787,22 @@ void TForm3::Button1Click()
 
 void TForm3::ListBox3Click()
 {
-    if (SelectedIndex(ListBox3) >= 0) {
-        Deselect(ListBox6);
-        Button2->setEnabled(true);
-    } else {
-        Button2->setEnabled(false);
-    }
+    SelectTaken(ListBox3, ListBox6, Button2);
 }
 
 void TForm3::ListBox6Click()
 {
-    if (FreeWeaponPicks() <= 0) {
-        Deselect(ListBox6);
-        return;
-    }
-    if (SelectedIndex(ListBox6) >= 0) {
-        Deselect(ListBox3);
-        Button2->setEnabled(true);
-    } else {
-        Button2->setEnabled(false);
-    }
+    SelectOffered(ListBox6, ListBox3, Button2, FreeWeaponPicks());
 }
 
 void TForm3::ListBox4Click()
 {
-    if (SelectedIndex(ListBox4) >= 0) {
-        Deselect(ListBox7);
-        Button3->setEnabled(true);
-    } else {
-        Button3->setEnabled(false);
-    }
+    SelectTaken(ListBox4, ListBox7, Button3);
 }
 
 void TForm3::ListBox7Click()
 {
-    if (FreeAbilityPicks() <= 0) {
-        Deselect(ListBox7);
-        return;
-    }
-    if (SelectedIndex(ListBox7) >= 0) {
-        Deselect(ListBox4);
-        Button3->setEnabled(true);
-    } else {
-        Button3->setEnabled(false);
-    }
+    SelectOffered(ListBox7, ListBox4, Button3, FreeAbilityPicks());
 }
 
 void TForm3::Button2Click()
