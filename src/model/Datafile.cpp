@@ -8,7 +8,7 @@ namespace {
 
 const char* const kRaceSection = "Race";
 
-// Distinct keys with a non-empty value, in file order: the specification lines of a section.
+// Distinct keys with a non-empty value, in file order: the weapon or ability lines of a section.
 StringList SectionLines(const IniFile& file, const std::string& section)
 {
     StringList lines;

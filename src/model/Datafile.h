@@ -13,7 +13,7 @@ namespace evenmarch {
 // is how every refused datafile looks.
 std::string DatafileRaceName(const std::optional<IniFile>& file);
 
-// Replaces the catalogue, the specification lists and the race words with the datafile's.
+// Replaces the catalogue, the weapon and ability lists and the race words with the datafile's.
 // Troop sections are read while they come as Troop1, Troop2, ... in unbroken order (the names
 // compared exactly), at most as many as the catalogue holds. onTroopSection(k) is called just
 // before section k is read, so a window can show the progress.
