@@ -1,5 +1,7 @@
 #include "Cli.h"
 
+#include "CliPrint.h"
+#include "CliSupport.h"
 #include "Json.h"
 #include "model/ArmyTotals.h"
 #include "model/ComVars.h"
@@ -15,62 +17,6 @@
 namespace evenmarch::cli {
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kRefused = 1;
-constexpr int kWrongUsage = 2;
-
-const char* const kUsage =
-    "Usage: evenmarch-cli COMMAND ...\n"
-    "\n"
-    "Commands:\n"
-    "  catalogue DATAFILE [--json]          the race words, specifications and troop entries\n"
-    "  summary DATAFILE LISTFILE [--json]   the totals and units of an army list, as the main window shows them\n"
-    "\n"
-    "Options:\n"
-    "  --help      show this text\n"
-    "  --version   show the program's version\n";
-
-// A refused file: the program's own message, its line breaks as the message box shows them.
-int Refuse(std::ostream& err, std::string message)
-{
-    std::replace(message.begin(), message.end(), '\r', '\n');
-    err << message << '\n';
-    return kRefused;
-}
-
-// The command line split into positional arguments and the one flag the commands know.
-struct Arguments {
-    std::vector<std::string> positional;
-    bool json = false;
-    bool valid = true;
-};
-
-Arguments Split(const std::vector<std::string>& arguments)
-{
-    Arguments split;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--json")
-            split.json = true;
-        else if (arguments[i].rfind("--", 0) == 0)
-            split.valid = false;
-        else
-            split.positional.push_back(arguments[i]);
-    }
-    return split;
-}
-
-// Loads a datafile as the main window does; false after printing the refusal.
-bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
-{
-    const std::optional<IniFile> file = IniFile::Load(path);
-    if (DatafileRaceName(file).empty()) {
-        Refuse(err, messages::kNotADatafile);
-        return false;
-    }
-    ReadDatafile(vars, *file);
-    return true;
-}
 
 std::optional<StringList> Lines(const OptionalSortedList& list)
 {
@@ -205,28 +151,16 @@ int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)
     ComVars vars;
     if (!LoadDatafile(vars, arguments.positional[0], err))
         return kRefused;
-    arguments.json ? PrintCatalogueJson(out, vars) : PrintCatalogueText(out, vars);
+    arguments.Has("--json") ? PrintCatalogueJson(out, vars) : PrintCatalogueText(out, vars);
     return kDone;
 }
 
 int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err))
+    if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
         return kRefused;
-    const std::string& listFile = arguments.positional[1];
-    const FileText list = ReadWholeFile(listFile);
-    if (list.error)
-        return Refuse(err, messages::ReadError(list.error->code));
-    const ArmyListRead read = ReadArmyList(list.text, vars, listFile);
-    if (read.status == ArmyListRead::Status::NotThisRace)
-        return Refuse(err, messages::kNotThisRace);
-    if (read.status == ArmyListRead::Status::WrongVersion)
-        return Refuse(err, messages::kWrongVersion);
-    // As in the window: a refused unit is reported and left out, the rest of the list stands.
-    for (const UnitBlockOutcome& refused : read.refused)
-        Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
-    arguments.json ? PrintSummaryJson(out, vars) : PrintSummaryText(out, vars);
+    arguments.Has("--json") ? PrintSummaryJson(out, vars) : PrintSummaryText(out, vars);
     return kDone;
 }
 
@@ -242,12 +176,18 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         out << "evenmarch-cli " << EVENMARCH_VERSION << '\n';
         return kDone;
     }
-    const Arguments split = Split(arguments);
     const std::string command = arguments.empty() ? std::string() : arguments[0];
-    if (split.valid && command == "catalogue" && split.positional.size() == 1)
-        return Catalogue(split, out, err);
-    if (split.valid && command == "summary" && split.positional.size() == 2)
-        return Summary(split, out, err);
+    if (command == "catalogue" || command == "summary") {
+        const Arguments split = Split(arguments, {"--json"});
+        if (split.valid && command == "catalogue" && split.positional.size() == 1)
+            return Catalogue(split, out, err);
+        if (split.valid && command == "summary" && split.positional.size() == 2)
+            return Summary(split, out, err);
+    } else if (command == "print") {
+        const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
+        if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))
+            return Print(split, err);
+    }
     err << kUsage;
     return kWrongUsage;
 }

@@ -31,6 +31,8 @@ void ComVars::Reset()
     SquadUnderEdit.reset();
     ModelsUnderEdit.clear();
     ArmyTotalWithoutUnit = 0;
+    Template = TemplateModel{};
+    FastPrinting = false;
     ClearCatalogue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Records.h"
+#include "Template.h"
 
 #include <array>
 #include <optional>
@@ -70,6 +71,11 @@ public:
     std::optional<SquadRec> SquadUnderEdit;
     std::vector<ModelRec> ModelsUnderEdit;
     std::int32_t ArmyTotalWithoutUnit = 0;
+
+    // The report template in memory, and fast printing (no page frames) as the printing dialog
+    // last set it.
+    TemplateModel Template;
+    bool FastPrinting = false;
 
 private:
     std::array<AllModelRec, kCatalogueSize> catalogue_;

@@ -73,4 +73,19 @@ inline std::string UnknownTroopTypeInList(const std::string& troopType)
     return "This list holds a unit of the unknown troop type '" + troopType + "'. That unit was left out.";
 }
 
+// The command-line tool's print run
+inline constexpr const char* kNothingToPrint = "The army list is empty: there is nothing to print.";
+inline std::string TemplateUnreadable(const std::string& fileName)
+{
+    return "The template file could not be read: " + fileName;
+}
+inline std::string UnitNotFound(const std::string& troopWord, const std::string& name)
+{
+    return "The army list has no " + troopWord + " unit named '" + name + "'.";
+}
+inline std::string OutputNotWritten(const std::string& fileName, const std::string& reason)
+{
+    return "The file " + fileName + " could not be written: " + reason + ".";
+}
+
 } // namespace evenmarch::messages

@@ -1,0 +1,201 @@
+// The print engine on a 200-unit army, beside the same drawing calls made directly on the same
+// surface: what the engine's own work adds to the drawing.
+#include "model/ComVars.h"
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "platform/QtSurface.h"
+#include "report/PrintRun.h"
+#include "report/TemplateFile.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+namespace evenmarch {
+namespace {
+
+constexpr int kUnits = 200;
+
+// The sample race, and the sample army repeated to 200 units (names made unique).
+struct Army {
+    ComVars vars;
+    TemplateModel model;
+    std::string total;
+
+    Army()
+    {
+        ReadDatafile(vars, *IniFile::Load(std::string(EVENMARCH_BENCH_SAMPLES) + "/races/ashen_concord.ini"));
+        ReadArmyList(ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl").text, vars, "");
+        const std::vector<UnitRec> sample = vars.Units;
+        vars.Units.clear();
+        for (int i = 0; vars.Units.size() < kUnits; ++i) {
+            UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];
+            unit.Name += " " + std::to_string(i);
+            vars.Units.push_back(unit);
+        }
+        ReadTemplate(std::string(EVENMARCH_BENCH_SAMPLES) + "/templates/roster.evr", model);
+        total = "163400";
+    }
+};
+
+Army& SampleArmy()
+{
+    static Army army;
+    return army;
+}
+
+// Draws nothing; answers with fixed metrics, as quickly as a surface can.
+class NullSurface : public Surface {
+public:
+    int Resolution() const override { return 600; }
+    void SetFont(const SurfaceFont&) override {}
+    void SetBrush(std::uint32_t) override {}
+    void SetPen(std::uint32_t, int) override {}
+    void Rectangle(const DeviceRect&) override {}
+    void FrameRect(const DeviceRect&) override {}
+    void TextRect(const DeviceRect&, int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override { return 40 * static_cast<int>(text.size()); }
+    int TextHeight(const std::string&) override { return 90; }
+    void NewPage() override {}
+};
+
+// Writes down every drawing call, so they can be made again directly on another surface.
+class CallRecorder : public Surface {
+public:
+    explicit CallRecorder(Surface& measure)
+        : measure_(measure)
+    {
+    }
+    int Resolution() const override { return measure_.Resolution(); }
+    void SetFont(const SurfaceFont& f) override { Add([f](Surface& s) { s.SetFont(f); }); }
+    void SetBrush(std::uint32_t c) override { Add([c](Surface& s) { s.SetBrush(c); }); }
+    void SetPen(std::uint32_t c, int w) override { Add([c, w](Surface& s) { s.SetPen(c, w); }); }
+    void Rectangle(const DeviceRect& r) override { Add([r](Surface& s) { s.Rectangle(r); }); }
+    void FrameRect(const DeviceRect& r) override { Add([r](Surface& s) { s.FrameRect(r); }); }
+    void TextRect(const DeviceRect& r, int x, int y, const std::string& t) override
+    {
+        ++labels;
+        Add([r, x, y, t](Surface& s) { s.TextRect(r, x, y, t); });
+    }
+    int TextWidth(const std::string& t) override
+    {
+        Add([t](Surface& s) { benchmark::DoNotOptimize(s.TextWidth(t)); });
+        return measure_.TextWidth(t);
+    }
+    int TextHeight(const std::string& t) override
+    {
+        Add([t](Surface& s) { benchmark::DoNotOptimize(s.TextHeight(t)); });
+        return measure_.TextHeight(t);
+    }
+    void NewPage() override { Add([](Surface& s) { s.NewPage(); }); }
+
+    void Replay(Surface& surface) const
+    {
+        for (const auto& call : calls_)
+            call(surface);
+    }
+    std::int64_t labels = 0;
+
+private:
+    void Add(std::function<void(Surface&)> call) { calls_.push_back(std::move(call)); }
+    Surface& measure_;
+    std::vector<std::function<void(Surface&)>> calls_;
+};
+
+void PrintRunOnto(Surface& surface)
+{
+    Army& army = SampleArmy();
+    PrintEngine engine(army.vars, army.model, surface, PrintEngine::kPrinterZoom, false, army.total);
+    PrintArmyList(engine, army.vars.Units, DefaultPrintOrder(), army.model.PageBreakOn);
+}
+
+std::int64_t LabelsPerRun(Surface& measure)
+{
+    CallRecorder recorder(measure);
+    PrintRunOnto(recorder);
+    return recorder.labels;
+}
+
+void EngineOnNullSurface(benchmark::State& state)
+{
+    NullSurface surface;
+    const std::int64_t labels = LabelsPerRun(surface);
+    for (auto _ : state)
+        PrintRunOnto(surface);
+    state.counters["labels"] = static_cast<double>(labels);
+    state.SetItemsProcessed(state.iterations() * labels);
+}
+BENCHMARK(EngineOnNullSurface)->Unit(benchmark::kMillisecond);
+
+void DrawingCallsOnNullSurface(benchmark::State& state)
+{
+    NullSurface surface;
+    CallRecorder recorder(surface);
+    PrintRunOnto(recorder);
+    for (auto _ : state)
+        recorder.Replay(surface);
+    state.SetItemsProcessed(state.iterations() * recorder.labels);
+}
+BENCHMARK(DrawingCallsOnNullSurface)->Unit(benchmark::kMillisecond);
+
+// A PDF surface writing into memory, opened anew for each run.
+struct PdfSurface {
+    QBuffer buffer;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    std::unique_ptr<QtSurface> surface;
+
+    PdfSurface()
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer = std::make_unique<QPdfWriter>(&buffer);
+        writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer->setResolution(600);
+        painter.begin(writer.get());
+        surface = std::make_unique<QtSurface>(painter, writer.get());
+    }
+    ~PdfSurface() { painter.end(); }
+};
+
+void EngineOnPdfSurface(benchmark::State& state)
+{
+    std::int64_t labels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PdfSurface pdf;
+        if (!labels)
+            labels = LabelsPerRun(*pdf.surface);
+        state.ResumeTiming();
+        PrintRunOnto(*pdf.surface);
+    }
+    state.SetItemsProcessed(state.iterations() * labels);
+}
+BENCHMARK(EngineOnPdfSurface)->Unit(benchmark::kMillisecond);
+
+void DrawingCallsOnPdfSurface(benchmark::State& state)
+{
+    std::unique_ptr<CallRecorder> recorder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PdfSurface pdf;
+        if (!recorder) {
+            recorder = std::make_unique<CallRecorder>(*pdf.surface);
+            PrintRunOnto(*recorder);
+        }
+        state.ResumeTiming();
+        recorder->Replay(*pdf.surface);
+    }
+    state.SetItemsProcessed(state.iterations() * recorder->labels);
+}
+BENCHMARK(DrawingCallsOnPdfSurface)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace evenmarch

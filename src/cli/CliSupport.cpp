@@ -1,0 +1,92 @@
+#include "CliSupport.h"
+
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+
+#include <algorithm>
+
+namespace evenmarch::cli {
+
+const char* const kUsage =
+    "Usage: evenmarch-cli COMMAND ...\n"
+    "\n"
+    "Commands:\n"
+    "  catalogue DATAFILE [--json]\n"
+    "      the race words, weapon and ability specifications and troop entries\n"
+    "  summary DATAFILE LISTFILE [--json]\n"
+    "      the totals and units of an army list, as the main window shows them\n"
+    "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
+    "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
+    "      prints the army list (or one unit) through a report template into a PDF\n"
+    "\n"
+    "Options:\n"
+    "  --help      show this text\n"
+    "  --version   show the program's version\n";
+
+std::string Arguments::Value(const std::string& option) const
+{
+    const auto found = options.find(option);
+    return found == options.end() ? std::string() : found->second;
+}
+
+Arguments Split(const std::vector<std::string>& arguments, const std::set<std::string>& flags,
+    const std::set<std::string>& valued)
+{
+    Arguments split;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0) {
+            split.positional.push_back(argument);
+        } else if (flags.count(argument)) {
+            split.options[argument] = "";
+        } else if (valued.count(argument) && i + 1 < arguments.size()) {
+            split.options[argument] = arguments[++i];
+        } else {
+            split.valid = false;
+        }
+    }
+    return split;
+}
+
+int Refuse(std::ostream& err, std::string message)
+{
+    std::replace(message.begin(), message.end(), '\r', '\n');
+    err << message << '\n';
+    return kRefused;
+}
+
+bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
+{
+    const std::optional<IniFile> file = IniFile::Load(path);
+    if (DatafileRaceName(file).empty()) {
+        Refuse(err, messages::kNotADatafile);
+        return false;
+    }
+    ReadDatafile(vars, *file);
+    return true;
+}
+
+bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
+{
+    const FileText list = ReadWholeFile(path);
+    if (list.error) {
+        Refuse(err, messages::ReadError(list.error->code));
+        return false;
+    }
+    const ArmyListRead read = ReadArmyList(list.text, vars, path);
+    if (read.status == ArmyListRead::Status::NotThisRace) {
+        Refuse(err, messages::kNotThisRace);
+        return false;
+    }
+    if (read.status == ArmyListRead::Status::WrongVersion) {
+        Refuse(err, messages::kWrongVersion);
+        return false;
+    }
+    for (const UnitBlockOutcome& refused : read.refused)
+        Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
+    return true;
+}
+
+} // namespace evenmarch::cli

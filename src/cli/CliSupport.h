@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/ComVars.h"
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace evenmarch::cli {
+
+inline constexpr int kDone = 0;
+inline constexpr int kRefused = 1;
+inline constexpr int kWrongUsage = 2;
+
+extern const char* const kUsage;
+
+// A command's arguments: the positional ones and the options given ("--json" holds "").
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+    bool valid = true;
+
+    bool Has(const std::string& option) const { return options.count(option) != 0; }
+    std::string Value(const std::string& option) const;
+};
+
+// Splits the arguments after the command. Flags stand alone; valued options take the next argument.
+// An unknown option, or a valued one without its value, makes the arguments invalid.
+Arguments Split(const std::vector<std::string>& arguments, const std::set<std::string>& flags,
+    const std::set<std::string>& valued = {});
+
+// Prints a refusal, the program's own message with its line breaks as the message box shows them.
+int Refuse(std::ostream& err, std::string message);
+
+// Loads a race datafile as the main window does; false after printing the refusal.
+bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);
+
+// Opens an army list file with the checks of the Open command; false after printing the refusal.
+// Units the file holds but the list cannot take are reported and left out, as in the window.
+bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err);
+
+} // namespace evenmarch::cli

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Surface.h"
+#include "model/ComVars.h"
+#include "model/Template.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+// Hears of every label the engine draws and every page it feeds, so a layout can be checked
+// without looking at the drawing.
+class LayoutObserver {
+public:
+    virtual ~LayoutObserver() = default;
+    // outer is absent when no box is drawn.
+    virtual void LabelDrawn(Band band, const std::string& text, const std::optional<DeviceRect>& outer,
+        const DeviceRect& inner, int originX, int originY) = 0;
+    // A new page begins; pages are counted from 1.
+    virtual void PageFed(int page) = 0;
+};
+
+// The pixels per inch of the designer's band areas: template coordinates are designer pixels.
+inline constexpr int kDesignerResolution = 96;
+
+// Round to the nearest integer, halves to the even neighbour; saturates to the int range.
+int RoundHalfEven(double value);
+
+// "Headquarters" gives "HQ" ... "Heavy Support" gives "HS"; any other text "".
+std::string TroopTypeCode(const std::string& pluralName);
+
+// Lays units out on a surface through a template: page frame, credit line and header at each page
+// start, the body band for every squad, model line, weapon and special ability of a unit, the
+// footer at each page end, and a page break whenever the next label would reach below the body.
+// One engine serves one run; printer mode (zoom 1.0) adds 10 mm margins, preview mode (any other
+// zoom) has none, draws fonts smaller by the zoom and draws past the first page out of sight.
+class PrintEngine {
+public:
+    static constexpr double kPrinterZoom = 1.0;
+    static constexpr double kPreviewZoom = 0.999;
+
+    // armyTotalText is the army total as the main window shows it.
+    PrintEngine(const ComVars& vars, const TemplateModel& model, Surface& surface, double zoom, bool fastPrinting,
+        std::string armyTotalText);
+
+    void SetObserver(LayoutObserver* observer) { observer_ = observer; }
+
+    // The next unit starts a new page.
+    void ResetPageState();
+    // Prints one unit, starting a page first when one is pending; does not close the last page.
+    void RenderUnit(const UnitRec& unit);
+    // Draws the footer and the closing frame of the current page.
+    void EndPage();
+
+    int MmToDevice(double mm) const;
+
+    // The engine's state, for the drivers and the tests.
+    double Ratio() const { return ratio_; }
+    int BandY() const { return bandY_; }
+    int MaxBottom() const { return maxBottom_; }
+    int Margin() const { return margin_; }
+    bool StartPending() const { return startPending_; }
+    const std::array<std::string, kVariableCount>& Variables() const { return variables_; }
+
+private:
+    bool PrinterMode() const { return zoom_ == kPrinterZoom; }
+    int BodyLimit() const;
+    int BodyPosition(const RepRec& label) const;
+
+    void StartPage();
+    void DrawLabel(Band band, const RepRec& label, int y);
+    // The page test before a label; true when it broke the page and re-anchored the band.
+    bool PageTest(const RepRec& label, bool unitWalkReach, bool reanchor);
+    void BuildBodyOrder();
+    void FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit);
+    void RenderModelBlock(std::size_t start, const UnitRec& unit, const SquadRec& squad);
+    void RenderWeaponRows(const ModelRec& model, const RepRec& label);
+    void RenderSpecialRows(const ModelRec& model, const RepRec& label);
+    DeviceRect PageFrame() const;
+
+    const ComVars& vars_;
+    const TemplateModel& model_;
+    Surface& surface_;
+    const double zoom_;
+    const bool fastPrinting_;
+    const std::string armyTotalText_;
+    LayoutObserver* observer_ = nullptr;
+
+    double ratio_ = 1.0;
+    bool firstPage_ = true;
+    int page_ = 0;
+    int margin_ = 0;
+    bool startPending_ = true;
+    int bandY_ = 0;
+    int maxBottom_ = 0;
+    int weaponRowOffset_ = 0;
+    int specialRowOffset_ = 0;
+    int collapsedHeight_ = 0;
+    int specialMinTop_ = 1000;
+    std::uint32_t fontColour_ = 0;   // the surface keeps the last label's font and pen colours
+    std::uint32_t penColour_ = 0;
+    std::vector<const RepRec*> bodyOrder_;
+    std::array<std::string, kVariableCount> variables_;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,37 @@
+#include "PrintRun.h"
+
+#include "model/TroopTypes.h"
+
+namespace evenmarch {
+
+std::vector<std::string> DefaultPrintOrder()
+{
+    std::vector<std::string> order;
+    for (const TroopTypeInfo& type : kTroopTypes)
+        order.emplace_back(type.code);
+    return order;
+}
+
+void PrintArmyList(PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order,
+    bool pageBreakOn)
+{
+    for (const std::string& code : order) {
+        for (const UnitRec& unit : units) {
+            if (pageBreakOn)
+                engine.ResetPageState();
+            if (!code.empty() && unit.TroopType == code) {
+                engine.RenderUnit(unit);
+                engine.EndPage();
+            }
+        }
+    }
+}
+
+void PrintSingleUnit(PrintEngine& engine, const UnitRec& unit)
+{
+    engine.ResetPageState();
+    engine.RenderUnit(unit);
+    engine.EndPage();
+}
+
+} // namespace evenmarch

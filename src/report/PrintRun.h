@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PrintEngine.h"
+
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+// The five troop type codes in display order, the default print order.
+std::vector<std::string> DefaultPrintOrder();
+
+// The army list as the print command prints it: for each troop type code of the order, every unit
+// of that type in army-list order, each closed with EndPage. With the template's page break every
+// unit begins a page of its own.
+void PrintArmyList(PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order,
+    bool pageBreakOn);
+
+// One unit on a page run of its own.
+void PrintSingleUnit(PrintEngine& engine, const UnitRec& unit);
+
+} // namespace evenmarch

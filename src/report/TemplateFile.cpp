@@ -1,0 +1,160 @@
+#include "TemplateFile.h"
+
+#include "model/LineReader.h"
+#include "model/Text.h"
+
+#include <algorithm>
+#include <limits>
+#include <sstream>
+
+namespace evenmarch {
+
+namespace {
+
+const char* Boolean(bool value)
+{
+    return value ? "TRUE" : "FALSE";
+}
+
+char BandLetter(Band band)
+{
+    return band == Band::Header ? 'H' : band == Band::Body ? 'B' : 'F';
+}
+
+int StyleNumber(const RepRec& label)
+{
+    return (label.Bold ? 1 : 0) | (label.Italic ? 2 : 0);
+}
+
+// A decimal integer at the start of the field: blanks skipped, a sign allowed, digits up to the
+// first other character; 0 when the field does not begin with a number. Saturates to 32 bits.
+std::int32_t FieldNumber(const std::string& field)
+{
+    std::size_t pos = 0;
+    while (pos < field.size() && (field[pos] == ' ' || field[pos] == '\t'))
+        ++pos;
+    bool negative = false;
+    if (pos < field.size() && (field[pos] == '-' || field[pos] == '+'))
+        negative = field[pos++] == '-';
+    std::int64_t magnitude = 0;
+    for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos)
+        magnitude = std::min<std::int64_t>(magnitude * 10 + (field[pos] - '0'), std::int64_t{1} << 40);
+    return ClampToInt32(negative ? -magnitude : magnitude);
+}
+
+// Colours are 32-bit values: a number beyond the signed range keeps its low 32 bits' meaning.
+std::uint32_t FieldColour(const std::string& field)
+{
+    return static_cast<std::uint32_t>(FieldNumber(field));
+}
+
+RepRec LabelFromLine(const std::string& line)
+{
+    const auto field = [&](int n) { return ExtractField(line, n); };
+    RepRec label;
+    label.Top = FieldNumber(field(2));
+    label.Left = FieldNumber(field(3));
+    label.Bottom = FieldNumber(field(4));
+    label.Right = FieldNumber(field(5));
+    label.FillColor = FieldColour(field(6));
+    label.BorderColor = FieldColour(field(7));
+    label.BorderWidth = FieldNumber(field(8));
+    label.FontName = field(9);
+    // The writer writes 0 to 3; any other number keeps its two low bits, bold and italic.
+    const std::int32_t style = FieldNumber(field(10));
+    label.Bold = (style & 1) != 0;
+    label.Italic = (style & 2) != 0;
+    label.FontSize = FieldNumber(field(11));
+    label.FontColor = FieldColour(field(12));
+    label.TextX = FieldNumber(field(13));
+    label.TextY = FieldNumber(field(14));
+    label.CenterH = field(15) == "TRUE";
+    label.CenterV = field(16) == "TRUE";
+    label.Text = field(17);
+    label.IsVariable = field(18) == "TRUE";
+    label.VariableIndex = FieldNumber(field(19));
+    label.Level = FieldNumber(field(20));
+    label.EveryIteration = field(21) == "TRUE";
+    return label;
+}
+
+void ComputeFooterMeasures(TemplateModel& model)
+{
+    std::int64_t lowestTop = std::numeric_limits<std::int64_t>::max();
+    for (const RepRec& label : model.FooterLabels)
+        lowestTop = std::min<std::int64_t>(lowestTop, label.Top);
+    const std::int64_t m = std::min<std::int64_t>(1000, lowestTop - 1);
+    std::int64_t span = 0;
+    std::int64_t bottom = 0;
+    for (const RepRec& label : model.FooterLabels) {
+        span = std::max<std::int64_t>(span, std::int64_t{label.Bottom} - m - 1);
+        bottom = std::max<std::int64_t>(bottom, label.Bottom);
+    }
+    model.FooterSpan = ClampToInt32(span);
+    model.FooterBottom = ClampToInt32(bottom);
+}
+
+} // namespace
+
+std::string TemplateText(const TemplateModel& model)
+{
+    std::ostringstream out;
+    out << kTemplateHeader << "\r\n" << Boolean(model.PageBreakOn) << "\r\n";
+    for (Band band : {Band::Header, Band::Body, Band::Footer}) {
+        for (const RepRec& l : model.Labels(band)) {
+            out << BandLetter(band) << ',' << l.Top << ',' << l.Left << ',' << l.Bottom << ',' << l.Right << ','
+                << l.FillColor << ',' << l.BorderColor << ',' << l.BorderWidth << ',' << l.FontName << ','
+                << StyleNumber(l) << ',' << l.FontSize << ',' << l.FontColor << ',' << l.TextX << ',' << l.TextY << ','
+                << Boolean(l.CenterH) << ',' << Boolean(l.CenterV) << ',' << l.Text << ',' << Boolean(l.IsVariable)
+                << ',' << (l.IsVariable ? l.VariableIndex : -1) << ',' << l.Level << ',' << Boolean(l.EveryIteration)
+                << "\r\n";
+        }
+    }
+    return out.str();
+}
+
+std::optional<FileError> WriteTemplate(const std::string& fileName, const TemplateModel& model)
+{
+    return WriteFileAtomically(fileName, TemplateText(model));
+}
+
+void ReadTemplateText(std::string_view text, TemplateModel& model)
+{
+    model.ClearTemplate();
+    LineReader reader(text);
+    if (reader.ReadLine() != kTemplateHeader)
+        return;
+    model.PageBreakOn = reader.ReadLine() == "TRUE";
+
+    // A label joins the list of the label read before it, unless its own band's list is still
+    // empty: the lines of one band are expected to stand together, as the writer writes them.
+    Band previous = Band::Header;
+    while (!reader.AtEnd()) {
+        const std::string line = reader.ReadLine();
+        const std::string letter = ExtractField(line, 1);
+        Band band;
+        if (letter == "H")
+            band = Band::Header;
+        else if (letter == "B")
+            band = Band::Body;
+        else if (letter == "F")
+            band = Band::Footer;
+        else
+            continue;
+        if (model.Labels(band).empty())
+            previous = band;
+        model.Labels(previous).push_back(LabelFromLine(line));
+    }
+    ComputeFooterMeasures(model);
+}
+
+bool ReadTemplate(const std::string& fileName, TemplateModel& model)
+{
+    const FileText file = ReadWholeFile(fileName);
+    if (file.error)
+        return false;
+    ReadTemplateText(file.text, model);
+    return true;
+}
+
+} // namespace evenmarch

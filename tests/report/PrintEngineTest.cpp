@@ -1,0 +1,381 @@
+#include "RecordingSurface.h"
+#include "report/PrintRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace evenmarch {
+namespace {
+
+using testing::RecordingSurface;
+
+RepRec Box(std::int32_t top, std::int32_t bottom, std::int32_t level, const std::string& text, std::int32_t left = 0,
+    std::int32_t right = 100)
+{
+    RepRec label;
+    label.Top = top;
+    label.Bottom = bottom;
+    label.Left = left;
+    label.Right = right;
+    label.Level = level;
+    label.Text = text;
+    return label;
+}
+
+RepRec Variable(std::int32_t top, std::int32_t bottom, const std::string& code, std::int32_t left = 0, std::int32_t right = 100)
+{
+    const auto found = std::find_if(kVariables.begin(), kVariables.end(),
+        [&](const VariableInfo& v) { return code == v.code; });
+    RepRec label = Box(top, bottom, found->level, code, left, right);
+    label.IsVariable = true;
+    label.VariableIndex = static_cast<std::int32_t>(found - kVariables.begin());
+    return label;
+}
+
+ModelRec Line(const std::string& name, int count, OptionalStringList standard = std::nullopt,
+    OptionalStringList replace = std::nullopt, OptionalStringList additional = std::nullopt,
+    OptionalStringList abilities = std::nullopt)
+{
+    ModelRec model;
+    model.Name = name;
+    model.Count = static_cast<std::uint8_t>(count);
+    model.Points = 10;
+    model.Chars = "3,4,3,3,1,3,1,7,4+";
+    model.StandardWeapons = std::move(standard);
+    model.ReplaceWeapons = std::move(replace);
+    model.AdditionalWeapons = std::move(additional);
+    model.SpecialAbilities = std::move(abilities);
+    return model;
+}
+
+UnitRec Unit(const std::string& name, const std::string& type, std::vector<std::vector<ModelRec>> squads, int points = 50)
+{
+    UnitRec unit{name, type, points, {}};
+    int number = 1;
+    for (auto& models : squads)
+        unit.Squads.push_back(SquadRec{"Squad " + std::to_string(number++), 0, 0, std::move(models)});
+    return unit;
+}
+
+class PrintEngineTest : public ::testing::Test {
+protected:
+    PrintEngineTest()
+    {
+        vars.RaceName = "Iron Legion";
+        vars.WeaponSpecLines = {"Rifle,24,3,6,Rapid Fire,Standard", "Pistol,12,3,6,Pistol,Sidearm",
+            "Knife,0,3,-,Melee,Sharp"};
+        vars.SpecialSpecLines = {"Grit,Keeps going"};
+    }
+
+    PrintEngine Engine(double zoom = PrintEngine::kPrinterZoom, bool fast = false, const std::string& total = "100")
+    {
+        PrintEngine engine(vars, model, surface, zoom, fast, total);
+        engine.SetObserver(&surface);
+        return engine;
+    }
+
+    static int Top(const RecordingSurface::Label& label) { return label.outer->top; }
+    static int Bottom(const RecordingSurface::Label& label) { return label.outer->bottom; }
+
+    ComVars vars;
+    TemplateModel model;
+    RecordingSurface surface;
+};
+
+TEST_F(PrintEngineTest, TheWorkedExampleToThePixel)
+{
+    model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
+    model.BodyLabels = {Box(1, 21, level::kUnit, "U"), Box(21, 41, level::kSquad, "S"), Box(41, 61, level::kModel, "M")};
+    PrintEngine engine = Engine();
+    EXPECT_EQ(engine.MmToDevice(10), 38);
+
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1), Line("B", 1)}, {Line("C", 1)}}));
+
+    const auto header = surface.Drawn("Header");
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(Top(header[0]), 48);
+    EXPECT_EQ(Bottom(header[0]), 68);
+    EXPECT_EQ(header[0].outer->left, 38);   // moved 10 mm right
+
+    const auto u = surface.Drawn("U");
+    ASSERT_EQ(u.size(), 1u);
+    EXPECT_EQ(Top(u[0]), 68);
+    EXPECT_EQ(Bottom(u[0]), 88);
+    EXPECT_EQ(u[0].inner.bottom, 87);
+
+    const auto s = surface.Drawn("S");
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(std::make_pair(Top(s[0]), Bottom(s[0])), std::make_pair(88, 108));
+    EXPECT_EQ(std::make_pair(Top(s[1]), Bottom(s[1])), std::make_pair(146, 166));
+
+    const auto m = surface.Drawn("M");
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_EQ(std::make_pair(Top(m[0]), Bottom(m[0])), std::make_pair(108, 128));
+    EXPECT_EQ(std::make_pair(Top(m[1]), Bottom(m[1])), std::make_pair(127, 147));
+    EXPECT_EQ(std::make_pair(Top(m[2]), Bottom(m[2])), std::make_pair(166, 186));
+    EXPECT_EQ(engine.BandY(), 185);
+}
+
+TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
+{
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    EXPECT_EQ(RoundHalfEven(3.5), 4);
+    EXPECT_EQ(RoundHalfEven(-0.5), 0);
+    EXPECT_EQ(RoundHalfEven(37.795), 38);
+    EXPECT_EQ(RoundHalfEven(1e300), INT32_MAX);
+    EXPECT_EQ(RoundHalfEven(-1e300), INT32_MIN);
+}
+
+TEST(TroopTypeCode, TurnsPluralNamesIntoCodes)
+{
+    EXPECT_EQ(TroopTypeCode("Headquarters"), "HQ");
+    EXPECT_EQ(TroopTypeCode("Fast Attack"), "FA");
+    EXPECT_EQ(TroopTypeCode("Heavy Support"), "HS");
+    EXPECT_EQ(TroopTypeCode("Troop"), "");
+}
+
+TEST_F(PrintEngineTest, WeaponLabelsSideBySidePrintAlignedRowsAndPushTheAbilitiesDown)
+{
+    // Three weapon labels of one row, an ability label just below them in the designer.
+    model.BodyLabels = {Box(1, 21, level::kModel, "Model"), Variable(21, 41, "WN%", 0, 100),
+        Variable(21, 41, "WR%", 100, 150), Variable(21, 41, "WS%", 150, 200), Variable(41, 61, "SN%")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Guard", "HQ",
+        {{Line("A", 1, StringList{"Rifle", "Pistol"}, std::nullopt, StringList{"Knife,2"}, StringList{"1,Grit,3,0"})}}));
+
+    const auto names = surface.Drawn("Rifle");
+    ASSERT_EQ(names.size(), 1u);
+    const int firstRow = Top(names[0]);
+    EXPECT_EQ(Top(surface.Drawn("Pistol")[0]), firstRow + 19);
+    EXPECT_EQ(Top(surface.Drawn("Knife")[0]), firstRow + 38);
+    EXPECT_EQ(Top(surface.Drawn("24")[0]), firstRow);    // the range column, row 1
+    EXPECT_EQ(Top(surface.Drawn("12")[0]), firstRow + 19);
+    EXPECT_EQ(Top(surface.Drawn("0")[0]), firstRow + 38);
+    // The ability label comes out just below the last weapon row.
+    EXPECT_EQ(Top(surface.Drawn("Grit")[0]), firstRow + 38 + 20);
+    EXPECT_EQ(engine.Variables()[35], "2");   // the knife's cost stays from the last row
+}
+
+TEST_F(PrintEngineTest, AnAbilityLabelWithoutAbilitiesGivesItsHeightBack)
+{
+    model.BodyLabels = {Box(1, 21, level::kModel, "Model"), Variable(21, 41, "WN%"), Variable(41, 61, "SN%"),
+        Box(61, 81, level::kWeapon, "Plain weapon label")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1, StringList{"Rifle"})}}));
+
+    EXPECT_TRUE(surface.Drawn("").empty());   // nothing for the ability label
+    const int weaponRow = Top(surface.Drawn("Rifle")[0]);
+    EXPECT_EQ(Top(surface.Drawn("Plain weapon label")[0]), weaponRow + 20);
+}
+
+TEST_F(PrintEngineTest, APageBreakInTheModelBlockPutsTheNextLineAtTheTopOfTheBody)
+{
+    model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
+    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    std::vector<ModelRec> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(Line("L" + std::to_string(i), 1));
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Guard", "HQ", {lines}));
+    engine.EndPage();
+
+    const auto m = surface.Drawn("M");
+    ASSERT_EQ(m.size(), 60u);
+    const auto firstOnPage2 = std::find_if(m.begin(), m.end(), [](const auto& label) { return label.page == 2; });
+    ASSERT_NE(firstOnPage2, m.end());
+    // The body band begins under the header (bottom 68); the label lands where the topmost body
+    // label would, not above it over the header.
+    EXPECT_EQ(Top(*firstOnPage2), 68);
+    EXPECT_EQ(Top(*(firstOnPage2 + 1)), 68 + 19);
+    EXPECT_LE(Bottom(*(firstOnPage2 - 1)), 983);   // the last one on page 1 fitted
+    EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 1);
+}
+
+TEST_F(PrintEngineTest, ASecondModelLineThatNoLongerFitsStartsTheNextPageBelowTheHeader)
+{
+    // A header reaching to 938 leaves room for the squad label and one model line only.
+    model.HeaderLabels = {Box(10, 900, level::kArmy, "Tall header")};
+    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1), Line("B", 1)}}));
+
+    const auto m = surface.Drawn("M");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].page, 1);
+    EXPECT_EQ(m[1].page, 2);
+    // Where the topmost body label would land: on the header's bottom, not over the header.
+    EXPECT_EQ(Top(m[1]), 938);
+}
+
+TEST_F(PrintEngineTest, EmptyHeaderAndFooter)
+{
+    model.BodyLabels = {Box(1, 21, level::kUnit, "U")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
+    engine.EndPage();
+    const auto u = surface.Drawn("U")[0];
+    EXPECT_EQ(Top(u), 0);          // no 10 mm down without a header
+    EXPECT_EQ(u.outer->left, 38);  // but 10 mm to the right
+    EXPECT_EQ(std::count_if(surface.calls.begin(), surface.calls.end(),
+                  [](const std::string& call) { return call.rfind("frame", 0) == 0; }),
+        0);   // no footer, no closing frame
+}
+
+TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
+{
+    model.FooterLabels = {Box(10, 30, level::kArmy, "Footer")};
+    for (bool fast : {false, true}) {
+        surface.calls.clear();
+        PrintEngine engine = Engine(PrintEngine::kPrinterZoom, fast);
+        engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
+        engine.EndPage();
+        const bool frameOpened = std::count(surface.calls.begin(), surface.calls.end(), "rectangle 39,39,719,1022 pen 2") > 0;
+        const bool frameClosed = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022") > 0;
+        EXPECT_EQ(frameOpened, !fast);
+        EXPECT_EQ(frameClosed, !fast);
+        EXPECT_EQ(surface.Drawn("Footer").back().outer.has_value(), true);
+    }
+}
+
+TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
+{
+    model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
+    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    std::vector<ModelRec> lines;
+    for (int i = 0; i < 60; ++i)
+        lines.push_back(Line("L", 1));
+    PrintEngine engine = Engine(PrintEngine::kPreviewZoom);
+    engine.RenderUnit(Unit("Guard", "HQ", {lines}));
+    engine.EndPage();
+
+    const auto header = surface.Drawn("Header")[0];
+    EXPECT_EQ(Top(header), 10);   // Round(10 * 0.999)
+    EXPECT_EQ(header.outer->left, 0);
+    EXPECT_NE(std::find(surface.calls.begin(), surface.calls.end(), "text 32,14 'Header' size 9"), surface.calls.end());
+    EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
+    EXPECT_GE(engine.BandY(), 10000);   // past the first page everything lies out of sight
+}
+
+TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
+{
+    vars.Entry(1).Name = "A";
+    vars.Entry(1).TroopType = "HQ";
+    vars.Entry(1).Points = "12";
+    vars.Entry(1).MinModels = 1;
+    vars.Entry(1).MaxModels = 5;
+    vars.Units = {Unit("First", "HQ", {{Line("A", 3), Line("Gone", 2)}}, 60), Unit("Second", "TR", {{Line("B", 4)}}, 40)};
+    vars.Units[0].Squads[0].ModelCount = 5;
+    model.BodyLabels = {Variable(1, 21, "SQM%"), Variable(21, 41, "MIP%"), Variable(21, 41, "MMA%", 100, 150),
+        Variable(41, 61, "SQM%")};
+    PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "100");
+    engine.RenderUnit(vars.Units[0]);
+
+    const auto& slots = engine.Variables();
+    EXPECT_EQ(slots[0], "Iron Legion");
+    EXPECT_EQ(slots[1], "100");
+    EXPECT_EQ(slots[2], "2");     // units
+    EXPECT_EQ(slots[4], "9");     // models of the army
+    EXPECT_EQ(slots[5], "1");     // HQ units
+    EXPECT_EQ(slots[11], "First");
+    EXPECT_EQ(slots[13], "HQ");
+    EXPECT_EQ(slots[15], "4");    // BS of the last line
+    EXPECT_EQ(slots[48], "5");    // models of the unit
+    EXPECT_EQ(slots[49], "60");   // HQ's share
+    EXPECT_EQ(slots[51], "40");
+    // In drawing order: the squad's models above the lines (all five), each line's entry values
+    // (none for a line whose entry is gone), and below the lines the count from the last line on.
+    std::vector<std::string> printed;
+    for (const auto& label : surface.labels)
+        printed.push_back(label.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"5", "12", "5", "", "", "2"}));
+}
+
+TEST_F(PrintEngineTest, AnArmyOfNoPointsShowsNoSharesAndUnknownVariablesPrintEmpty)
+{
+    vars.Units = {Unit("First", "HQ", {{Line("A", 1)}}, 0)};
+    RepRec unknown = Variable(21, 41, "UN%");
+    unknown.VariableIndex = 54;
+    model.BodyLabels = {Variable(1, 21, "PQ%"), unknown};
+    PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "0");
+    engine.RenderUnit(vars.Units[0]);
+    EXPECT_EQ(engine.Variables()[49], "0");
+    EXPECT_EQ(surface.labels.size(), 2u);
+    EXPECT_EQ(surface.labels[0].text, "0");
+    EXPECT_EQ(surface.labels[1].text, "");
+}
+
+TEST_F(PrintEngineTest, AUnitWithoutModelLinesStillPrintsItsOwnValues)
+{
+    model.HeaderLabels = {Variable(10, 30, "UN%")};
+    model.BodyLabels = {Variable(1, 21, "MN%")};
+    UnitRec bare{"Bare", "EL", 0, {}};
+    UnitRec emptySquad = Unit("Empty", "EL", {{}});
+    PrintEngine engine = Engine();
+    engine.RenderUnit(bare);
+    EXPECT_EQ(surface.Drawn("Bare").size(), 1u);
+    engine.ResetPageState();
+    engine.RenderUnit(emptySquad);
+    EXPECT_EQ(surface.Drawn("Empty").size(), 1u);
+    EXPECT_EQ(engine.Variables()[26], "");
+}
+
+TEST_F(PrintEngineTest, LabelsFromTop1000OnComeLastInTopOrder)
+{
+    model.BodyLabels = {Box(1200, 1220, level::kSquad, "Far"), Box(1000, 1020, level::kSquad, "Edge"),
+        Box(1, 21, level::kSquad, "Near")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
+    ASSERT_EQ(surface.labels.size(), 3u);
+    EXPECT_EQ(surface.labels[0].text, "Near");
+    EXPECT_EQ(surface.labels[1].text, "Edge");
+    EXPECT_EQ(surface.labels[2].text, "Far");
+}
+
+TEST_F(PrintEngineTest, AUnitLabelBelowTheModelsPrintsOnlyForASingleLine)
+{
+    model.BodyLabels = {Box(1, 21, level::kModel, "M"), Box(21, 41, level::kUnit, "Unit below")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("Two", "HQ", {{Line("A", 1), Line("B", 1)}}));
+    EXPECT_TRUE(surface.Drawn("Unit below").empty());
+    engine.RenderUnit(Unit("One", "HQ", {{Line("A", 1)}}));
+    const auto below = surface.Drawn("Unit below");
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_GT(Top(below[0]), Top(surface.Drawn("M").back()));
+}
+
+TEST_F(PrintEngineTest, TheNextUnitFollowsOnTheSamePage)
+{
+    model.BodyLabels = {Box(5, 25, level::kUnit, "U")};
+    PrintEngine engine = Engine();
+    engine.RenderUnit(Unit("One", "HQ", {{Line("A", 1)}}));
+    engine.EndPage();
+    engine.RenderUnit(Unit("Two", "HQ", {{Line("A", 1)}}));
+    const auto u = surface.Drawn("U");
+    ASSERT_EQ(u.size(), 2u);
+    EXPECT_EQ(Top(u[1]), u[0].inner.bottom + 4);   // Round((5 - 1) * Ratio) below the first
+}
+
+TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
+{
+    vars.Units = {Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
+    model.BodyLabels = {Variable(1, 21, "UN%")};
+    {
+        PrintEngine engine = Engine();
+        PrintArmyList(engine, vars.Units, {"HS", "HQ", "EL", "TR", "FA"}, false);
+    }
+    std::vector<std::string> printed;
+    for (const auto& label : surface.labels)
+        printed.push_back(label.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"Hs1", "Hq1", "Hq2"}));
+    EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
+
+    surface.labels.clear();
+    PrintEngine paged = Engine();
+    PrintArmyList(paged, vars.Units, DefaultPrintOrder(), true);
+    EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 2);
+    EXPECT_EQ(surface.labels.back().page, 3);
+}
+
+} // namespace
+} // namespace evenmarch
