@@ -73,6 +73,14 @@ inline std::string UnknownTroopTypeInList(const std::string& troopType)
     return "This list holds a unit of the unknown troop type '" + troopType + "'. That unit was left out.";
 }
 
+// Printing
+inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";
+inline constexpr const char* kNoUnitSelected =
+    "Select the unit to print in its list first: no unit of the list is selected.";
+inline constexpr const char* kPrinterFailed =
+    "The printer reported an error; the document was ended and may be incomplete.";
+inline constexpr const char* kPrinterNotStarted = "The printer could not be started; nothing was printed.";
+
 // The command-line tool's print run
 inline constexpr const char* kNothingToPrint = "The army list is empty: there is nothing to print.";
 inline std::string TemplateUnreadable(const std::string& fileName)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace evenmarch {
 
@@ -78,6 +79,12 @@ std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request)
 std::optional<std::string> QtDialogs::SaveFile(const FileDialogRequest& request)
 {
     return RunFileDialog(request, QFileDialog::AcceptSave);
+}
+
+bool QtDialogs::ChoosePrinter(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QStringList QtNameFilters(const std::string& filter)

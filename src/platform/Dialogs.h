@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QPrinter;
+
 #include <optional>
 #include <string>
 
@@ -30,6 +32,9 @@ public:
     // The chosen file, or nullopt when the user cancels.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;
+
+    // The system's print dialog: the user sets up the printer; false when the user cancels.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };
 
 // The dialogs in use: the Qt ones unless a test installed its own.
@@ -45,6 +50,7 @@ public:
     bool Confirm(const std::string& text) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
 };
 
 // "Ini Files(*.ini)|*.ini|All Files(*.*)|*.*" as Qt's name filters: a description that does not

@@ -6,6 +6,8 @@
 #include "editors/Units.h"
 #include "editors/Weaponspecs.h"
 #include "main/Main.h"
+#include "report/Preview.h"
+#include "report/Print.h"
 
 #include <optional>
 #include <string>
@@ -22,6 +24,8 @@ public:
     TForm2 Form2;
     TForm3 Form3;
     TForm5 Form5;
+    TForm6 Form6;
+    TForm12 Form12;
     TForm8 Form8;
     TForm9 Form9;
 };

@@ -22,6 +22,7 @@ public:
     bool Confirm(const std::string&) override { return true; }
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return "chosen"; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
+    bool ChoosePrinter(QPrinter&) override { return false; }
 };
 
 TEST(Dialogs, AnInstalledReplacementAnswersUntilItIsRemoved)

@@ -1,5 +1,7 @@
 #include "ScriptedDialogs.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 namespace evenmarch::testing {
@@ -8,7 +10,7 @@ namespace {
 
 const char* KindName(int kind)
 {
-    static const char* const names[] = {"error box", "Yes/No question", "open dialog", "save dialog"};
+    static const char* const names[] = {"error box", "Yes/No question", "open dialog", "save dialog", "print dialog"};
     return names[kind];
 }
 
@@ -44,6 +46,11 @@ void ScriptedDialogs::ExpectOpenFile(std::optional<std::string> answer)
 void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> answer)
 {
     script_.push_back({Kind::SaveFile, {}, false, std::move(answer)});
+}
+
+void ScriptedDialogs::ExpectPrinter(std::optional<std::string> pdfFile)
+{
+    script_.push_back({Kind::Printer, {}, false, std::move(pdfFile)});
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std::string& text)
@@ -89,6 +96,16 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const FileDialogRequest& re
     lastFileRequest_ = request;
     const auto step = Take(Kind::SaveFile, request.fileName);
     return step ? step->file : std::nullopt;
+}
+
+bool ScriptedDialogs::ChoosePrinter(QPrinter& printer)
+{
+    const auto step = Take(Kind::Printer, "print dialog");
+    if (!step || !step->file)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(*step->file));
+    return true;
 }
 
 } // namespace evenmarch::testing

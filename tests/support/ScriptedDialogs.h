@@ -24,6 +24,8 @@ public:
     // nullopt answers as a person pressing Cancel.
     void ExpectOpenFile(std::optional<std::string> answer);
     void ExpectSaveFile(std::optional<std::string> answer);
+    // The print dialog: a file name sends the pages to that PDF file; nullopt cancels.
+    void ExpectPrinter(std::optional<std::string> pdfFile);
 
     // Texts of the boxes shown, in order, and the last file dialog's request.
     const std::vector<std::string>& Shown() const { return shown_; }
@@ -34,9 +36,10 @@ public:
     bool Confirm(const std::string& text) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
 
 private:
-    enum class Kind { Error, Confirm, OpenFile, SaveFile };
+    enum class Kind { Error, Confirm, OpenFile, SaveFile, Printer };
     struct Step {
         Kind kind;
         std::string text;

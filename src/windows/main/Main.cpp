@@ -198,6 +198,8 @@ void TForm1::CreateMenus()
     PopupLoad = MakeAction(PopupMenu1, "PopupLoad", "&Load");
     PopupMenu1->addSeparator();
     PopupPrint = MakeAction(PopupMenu1, "PopupPrint", "Pr&int", false);
+    connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
+    connect(PopupPrint, &QAction::triggered, this, &TForm1::Print2Click);
     connect(PopupEdit, &QAction::triggered, this, &TForm1::PopupEditClick);
     connect(PopupAdd, &QAction::triggered, this, &TForm1::PopupAddClick);
     connect(PopupDelete, &QAction::triggered, this, &TForm1::PopupDeleteClick);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/Records.h"
 #include "platform/ListView.h"
 
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,7 +19,9 @@ class QMenu;
 namespace evenmarch {
 
 class HeaderLabel;
+class PrintEngine;
 class TForm2;
+class TForm6;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
 // totals, the menus and the unit popup. It is the root every other window opens over.
@@ -29,6 +33,7 @@ public:
     explicit TForm1(std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
 
     void SetUnitEditor(TForm2* unitEditor) { unitEditor_ = unitEditor; }
+    void SetPrintDialog(TForm6* printDialog) { printDialog_ = printDialog; }
 
     // Operations the other windows and the file commands use.
     void RefreshLists();
@@ -38,6 +43,11 @@ public:
     void NewUnit();
     void EditUnit();
     void OpenUnitEditor(const std::string& prefix);
+
+    // Printing: the army list in the chosen order, or the selected unit.
+    void Print1Click();
+    void Print2Click();
+    bool AnyUnitSelected() const;
 
     // Army list and troop files.
     void SaveList(bool askForName);
@@ -80,11 +90,16 @@ private:
     void CreateControls();
     void CreateMenus();
     ListView* CurrentTroopList() const;
+    // The unit selected in the current troop type's list, or nullptr after saying so.
+    const UnitRec* SelectedUnitToPrint();
+    // Lets the user choose a printer, then runs print on it as one document.
+    void PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print);
     // Writes a list or troop file; on failure shows why and returns false.
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
     std::optional<std::string> commandLineDatafile_;
     TForm2* unitEditor_ = nullptr;
+    TForm6* printDialog_ = nullptr;
 
     QLabel* Panel1;                     // race name
     QLabel* Panel2;                     // army total

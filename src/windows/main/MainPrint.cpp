@@ -1,0 +1,93 @@
+// The main window's print commands.
+#include "Main.h"
+
+#include "model/ComVars.h"
+#include "model/Messages.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "platform/QtSurface.h"
+#include "platform/RadioGroup.h"
+#include "platform/TextConversion.h"
+#include "report/PrintRun.h"
+#include "report/TemplateFile.h"
+#include "windows/report/Print.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace evenmarch {
+
+bool TForm1::AnyUnitSelected() const
+{
+    return std::any_of(ListViews_.begin(), ListViews_.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
+}
+
+const UnitRec* TForm1::SelectedUnitToPrint()
+{
+    TakeSelectedUnitName();
+    const UnitRec* unit = comVars().FindUnit(comVars().SelectedUnitName);
+    if (!unit)
+        dialogs().ErrorBox(messages::kNoUnitSelected);
+    return unit;
+}
+
+void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
+{
+    ComVars& vars = comVars();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    if (!dialogs().ChoosePrinter(printer))
+        return;
+    // The template is read before the document begins, so a missing file prints no empty pages.
+    if (!ReadTemplate(vars.PrintTemplateFile, vars.Template)) {
+        dialogs().ErrorBox(messages::TemplateUnreadable(vars.PrintTemplateFile));
+        return;
+    }
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        dialogs().ErrorBox(messages::kPrinterNotStarted);
+        return;
+    }
+    QtSurface surface(painter, &printer);
+    PrintEngine engine(vars, vars.Template, surface, PrintEngine::kPrinterZoom, vars.FastPrinting,
+        FromQt(ArmyTotalText()));
+    print(engine);
+    const bool ended = painter.end();
+    if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error)
+        dialogs().ErrorBox(messages::kPrinterFailed);
+}
+
+void TForm1::Print1Click()
+{
+    if (!printDialog_)
+        return;
+    RadioGroup* selection = printDialog_->SelectionGroup();
+    selection->Clear();
+    selection->AddItem(QString::fromLatin1(TForm6::kArmyListItem));
+    if (ShowModal(*printDialog_) != QDialog::Accepted || comVars().Units.empty())
+        return;
+    if (selection->ItemIndex() == 1) {
+        if (const UnitRec* unit = SelectedUnitToPrint())
+            PrintOnChosenPrinter([unit](PrintEngine& engine) { PrintSingleUnit(engine, *unit); });
+        return;
+    }
+    const std::vector<std::string> order = printDialog_->PrintOrder();
+    PrintOnChosenPrinter([&order](PrintEngine& engine) {
+        const ComVars& vars = comVars();
+        PrintArmyList(engine, vars.Units, order, vars.Template.PageBreakOn);
+    });
+}
+
+void TForm1::Print2Click()
+{
+    if (!printDialog_)
+        return;
+    printDialog_->SelectionGroup()->Clear();
+    if (ShowModal(*printDialog_) != QDialog::Accepted)
+        return;
+    if (const UnitRec* unit = SelectedUnitToPrint())
+        PrintOnChosenPrinter([unit](PrintEngine& engine) { PrintSingleUnit(engine, *unit); });
+}
+
+} // namespace evenmarch

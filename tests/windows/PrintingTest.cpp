@@ -1,0 +1,321 @@
+#include "EditorsFixture.h"
+#include "RecordingSurface.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+#include "platform/RadioGroup.h"
+#include "report/TemplateFile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fstream>
+
+namespace evenmarch {
+namespace {
+
+const std::string kData = EVENMARCH_SAMPLE_DATA_DIR;
+
+class PrintingTest : public EditorsTest {
+protected:
+    void SetUp() override
+    {
+        windows.Form1.show();
+        windows.Form1.LoadDatafile(kData + "/races/ashen_concord.ini");
+        ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl").text, comVars(), "");
+        windows.Form1.RefreshLists();
+    }
+
+    std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
+
+    // A copy of the sample template with the page break set as asked.
+    std::string Template(bool pageBreak)
+    {
+        TemplateModel model;
+        EXPECT_TRUE(ReadTemplate(kData + "/templates/roster.evr", model));
+        model.PageBreakOn = pageBreak;
+        const std::string path = Path(pageBreak ? "paged.evr" : "flowing.evr");
+        EXPECT_FALSE(WriteTemplate(path, model).has_value());
+        return path;
+    }
+
+    static QStringList Items(RadioGroup* group)
+    {
+        QStringList items;
+        for (int i = 0; i < group->Count(); ++i)
+            items << group->ItemText(i);
+        return items;
+    }
+
+    static bool OrderEnabled(TForm6& form) { return Find<QListWidget>(form, "ListBox1")->isEnabled(); }
+
+    // The text of each page of a PDF, as a reader extracts it.
+    static QStringList PdfPages(const std::string& file)
+    {
+        QProcess extract;
+        extract.start(QStringLiteral("pdftotext"), {QString::fromStdString(file), QStringLiteral("-")});
+        EXPECT_TRUE(extract.waitForFinished(30000)) << "pdftotext did not run";
+        QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(QLatin1Char('\f'));
+        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        return pages;
+    }
+
+    // Scripts the Printing dialog: the template file is chosen with the browse button, then OK.
+    void ScriptPrintingDialog(const std::string& templateFile, std::function<void(TForm6&)> check = {})
+    {
+        dialogs.ExpectOpenFile(templateFile);   // the answers come in the order the windows ask
+        modals.Expect<TForm6>("Form6", [=](TForm6& form) {
+            if (check)
+                check(form);
+            Click(form, "BitBtn3");
+            Click(form, "BitBtn1");
+        });
+    }
+
+    static void Choose(TForm6& form, int item)
+    {
+        form.SelectionGroup()->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(item))->click();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(PrintingTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelected)
+{
+    const std::string paper = Path("army.pdf");
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        EXPECT_EQ(Items(form.SelectionGroup()), QStringList{QString::fromLatin1(TForm6::kArmyListItem)});
+        EXPECT_EQ(form.SelectionGroup()->ItemIndex(), 0);
+        EXPECT_TRUE(OrderEnabled(form));
+        EXPECT_FALSE(Find<QPushButton>(form, "BitBtn1")->isEnabled());   // no template yet
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+
+    windows.Form1.TroopList(0)->SetSelectedRow(0);
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        RadioGroup* group = form.SelectionGroup();
+        EXPECT_EQ(Items(group), (QStringList{QString::fromLatin1(TForm6::kArmyListItem),
+                                    QString::fromLatin1(TForm6::kSelectedUnitItem)}));
+        EXPECT_EQ(group->ItemIndex(), 0);
+        Choose(form, 1);
+        EXPECT_FALSE(OrderEnabled(form));
+        EXPECT_FALSE(Find<QPushButton>(form, "UpButton")->isEnabled());
+        Choose(form, 0);
+        EXPECT_TRUE(OrderEnabled(form));
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+}
+
+TEST_F(PrintingTest, ThePopupCommandOffersTheSelectedUnitAlone)
+{
+    windows.Form1.TroopList(2)->SetSelectedRow(1);
+    comVars().CurrentTroopType = "TR";
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        EXPECT_EQ(Items(form.SelectionGroup()), QStringList{QString::fromLatin1(TForm6::kSelectedUnitItem)});
+        EXPECT_EQ(form.SelectionGroup()->ItemIndex(), 0);
+        EXPECT_FALSE(OrderEnabled(form));
+        Click(form, "BitBtn2");
+    });
+    windows.Form1.Print2Click();
+}
+
+TEST_F(PrintingTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
+{
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        auto* order = Find<QListWidget>(form, "ListBox1");
+        order->setCurrentRow(0);
+        Click(form, "UpButton");
+        order->setCurrentRow(4);
+        Click(form, "DownButton");
+        EXPECT_EQ(form.PrintOrder(), (std::vector<std::string>{"HQ", "EL", "TR", "FA", "HS"}));
+        Click(form, "UpButton");   // Heavy Support up to fourth, then third
+        Click(form, "UpButton");
+        order->setCurrentRow(0);
+        Click(form, "DownButton");
+        EXPECT_EQ(form.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        EXPECT_EQ(form.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+}
+
+TEST_F(PrintingTest, OkWaitsForATemplateFile)
+{
+    const std::string chosen = kData + "/templates/roster.evr";
+    dialogs.ExpectOpenFile(chosen);
+    dialogs.ExpectPrinter(std::nullopt);   // the user then cancels the print dialog
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        auto* ok = Find<QPushButton>(form, "BitBtn1");
+        EXPECT_FALSE(ok->isEnabled());
+        QTest::keyClicks(Find<QLineEdit>(form, "Edit1"), QStringLiteral("typed.evr"));
+        EXPECT_FALSE(ok->isEnabled());   // typing does not enable it
+        Click(form, "BitBtn3");
+        EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
+        EXPECT_EQ(Find<QLineEdit>(form, "Edit1")->text().toStdString(), chosen);
+        EXPECT_TRUE(ok->isEnabled());
+        Find<QCheckBox>(form, "CoolCheckRadioBox1")->setChecked(true);
+        Click(form, "BitBtn1");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_EQ(comVars().PrintTemplateFile, chosen);
+    EXPECT_TRUE(comVars().FastPrinting);
+
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        EXPECT_TRUE(Find<QPushButton>(form, "BitBtn1")->isEnabled());   // the name is still there
+        Find<QLineEdit>(form, "Edit1")->clear();
+        dialogs.ExpectError(messages::kNoTemplateChosen);
+        Click(form, "BitBtn1");
+        EXPECT_TRUE(form.isVisible());
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+}
+
+TEST_F(PrintingTest, TheArmyListPrintsInTheChosenOrder)
+{
+    const std::string paper = Path("army.pdf");
+    ScriptPrintingDialog(Template(false), [](TForm6& form) {
+        auto* order = Find<QListWidget>(form, "ListBox1");
+        order->setCurrentRow(4);   // Heavy Support to the top
+        for (int i = 0; i < 4; ++i)
+            Click(form, "UpButton");
+    });
+    dialogs.ExpectPrinter(paper);
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+
+    const QStringList pages = PdfPages(paper);
+    ASSERT_EQ(pages.size(), 2);
+    const QString all = pages.join(QString());
+    const QStringList units{QStringLiteral("Kiln Crawler"), QStringLiteral("Marshal's Host"), QStringLiteral("Forgeguard"),
+        QStringLiteral("First Line"), QStringLiteral("Outriders"), QStringLiteral("Cinder Riders")};
+    for (int i = 1; i < units.size(); ++i)
+        EXPECT_LT(all.indexOf(units[i - 1]), all.indexOf(units[i])) << units[i].toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Ashen Concord")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Ashen Concord")));   // the header on every page
+}
+
+TEST_F(PrintingTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
+{
+    const std::string paper = Path("paged.pdf");
+    ScriptPrintingDialog(Template(true));
+    dialogs.ExpectPrinter(paper);
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    const QStringList pages = PdfPages(paper);
+    ASSERT_EQ(pages.size(), 6);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Marshal's Host")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Forgeguard")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Forgeguard")));
+    EXPECT_TRUE(pages[5].contains(QStringLiteral("Kiln Crawler")));
+}
+
+TEST_F(PrintingTest, ThePopupPrintsTheSelectedUnitAlone)
+{
+    const std::string paper = Path("unit.pdf");
+    windows.Form1.TroopList(2)->SetSelectedRow(1);
+    comVars().CurrentTroopType = "TR";
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(paper);
+    windows.Form1.Print2Click();
+    const QStringList pages = PdfPages(paper);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Outriders")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("First Line")));
+}
+
+TEST_F(PrintingTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
+{
+    const std::string paper = Path("none.pdf");
+    ScriptPrintingDialog(Path("missing.evr"));
+    dialogs.ExpectPrinter(paper);
+    dialogs.ExpectError(messages::TemplateUnreadable(Path("missing.evr")));
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
+
+    // The selected-unit choice with no unit selected in the current troop type's list.
+    windows.Form1.TroopList(0)->SetSelectedRow(0);
+    comVars().CurrentTroopType = "EL";
+    dialogs.ExpectOpenFile(kData + "/templates/roster.evr");
+    dialogs.ExpectError(messages::kNoUnitSelected);
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        Choose(form, 1);
+        Click(form, "BitBtn3");
+        Click(form, "BitBtn1");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
+}
+
+class PreviewTest : public PrintingTest {};
+
+TEST_F(PreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
+{
+    comVars().TemplateFileName = "/templates/roster.evr";
+    windows.Form12.ScrollBox()->verticalScrollBar()->setValue(300);
+    modals.Expect<TForm12>("Form12", [&](TForm12& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
+        EXPECT_EQ(form.ScrollBox()->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(form.PaintBox()->size(), QSize(680, 1000));
+        Click(form, "BitBtn1");
+    });
+    ShowModal(windows.Form12);
+}
+
+TEST_F(PreviewTest, DrawsTheFirstPageInPreviewMode)
+{
+    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
+    for (bool fast : {false, true}) {
+        comVars().FastPrinting = fast;
+        testing::RecordingSurface surface;
+        windows.Form12.RenderPage(surface);
+        EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
+        const bool framed = std::any_of(surface.calls.begin(), surface.calls.end(),
+            [](const std::string& call) { return call.rfind("rectangle 1,1,680,983", 0) == 0; });
+        EXPECT_EQ(framed, !fast);
+        // Boxes lie on the page (1000 high) or, past the first page, far out of sight below it.
+        int onPage = 0;
+        int outOfSight = 0;
+        for (const std::string& call : surface.calls) {
+            int left = 0, top = 0;
+            if (std::sscanf(call.c_str(), "rectangle %d,%d", &left, &top) != 2)
+                continue;
+            EXPECT_TRUE(top < 1000 || top >= 10000) << call;
+            (top < 1000 ? onPage : outOfSight) += 1;
+        }
+        EXPECT_GT(onPage, 0);
+        EXPECT_GT(outOfSight, 0);
+    }
+}
+
+TEST_F(PreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
+{
+    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
+    comVars().Template.PageBreakOn = true;
+    testing::RecordingSurface surface;
+    windows.Form12.RenderPage(surface);
+    const auto drawn = [&](const char* text) {
+        return std::any_of(surface.calls.begin(), surface.calls.end(),
+            [&](const std::string& call) { return call.find(std::string("'") + text + "'") != std::string::npos; });
+    };
+    EXPECT_TRUE(drawn("Marshal's Host"));
+    EXPECT_FALSE(drawn("First Line"));
+
+    comVars().Units.clear();
+    testing::RecordingSurface empty;
+    windows.Form12.RenderPage(empty);
+    EXPECT_TRUE(empty.calls.empty());
+}
+
+} // namespace
+} // namespace evenmarch
