@@ -16,6 +16,10 @@ std::string ExtractField(const std::string& line, int n);
 // A text without digits is 0. Values beyond 32 bits saturate.
 std::int32_t LenientNumber(const std::string& text);
 
+// A decimal integer at the start of a text: blanks skipped, an optional sign, digits up to the first
+// other character; 0 when the text does not begin with a number. Saturates to 32 bits.
+std::int32_t LeadingInteger(const std::string& text);
+
 // Saturates a 64-bit intermediate result to the 32-bit range the records store.
 std::int32_t ClampToInt32(std::int64_t value);
 

@@ -2,10 +2,15 @@
 
 #include "TextConversion.h"
 
+#include "QtSurface.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+
+#include <cstdlib>
 
 namespace evenmarch {
 
@@ -85,6 +90,26 @@ bool QtDialogs::ChoosePrinter(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<std::uint32_t> QtDialogs::ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours)
+{
+    // The sixteen custom slots go by the names ColorA to ColorP; the first entry of a name counts.
+    std::vector<bool> filled(16, false);
+    for (const std::string& entry : customColours) {
+        if (entry.size() < 8 || entry.compare(0, 5, "Color") != 0 || entry[6] != '=')
+            continue;
+        const int slot = entry[5] - 'A';
+        if (slot < 0 || slot >= 16 || filled[static_cast<std::size_t>(slot)])
+            continue;
+        filled[static_cast<std::size_t>(slot)] = true;
+        QColorDialog::setCustomColor(slot, TemplateColour(static_cast<std::uint32_t>(std::strtoul(entry.c_str() + 7, nullptr, 16))));
+    }
+    const QColor chosen = QColorDialog::getColor(TemplateColour(initial), QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return static_cast<std::uint32_t>(chosen.red()) | static_cast<std::uint32_t>(chosen.green()) << 8
+        | static_cast<std::uint32_t>(chosen.blue()) << 16;
 }
 
 QStringList QtNameFilters(const std::string& filter)

@@ -37,21 +37,6 @@ std::size_t ListSize(const OptionalStringList& list)
     return list ? list->size() : 0;
 }
 
-// The army total as the main window shows it, read as an integer: blanks skipped, a sign, digits.
-std::int64_t DisplayedNumber(const std::string& text)
-{
-    std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ')
-        ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+'))
-        negative = text[pos++] == '-';
-    std::int64_t value = 0;
-    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
-        value = std::min<std::int64_t>(value * 10 + (text[pos] - '0'), std::int64_t{1} << 40);
-    return negative ? -value : value;
-}
-
 } // namespace
 
 int RoundHalfEven(double value)
@@ -281,7 +266,7 @@ void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, c
     variables_[kArmyUnits] = std::to_string(units);
     variables_[kArmySquads] = std::to_string(squads);
     variables_[kArmyModels] = std::to_string(models);
-    const std::int64_t armyTotal = DisplayedNumber(armyTotalText_);
+    const std::int64_t armyTotal = LeadingInteger(armyTotalText_);
     for (std::size_t type = 0; type < typeUnits.size(); ++type) {
         variables_[kTypeUnits + type] = std::to_string(typeUnits[type]);
         // An army of no points has no shares to show: every percentage reads 0.

@@ -26,54 +26,38 @@ int StyleNumber(const RepRec& label)
     return (label.Bold ? 1 : 0) | (label.Italic ? 2 : 0);
 }
 
-// A decimal integer at the start of the field: blanks skipped, a sign allowed, digits up to the
-// first other character; 0 when the field does not begin with a number. Saturates to 32 bits.
-std::int32_t FieldNumber(const std::string& field)
-{
-    std::size_t pos = 0;
-    while (pos < field.size() && (field[pos] == ' ' || field[pos] == '\t'))
-        ++pos;
-    bool negative = false;
-    if (pos < field.size() && (field[pos] == '-' || field[pos] == '+'))
-        negative = field[pos++] == '-';
-    std::int64_t magnitude = 0;
-    for (; pos < field.size() && field[pos] >= '0' && field[pos] <= '9'; ++pos)
-        magnitude = std::min<std::int64_t>(magnitude * 10 + (field[pos] - '0'), std::int64_t{1} << 40);
-    return ClampToInt32(negative ? -magnitude : magnitude);
-}
-
 // Colours are 32-bit values: a number beyond the signed range keeps its low 32 bits' meaning.
 std::uint32_t FieldColour(const std::string& field)
 {
-    return static_cast<std::uint32_t>(FieldNumber(field));
+    return static_cast<std::uint32_t>(LeadingInteger(field));
 }
 
 RepRec LabelFromLine(const std::string& line)
 {
     const auto field = [&](int n) { return ExtractField(line, n); };
     RepRec label;
-    label.Top = FieldNumber(field(2));
-    label.Left = FieldNumber(field(3));
-    label.Bottom = FieldNumber(field(4));
-    label.Right = FieldNumber(field(5));
+    label.Top = LeadingInteger(field(2));
+    label.Left = LeadingInteger(field(3));
+    label.Bottom = LeadingInteger(field(4));
+    label.Right = LeadingInteger(field(5));
     label.FillColor = FieldColour(field(6));
     label.BorderColor = FieldColour(field(7));
-    label.BorderWidth = FieldNumber(field(8));
+    label.BorderWidth = LeadingInteger(field(8));
     label.FontName = field(9);
     // The writer writes 0 to 3; any other number keeps its two low bits, bold and italic.
-    const std::int32_t style = FieldNumber(field(10));
+    const std::int32_t style = LeadingInteger(field(10));
     label.Bold = (style & 1) != 0;
     label.Italic = (style & 2) != 0;
-    label.FontSize = FieldNumber(field(11));
+    label.FontSize = LeadingInteger(field(11));
     label.FontColor = FieldColour(field(12));
-    label.TextX = FieldNumber(field(13));
-    label.TextY = FieldNumber(field(14));
+    label.TextX = LeadingInteger(field(13));
+    label.TextY = LeadingInteger(field(14));
     label.CenterH = field(15) == "TRUE";
     label.CenterV = field(16) == "TRUE";
     label.Text = field(17);
     label.IsVariable = field(18) == "TRUE";
-    label.VariableIndex = FieldNumber(field(19));
-    label.Level = FieldNumber(field(20));
+    label.VariableIndex = LeadingInteger(field(19));
+    label.Level = LeadingInteger(field(20));
     label.EveryIteration = field(21) == "TRUE";
     return label;
 }

@@ -6,8 +6,10 @@
 #include "editors/Units.h"
 #include "editors/Weaponspecs.h"
 #include "main/Main.h"
+#include "report/LabelProps.h"
 #include "report/Preview.h"
 #include "report/Print.h"
+#include "report/Report.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +27,9 @@ public:
     TForm3 Form3;
     TForm5 Form5;
     TForm6 Form6;
+    TForm11 Form11;
     TForm12 Form12;
+    TForm10 Form10;
     TForm8 Form8;
     TForm9 Form9;
 };

@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LenientNumberTest,
         NumberCase{"-2147483648", INT32_MIN}, NumberCase{"-99999999999999999999999", INT32_MIN},
         NumberCase{"99999999999999999999999x", INT32_MAX}, NumberCase{"$FFFFFFFFFFFFFFFFFFFF", INT32_MAX}));
 
+TEST(LeadingInteger, ReadsTheNumberAtTheStart)
+{
+    const std::vector<std::pair<const char*, std::int32_t>> cases{{"12", 12}, {" -7x", -7}, {"+3", 3}, {"12abc", 12},
+        {"abc", 0}, {"", 0}, {"- 5", 0}, {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(LeadingInteger(text), value) << '"' << text << '"';
+}
+
 TEST(SaturatingArithmetic, StaysWithinThirtyTwoBits)
 {
     EXPECT_EQ(SaturatingAdd(INT32_MAX, 1), INT32_MAX);

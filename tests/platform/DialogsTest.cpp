@@ -23,6 +23,7 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return "chosen"; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     bool ChoosePrinter(QPrinter&) override { return false; }
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t, const std::vector<std::string>&) override { return 255; }
 };
 
 TEST(Dialogs, AnInstalledReplacementAnswersUntilItIsRemoved)

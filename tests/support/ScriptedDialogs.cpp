@@ -10,7 +10,7 @@ namespace {
 
 const char* KindName(int kind)
 {
-    static const char* const names[] = {"error box", "Yes/No question", "open dialog", "save dialog", "print dialog"};
+    static const char* const names[] = {"error box", "Yes/No question", "open dialog", "save dialog", "print dialog", "colour dialog"};
     return names[kind];
 }
 
@@ -30,27 +30,32 @@ ScriptedDialogs::~ScriptedDialogs()
 
 void ScriptedDialogs::ExpectError(const std::string& text)
 {
-    script_.push_back({Kind::Error, text, false, std::nullopt});
+    script_.push_back({Kind::Error, text, false, std::nullopt, std::nullopt});
 }
 
 void ScriptedDialogs::ExpectConfirm(const std::string& text, bool answerYes)
 {
-    script_.push_back({Kind::Confirm, text, answerYes, std::nullopt});
+    script_.push_back({Kind::Confirm, text, answerYes, std::nullopt, std::nullopt});
 }
 
 void ScriptedDialogs::ExpectOpenFile(std::optional<std::string> answer)
 {
-    script_.push_back({Kind::OpenFile, {}, false, std::move(answer)});
+    script_.push_back({Kind::OpenFile, {}, false, std::move(answer), std::nullopt});
 }
 
 void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> answer)
 {
-    script_.push_back({Kind::SaveFile, {}, false, std::move(answer)});
+    script_.push_back({Kind::SaveFile, {}, false, std::move(answer), std::nullopt});
 }
 
 void ScriptedDialogs::ExpectPrinter(std::optional<std::string> pdfFile)
 {
-    script_.push_back({Kind::Printer, {}, false, std::move(pdfFile)});
+    script_.push_back({Kind::Printer, {}, false, std::move(pdfFile), std::nullopt});
+}
+
+void ScriptedDialogs::ExpectColour(std::optional<std::uint32_t> answer)
+{
+    script_.push_back({Kind::Colour, {}, false, std::nullopt, answer});
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std::string& text)
@@ -106,6 +111,14 @@ bool ScriptedDialogs::ChoosePrinter(QPrinter& printer)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(*step->file));
     return true;
+}
+
+std::optional<std::uint32_t> ScriptedDialogs::ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours)
+{
+    lastInitialColour_ = initial;
+    lastCustomColours_ = customColours;
+    const auto step = Take(Kind::Colour, "colour dialog");
+    return step ? step->colour : std::nullopt;
 }
 
 } // namespace evenmarch::testing

@@ -26,6 +26,11 @@ public:
     void ExpectSaveFile(std::optional<std::string> answer);
     // The print dialog: a file name sends the pages to that PDF file; nullopt cancels.
     void ExpectPrinter(std::optional<std::string> pdfFile);
+    // The colour dialog: the colour chosen, or nullopt to cancel.
+    void ExpectColour(std::optional<std::uint32_t> answer);
+    // What the last colour dialog was given.
+    std::uint32_t LastInitialColour() const { return lastInitialColour_; }
+    const std::vector<std::string>& LastCustomColours() const { return lastCustomColours_; }
 
     // Texts of the boxes shown, in order, and the last file dialog's request.
     const std::vector<std::string>& Shown() const { return shown_; }
@@ -37,14 +42,16 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
+    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours) override;
 
 private:
-    enum class Kind { Error, Confirm, OpenFile, SaveFile, Printer };
+    enum class Kind { Error, Confirm, OpenFile, SaveFile, Printer, Colour };
     struct Step {
         Kind kind;
         std::string text;
         bool yes = false;
         std::optional<std::string> file;
+        std::optional<std::uint32_t> colour;
     };
 
     std::optional<Step> Take(Kind kind, const std::string& text);
@@ -52,6 +59,8 @@ private:
     std::deque<Step> script_;
     std::vector<std::string> shown_;
     FileDialogRequest lastFileRequest_;
+    std::uint32_t lastInitialColour_ = 0;
+    std::vector<std::string> lastCustomColours_;
     Dialogs* previous_;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/WaitCursor.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/Units.h"
+#include "windows/report/Report.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -179,6 +180,10 @@ void TForm1::CreateMenus()
     Print1->setShortcut(QKeySequence::Print);
     printer->addSeparator();
     ReportGenerator1 = MakeAction(printer, "ReportGenerator1", "&Report Generator");
+    connect(ReportGenerator1, &QAction::triggered, this, [this] {
+        if (reportGenerator_)
+            ShowModal(*reportGenerator_);
+    });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     Contents1 = MakeAction(help, "Contents1", "&Contents");

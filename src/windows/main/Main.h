@@ -22,6 +22,7 @@ class HeaderLabel;
 class PrintEngine;
 class TForm2;
 class TForm6;
+class TForm10;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
 // totals, the menus and the unit popup. It is the root every other window opens over.
@@ -34,6 +35,7 @@ public:
 
     void SetUnitEditor(TForm2* unitEditor) { unitEditor_ = unitEditor; }
     void SetPrintDialog(TForm6* printDialog) { printDialog_ = printDialog; }
+    void SetReportGenerator(TForm10* reportGenerator) { reportGenerator_ = reportGenerator; }
 
     // Operations the other windows and the file commands use.
     void RefreshLists();
@@ -100,6 +102,7 @@ private:
     std::optional<std::string> commandLineDatafile_;
     TForm2* unitEditor_ = nullptr;
     TForm6* printDialog_ = nullptr;
+    TForm10* reportGenerator_ = nullptr;
 
     QLabel* Panel1;                     // race name
     QLabel* Panel2;                     // army total

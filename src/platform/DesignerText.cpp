@@ -1,0 +1,35 @@
+#include "DesignerText.h"
+
+#include "TextConversion.h"
+#include "model/Template.h"
+#include "report/PrintEngine.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace evenmarch {
+
+QFont DesignerFont(const std::string& name, int pointSize, bool bold, bool italic)
+{
+    QFont font(ToQt(name));
+    // A size of 0 or less falls back to the platform's default height, as a point size would.
+    if (pointSize > 0)
+        font.setPixelSize(std::max(1, qRound(pointSize * static_cast<double>(kDesignerResolution) / 72.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont DesignerFont(const RepRec& label)
+{
+    return DesignerFont(label.FontName, label.FontSize, label.Bold, label.Italic);
+}
+
+QSize DesignerTextSize(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+} // namespace evenmarch

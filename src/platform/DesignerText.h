@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+#include <string>
+
+namespace evenmarch {
+
+struct RepRec;
+
+// Templates are laid out in designer pixels, 96 to the inch, whatever the screen: a label's font is
+// sized to them, and every text is measured on the same basis, in the designer and its dialogs alike.
+QFont DesignerFont(const std::string& name, int pointSize, bool bold, bool italic);
+QFont DesignerFont(const RepRec& label);
+
+// Width and height of a text in a font, in designer pixels.
+QSize DesignerTextSize(const QFont& font, const QString& text);
+
+} // namespace evenmarch

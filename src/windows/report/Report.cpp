@@ -1,0 +1,643 @@
+#include "Report.h"
+
+#include "BandArea.h"
+#include "LabelProps.h"
+#include "Preview.h"
+#include "model/ComVars.h"
+#include "model/Messages.h"
+#include "platform/DesignerText.h"
+#include "platform/Dialogs.h"
+#include "platform/Glyphs.h"
+#include "platform/Modal.h"
+#include "platform/TextConversion.h"
+#include "report/TemplateFile.h"
+#include "windows/WindowLook.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace evenmarch {
+
+namespace {
+
+constexpr int kRightmostEdge = 681;
+const char* const kTemplateFilter = "Evenmarch Templates|*.evr";
+const QColor kVariableTile(0x2f, 0x4f, 0x8f);
+
+struct BandLayout {
+    Band band;
+    const char* caption;
+    const char* paintBox;
+    int top;          // of the caption panel
+    int height;       // of the drawing area
+};
+const BandLayout kBands[] = {
+    {Band::Header, "HEADER", "PaintBox1", 46, 96},
+    {Band::Body, "BODY", "PaintBox2", 190, 225},
+    {Band::Footer, "FOOTER", "PaintBox3", 462, 96},
+};
+
+// The lowest edge a box may reach in a band.
+int LowestBottom(Band band)
+{
+    return band == Band::Body ? 224 : 95;
+}
+
+// The variables of each toolbar menu, in menu order.
+struct VariableMenu {
+    const char* name;
+    const char* hint;
+    const char* glyph;
+    std::vector<int> indexes;
+};
+const VariableMenu kVariableMenus[] = {
+    {"ToolButton6", "Army Options", "A", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53}},
+    {"ToolButton7", "Unit Options", "U", {10, 48, 11, 12, 13}},
+    {"ToolButton14", "Squad Options", "S", {44, 45, 46, 47}},
+    {"ToolButton8", "Model Options", "M", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},
+    {"ToolButton12", "Weapon Options", "W", {34, 35, 36, 37, 38, 39, 40}},
+    {"ToolButton13", "Special Options", "*", {41, 42, 43}},
+};
+
+QSize TextSize(const RepRec& label)
+{
+    return DesignerTextSize(DesignerFont(label), ToQt(label.Text));
+}
+
+} // namespace
+
+TForm10::TForm10(TForm11& labelProperties, TForm12& preview, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , labelProperties_(labelProperties)
+    , preview_(preview)
+{
+    setObjectName(QStringLiteral("Form10"));
+    setModal(true);
+    setFixedSize(745, 640);
+    CreateToolBar();
+
+    for (const BandLayout& layout : kBands) {
+        QLabel* caption = MakePanel(this, nullptr, Qt::black);
+        caption->setFont(BoldFont(font()));
+        caption->setText(QString::fromLatin1(layout.caption));
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setGeometry(24, layout.top, 185, 17);
+        auto* frame = new QFrame(this);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setGeometry(24, layout.top + 18, 697, layout.height + 17);
+        auto* area = new BandArea(layout.band, layout.height, *this, frame);
+        area->setObjectName(QLatin1String(layout.paintBox));
+        area->move(8, 8);
+        paintBoxes_[static_cast<std::size_t>(layout.band)] = area;
+    }
+
+    PageBreak = new QToolButton(this);
+    PageBreak->setObjectName(QStringLiteral("PageBreak"));
+    PageBreak->setCheckable(true);
+    PageBreak->setIcon(GlyphIcon(QStringLiteral("\u21a7"), QColor(0x80, 0x30, 0x30)));
+    PageBreak->setGeometry(696, 448, 25, 25);
+    connect(PageBreak, &QToolButton::clicked, this, &TForm10::PageBreakClick);
+
+    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&Close"));
+    BitBtn1->setGeometry(336, 608, 75, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+
+    CreateLabelMenu();
+}
+
+void TForm10::CreateToolBar()
+{
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setIconSize(QSize(20, 20));
+    toolBar->setGeometry(0, 0, 745, 40);
+
+    const auto button = [&](const char* name, const char* hint, const QIcon& icon) {
+        auto* tool = new QToolButton(toolBar);
+        tool->setObjectName(QLatin1String(name));
+        tool->setToolTip(QString::fromLatin1(hint));
+        tool->setIcon(icon);
+        toolBar->addWidget(tool);
+        return tool;
+    };
+    ToolButton2 = button("ToolButton2", "Save Template", style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ToolButton3 = button("ToolButton3", "Load Template", style()->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(ToolButton2, &QToolButton::clicked, this, &TForm10::ToolButton2Click);
+    connect(ToolButton3, &QToolButton::clicked, this, &TForm10::ToolButton3Click);
+    toolBar->addSeparator();
+
+    ToolButton4 = button("ToolButton4", "Select", GlyphIcon(QStringLiteral("\u2196"), QColor(0x50, 0x50, 0x50)));
+    ToolButton5 = button("ToolButton5", "Textbox", GlyphIcon(QStringLiteral("T"), QColor(0x50, 0x50, 0x50)));
+    auto* tools = new QButtonGroup(this);
+    for (QToolButton* tool : {ToolButton4, ToolButton5}) {
+        tool->setCheckable(true);
+        tools->addButton(tool);
+        connect(tool, &QToolButton::clicked, this, &TForm10::ToolChosen);
+    }
+    ToolButton4->setChecked(true);
+    toolBar->addSeparator();
+
+    for (const VariableMenu& variables : kVariableMenus) {
+        QToolButton* tool = button(variables.name, variables.hint, GlyphIcon(QString::fromLatin1(variables.glyph), kVariableTile));
+        auto* menu = new QMenu(tool);
+        menu->setObjectName(QLatin1String(variables.name) + QStringLiteral("Menu"));
+        for (int index : variables.indexes) {
+            QAction* item = menu->addAction(QString::fromLatin1(kVariables[static_cast<std::size_t>(index)].caption));
+            item->setObjectName(QString::fromLatin1(kVariables[static_cast<std::size_t>(index)].code));
+            connect(item, &QAction::triggered, this, [this, index] { VariableChosen(index); });
+        }
+        tool->setMenu(menu);
+        // The body of the button, its arrow and a right click all open the menu below the button.
+        tool->setPopupMode(QToolButton::InstantPopup);
+        tool->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(tool, &QToolButton::customContextMenuRequested, tool, [tool] { tool->showMenu(); });
+    }
+    toolBar->addSeparator();
+
+    ToolButton10 = button("ToolButton10", "Preview", style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(ToolButton10, &QToolButton::clicked, this, &TForm10::ToolButton10Click);
+    toolBar->addSeparator();
+    GridLines = button("GridLines", "Gridlines", GlyphIcon(QStringLiteral("#"), QColor(0x70, 0x70, 0xb0)));
+    GridLines->setCheckable(true);
+    connect(GridLines, &QToolButton::clicked, this, &TForm10::GridLinesClick);
+}
+
+void TForm10::CreateLabelMenu()
+{
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TForm10::*handler)()) {
+        QAction* action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu* order = PopupMenu4->addMenu(QStringLiteral("Order"));
+    order->menuAction()->setObjectName(QStringLiteral("Order1"));
+    item(order, "OneStepUp1", "One Step Up", &TForm10::OneStepUp1Click);
+    item(order, "OneStepDown1", "One Step Down", &TForm10::OneStepDown1Click);
+    item(order, "ToFront1", "To Front", &TForm10::ToFront1Click);
+    item(order, "ToBack1", "To Back", &TForm10::ToBack1Click);
+    QMenu* alignment = PopupMenu4->addMenu(QStringLiteral("Text Alignment"));
+    alignment->menuAction()->setObjectName(QStringLiteral("TextAlignment1"));
+    HorizontallyCentered1 = item(alignment, "HorizontallyCentered1", "Horizontally Centered", &TForm10::HorizontallyCentered1Click);
+    VerticallyCentered1 = item(alignment, "VerticallyCentered1", "Vertically Centered", &TForm10::VerticallyCentered1Click);
+    HorizontallyCentered1->setCheckable(true);
+    VerticallyCentered1->setCheckable(true);
+    item(PopupMenu4, "MoveText1", "Move Text", &TForm10::MoveText1Click);
+    PopupMenu4->addSeparator();
+    item(PopupMenu4, "DeleteItem1", "Delete Item", &TForm10::DeleteItem1Click);
+    item(PopupMenu4, "EditProperties1", "Properties", &TForm10::EditProperties1Click);
+}
+
+const std::vector<RepRec>& TForm10::Labels(Band band) const
+{
+    return comVars().Template.Labels(band);
+}
+
+std::vector<RepRec>& TForm10::BandLabels(Band band)
+{
+    return comVars().Template.Labels(band);
+}
+
+const RepRec* TForm10::SelectedLabel() const
+{
+    const std::vector<RepRec>& labels = Labels(currentBand_);
+    return selected_ && *selected_ < labels.size() ? &labels[*selected_] : nullptr;
+}
+
+RepRec* TForm10::Selected()
+{
+    return const_cast<RepRec*>(SelectedLabel());
+}
+
+void TForm10::Repaint(Band band)
+{
+    PaintBox(band)->update();
+}
+
+void TForm10::RepaintAll()
+{
+    for (BandArea* area : paintBoxes_)
+        area->update();
+}
+
+void TForm10::SetDesignEnabled(bool enabled)
+{
+    ToolButton2->setEnabled(enabled);
+    ToolButton10->setEnabled(enabled);
+}
+
+void TForm10::ShowPageBreak()
+{
+    PageBreak->setChecked(comVars().Template.PageBreakOn);
+    PageBreak->setToolTip(comVars().Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
+}
+
+void TForm10::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void TForm10::FormActivate()
+{
+    gridOn_ = true;
+    GridLines->setChecked(true);
+    variablePending_ = false;
+    moveTextMode_ = false;
+    dragging_ = false;
+    selected_.reset();
+    activeHandle_ = 0;
+    comVars().Template.PageBreakOn = false;
+    ShowPageBreak();
+    comVars().Template.ClearTemplate();
+    setWindowTitle(QStringLiteral("Report Generator <No File>"));
+    SetDesignEnabled(false);
+    RepaintAll();
+}
+
+QRect TForm10::HandleSquare(const RepRec& label, int handle)
+{
+    const int w = label.BorderWidth;
+    const int d = w / 2;
+    const int e = (w + 1) / 2;
+    const int p = (w + 1) % 2;
+    const int q = (w - 1) / 2;
+    const int leftFrom = label.Left - d - 2, leftTo = label.Left + d + 2;
+    const int rightFrom = label.Right - e - 2 * p - 1, rightTo = label.Right + q + 2;
+    const int topFrom = label.Top - d - 2, topTo = label.Top + d + 2;
+    const int bottomFrom = label.Bottom - e - 2 * p - 1, bottomTo = label.Bottom + e + 1;
+    switch (handle) {
+    case 1: return QRect(QPoint(leftFrom, topFrom), QPoint(leftTo, topTo));
+    case 2: return QRect(QPoint(rightFrom, topFrom), QPoint(rightTo, topTo));
+    case 3: return QRect(QPoint(rightFrom, bottomFrom), QPoint(rightTo, bottomTo));
+    default: return QRect(QPoint(leftFrom, bottomFrom), QPoint(leftTo, bottomTo));
+    }
+}
+
+void TForm10::PaintBoxMouseDown(Band band, Qt::MouseButton, int x, int y)
+{
+    dragOrigin_ = QPoint(x, y);
+    currentBand_ = band;
+    if (moveTextMode_) {
+        moveTextMode_ = false;
+        return;
+    }
+    if (activeHandle_ == 0) {
+        selected_.reset();
+        const std::vector<RepRec>& labels = Labels(band);
+        for (std::size_t i = labels.size(); i-- > 0;) {
+            const RepRec& label = labels[i];
+            if (label.Left <= x && x <= label.Right && label.Top <= y && y <= label.Bottom) {
+                selected_ = i;
+                break;
+            }
+        }
+        Repaint(band);
+    }
+    if (previousBand_ && *previousBand_ != band)
+        Repaint(*previousBand_);
+    previousBand_ = band;
+    if (selected_)
+        dragging_ = true;
+}
+
+void TForm10::PaintBoxMouseMove(Band band, int x, int y)
+{
+    RepRec* label = Selected();
+    if (!dragging_ && moveTextMode_) {
+        if (label) {
+            const QSize text = TextSize(*label);
+            label->TextX = x - text.width() - label->Left;
+            label->TextY = y - text.height() - label->Top;
+            Repaint(currentBand_);
+        }
+        return;
+    }
+    if (!dragging_) {
+        activeHandle_ = 0;
+        if (label && band == currentBand_) {
+            for (int handle : {1, 3, 2, 4}) {
+                if (HandleSquare(*label, handle).contains(x, y))
+                    activeHandle_ = handle;
+            }
+        }
+        const Qt::CursorShape shape = activeHandle_ == 0 ? Qt::ArrowCursor
+            : activeHandle_ % 2 == 1                     ? Qt::SizeFDiagCursor
+                                                         : Qt::SizeBDiagCursor;
+        PaintBox(band)->setCursor(shape);
+        return;
+    }
+    if (activeHandle_ != 0) {
+        ResizeSelected(x, y, LowestBottom(band));
+        Repaint(band);
+    } else if (QPoint(x, y) != dragOrigin_) {
+        MoveSelected(x - dragOrigin_.x(), y - dragOrigin_.y(), LowestBottom(band));
+        dragOrigin_ = QPoint(x, y);
+        Repaint(band);
+    }
+}
+
+void TForm10::MoveSelected(int dx, int dy, int lowestBottom)
+{
+    RepRec* label = Selected();
+    if (!label)
+        return;
+    const int m = label->BorderWidth / 2 + 1;
+    const int q = (label->BorderWidth - 1) / 2;
+    const int width = label->Right - label->Left;
+    const int height = label->Bottom - label->Top;
+    int top = label->Top + dy, bottom = label->Bottom + dy;
+    if (top < m) {
+        top = m;
+        bottom = label->Bottom + m - label->Top;
+    }
+    int left = label->Left + dx, right = label->Right + dx;
+    if (left < m) {
+        left = m;
+        right = label->Right + m - label->Left;
+    }
+    if (right > kRightmostEdge - q) {
+        right = kRightmostEdge - q;
+        left = right - width;
+    }
+    if (bottom > lowestBottom - q) {
+        bottom = lowestBottom - q;
+        top = bottom - height;
+    }
+    label->Top = top;
+    label->Bottom = bottom;
+    label->Left = left;
+    label->Right = right;
+}
+
+void TForm10::ResizeSelected(int x, int y, int lowestBottom)
+{
+    RepRec* label = Selected();
+    if (!label)
+        return;
+    const int m = label->BorderWidth / 2 + 1;
+    const int q = (label->BorderWidth - 1) / 2;
+    int left = label->Left, top = label->Top, right = label->Right, bottom = label->Bottom;
+    if (activeHandle_ == 1 || activeHandle_ == 4)
+        left = x;
+    if (activeHandle_ == 2 || activeHandle_ == 3)
+        right = x;
+    if (activeHandle_ == 1 || activeHandle_ == 2)
+        top = y;
+    if (activeHandle_ == 3 || activeHandle_ == 4)
+        bottom = y;
+    top = std::max(top, m);
+    left = std::max(left, m);
+    right = std::min(right, kRightmostEdge - q);
+    bottom = std::min(bottom, lowestBottom - q);
+    left = std::min(left, label->Right - 2);
+    top = std::min(top, label->Bottom - 2);
+    right = std::max(right, label->Left + 2);
+    bottom = std::max(bottom, label->Top + 2);
+    const QSize text = TextSize(*label);
+    if (label->CenterH)
+        label->TextX = (right - left) / 2 - text.width() / 2;
+    if (label->CenterV)
+        label->TextY = (bottom - top) / 2 - text.height() / 2;
+    label->Left = left;
+    label->Top = top;
+    label->Right = right;
+    label->Bottom = bottom;
+}
+
+void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
+{
+    dragging_ = false;
+    if (button == Qt::LeftButton && (ToolButton5->isChecked() || variablePending_)) {
+        SetDesignEnabled(true);
+        ToolButton4->setChecked(true);
+        const RepRec& defaults = comVars().Template.DefaultLabel;
+        RepRec label;
+        label.IsVariable = variablePending_;
+        label.VariableIndex = variablePending_ ? pendingVariableIndex_ : -1;
+        if (!variablePending_)
+            pendingText_ = "Label";
+        label.Left = x;
+        label.Top = y;
+        label.Text = pendingText_;
+        label.Level = label.IsVariable ? VariableLevel(label.VariableIndex) : level::kArmy;
+        label.EveryIteration = defaults.EveryIteration;
+        label.FontName = defaults.FontName;
+        label.Bold = defaults.Bold;
+        label.Italic = defaults.Italic;
+        label.FontSize = defaults.FontSize;
+        label.FillColor = defaults.FillColor;
+        label.BorderColor = defaults.BorderColor;
+        label.BorderWidth = defaults.BorderWidth;
+        label.FontColor = defaults.FontColor;
+        const QSize text = TextSize(label);
+        label.Right = label.Left + text.width() + 15;
+        label.Bottom = label.Top + text.height() + 10;
+        label.CenterH = true;
+        label.CenterV = true;
+        BandLabels(band).push_back(label);
+        EditLabelProperties(band, BandLabels(band).size() - 1);
+        variablePending_ = false;
+        Repaint(band);
+        return;
+    }
+    if (button == Qt::RightButton && Selected()) {
+        activeHandle_ = 0;
+        HorizontallyCentered1->setChecked(Selected()->CenterH);
+        VerticallyCentered1->setChecked(Selected()->CenterV);
+        PopupMenu4->popup(PaintBox(band)->mapToGlobal(QPoint(x, y)));
+    }
+}
+
+void TForm10::EditLabelProperties(Band band, std::size_t index)
+{
+    labelProperties_.Edit(BandLabels(band)[index], band != Band::Body);
+    // Whichever way the dialog closed, the label is the selected one.
+    currentBand_ = band;
+    selected_ = index;
+    Repaint(band);
+}
+
+void TForm10::ToolButton2Click()
+{
+    const auto chosen = dialogs().SaveFile({kTemplateFilter, "*.evr"});
+    if (!chosen)
+        return;
+    if (const auto error = WriteTemplate(*chosen, comVars().Template)) {
+        // A design that was not saved is lost when the window closes: say so now.
+        dialogs().ErrorBox(error->stage == FileError::Stage::Open ? messages::WriteError(error->code)
+                                                                  : messages::SaveFailed(error->Reason()));
+    } else {
+        setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
+    }
+    unsetCursor();
+}
+
+void TForm10::ToolButton3Click()
+{
+    const auto chosen = dialogs().OpenFile({kTemplateFilter, "*.evr"});
+    if (!chosen)
+        return;
+    ComVars& vars = comVars();
+    if (ReadTemplate(*chosen, vars.Template)) {
+        selected_.reset();
+        ShowPageBreak();
+        RepaintAll();
+        setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
+        vars.TemplateFileName = *chosen;
+        SetDesignEnabled(true);
+    } else {
+        dialogs().ErrorBox(messages::TemplateUnreadable(*chosen));
+    }
+    dragging_ = false;
+    unsetCursor();
+}
+
+void TForm10::ToolChosen()
+{
+    variablePending_ = false;
+}
+
+void TForm10::VariableChosen(int index)
+{
+    variablePending_ = true;
+    pendingText_ = kVariables[static_cast<std::size_t>(index)].code;
+    pendingVariableIndex_ = index;
+}
+
+void TForm10::ToolButton10Click()
+{
+    ShowModal(preview_);
+}
+
+void TForm10::GridLinesClick()
+{
+    gridOn_ = GridLines->isChecked();
+    RepaintAll();
+}
+
+void TForm10::PageBreakClick()
+{
+    comVars().Template.PageBreakOn = PageBreak->isChecked();
+    ShowPageBreak();
+}
+
+void TForm10::BitBtn1Click()
+{
+    comVars().Template.ClearTemplate();
+    accept();
+}
+
+void TForm10::reject()
+{
+    BitBtn1Click();
+}
+
+void TForm10::Reorder(std::size_t to)
+{
+    std::vector<RepRec>& labels = BandLabels(currentBand_);
+    if (!selected_ || *selected_ >= labels.size() || to >= labels.size() || to == *selected_)
+        return;
+    const std::size_t from = *selected_;
+    if (from < to)
+        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(from), labels.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+            labels.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    else
+        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(to), labels.begin() + static_cast<std::ptrdiff_t>(from),
+            labels.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+    selected_ = to;
+    Repaint(currentBand_);
+}
+
+void TForm10::OneStepUp1Click()
+{
+    if (selected_)
+        Reorder(*selected_ + 1);
+}
+
+void TForm10::OneStepDown1Click()
+{
+    if (selected_ && *selected_ > 0)
+        Reorder(*selected_ - 1);
+}
+
+void TForm10::ToFront1Click()
+{
+    if (selected_ && !Labels(currentBand_).empty())
+        Reorder(Labels(currentBand_).size() - 1);
+}
+
+void TForm10::ToBack1Click()
+{
+    Reorder(0);
+}
+
+void TForm10::HorizontallyCentered1Click()
+{
+    RepRec* label = Selected();
+    if (!label)
+        return;
+    label->CenterH = HorizontallyCentered1->isChecked();
+    if (label->CenterH)
+        label->TextX = (label->Right - label->Left) / 2 - TextSize(*label).width() / 2;
+    Repaint(currentBand_);
+}
+
+void TForm10::VerticallyCentered1Click()
+{
+    RepRec* label = Selected();
+    if (!label)
+        return;
+    label->CenterV = VerticallyCentered1->isChecked();
+    if (label->CenterV)
+        label->TextY = (label->Bottom - label->Top) / 2 - TextSize(*label).height() / 2;
+    Repaint(currentBand_);
+}
+
+void TForm10::MoveText1Click()
+{
+    RepRec* label = Selected();
+    if (!label)
+        return;
+    moveTextMode_ = true;
+    const QSize text = TextSize(*label);
+    QCursor::setPos(PaintBox(currentBand_)->mapToGlobal(
+        QPoint(label->Left + label->TextX + text.width(), label->Top + label->TextY + text.height())));
+    label->CenterH = false;
+    label->CenterV = false;
+    HorizontallyCentered1->setChecked(false);
+    VerticallyCentered1->setChecked(false);
+}
+
+void TForm10::DeleteItem1Click()
+{
+    std::vector<RepRec>& labels = BandLabels(currentBand_);
+    if (!selected_ || *selected_ >= labels.size())
+        return;
+    labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(*selected_));
+    selected_.reset();
+    const TemplateModel& model = comVars().Template;
+    if (model.HeaderLabels.empty() && model.BodyLabels.empty() && model.FooterLabels.empty())
+        SetDesignEnabled(false);
+    Repaint(currentBand_);
+}
+
+void TForm10::EditProperties1Click()
+{
+    if (selected_ && Selected())
+        EditLabelProperties(currentBand_, *selected_);
+}
+
+} // namespace evenmarch
