@@ -18,3 +18,11 @@ if(EVENMARCH_SANITIZE)
     target_compile_options(evenmarch_options INTERFACE ${_sanitizers})
     target_link_options(evenmarch_options INTERFACE ${_sanitizers})
 endif()
+
+# The fuzzers need every reader compiled with libFuzzer's coverage hooks, not just their own files.
+if(EVENMARCH_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "EVENMARCH_BUILD_FUZZERS needs clang (libFuzzer)")
+    endif()
+    target_compile_options(evenmarch_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

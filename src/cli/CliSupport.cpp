@@ -84,6 +84,10 @@ bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
         Refuse(err, messages::kWrongVersion);
         return false;
     }
+    if (read.status == ArmyListRead::Status::CutShort) {
+        Refuse(err, messages::kFileCutShort);
+        return false;
+    }
     for (const UnitBlockOutcome& refused : read.refused)
         Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
     return true;

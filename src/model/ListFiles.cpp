@@ -22,14 +22,21 @@ ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::strin
     if (reader.ReadLine() != kListVersion)
         return {ArmyListRead::Status::WrongVersion, {}};
 
-    vars.ClearArmyList();
-    vars.ListFileName = fileName;
+    // The units are read aside first: a file cut short must leave the list in memory as it was.
+    ComVars read;
+    read.CurrentTroopType = vars.CurrentTroopType;
     ArmyListRead result{ArmyListRead::Status::Read, {}};
     while (!reader.AtEnd()) {
-        UnitBlockOutcome outcome = ReadUnitBlock(reader, vars);
+        UnitBlockOutcome outcome = ReadUnitBlock(reader, read);
+        if (outcome.status == UnitBlockOutcome::Status::CutShort)
+            return {ArmyListRead::Status::CutShort, {}};
         if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
     }
+    vars.ClearArmyList();
+    vars.ListFileName = fileName;
+    vars.Units = std::move(read.Units);
+    vars.CurrentTroopType = read.CurrentTroopType;
     return result;
 }
 

@@ -41,6 +41,8 @@ inline constexpr const char* kListNotSaved =
 inline constexpr const char* kNotThisRace =
     "This is not an Evenmarch list or the race in not the one in the current datafile";
 inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
+inline constexpr const char* kFileCutShort =
+    "The file ends in the middle of a unit: it was cut short or is damaged. Nothing was read from it.";
 
 // The operating system's error number when a file cannot be created or opened.
 inline std::string WriteError(int code)

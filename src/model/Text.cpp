@@ -86,7 +86,7 @@ std::int32_t LenientNumber(const std::string& text)
     return ClampToInt32(ranToEnd && negative ? -magnitude : magnitude);
 }
 
-std::int32_t LeadingInteger(const std::string& text)
+std::int64_t LeadingWideInteger(const std::string& text)
 {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
@@ -97,7 +97,12 @@ std::int32_t LeadingInteger(const std::string& text)
     std::int64_t magnitude = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
         magnitude = std::min(magnitude * 10 + (text[pos] - '0'), kMagnitudeCap);
-    return ClampToInt32(negative ? -magnitude : magnitude);
+    return negative ? -magnitude : magnitude;
+}
+
+std::int32_t LeadingInteger(const std::string& text)
+{
+    return ClampToInt32(LeadingWideInteger(text));
 }
 
 std::string ToLowerAscii(std::string text)

@@ -19,6 +19,8 @@ std::int32_t LenientNumber(const std::string& text);
 // A decimal integer at the start of a text: blanks skipped, an optional sign, digits up to the first
 // other character; 0 when the text does not begin with a number. Saturates to 32 bits.
 std::int32_t LeadingInteger(const std::string& text);
+// The same without the 32-bit saturation; a magnitude beyond 2^40 stays at 2^40.
+std::int64_t LeadingWideInteger(const std::string& text);
 
 // Saturates a 64-bit intermediate result to the 32-bit range the records store.
 std::int32_t ClampToInt32(std::int64_t value);

@@ -5,6 +5,8 @@
 #include "Text.h"
 #include "TroopTypes.h"
 
+#include <optional>
+
 namespace evenmarch {
 
 namespace {
@@ -52,8 +54,9 @@ void Append(OptionalStringList& list, const std::string& line)
     list->push_back(line);
 }
 
-// Reads one model block; returns the last line read, which tells what follows.
-std::string ReadModelBlock(LineReader& reader, ModelRec& model)
+// Reads one model block; returns the last line read, which tells what follows, or nothing when the
+// text ends before the block's "SP$" marker: every block we write has it, so the file was cut short.
+std::optional<std::string> ReadModelBlock(LineReader& reader, ModelRec& model)
 {
     model.Name = reader.ReadLine();
     model.Count = static_cast<std::uint8_t>(LenientNumber(reader.ReadLine()) & 0xFF);
@@ -79,11 +82,15 @@ std::string ReadModelBlock(LineReader& reader, ModelRec& model)
         Append(model.ReplaceWeapons, line);
         line = reader.ReadLine();
     }
+    if (line != "AW$")
+        return std::nullopt;
     line = reader.ReadLine();
     while (line != "SP$" && !reader.AtEnd()) {
         Append(model.AdditionalWeapons, line);
         line = reader.ReadLine();
     }
+    if (line != "SP$")
+        return std::nullopt;
     line = reader.ReadLine();
     while (line != "*" && line != "**" && line != "#" && !line.empty()) {
         Append(model.SpecialAbilities, line);
@@ -94,14 +101,17 @@ std::string ReadModelBlock(LineReader& reader, ModelRec& model)
     return line;
 }
 
-// Reads one squad block; returns the last line read.
-std::string ReadSquadBlock(LineReader& reader, SquadRec& squad)
+// Reads one squad block; returns the last line read, or nothing when the text was cut short.
+std::optional<std::string> ReadSquadBlock(LineReader& reader, SquadRec& squad)
 {
     squad.Name = reader.ReadLine();
     std::string last;
     while (!reader.AtEnd()) {
         ModelRec model;
-        last = ReadModelBlock(reader, model);
+        std::optional<std::string> end = ReadModelBlock(reader, model);
+        if (!end)
+            return std::nullopt;
+        last = std::move(*end);
         squad.Models.push_back(std::move(model));
         if (last == "*" || last == "**")
             break;
@@ -164,7 +174,10 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, ComVars& vars)
     std::string last;
     do {
         SquadRec squad;
-        last = ReadSquadBlock(reader, squad);
+        std::optional<std::string> end = ReadSquadBlock(reader, squad);
+        if (!end)
+            return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
+        last = std::move(*end);
         unit.Points = SaturatingAdd(unit.Points, squad.Points);
         unit.Squads.push_back(std::move(squad));
     } while (!reader.AtEnd() && last != "**");
@@ -182,6 +195,8 @@ std::string RefusalMessage(const UnitBlockOutcome& outcome, UnitFileKind kind)
     case UnitBlockOutcome::Status::UnknownTroopType:
         return kind == UnitFileKind::TroopFile ? messages::NotATroopFile(outcome.troopType)
                                                : messages::UnknownTroopTypeInList(outcome.troopType);
+    case UnitBlockOutcome::Status::CutShort:
+        return messages::kFileCutShort;
     case UnitBlockOutcome::Status::Added:
         break;
     }

@@ -26,10 +26,13 @@ int StyleNumber(const RepRec& label)
     return (label.Bold ? 1 : 0) | (label.Italic ? 2 : 0);
 }
 
-// Colours are 32-bit values: a number beyond the signed range keeps its low 32 bits' meaning.
+// Colours are 32-bit values, written unsigned; a negative one keeps its bits, as a signed colour
+// would have been written, and a number beyond both ranges stops at the nearer end.
 std::uint32_t FieldColour(const std::string& field)
 {
-    return static_cast<std::uint32_t>(LeadingInteger(field));
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(std::clamp(LeadingWideInteger(field), low, high));
 }
 
 RepRec LabelFromLine(const std::string& line)

@@ -122,6 +122,18 @@ TEST(Datafile, MissingAndBadValuesTakeTheDefaults)
     EXPECT_EQ(vars.UnitWord, "Unit");
 }
 
+TEST(Datafile, NumbersBeyondThirtyTwoBitsGiveDefinedValues)
+{
+    const ComVars vars = LoadText("[Race]\nName=R\n[Troop1]\nName=Giant\nPoints=99999999999\nMin=99999999999\n"
+                                  "Max=-99999999999\nWeapons=4294967296\nSpecials=99999999999,x\n");
+    const AllModelRec& entry = vars.Entry(1);
+    EXPECT_EQ(entry.MinModels, 0);   // out of range: the default, as for any other bad whole number
+    EXPECT_EQ(entry.MaxModels, 0);
+    EXPECT_EQ(entry.WeaponCapacity, 0);
+    EXPECT_EQ(entry.AbilityLimit, INT32_MAX & 0xFF);
+    EXPECT_EQ(LenientNumber(entry.Points), INT32_MAX);
+}
+
 TEST(Datafile, SpecificationLinesSkipEmptyValuesAndKeepFirstOccurrences)
 {
     const ComVars vars = LoadText("[Race]\nName=R\n[WeaponSpecs]\nb=Axe,1,4,-,Melee,Chop\na=\nB=Spear,2,3,-,Melee,Poke\n"

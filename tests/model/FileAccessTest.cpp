@@ -4,12 +4,14 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #if defined(__unix__)
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace evenmarch {
@@ -105,6 +107,29 @@ TEST_F(FileAccessTest, AWriteThatFailsLeavesThePreviousFileWhole)
     EXPECT_EQ(error->stage, FileError::Stage::Write);
     EXPECT_EQ(error->code, EFBIG);
     EXPECT_FALSE(error->Reason().empty());
+    EXPECT_EQ(Contents(path), "the saved list");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+#endif
+
+#if defined(__unix__)
+TEST_F(FileAccessTest, AReadOnlyFolderFailsAtCreationAndLeavesTheFileWhole)
+{
+    const std::string path = Path("army.evl");
+    std::ofstream(path, std::ios::binary) << "the saved list";
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+
+    // The superuser writes anywhere, so the save is tried in a child that has given that up.
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                std::_Exit(2);
+            const auto error = WriteFileAtomically(path, "new");
+            std::_Exit(error && error->stage == FileError::Stage::Open && error->code == EACCES ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(Contents(path), "the saved list");
     EXPECT_EQ(FilesInFolder(), 1u);
 }

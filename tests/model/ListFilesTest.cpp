@@ -75,6 +75,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyListHeaders,
         HeaderCase{"no units", "Iron Legion\r\nVersion 2.0\r\n", ArmyListRead::Status::Read},
         HeaderCase{"line feeds alone", "Iron Legion\nVersion 2.0\n", ArmyListRead::Status::Read}));
 
+TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
+{
+    UnitRec armed = Unit("EL", "Blades", {{"Vets", 40}, {"Spare", 10}});
+    armed.Squads[0].Models[0].ReplaceWeapons = StringList{"Sword,5"};
+    armed.Squads[0].Models[0].SpecialAbilities = StringList{"1,Grit,2,0"};
+    const std::string text = ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), armed});
+    const std::vector<UnitRec> kept{Unit("TR", "Kept", {{"Line", 20}})};
+
+    // A cut inside a model block, after its name line began and before its "SP$" marker, is seen;
+    // elsewhere the file ends where a shorter list could end.
+    const auto count = [&](const std::string& what, std::size_t before) {
+        int found = 0;
+        for (auto at = text.find(what); at != std::string::npos && at + what.size() <= before; at = text.find(what, at + 1))
+            ++found;
+        return found;
+    };
+    for (std::size_t cut = text.find("HQ"); cut < text.size(); ++cut) {
+        vars.Units = kept;
+        vars.ListFileName = "kept.evl";
+        const ArmyListRead read = ReadArmyList(std::string_view(text).substr(0, cut), vars, "cut.evl");
+        const bool insideAModel = count("\r\nM", cut) > count("SP$", cut);
+        if (insideAModel) {
+            ASSERT_EQ(read.status, ArmyListRead::Status::CutShort) << "cut at " << cut;
+            EXPECT_EQ(vars.Units, kept) << "cut at " << cut;
+            EXPECT_EQ(vars.ListFileName, "kept.evl");
+        } else {
+            ASSERT_EQ(read.status, ArmyListRead::Status::Read) << "cut at " << cut;
+            EXPECT_EQ(vars.ListFileName, "cut.evl");
+        }
+    }
+}
+
 TEST_F(ListFilesTest, ProposedTroopFileNames)
 {
     EXPECT_EQ(ProposedTroopFileName(Unit("HQ", "Guard Company", {{"Command", 55}, {"Veterans", 40}})),
@@ -97,6 +129,15 @@ TEST_F(ListFilesTest, ATroopFileAddsItsUnitToItsOwnTroopType)
 
     EXPECT_EQ(ReadTroopFile(text, vars)->status, UnitBlockOutcome::Status::NameTaken);
     EXPECT_EQ(vars.Units.size(), 1u);
+}
+
+TEST_F(ListFilesTest, ATroopFileCutShortAddsNothing)
+{
+    const std::string text = TroopFileText("Iron Legion", Unit("FA", "Riders", {{"Fast", 60}}));
+    const auto outcome = ReadTroopFile(std::string_view(text).substr(0, text.find("AW$")), vars);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::CutShort);
+    EXPECT_TRUE(vars.Units.empty());
 }
 
 TEST_F(ListFilesTest, ATroopFileOfAnotherRaceOrOfOneLineIsNotRead)

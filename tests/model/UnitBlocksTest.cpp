@@ -1,3 +1,4 @@
+#include "model/Messages.h"
 #include "model/PointsRule.h"
 #include "model/UnitBlocks.h"
 
@@ -164,16 +165,35 @@ TEST(UnitBlocks, AnEmptyReplaceLineSurvivesTheRoundTrip)
     EXPECT_EQ(vars.Units.at(0).Squads.at(0).Models.at(0).ReplaceWeapons, StringList{""});
 }
 
-TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheListEarly)
+TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
 {
+    const std::string model = Lines({"99999999999", "99999999999", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,99999999999,0"});
+    ComVars vars;
+    ReadAll(Lines({"HQ", "Giants", "Squad", "Huge"}) + model
+            + Lines({"#", "Tiny", "4294967297", "-99999999999", "", "", "", "", "RW$", "AW$", "SP$"}),
+        vars);
+    ASSERT_EQ(vars.Units.size(), 1u);
+    const SquadRec& squad = vars.Units[0].Squads.at(0);
+    ASSERT_EQ(squad.Models.size(), 2u);
+    EXPECT_EQ(squad.Models[0].Count, INT32_MAX & 0xFF);
+    EXPECT_EQ(squad.Models[0].Points, INT32_MAX);
+    EXPECT_EQ(squad.Models[1].Count, INT32_MAX & 0xFF);
+    EXPECT_EQ(squad.Models[1].Points, INT32_MIN);
+    // 255 models at the saturated most (ability cost saturating on top of it) and 255 at the least.
+    EXPECT_EQ(squad.Points, 255 * std::int64_t{INT32_MAX} + 255 * std::int64_t{INT32_MIN});
+    EXPECT_EQ(vars.Units[0].Points, squad.Points);
+}
+
+TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheModelEarly)
+{
+    // "#" ends the abilities, so "1,Aim,3,0" starts a second model that never reaches its markers.
     const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, std::nullopt, std::nullopt, std::nullopt,
                                              StringList{"1,Grit,2,0", "#", "1,Aim,3,0"})}});
     ComVars vars;
-    ReadAll(Written({unit}), vars);
-    const SquadRec& squad = vars.Units.at(0).Squads.at(0);
-    ASSERT_EQ(squad.Models.size(), 2u);   // "1,Aim,3,0" became the name of a second model
-    EXPECT_EQ(squad.Models[0].SpecialAbilities, StringList{"1,Grit,2,0"});
-    EXPECT_EQ(squad.Models[1].Name, "1,Aim,3,0");
+    const auto outcomes = ReadAll(Written({unit}), vars);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::CutShort);
+    EXPECT_TRUE(vars.Units.empty());
 }
 
 TEST(UnitBlocks, AStandardWeaponWithACommaReadsBackAsTwo)
@@ -184,15 +204,27 @@ TEST(UnitBlocks, AStandardWeaponWithACommaReadsBackAsTwo)
     EXPECT_EQ(vars.Units.at(0).Squads.at(0).Models.at(0).StandardWeapons, (StringList{"Axe", "Shield"}));
 }
 
-TEST(UnitBlocks, AFileEndingInsideABlockKeepsWhatWasRead)
+TEST(UnitBlocks, ABlockCutShortBeforeItsMarkersIsRefused)
 {
+    const std::vector<std::string> cuts{
+        Lines({"HQ", "Cut", "Squad", "Captain", "1", "50", "", "", "", "5,5", "Rifle", "RW$", "Launcher,15"}),
+        Lines({"HQ", "Cut", "Squad", "Captain", "1", "50"}),
+        Lines({"HQ", "Cut", "Squad", "Captain", "1", "50", "", "", "", "5,5", "RW$", "AW$", "Blade,5"}),
+        Lines({"HQ", "Cut", "Squad", "A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$", "#", "B", "1"}),
+    };
+    for (const std::string& text : cuts) {
+        ComVars vars;
+        const auto outcomes = ReadAll(text, vars);
+        ASSERT_EQ(outcomes.size(), 1u) << text;
+        EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::CutShort) << text;
+        EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::ArmyList), messages::kFileCutShort);
+        EXPECT_TRUE(vars.Units.empty()) << text;
+    }
+    // After its "SP$" marker a block may end anywhere: the abilities are the last lines we write.
     ComVars vars;
-    ReadAll(Lines({"HQ", "Cut", "Squad", "Captain", "1", "50", "", "", "", "5,5", "Rifle", "RW$", "Launcher,15"}), vars);
+    ReadAll(Lines({"HQ", "Whole", "Squad", "A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,2,0"}), vars);
     ASSERT_EQ(vars.Units.size(), 1u);
-    const ModelRec& model = vars.Units[0].Squads.at(0).Models.at(0);
-    EXPECT_EQ(model.StandardWeapons, StringList{"Rifle"});
-    EXPECT_FALSE(model.ReplaceWeapons.has_value());   // the last line is read as the end, not added
-    EXPECT_EQ(vars.Units[0].Points, 50);
+    EXPECT_EQ(vars.Units[0].Squads.at(0).Models.at(0).SpecialAbilities, StringList{"1,Grit,2,0"});
 }
 
 TEST(UnitBlocks, ATakenNameIsRefusedAndTheListStaysAsItWas)

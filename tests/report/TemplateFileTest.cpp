@@ -144,8 +144,9 @@ TEST(TemplateFile, ShortLinesCommasAndHugeNumbersReadToDefinedValues)
 {
     const TemplateModel model = Read(Lines({"Evenmarch Template", "FALSE", "B,5",
         "B,1,2,3,4,5,6,7,Font,0,10,0,0,0,TRUE,TRUE,Hello, world,FALSE,-1,0,FALSE",
-        "B,99999999999,-99999999999,12abc,x,4294967295,-1,1,F,7,10,0,0,0,TRUE,TRUE,T,TRUE,999,3,FALSE"}));
-    ASSERT_EQ(model.BodyLabels.size(), 3u);
+        "B,99999999999,-99999999999,12abc,x,4294967295,-1,1,F,7,10,-99999999999,0,0,TRUE,TRUE,T,TRUE,999,3,FALSE",
+        "B,1,1,1,1,99999999999,-2147483648,1,F,0,10,2147483648,0,0,TRUE,TRUE,T,FALSE,0,0,FALSE"}));
+    ASSERT_EQ(model.BodyLabels.size(), 4u);
     const RepRec& shortLine = model.BodyLabels[0];
     EXPECT_EQ(shortLine.Top, 5);
     EXPECT_EQ(shortLine.Bottom, 0);
@@ -160,8 +161,14 @@ TEST(TemplateFile, ShortLinesCommasAndHugeNumbersReadToDefinedValues)
     EXPECT_EQ(huge.Left, INT32_MIN);
     EXPECT_EQ(huge.Bottom, 12);
     EXPECT_EQ(huge.Right, 0);
-    EXPECT_EQ(huge.FillColor, static_cast<std::uint32_t>(INT32_MAX));
+    // A colour keeps all 32 bits whether it was written signed or unsigned.
+    EXPECT_EQ(huge.FillColor, 0xFFFFFFFFu);
     EXPECT_EQ(huge.BorderColor, 0xFFFFFFFFu);
+    EXPECT_EQ(huge.FontColor, 0x80000000u);
+    const RepRec& colours = model.BodyLabels[3];
+    EXPECT_EQ(colours.FillColor, 0xFFFFFFFFu);
+    EXPECT_EQ(colours.BorderColor, 0x80000000u);
+    EXPECT_EQ(colours.FontColor, 0x80000000u);
     EXPECT_TRUE(huge.Bold);    // style 7 keeps its two low bits
     EXPECT_TRUE(huge.Italic);
     EXPECT_EQ(huge.VariableIndex, 999);

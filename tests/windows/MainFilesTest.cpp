@@ -142,11 +142,13 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", saved));
 }
 
-TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableFiles)
+TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
     WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
     WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
+    const std::string whole = ArmyListText("Iron Legion", {RealUnit("Other", "TR", 2, 10)});
+    WriteText(Path("cut.evl"), whole.substr(0, whole.find("RW$")));
 
     dialogs.ExpectOpenFile(Path("orcs.evl"));
     dialogs.ExpectError(messages::kNotThisRace);
@@ -156,6 +158,9 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableFiles)
     Action("Open1")->trigger();
     dialogs.ExpectOpenFile(Path("gone.evl"));
     dialogs.ExpectError(messages::ReadError(ENOENT));
+    Action("Open1")->trigger();
+    dialogs.ExpectOpenFile(Path("cut.evl"));
+    dialogs.ExpectError(messages::kFileCutShort);
     Action("Open1")->trigger();
 
     ASSERT_EQ(comVars().Units.size(), 1u);

@@ -79,6 +79,8 @@ void TForm1::OpenList()
         dialogs().ErrorBox(messages::kNotThisRace);
     else if (read.status == ArmyListRead::Status::WrongVersion)
         dialogs().ErrorBox(messages::kWrongVersion);
+    else if (read.status == ArmyListRead::Status::CutShort)
+        dialogs().ErrorBox(messages::kFileCutShort);
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
     RefreshLists();

@@ -1,0 +1,61 @@
+// Any bytes loaded as a report template, then printed: the engine lays a small army out through it.
+#include "report/PrintRun.h"
+#include "report/TemplateFile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+class NullSurface : public evenmarch::Surface {
+public:
+    int Resolution() const override { return 300; }
+    void SetFont(const evenmarch::SurfaceFont&) override {}
+    void SetBrush(std::uint32_t) override {}
+    void SetPen(std::uint32_t, int) override {}
+    void Rectangle(const evenmarch::DeviceRect&) override {}
+    void FrameRect(const evenmarch::DeviceRect&) override {}
+    void TextRect(const evenmarch::DeviceRect&, int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override { return 20 * static_cast<int>(text.size()); }
+    int TextHeight(const std::string&) override { return 40; }
+    void NewPage() override {}
+};
+
+evenmarch::ComVars SmallArmy()
+{
+    using namespace evenmarch;
+    ComVars vars;
+    vars.RaceName = "Fuzz";
+    vars.WeaponSpecLines = {"Rifle,24,3,6,Rapid Fire,Standard"};
+    vars.SpecialSpecLines = {"Grit,Keeps going"};
+    ModelRec line;
+    line.Name = "Trooper";
+    line.Count = 5;
+    line.Points = 10;
+    line.Chars = "3,3,3,3,1,3,1,7,5+";
+    line.StandardWeapons = StringList{"Rifle"};
+    line.AdditionalWeapons = StringList{"Knife,2"};
+    line.SpecialAbilities = StringList{"1,Grit,2,0"};
+    SquadRec squad{"Band", 10, 120, {line, line}};
+    vars.Units = {UnitRec{"One", "HQ", 120, {squad}}, UnitRec{"Two", "TR", 0, {SquadRec{"Empty", 0, 0, {}}}}};
+    return vars;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace evenmarch;
+    static const ComVars army = SmallArmy();
+    TemplateModel model;
+    ReadTemplateText(std::string_view(reinterpret_cast<const char*>(data), size), model);
+    TemplateModel copy;
+    ReadTemplateText(TemplateText(model), copy);
+
+    NullSurface surface;
+    for (double zoom : {PrintEngine::kPrinterZoom, PrintEngine::kPreviewZoom}) {
+        PrintEngine engine(army, model, surface, zoom, false, "120");
+        PrintArmyList(engine, army.Units, DefaultPrintOrder(), model.PageBreakOn);
+    }
+    return 0;
+}
