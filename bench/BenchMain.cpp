@@ -1,17 +1,55 @@
+#include "Comparisons.h"
+#include "StartProbe.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-// The window benchmarks need a QApplication; they run offscreen.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+// The window benchmarks need a QApplication; they run offscreen. Started with a probe's argument,
+// the program is instead a child of the start-up benchmark and measures nothing itself.
+namespace {
+
+// What each figure is set beside, and the goals it must reach.
+void CompareFigures()
+{
+    using namespace evenmarch::bench;
+    for (const char* size : {"1", "10", "100"})
+        Compare({std::string("DatafileLoad/") + size, std::string("DatafileLines/") + size, 2.0});
+    for (const char* units : {"10", "100", "1000"}) {
+        Compare({std::string("ListOpen/") + units, std::string("ListLines/") + units, 2.0});
+        Compare({std::string("ListSave/") + units, std::string("ListWriteBytes/") + units, 2.0});
+    }
+    Compare({"EngineOnRecordingSurface", "DrawingCallsOnRecordingSurface", 1.5});
+    Compare({"EngineOnPdfSurface", "DrawingCallsOnPdfSurface", 1.5});
+    Compare({"ProgramStart", "EmptyWindowStart", 1.5});
+    // Linear: ten times the input costs at most eleven times the time.
+    CheckScaling({"DatafileLoad", {1, 10, 100}, 11.0});
+    CheckScaling({"ListOpen", {10, 100, 1000}, 11.0});
+    CheckScaling({"ListSave", {10, 100, 1000}, 11.0});
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 1 && std::strncmp(argv[1], evenmarch::bench::kStartProbeOption, std::strlen(evenmarch::bench::kStartProbeOption)) == 0)
+        return evenmarch::bench::RunStartProbe(argc, argv);
+
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    CompareFigures();
+    evenmarch::bench::ComparingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    // Every figure has been printed; the table of ratios shows what misses its goal, which the
+    // exit status repeats for scripts.
+    return reporter.PrintTable(std::cout) ? 0 : 2;
 }

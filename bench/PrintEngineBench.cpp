@@ -7,6 +7,7 @@
 #include "platform/QtSurface.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
+#include "RecordingSurface.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -51,21 +52,6 @@ Army& SampleArmy()
     static Army army;
     return army;
 }
-
-// Draws nothing; answers with fixed metrics, as quickly as a surface can.
-class NullSurface : public Surface {
-public:
-    int Resolution() const override { return 600; }
-    void SetFont(const SurfaceFont&) override {}
-    void SetBrush(std::uint32_t) override {}
-    void SetPen(std::uint32_t, int) override {}
-    void Rectangle(const DeviceRect&) override {}
-    void FrameRect(const DeviceRect&) override {}
-    void TextRect(const DeviceRect&, int, int, const std::string&) override {}
-    int TextWidth(const std::string& text) override { return 40 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 90; }
-    void NewPage() override {}
-};
 
 // Writes down every drawing call, so they can be made again directly on another surface.
 class CallRecorder : public Surface {
@@ -124,27 +110,42 @@ std::int64_t LabelsPerRun(Surface& measure)
     return recorder.labels;
 }
 
-void EngineOnNullSurface(benchmark::State& state)
+// The tests' surface, which writes every call down as text: begun anew for each run.
+using RecordingSurface = testing::RecordingSurface;
+
+void EngineOnRecordingSurface(benchmark::State& state)
 {
-    NullSurface surface;
-    const std::int64_t labels = LabelsPerRun(surface);
-    for (auto _ : state)
+    std::int64_t labels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordingSurface surface(600);
+        if (!labels)
+            labels = LabelsPerRun(surface);
+        state.ResumeTiming();
         PrintRunOnto(surface);
+    }
     state.counters["labels"] = static_cast<double>(labels);
     state.SetItemsProcessed(state.iterations() * labels);
 }
-BENCHMARK(EngineOnNullSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineOnRecordingSurface)->Unit(benchmark::kMillisecond);
 
-void DrawingCallsOnNullSurface(benchmark::State& state)
+void DrawingCallsOnRecordingSurface(benchmark::State& state)
 {
-    NullSurface surface;
-    CallRecorder recorder(surface);
-    PrintRunOnto(recorder);
-    for (auto _ : state)
-        recorder.Replay(surface);
-    state.SetItemsProcessed(state.iterations() * recorder.labels);
+    std::unique_ptr<CallRecorder> recorder;
+    RecordingSurface measure(600);
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordingSurface surface(600);
+        if (!recorder) {
+            recorder = std::make_unique<CallRecorder>(measure);
+            PrintRunOnto(*recorder);
+        }
+        state.ResumeTiming();
+        recorder->Replay(surface);
+    }
+    state.SetItemsProcessed(state.iterations() * recorder->labels);
 }
-BENCHMARK(DrawingCallsOnNullSurface)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawingCallsOnRecordingSurface)->Unit(benchmark::kMillisecond);
 
 // A PDF surface writing into memory, opened anew for each run.
 struct PdfSurface {

@@ -3,12 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    const evenmarch::IniFile file = evenmarch::IniFile::Parse(in);
+    const evenmarch::IniFile file = evenmarch::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size));
     evenmarch::ComVars vars;
     if (!evenmarch::DatafileRaceName(file).empty())
         evenmarch::ReadDatafile(vars, file);

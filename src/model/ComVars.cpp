@@ -107,7 +107,7 @@ ComVars& comVars()
 std::string FindSpecLine(const StringList& list, const std::string& key)
 {
     const auto found = std::find_if(list.begin(), list.end(),
-        [&](const std::string& line) { return ExtractField(line, 1) == key; });
+        [&](const std::string& line) { return FieldView(line, 1) == key; });
     return found == list.end() ? std::string() : *found;
 }
 

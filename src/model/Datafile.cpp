@@ -12,46 +12,49 @@ const char* const kRaceSection = "Race";
 StringList SectionLines(const IniFile& file, const std::string& section)
 {
     StringList lines;
-    for (const auto& [key, value] : file.SectionValues(section)) {
+    for (auto& [key, value] : file.SectionValues(section)) {
         if (!value.empty())
-            lines.push_back(value);
+            lines.push_back(std::move(value));
     }
     return lines;
 }
 
 // Key1, Key2, ... up to the first missing or empty one; none when Key1 gives nothing.
-OptionalSortedList ReadNumberedFamily(const IniFile& file, const std::string& section, const std::string& key)
+OptionalSortedList ReadNumberedFamily(const IniFile::Section& section, const std::string& key)
 {
-    OptionalSortedList list;
+    std::vector<std::string> values;
+    std::string numbered = key;
     for (int number = 1;; ++number) {
-        const std::string value = file.ReadString(section, key + std::to_string(number), "");
+        numbered.resize(key.size());
+        numbered += std::to_string(number);
+        std::string value = section.ReadString(numbered, "");
         if (value.empty())
             break;
-        if (!list)
-            list.emplace();
-        list->Add(value);
+        values.push_back(std::move(value));
     }
-    return list;
+    if (values.empty())
+        return std::nullopt;
+    return SortedStringList(std::move(values));
 }
 
-void ReadTroopSection(const IniFile& file, const std::string& section, AllModelRec& entry)
+void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
 {
-    entry.Name = file.ReadString(section, "Name", "noname");
-    entry.Points = file.ReadString(section, "Points", "0");
-    entry.TroopType = file.ReadString(section, "Type", "");
-    entry.MinModels = file.ReadInteger(section, "Min", 0);
-    entry.MaxModels = file.ReadInteger(section, "Max", 0);
-    entry.FrontArmour = file.ReadString(section, "F_Arm", "");
-    entry.SideArmour = file.ReadString(section, "S_Arm", "");
-    entry.RearArmour = file.ReadString(section, "R_Arm", "");
-    entry.Chars = file.ReadString(section, "Chars", "0,0,0,0,0,0,0,0,0+");
-    entry.WeaponCapacity = static_cast<std::uint8_t>(file.ReadInteger(section, "Weapons", 0) & 0xFF);
-    entry.SpecialsText = file.ReadString(section, "Specials", "0");
+    entry.Name = section.ReadString("Name", "noname");
+    entry.Points = section.ReadString("Points", "0");
+    entry.TroopType = section.ReadString("Type", "");
+    entry.MinModels = section.ReadInteger("Min", 0);
+    entry.MaxModels = section.ReadInteger("Max", 0);
+    entry.FrontArmour = section.ReadString("F_Arm", "");
+    entry.SideArmour = section.ReadString("S_Arm", "");
+    entry.RearArmour = section.ReadString("R_Arm", "");
+    entry.Chars = section.ReadString("Chars", "0,0,0,0,0,0,0,0,0+");
+    entry.WeaponCapacity = static_cast<std::uint8_t>(section.ReadInteger("Weapons", 0) & 0xFF);
+    entry.SpecialsText = section.ReadString("Specials", "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
-    entry.StandardWeapons = ReadNumberedFamily(file, section, "Weapon");
-    entry.ReplaceWeapons = ReadNumberedFamily(file, section, "R_Weapon");
-    entry.AdditionalWeapons = ReadNumberedFamily(file, section, "A_Weapon");
-    entry.SpecialAbilities = ReadNumberedFamily(file, section, "Special");
+    entry.StandardWeapons = ReadNumberedFamily(section, "Weapon");
+    entry.ReplaceWeapons = ReadNumberedFamily(section, "R_Weapon");
+    entry.AdditionalWeapons = ReadNumberedFamily(section, "A_Weapon");
+    entry.SpecialAbilities = ReadNumberedFamily(section, "Special");
 }
 
 } // namespace
@@ -79,7 +82,8 @@ void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(i
             continue;
         if (onTroopSection)
             onTroopSection(index);
-        ReadTroopSection(file, section, vars.Entry(index));
+        // The first section of the name holds the values, as for every lookup by name.
+        ReadTroopSection(*file.FindSection(section), vars.Entry(index));
         ++index;
         wanted = "Troop" + std::to_string(index);
     }

@@ -1,82 +1,121 @@
 #include "IniFile.h"
 
+#include "FileAccess.h"
 #include "Text.h"
 
-#include <fstream>
 #include <limits>
 
 namespace evenmarch {
 
-std::optional<IniFile> IniFile::Load(const std::string& path)
+namespace {
+
+std::string_view TrimmedBlanks(std::string_view text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    IniFile file = Parse(in);
-    if (in.bad())
-        return std::nullopt;
-    return file;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
-IniFile IniFile::Parse(std::istream& in)
+} // namespace
+
+std::optional<IniFile> IniFile::Load(const std::string& path)
+{
+    FileText file = ReadWholeFile(path);
+    if (file.error)
+        return std::nullopt;
+    return Parse(std::move(file.text));
+}
+
+IniFile IniFile::Parse(std::string text)
 {
     IniFile file;
+    file.text_ = std::make_shared<const std::string>(std::move(text));
+    const std::string_view all = *file.text_;
     Section* current = nullptr;
-    std::string line;
-    while (std::getline(in, line)) {
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        std::string_view line = all.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::string text = TrimBlanks(line);
-        if (text.empty() || text.front() == ';')
+            line.remove_suffix(1);
+        line = TrimmedBlanks(line);
+        if (line.empty() || line.front() == ';')
             continue;
-        if (text.front() == '[') {
-            const std::size_t close = text.find(']');
-            std::string name = TrimBlanks(text.substr(1, close == std::string::npos ? std::string::npos : close - 1));
-            file.firstSectionByName_.emplace(ToLowerAscii(name), file.sections_.size());
-            file.sectionNames_.push_back(std::move(name));
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            const std::string_view name = TrimmedBlanks(line.substr(1, close == std::string_view::npos ? close : close - 1));
+            file.sectionNames_.emplace_back(name);
+            file.firstSectionByName_.Insert(name, file.sections_.size(), [&](std::size_t at) { return std::string_view(file.sectionNames_[at]); });
             file.sections_.emplace_back();
             current = &file.sections_.back();
             continue;
         }
-        const std::size_t equals = text.find('=');
-        if (!current || equals == std::string::npos)
+        const std::size_t equals = line.find('=');
+        if (!current || equals == std::string_view::npos)
             continue;
-        std::string key = TrimBlanks(text.substr(0, equals));
+        const std::string_view key = TrimmedBlanks(line.substr(0, equals));
         if (key.empty())
             continue;
-        std::string value = TrimBlanks(text.substr(equals + 1));
-        if (value.size() > kMaxValueLength)
-            value.resize(kMaxValueLength);
-        if (current->indexByKey.emplace(ToLowerAscii(key), current->keys.size()).second)
-            current->keys.emplace_back(std::move(key), std::move(value));
+        const std::string_view value = TrimmedBlanks(line.substr(equals + 1)).substr(0, kMaxValueLength);
+        if (current->keyIndex_.Insert(key, current->keys_.size(), [&](std::size_t at) { return current->KeyAt(at); }))
+            current->keys_.emplace_back(key, value);
     }
     return file;
 }
 
-const IniFile::Section* IniFile::FindSection(const std::string& name) const
+const IniFile::Section* IniFile::FindSection(std::string_view name) const
 {
-    const auto found = firstSectionByName_.find(ToLowerAscii(name));
-    return found == firstSectionByName_.end() ? nullptr : &sections_[found->second];
+    const auto found = firstSectionByName_.Find(name, [&](std::size_t at) { return std::string_view(sectionNames_[at]); });
+    return found ? &sections_[*found] : nullptr;
 }
 
-const std::string* IniFile::FindValue(const std::string& section, const std::string& key) const
+const std::string_view* IniFile::Section::Find(std::string_view key) const
+{
+    const auto found = keyIndex_.Find(key, [&](std::size_t at) { return KeyAt(at); });
+    return found ? &keys_[*found].second : nullptr;
+}
+
+std::string IniFile::Section::ReadString(std::string_view key, std::string_view fallback) const
+{
+    const std::string_view* value = Find(key);
+    return std::string(value ? *value : fallback);
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::Section::Values() const
+{
+    std::vector<std::pair<std::string, std::string>> values;
+    values.reserve(keys_.size());
+    for (const auto& [key, value] : keys_)
+        values.emplace_back(key, value);
+    return values;
+}
+
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
 {
     const Section* found = FindSection(section);
-    if (!found)
-        return nullptr;
-    const auto entry = found->indexByKey.find(ToLowerAscii(key));
-    return entry == found->indexByKey.end() ? nullptr : &found->keys[entry->second].second;
+    return found ? found->ReadString(key, fallback) : std::string(fallback);
 }
 
-std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& fallback) const
+std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const
 {
-    const std::string* value = FindValue(section, key);
-    return value ? *value : fallback;
+    const Section* found = FindSection(section);
+    return found ? found->ReadInteger(key, fallback) : fallback;
+}
+
+std::vector<std::pair<std::string, std::string>> IniFile::SectionValues(std::string_view section) const
+{
+    const Section* found = FindSection(section);
+    return found ? found->Values() : std::vector<std::pair<std::string, std::string>>{};
 }
 
 namespace {
 
-std::optional<std::int32_t> ParseWholeInteger(const std::string& text)
+std::optional<std::int32_t> ParseWholeInteger(std::string_view text)
 {
     std::size_t pos = 0;
     bool negative = false;
@@ -118,16 +157,10 @@ std::optional<std::int32_t> ParseWholeInteger(const std::string& text)
 
 } // namespace
 
-std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t fallback) const
+std::int32_t IniFile::Section::ReadInteger(std::string_view key, std::int32_t fallback) const
 {
-    const std::string* value = FindValue(section, key);
+    const std::string_view* value = Find(key);
     return value ? ParseWholeInteger(*value).value_or(fallback) : fallback;
-}
-
-std::vector<std::pair<std::string, std::string>> IniFile::SectionValues(const std::string& section) const
-{
-    const Section* found = FindSection(section);
-    return found ? found->keys : std::vector<std::pair<std::string, std::string>>{};
 }
 
 } // namespace evenmarch

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "FoldedIndex.h"
+
 #include <cstdint>
-#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,32 +22,44 @@ public:
 
     // Reads a file; nullopt when it cannot be opened or read.
     static std::optional<IniFile> Load(const std::string& path);
-    static IniFile Parse(std::istream& in);
+    static IniFile Parse(std::string text);
 
-    // The value, or fallback when the section or key is missing.
-    std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    class Section {
+    public:
+        // The value, or fallback when the key is missing.
+        std::string ReadString(std::string_view key, std::string_view fallback) const;
+        // A whole decimal number, or hexadecimal after "0x" or "$", within 32 bits; else fallback.
+        std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
+        // The distinct keys (ignoring case) with their first values, in order of first use.
+        std::vector<std::pair<std::string, std::string>> Values() const;
 
-    // A whole decimal number, or hexadecimal after "0x" or "$", within 32 bits; else fallback.
-    std::int32_t ReadInteger(const std::string& section, const std::string& key, std::int32_t fallback) const;
+    private:
+        friend class IniFile;
+        const std::string_view* Find(std::string_view key) const;
+        std::string_view KeyAt(std::size_t position) const { return keys_[position].first; }
+
+        // Views into the file's text, which every copy of the file shares.
+        std::vector<std::pair<std::string_view, std::string_view>> keys_;   // first occurrences only
+        FoldedIndex keyIndex_;
+    };
+
+    // The first section of that name (ignoring case), or nullptr.
+    const Section* FindSection(std::string_view name) const;
+
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
 
     // Every section name in file order, as written (repeated names included).
     const std::vector<std::string>& SectionNames() const { return sectionNames_; }
 
     // The section's distinct keys (ignoring case) with their first values, in order of first use.
-    std::vector<std::pair<std::string, std::string>> SectionValues(const std::string& section) const;
+    std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view section) const;
 
 private:
-    struct Section {
-        std::vector<std::pair<std::string, std::string>> keys;      // first occurrences only
-        std::unordered_map<std::string, std::size_t> indexByKey;    // lower-cased key -> keys index
-    };
-
-    const Section* FindSection(const std::string& name) const;
-    const std::string* FindValue(const std::string& section, const std::string& key) const;
-
+    std::shared_ptr<const std::string> text_;
     std::vector<std::string> sectionNames_;
-    std::vector<Section> sections_;                                 // parallel to sectionNames_
-    std::unordered_map<std::string, std::size_t> firstSectionByName_; // lower-cased name
+    std::vector<Section> sections_;   // parallel to sectionNames_
+    FoldedIndex firstSectionByName_;
 };
 
 } // namespace evenmarch

@@ -23,20 +23,22 @@ ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::strin
         return {ArmyListRead::Status::WrongVersion, {}};
 
     // The units are read aside first: a file cut short must leave the list in memory as it was.
-    ComVars read;
-    read.CurrentTroopType = vars.CurrentTroopType;
+    std::vector<UnitRec> units;
+    TakenUnitNames taken;
+    std::string currentTroopType = vars.CurrentTroopType;
     ArmyListRead result{ArmyListRead::Status::Read, {}};
     while (!reader.AtEnd()) {
-        UnitBlockOutcome outcome = ReadUnitBlock(reader, read);
+        UnitBlockOutcome outcome = ReadUnitBlock(reader, units, taken);
         if (outcome.status == UnitBlockOutcome::Status::CutShort)
             return {ArmyListRead::Status::CutShort, {}};
+        currentTroopType = outcome.troopType;
         if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
     }
     vars.ClearArmyList();
     vars.ListFileName = fileName;
-    vars.Units = std::move(read.Units);
-    vars.CurrentTroopType = read.CurrentTroopType;
+    vars.Units = std::move(units);
+    vars.CurrentTroopType = std::move(currentTroopType);
     return result;
 }
 
@@ -64,7 +66,10 @@ std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& va
     LineReader reader(text);
     if (reader.ReadLine() != vars.RaceName || reader.AtEnd())
         return std::nullopt;
-    return ReadUnitBlock(reader, vars);
+    TakenUnitNames taken(vars.Units);
+    UnitBlockOutcome outcome = ReadUnitBlock(reader, vars.Units, taken);
+    vars.CurrentTroopType = outcome.troopType;
+    return outcome;
 }
 
 } // namespace evenmarch

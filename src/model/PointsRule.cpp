@@ -11,7 +11,7 @@ std::int64_t SumOfField(const OptionalStringList& lines, int field)
     std::int64_t sum = 0;
     if (lines) {
         for (const std::string& line : *lines)
-            sum += LenientNumber(ExtractField(line, field));
+            sum += LenientNumber(FieldView(line, field));
     }
     return sum;
 }
@@ -20,7 +20,7 @@ std::int64_t SumOfField(const OptionalStringList& lines, int field)
 
 bool IsSquadWide(const std::string& abilityLine)
 {
-    return ExtractField(abilityLine, 4) == "1";
+    return FieldView(abilityLine, 4) == "1";
 }
 
 std::int32_t OptionCost(const ModelRec& model)
@@ -29,7 +29,7 @@ std::int32_t OptionCost(const ModelRec& model)
     if (model.SpecialAbilities) {
         for (const std::string& line : *model.SpecialAbilities) {
             if (!IsSquadWide(line))
-                cost += LenientNumber(ExtractField(line, 3));
+                cost += LenientNumber(FieldView(line, 3));
         }
     }
     return ClampToInt32(cost);
@@ -41,7 +41,7 @@ std::int32_t SquadWideCost(const ModelRec& model)
     if (model.SpecialAbilities) {
         for (const std::string& line : *model.SpecialAbilities) {
             if (IsSquadWide(line))
-                cost += LenientNumber(ExtractField(line, 3));
+                cost += LenientNumber(FieldView(line, 3));
         }
     }
     return ClampToInt32(cost);

@@ -11,6 +11,10 @@ namespace evenmarch {
 // positions in them (replace slots) are positions in this order.
 class SortedStringList {
 public:
+    SortedStringList() = default;
+    // The lines as if added one by one in this order, sorted once instead of at every line.
+    explicit SortedStringList(std::vector<std::string> lines);
+
     // Inserts the line at its sorted place; false when an equal line (ignoring case) is present.
     bool Add(const std::string& line);
 

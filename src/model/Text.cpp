@@ -5,21 +5,24 @@
 
 namespace evenmarch {
 
-std::string ExtractField(const std::string& line, int n)
+std::string_view FieldView(std::string_view line, int n)
 {
-    std::string field;
     if (n <= 0)
-        return field;
-    int commasPassed = 0;
-    for (char c : line) {
-        if (c == ',') {
-            if (++commasPassed == n)
-                break;
-        } else if (commasPassed == n - 1) {
-            field += c;
-        }
+        return {};
+    std::size_t start = 0;
+    for (int commas = 1; commas < n; ++commas) {
+        start = line.find(',', start);
+        if (start == std::string_view::npos)
+            return {};
+        ++start;
     }
-    return field;
+    const std::size_t end = line.find(',', start);
+    return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+}
+
+std::string ExtractField(std::string_view line, int n)
+{
+    return std::string(FieldView(line, n));
 }
 
 std::int32_t ClampToInt32(std::int64_t value)
@@ -52,7 +55,7 @@ constexpr std::int64_t kMagnitudeCap = std::int64_t{1} << 40;
 
 } // namespace
 
-std::int32_t LenientNumber(const std::string& text)
+std::int32_t LenientNumber(std::string_view text)
 {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
@@ -86,7 +89,7 @@ std::int32_t LenientNumber(const std::string& text)
     return ClampToInt32(ranToEnd && negative ? -magnitude : magnitude);
 }
 
-std::int64_t LeadingWideInteger(const std::string& text)
+std::int64_t LeadingWideInteger(std::string_view text)
 {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
@@ -100,26 +103,14 @@ std::int64_t LeadingWideInteger(const std::string& text)
     return negative ? -magnitude : magnitude;
 }
 
-std::int32_t LeadingInteger(const std::string& text)
+std::int32_t LeadingInteger(std::string_view text)
 {
     return ClampToInt32(LeadingWideInteger(text));
 }
 
-std::string ToLowerAscii(std::string text)
+int CompareIgnoreCase(std::string_view a, std::string_view b)
 {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-int CompareIgnoreCase(const std::string& a, const std::string& b)
-{
-    const auto fold = [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u;
-    };
+    const auto fold = [](char c) { return static_cast<unsigned char>(FoldedAscii(c)); };
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
         const auto ca = fold(a[i]);
@@ -132,21 +123,9 @@ int CompareIgnoreCase(const std::string& a, const std::string& b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool EqualsIgnoreCase(const std::string& a, const std::string& b)
+bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && CompareIgnoreCase(a, b) == 0;
-}
-
-std::string TrimBlanks(const std::string& text)
-{
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
 }
 
 std::string TrimTrailingSpaces(std::string text)

@@ -2,25 +2,28 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace evenmarch {
 
 // Field n (counted from 1) of a comma-separated line. No quoting and no trimming: blanks belong
 // to the field. n = 0, a field beyond the last comma or an empty line give the empty string.
-std::string ExtractField(const std::string& line, int n);
+std::string ExtractField(std::string_view line, int n);
+// The same field without a copy: a view into the line.
+std::string_view FieldView(std::string_view line, int n);
 
 // The program-wide reading of a number out of a text: never fails, never overflows.
 // Leading blanks are skipped; "$", "x", "X", "0x" or "0X" starts hexadecimal digits, otherwise an
 // optional sign may come before decimal digits. When the digits run to the end of the text the
 // value carries its sign; when another character stops them the sign is dropped ("-12a" is 12).
 // A text without digits is 0. Values beyond 32 bits saturate.
-std::int32_t LenientNumber(const std::string& text);
+std::int32_t LenientNumber(std::string_view text);
 
 // A decimal integer at the start of a text: blanks skipped, an optional sign, digits up to the first
 // other character; 0 when the text does not begin with a number. Saturates to 32 bits.
-std::int32_t LeadingInteger(const std::string& text);
+std::int32_t LeadingInteger(std::string_view text);
 // The same without the 32-bit saturation; a magnitude beyond 2^40 stays at 2^40.
-std::int64_t LeadingWideInteger(const std::string& text);
+std::int64_t LeadingWideInteger(std::string_view text);
 
 // Saturates a 64-bit intermediate result to the 32-bit range the records store.
 std::int32_t ClampToInt32(std::int64_t value);
@@ -30,12 +33,12 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
 
 // Byte-wise comparison with ASCII letters folded to lower case: the order and equality the
 // program uses wherever names are compared "without regard to case".
-int CompareIgnoreCase(const std::string& a, const std::string& b);
-bool EqualsIgnoreCase(const std::string& a, const std::string& b);
-std::string ToLowerAscii(std::string text);
-
-// Blanks are spaces and tabs, as in the datafile's key lines.
-std::string TrimBlanks(const std::string& text);
+int CompareIgnoreCase(std::string_view a, std::string_view b);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+inline char FoldedAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Drops trailing spaces only: list items carry two trailing spaces for display.
 std::string TrimTrailingSpaces(std::string text);

@@ -47,11 +47,11 @@ void WriteModelBlock(std::ostream& out, const ModelRec& model)
     WriteLines(out, model.SpecialAbilities);
 }
 
-void Append(OptionalStringList& list, const std::string& line)
+void Append(OptionalStringList& list, std::string line)
 {
     if (!list)
         list.emplace();
-    list->push_back(line);
+    list->push_back(std::move(line));
 }
 
 // Reads one model block; returns the last line read, which tells what follows, or nothing when the
@@ -69,31 +69,31 @@ std::optional<std::string> ReadModelBlock(LineReader& reader, ModelRec& model)
     std::string line = reader.ReadLine();
     if (line != "RW$") {
         for (int field = 1;; ++field) {
-            const std::string weapon = ExtractField(line, field);
+            std::string weapon = ExtractField(line, field);
             if (weapon.empty())
                 break;
-            Append(model.StandardWeapons, weapon);
+            Append(model.StandardWeapons, std::move(weapon));
         }
         reader.ReadLine();   // the "RW$" marker
     }
 
     line = reader.ReadLine();
     while (line != "AW$" && !reader.AtEnd()) {
-        Append(model.ReplaceWeapons, line);
+        Append(model.ReplaceWeapons, std::move(line));
         line = reader.ReadLine();
     }
     if (line != "AW$")
         return std::nullopt;
     line = reader.ReadLine();
     while (line != "SP$" && !reader.AtEnd()) {
-        Append(model.AdditionalWeapons, line);
+        Append(model.AdditionalWeapons, std::move(line));
         line = reader.ReadLine();
     }
     if (line != "SP$")
         return std::nullopt;
     line = reader.ReadLine();
     while (line != "*" && line != "**" && line != "#" && !line.empty()) {
-        Append(model.SpecialAbilities, line);
+        Append(model.SpecialAbilities, std::move(line));
         if (reader.AtEnd())
             break;
         line = reader.ReadLine();
@@ -155,11 +155,21 @@ void WriteUnits(std::ostream& out, const std::vector<UnitRec>& units)
     }
 }
 
-UnitBlockOutcome ReadUnitBlock(LineReader& reader, ComVars& vars)
+TakenUnitNames::TakenUnitNames(const std::vector<UnitRec>& units)
+{
+    for (const UnitRec& unit : units)
+        Add(unit.TroopType, unit.Name);
+}
+
+bool TakenUnitNames::Add(const std::string& troopType, const std::string& name)
+{
+    return keys_.insert(troopType + '\n' + name).second;
+}
+
+UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken)
 {
     UnitRec unit;
     unit.TroopType = reader.ReadLine();
-    vars.CurrentTroopType = unit.TroopType;
     // A unit of an unknown troop type would be listed nowhere and could never be edited or
     // deleted, yet it would be saved with the list from then on.
     if (TroopTypeIndex(unit.TroopType) < 0) {
@@ -168,7 +178,7 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, ComVars& vars)
     }
 
     unit.Name = reader.ReadLine();
-    if (vars.UnitNameTaken(unit.Name, -1))
+    if (!taken.Add(unit.TroopType, unit.Name))
         return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name};
 
     std::string last;
@@ -183,7 +193,7 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, ComVars& vars)
     } while (!reader.AtEnd() && last != "**");
 
     UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, unit.Name};
-    vars.Units.push_back(std::move(unit));
+    units.push_back(std::move(unit));
     return outcome;
 }
 

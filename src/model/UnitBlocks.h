@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace evenmarch {
@@ -29,10 +30,24 @@ struct UnitBlockOutcome {
     std::string name;
 };
 
+// The names the units of a list have within their troop types, so a long list checks each new
+// name at once instead of against every unit before it.
+class TakenUnitNames {
+public:
+    TakenUnitNames() = default;
+    explicit TakenUnitNames(const std::vector<UnitRec>& units);
+    // False when a unit of the troop type has the name already.
+    bool Add(const std::string& troopType, const std::string& name);
+
+private:
+    std::unordered_set<std::string> keys_;   // troop type, line feed, name
+};
+
 // Reads one unit block, recomputing squad and unit points by the squad points rule, and appends
-// the unit to the army list unless it is refused. Sets the current troop type to the block's code.
-// A block of an unknown troop type is skipped up to the "**" that ends it.
-UnitBlockOutcome ReadUnitBlock(LineReader& reader, ComVars& vars);
+// the unit to the units unless it is refused; taken holds the names of their units and gains the
+// new one. A block of an unknown troop type is skipped up to the "**" that ends it. The outcome
+// names the block's troop type, which becomes the current one.
+UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken);
 
 enum class UnitFileKind { TroopFile, ArmyList };
 

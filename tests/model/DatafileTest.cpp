@@ -6,7 +6,6 @@
 
 #include <random>
 #include <set>
-#include <sstream>
 
 namespace evenmarch {
 namespace {
@@ -15,8 +14,7 @@ const std::string kFixtures = EVENMARCH_FIXTURES;
 
 IniFile ParseText(const std::string& text)
 {
-    std::istringstream in(text);
-    return IniFile::Parse(in);
+    return IniFile::Parse(text);
 }
 
 // Loads as the program does after the race check.

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace evenmarch {
 namespace {
 
 IniFile ParseText(const std::string& text)
 {
-    std::istringstream in(text);
-    return IniFile::Parse(in);
+    return IniFile::Parse(text);
 }
 
 TEST(IniFile, FollowsTheProfileConventions)

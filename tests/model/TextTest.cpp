@@ -92,6 +92,8 @@ TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplica
     EXPECT_FALSE(list.Add("RIFLE"));
     EXPECT_FALSE(list.Add("Pistol"));
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"Axe", "pistol", "Rifle"}));
+    // Built from all the lines at once, the first of equal lines is the one kept, as when adding.
+    EXPECT_EQ(SortedStringList({"Rifle", "pistol", "RIFLE", "Axe", "Pistol", "axe"}).lines(), list.lines());
 }
 
 } // namespace

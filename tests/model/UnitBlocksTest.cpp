@@ -59,8 +59,9 @@ std::vector<UnitBlockOutcome> ReadAll(const std::string& text, ComVars& vars)
 {
     LineReader reader(text);
     std::vector<UnitBlockOutcome> outcomes;
+    TakenUnitNames taken(vars.Units);
     while (!reader.AtEnd())
-        outcomes.push_back(ReadUnitBlock(reader, vars));
+        outcomes.push_back(ReadUnitBlock(reader, vars.Units, taken));
     return outcomes;
 }
 
@@ -101,7 +102,7 @@ TEST(UnitBlocks, RoundTripRestoresTheListAndWritesTheSameBytes)
     const auto outcomes = ReadAll(Written(units), vars);
     ASSERT_EQ(outcomes.size(), 3u);
     EXPECT_EQ(vars.Units, units);
-    EXPECT_EQ(vars.CurrentTroopType, "HQ");
+    EXPECT_EQ(outcomes.back().troopType, "HQ");
     EXPECT_EQ(Written(vars.Units), Written(units));
 }
 

@@ -1,0 +1,209 @@
+// Loading a race datafile, and opening and saving army lists, each beside what merely reading the
+// same file's lines, or writing the same bytes, costs.
+#include "model/ComVars.h"
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
+#include "model/LineReader.h"
+#include "model/ListFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace evenmarch {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The generated files live in a folder of their own, removed when the benchmarks end.
+struct GeneratedFolder {
+    GeneratedFolder()
+        : path(fs::temp_directory_path() / ("evenmarch-bench-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(path);
+    }
+    ~GeneratedFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
+fs::path BenchFolder()
+{
+    static const GeneratedFolder folder;
+    return folder.path;
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A full datafile: 99 troop entries, each with weapon and ability lists. A larger size makes every
+// list and both specification sections that many times longer, as a richer race would.
+std::string GeneratedDatafile(int size)
+{
+    std::ostringstream out;
+    out << "; A generated race for the benchmarks.\r\n[Race]\r\nName=Bench Host\r\nUnitName=Cohort\r\nSquadName=Band\r\n";
+    out << "[WeaponSpecs]\r\n";
+    for (int w = 1; w <= 30 * size; ++w)
+        out << w << "=Weapon " << w << ",24,4,5,Rapid Fire,A weapon of the generated race\r\n";
+    out << "[Specials]\r\n";
+    for (int s = 1; s <= 20 * size; ++s)
+        out << s << "=Ability " << s << ",What the ability does on the table\r\n";
+    static const char* const types[] = {"HQ", "EL", "TR", "FA", "HS"};
+    for (int t = 1; t <= ComVars::kCatalogueSize; ++t) {
+        out << "\r\n[Troop" << t << "]\r\nName=Trooper " << t << "\r\nPoints=" << 10 + t << "\r\nType=" << types[t % 5]
+            << "\r\nMin=1\r\nMax=10\r\nF_Arm=\r\nS_Arm=\r\nR_Arm=\r\nChars=4,4,3,3,1,3,1,7,4+\r\nWeapons=2\r\nSpecials=3\r\n";
+        for (int n = 1; n <= 2 * size; ++n)
+            out << "Weapon" << n << "=Weapon " << (t + n) % (30 * size) + 1 << "\r\n";
+        for (int n = 1; n <= 3 * size; ++n)
+            out << "R_Weapon" << n << "=1,Weapon " << n << ",Weapon " << n + 1 << ",1,Weapon " << n + 2 << "," << n % 20 << "\r\n";
+        for (int n = 1; n <= 3 * size; ++n)
+            out << "A_Weapon" << n << "=Weapon " << (n * 7) % (30 * size) + 1 << "," << n % 15 << "\r\n";
+        for (int n = 1; n <= 4 * size; ++n)
+            out << "Special" << n << "=1,Ability " << (n * 3) % (20 * size) + 1 << "," << n % 25 << "," << n % 2 << "\r\n";
+    }
+    return out.str();
+}
+
+std::string DatafilePath(int size)
+{
+    static std::map<int, std::string> written;
+    auto& path = written[size];
+    if (path.empty()) {
+        path = (BenchFolder() / ("race-" + std::to_string(size) + ".ini")).string();
+        WriteText(path, GeneratedDatafile(size));
+    }
+    return path;
+}
+
+// The army of the sample list repeated to the wanted number of units, names made unique.
+std::vector<UnitRec> ArmyOf(int units, ComVars& vars)
+{
+    ReadDatafile(vars, *IniFile::Load(std::string(EVENMARCH_BENCH_SAMPLES) + "/races/ashen_concord.ini"));
+    ReadArmyList(ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl").text, vars, "");
+    const std::vector<UnitRec> sample = vars.Units;
+    std::vector<UnitRec> army;
+    for (int i = 0; static_cast<int>(army.size()) < units; ++i) {
+        UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];
+        unit.Name += " " + std::to_string(i);
+        army.push_back(unit);
+    }
+    return army;
+}
+
+std::string ListPath(int units)
+{
+    static std::map<int, std::string> written;
+    auto& path = written[units];
+    if (path.empty()) {
+        ComVars vars;
+        const std::vector<UnitRec> army = ArmyOf(units, vars);
+        path = (BenchFolder() / ("army-" + std::to_string(units) + ".evl")).string();
+        WriteText(path, ArmyListText(vars.RaceName, army));
+    }
+    return path;
+}
+
+void SetBytes(benchmark::State& state, const std::string& path)
+{
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+}
+
+// The file read whole and cut into lines, as the loader reads it, and nothing more.
+void ReadLines(benchmark::State& state, const std::string& path)
+{
+    for (auto _ : state) {
+        const FileText file = ReadWholeFile(path);
+        LineReader reader(file.text);
+        std::size_t lines = 0;
+        while (!reader.AtEnd()) {
+            benchmark::DoNotOptimize(reader.ReadLine());
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+    SetBytes(state, path);
+}
+
+void DatafileLines(benchmark::State& state)
+{
+    ReadLines(state, DatafilePath(static_cast<int>(state.range(0))));
+}
+BENCHMARK(DatafileLines)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void DatafileLoad(benchmark::State& state)
+{
+    const std::string path = DatafilePath(static_cast<int>(state.range(0)));
+    ComVars vars;
+    for (auto _ : state) {
+        const std::optional<IniFile> file = IniFile::Load(path);
+        if (DatafileRaceName(file).empty()) {
+            state.SkipWithError("the generated datafile was refused");
+            break;
+        }
+        ReadDatafile(vars, *file);
+    }
+    SetBytes(state, path);
+}
+BENCHMARK(DatafileLoad)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Opening a list reads it the same way.
+void ListLines(benchmark::State& state)
+{
+    ReadLines(state, ListPath(static_cast<int>(state.range(0))));
+}
+BENCHMARK(ListLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void ListOpen(benchmark::State& state)
+{
+    const std::string path = ListPath(static_cast<int>(state.range(0)));
+    ComVars vars;
+    vars.RaceName = "Ashen Concord";
+    for (auto _ : state) {
+        const ArmyListRead read = ReadArmyList(ReadWholeFile(path).text, vars, path);
+        if (read.status != ArmyListRead::Status::Read || vars.Units.size() != static_cast<std::size_t>(state.range(0))) {
+            state.SkipWithError("the generated list did not open whole");
+            break;
+        }
+    }
+    SetBytes(state, path);
+}
+BENCHMARK(ListOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Both save to a file of their own, replaced on every run as saving does.
+void ListWriteBytes(benchmark::State& state)
+{
+    const std::string text = ReadWholeFile(ListPath(static_cast<int>(state.range(0)))).text;
+    const std::string target = (BenchFolder() / "bytes.evl").string();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteFileAtomically(target, text));
+    SetBytes(state, target);
+}
+BENCHMARK(ListWriteBytes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void ListSave(benchmark::State& state)
+{
+    ComVars vars;
+    const std::vector<UnitRec> army = ArmyOf(static_cast<int>(state.range(0)), vars);
+    const std::string target = (BenchFolder() / "saved.evl").string();
+    for (auto _ : state) {
+        if (WriteFileAtomically(target, ArmyListText(vars.RaceName, army))) {
+            state.SkipWithError("the list could not be saved");
+            break;
+        }
+    }
+    SetBytes(state, target);
+}
+BENCHMARK(ListSave)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace evenmarch
