@@ -11,7 +11,7 @@ namespace evenmarch {
 
 namespace {
 
-constexpr const char* kCreditLine = "Printed with The Evenmarch V2.14";
+constexpr const char* kCreditLine = "Printed with The Evenmarch V" EVENMARCH_VERSION;
 constexpr const char* kPageFont = "MS Sans Serif";
 constexpr std::uint32_t kWhite = 16777215;
 constexpr std::uint32_t kBlack = 0;
@@ -71,6 +71,7 @@ PrintEngine::PrintEngine(const ComVars& vars, const TemplateModel& model, Surfac
 {
     surface_.SetFont({kPageFont, 10, false, false, fontColour_});
     ratio_ = static_cast<double>(surface_.Resolution()) / kDesignerResolution;
+    CountArmy();
     ResetPageState();
 }
 
@@ -108,10 +109,11 @@ DeviceRect PrintEngine::PageFrame() const
 
 void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
 {
+    static const std::string kNoText;
     const bool knownVariable = label.VariableIndex >= 0 && label.VariableIndex < kVariableCount;
-    const std::string text = !label.IsVariable ? label.Text
-        : knownVariable                        ? variables_[static_cast<std::size_t>(label.VariableIndex)]
-                                               : std::string();
+    const std::string& text = !label.IsVariable ? label.Text
+        : knownVariable                         ? variables_[static_cast<std::size_t>(label.VariableIndex)]
+                                                : kNoText;
 
     fontColour_ = label.FontColor;
     penColour_ = label.BorderColor;
@@ -237,13 +239,12 @@ void PrintEngine::BuildBodyOrder()
         [](const RepRec* a, const RepRec* b) { return a->Top < b->Top; });
 }
 
-void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit)
+void PrintEngine::CountArmy()
 {
-    variables_.fill(std::string());
-    variables_[kRaceName] = vars_.RaceName;
-    variables_[kArmyPoints] = armyTotalText_;
+    armyVariables_[kRaceName] = vars_.RaceName;
+    armyVariables_[kArmyPoints] = armyTotalText_;
 
-    std::int64_t units = 0, squads = 0, models = 0, unitSquads = 0, unitModels = 0;
+    std::int64_t units = 0, squads = 0, models = 0;
     std::array<std::int64_t, kTroopTypeCount> typeUnits{};
     std::array<std::int64_t, kTroopTypeCount> typePoints{};
     for (const UnitRec& each : vars_.Units) {
@@ -253,27 +254,33 @@ void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, c
             ++typeUnits[static_cast<std::size_t>(type)];
             typePoints[static_cast<std::size_t>(type)] += each.Points;
         }
-        const bool isUnit = &each == &unit;
+        squads += static_cast<std::int64_t>(each.Squads.size());
         for (const SquadRec& eachSquad : each.Squads) {
-            ++squads;
-            unitSquads += isUnit ? 1 : 0;
-            for (const ModelRec& line : eachSquad.Models) {
+            for (const ModelRec& line : eachSquad.Models)
                 models += line.Count;
-                unitModels += isUnit ? line.Count : 0;
-            }
         }
     }
-    variables_[kArmyUnits] = std::to_string(units);
-    variables_[kArmySquads] = std::to_string(squads);
-    variables_[kArmyModels] = std::to_string(models);
+    armyVariables_[kArmyUnits] = std::to_string(units);
+    armyVariables_[kArmySquads] = std::to_string(squads);
+    armyVariables_[kArmyModels] = std::to_string(models);
     const std::int64_t armyTotal = LeadingInteger(armyTotalText_);
     for (std::size_t type = 0; type < typeUnits.size(); ++type) {
-        variables_[kTypeUnits + type] = std::to_string(typeUnits[type]);
+        armyVariables_[kTypeUnits + type] = std::to_string(typeUnits[type]);
         // An army of no points has no shares to show: every percentage reads 0.
-        variables_[kTypePercent + type] = std::to_string(
+        armyVariables_[kTypePercent + type] = std::to_string(
             armyTotal == 0 ? 0 : RoundHalfEven(static_cast<double>(typePoints[type]) / static_cast<double>(armyTotal) * 100));
     }
-    variables_[kUnitSquads] = std::to_string(unitSquads);
+}
+
+void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit)
+{
+    variables_ = armyVariables_;
+    std::int64_t unitModels = 0;
+    for (const SquadRec& eachSquad : unit.Squads) {
+        for (const ModelRec& line : eachSquad.Models)
+            unitModels += line.Count;
+    }
+    variables_[kUnitSquads] = std::to_string(unit.Squads.size());
     variables_[kUnitName] = unit.Name;
     variables_[kUnitPoints] = std::to_string(unit.Points);
     variables_[kUnitType] = unit.TroopType;

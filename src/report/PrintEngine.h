@@ -75,6 +75,8 @@ private:
     // The page test before a label; true when it broke the page and re-anchored the band.
     bool PageTest(const RepRec& label, bool unitWalkReach, bool reanchor);
     void BuildBodyOrder();
+    // The army's figures do not change while it prints: they are counted once, into armyVariables_.
+    void CountArmy();
     void FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit);
     void RenderModelBlock(std::size_t start, const UnitRec& unit, const SquadRec& squad);
     void RenderWeaponRows(const ModelRec& model, const RepRec& label);
@@ -103,6 +105,7 @@ private:
     std::uint32_t fontColour_ = 0;   // the surface keeps the last label's font and pen colours
     std::uint32_t penColour_ = 0;
     std::vector<const RepRec*> bodyOrder_;
+    std::array<std::string, kVariableCount> armyVariables_;   // only the army's slots filled
     std::array<std::string, kVariableCount> variables_;
 };
 
