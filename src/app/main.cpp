@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("The Evenmarch"));
-    QApplication::setApplicationVersion(QStringLiteral("2.14"));
+    QApplication::setApplicationVersion(QStringLiteral(EVENMARCH_VERSION));
 
     // The first argument, if any, is the race datafile to load, taken as the system spells it.
     std::optional<std::string> datafile;

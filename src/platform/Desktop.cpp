@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 
 namespace evenmarch {
 
@@ -9,6 +10,17 @@ namespace {
 class QtDesktop : public Desktop {
 public:
     bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+    // The freedesktop way to ask: xdg-mime names the handler's desktop entry, or nothing.
+    bool HasMailHandler() override
+    {
+        QProcess query;
+        query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                                    QStringLiteral("x-scheme-handler/mailto")});
+        if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+            return false;
+        return !query.readAllStandardOutput().trimmed().isEmpty();
+    }
 };
 
 Desktop* installed = nullptr;

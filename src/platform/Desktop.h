@@ -11,6 +11,9 @@ public:
 
     // False when the desktop has no program for the address or could not start it.
     virtual bool OpenUrl(const QUrl& url) = 0;
+
+    // Whether the user has a program chosen for mailto: addresses.
+    virtual bool HasMailHandler() = 0;
 };
 
 Desktop& desktop();

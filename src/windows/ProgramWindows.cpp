@@ -10,6 +10,7 @@ ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
     , Form3(Form2, &Form2)
     , Form5(Form3, &Form3)
     , Form6(Form1, &Form1)
+    , Form7(&Form1)
     , Form11(&Form1)
     , Form12(Form1, &Form1)
     , Form10(Form11, Form12, &Form1)
@@ -18,6 +19,7 @@ ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
 {
     Form1.SetUnitEditor(&Form2);
     Form1.SetPrintDialog(&Form6);
+    Form1.SetAboutBox(&Form7);
     Form1.SetReportGenerator(&Form10);
     Form2.SetSquadEditor(&Form3);
     Form2.SetSpecificationWindows(&Form8, &Form9);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "about/About.h"
 #include "editors/AddSquad.h"
 #include "editors/Specialspecs.h"
 #include "editors/Squads.h"
@@ -27,6 +28,7 @@ public:
     TForm3 Form3;
     TForm5 Form5;
     TForm6 Form6;
+    TForm7 Form7;
     TForm11 Form11;
     TForm12 Form12;
     TForm10 Form10;

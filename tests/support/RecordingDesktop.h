@@ -8,11 +8,13 @@
 namespace evenmarch::testing {
 
 // Records what the program hands to the desktop instead of starting anything; installed for its
-// lifetime. answer says whether the desktop "had a program" for the address.
+// lifetime. answer says whether the desktop "had a program" for the address, mailHandler whether
+// the user has a mail program.
 class RecordingDesktop : public Desktop {
 public:
-    explicit RecordingDesktop(bool answer = true)
+    explicit RecordingDesktop(bool answer = true, bool mailHandler = true)
         : answer_(answer)
+        , mailHandler_(mailHandler)
         , previous_(InstallDesktop(this))
     {
     }
@@ -26,10 +28,13 @@ public:
         return answer_;
     }
 
+    bool HasMailHandler() override { return mailHandler_; }
+
     QList<QUrl> opened;
 
 private:
     bool answer_;
+    bool mailHandler_;
     Desktop* previous_;
 };
 

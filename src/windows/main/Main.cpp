@@ -13,6 +13,7 @@
 #include "platform/TroopIcons.h"
 #include "platform/Modal.h"
 #include "platform/WaitCursor.h"
+#include "windows/about/About.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/Units.h"
 #include "windows/report/Report.h"
@@ -59,7 +60,7 @@ TForm1::TForm1(std::optional<std::string> commandLineDatafile, QWidget* parent)
     , commandLineDatafile_(std::move(commandLineDatafile))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("The Evenmarch  V2.14"));
+    setWindowTitle(QStringLiteral("The Evenmarch  V" EVENMARCH_VERSION));
     CreateControls();
     CreateMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -191,6 +192,10 @@ void TForm1::CreateMenus()
     connect(Contents1, &QAction::triggered, this, &TForm1::ContentsClick);
     help->addSeparator();
     About1 = MakeAction(help, "About1", "&About");
+    connect(About1, &QAction::triggered, this, [this] {
+        if (aboutBox_)
+            ShowModal(*aboutBox_);
+    });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -22,6 +22,7 @@ class HeaderLabel;
 class PrintEngine;
 class TForm2;
 class TForm6;
+class TForm7;
 class TForm10;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
@@ -35,6 +36,7 @@ public:
 
     void SetUnitEditor(TForm2* unitEditor) { unitEditor_ = unitEditor; }
     void SetPrintDialog(TForm6* printDialog) { printDialog_ = printDialog; }
+    void SetAboutBox(TForm7* aboutBox) { aboutBox_ = aboutBox; }
     void SetReportGenerator(TForm10* reportGenerator) { reportGenerator_ = reportGenerator; }
 
     // Operations the other windows and the file commands use.
@@ -102,6 +104,7 @@ private:
     std::optional<std::string> commandLineDatafile_;
     TForm2* unitEditor_ = nullptr;
     TForm6* printDialog_ = nullptr;
+    TForm7* aboutBox_ = nullptr;
     TForm10* reportGenerator_ = nullptr;
 
     QLabel* Panel1;                     // race name

@@ -1,0 +1,72 @@
+#include "RecordingDesktop.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedModals.h"
+#include "platform/LinkLabel.h"
+#include "windows/ProgramWindows.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace evenmarch {
+namespace {
+
+// Help > About, shown through the modal seam with the contact link clicked once, as the mouse
+// does, and once from the keyboard.
+class AboutTest : public ::testing::TestWithParam<bool> {
+protected:
+    std::vector<QUrl> ClickContactTwice(bool mailHandler)
+    {
+        testing::RecordingDesktop desktop(true, mailHandler);
+        modals.Expect<TForm7>("Form7", [](TForm7& about) {
+            auto* link = about.findChild<LinkLabel*>(QStringLiteral("Label4"));
+            ASSERT_NE(link, nullptr);
+            EXPECT_EQ(link->text(), TForm7::Contact());
+            QTest::mouseClick(link, Qt::LeftButton);
+            link->setFocus();
+            QTest::keyClick(link, Qt::Key_Space);
+            about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        windows.Form1.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        EXPECT_TRUE(modals.Finished());
+        return {desktop.opened.begin(), desktop.opened.end()};
+    }
+
+    testing::ScriptedDialogs dialogs;   // any message box would fail the test
+    testing::ScriptedModals modals;
+    ProgramWindows windows;
+};
+
+TEST_P(AboutTest, TheContactLinkStartsTheMailProgramOnlyWhenThereIsOne)
+{
+    const bool mailHandler = GetParam();
+    const std::vector<QUrl> opened = ClickContactTwice(mailHandler);
+    if (!mailHandler) {
+        EXPECT_TRUE(opened.empty());
+        return;
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    for (const QUrl& url : opened) {
+        EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+        EXPECT_EQ(url.path(), TForm7::Contact());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MailHandler, AboutTest, ::testing::Bool());
+
+TEST(About, TheMemoNamesTheProgramItsAuthorAndTheContact)
+{
+    TForm7 about;
+    const QStringList lines = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[0], QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION));
+    EXPECT_TRUE(lines[2].contains(TForm7::Author()));
+    EXPECT_EQ(lines[14], QStringLiteral("Any comments or bugreports can be "));
+    EXPECT_EQ(lines[15], QStringLiteral("send to: ") + TForm7::Contact());
+}
+
+} // namespace
+} // namespace evenmarch
