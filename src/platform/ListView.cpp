@@ -1,6 +1,8 @@
 #include "ListView.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
@@ -58,6 +60,27 @@ protected:
     {
         View::mouseDoubleClickEvent(event);
         owner_->NotifyDoubleClick();
+    }
+    // The keyboard's ways to the same commands: Enter acts as a double click on the current item,
+    // the menu key as a right click on it.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && View::state() != QAbstractItemView::EditingState && View::currentIndex().isValid()) {
+            owner_->NotifyDoubleClick();
+            return;
+        }
+        View::keyPressEvent(event);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (event->reason() != QContextMenuEvent::Keyboard) {
+            View::contextMenuEvent(event);
+            return;
+        }
+        const QRect item = View::visualRect(View::currentIndex());
+        const QPoint at = item.isValid() ? item.center() : QPoint(8, 8);
+        owner_->NotifyMenuKey(View::viewport()->mapTo(owner_, at));
     }
 
 private:
@@ -219,6 +242,11 @@ void ListView::NotifyRelease(QMouseEvent* event)
 void ListView::NotifyDoubleClick()
 {
     emit DoubleClicked();
+}
+
+void ListView::NotifyMenuKey(const QPoint& position)
+{
+    emit RightButtonDown(position);
 }
 
 } // namespace evenmarch

@@ -59,7 +59,7 @@ public:
 signals:
     void Clicked();
     void DoubleClicked();
-    void RightButtonDown(const QPoint& position);   // in this widget's coordinates
+    void RightButtonDown(const QPoint& position);   // in this widget's coordinates; the menu key too
 
 private:
     friend class CaptionDelegate;
@@ -69,6 +69,7 @@ private:
     void NotifyPress(QAbstractItemView* view, QMouseEvent* event);
     void NotifyRelease(QMouseEvent* event);
     void NotifyDoubleClick();
+    void NotifyMenuKey(const QPoint& position);
 
     QStandardItemModel* model_;
     QListView* iconView_;

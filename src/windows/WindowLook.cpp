@@ -71,4 +71,14 @@ QListWidget* MakeListBox(QWidget* parent, const char* name)
     return list;
 }
 
+void ChainTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 } // namespace evenmarch

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,5 +31,8 @@ QLabel* MakePanel(QWidget* parent, const char* name, const QColor& textColour);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 QListWidget* MakeListBox(QWidget* parent, const char* name);
+
+// Tab visits the widgets in this order, where creating them in reading order was not natural.
+void ChainTabOrder(std::initializer_list<QWidget*> widgets);
 
 } // namespace evenmarch

@@ -4,6 +4,7 @@
 #include "platform/DataFiles.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 
 namespace evenmarch {
 namespace {
@@ -321,6 +322,29 @@ TEST_F(MainWindowTest, NewAndEditPrepareTheWorkingUnit)
     EXPECT_EQ(comVars().SelectedUnitName, "Beta");
     ASSERT_TRUE(comVars().WorkingUnit.has_value());
     EXPECT_EQ(*comVars().WorkingUnit, comVars().Units[1]);
+}
+
+TEST_F(MainWindowTest, TheKeyboardReachesTheUnitCommandsOfAList)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Alpha", "HQ", 10), Unit("Beta", "EL", 20), Unit("Gamma", "EL", 30)});
+    QAbstractItemView* view = List(1)->CurrentView();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+
+    // The menu key opens the popup on the current unit, as a right click does.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), view->mapToGlobal(QPoint(0, 0)));
+    QCoreApplication::sendEvent(view, &menuKey);
+    ASSERT_TRUE(Popup()->isVisible());
+    EXPECT_TRUE(Action("PopupEdit")->isEnabled());
+    EXPECT_EQ(comVars().CurrentTroopType, "EL");
+    Popup()->close();
+
+    // Enter edits it, as a double click does.
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(comVars().EditMode);
+    EXPECT_EQ(comVars().SelectedUnitName, "Gamma");
 }
 
 TEST_F(MainWindowTest, DoubleClickWithoutASelectionDoesNothing)

@@ -253,6 +253,7 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
     place(CoolLabel6, ListBox4, 4, 1);
     lists->addWidget(Button3, 5, 2, Qt::AlignCenter);
     place(MakeLabel(this, "CoolLabel8", QStringLiteral("Available Special Abilities")), ListBox7, 4, 3);
+    ChainTabOrder({ListBox1, ListBox2, Button1, ListBox5, ListBox3, Button2, ListBox6, ListBox4, Button3, ListBox7, BitBtn1});
 
     auto* totalsFrame = new QFrame(this);
     totalsFrame->setObjectName(QStringLiteral("Panel4"));

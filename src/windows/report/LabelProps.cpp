@@ -210,6 +210,8 @@ TForm11::TForm11(QWidget* parent)
     closing->addWidget(BitBtn1);
     closing->addWidget(BitBtn2);
     closing->addWidget(BitBtn4);
+    ChainTabOrder({ComboBox4, Button1, Button2, ComboBox2, ComboBox5});
+    ChainTabOrder({Edit2, WidthLock, Edit3, HeightLock, BitBtn1});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(textGroup);
