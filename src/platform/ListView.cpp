@@ -62,7 +62,7 @@ protected:
         owner_->NotifyDoubleClick();
     }
     // The keyboard's ways to the same commands: Enter acts as a double click on the current item,
-    // the menu key as a right click on it.
+    // the menu key (or Shift+F10) as a right click on it.
     void keyPressEvent(QKeyEvent* event) override
     {
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -70,20 +70,30 @@ protected:
             owner_->NotifyDoubleClick();
             return;
         }
+        const bool menuKey = event->key() == Qt::Key_Menu
+            || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+        if (menuKey) {
+            MenuAtCurrentItem();
+            return;
+        }
         View::keyPressEvent(event);
     }
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        if (event->reason() != QContextMenuEvent::Keyboard) {
+        if (event->reason() == QContextMenuEvent::Keyboard)
+            MenuAtCurrentItem();
+        else
             View::contextMenuEvent(event);
-            return;
-        }
+    }
+
+private:
+    void MenuAtCurrentItem()
+    {
         const QRect item = View::visualRect(View::currentIndex());
         const QPoint at = item.isValid() ? item.center() : QPoint(8, 8);
         owner_->NotifyMenuKey(View::viewport()->mapTo(owner_, at));
     }
 
-private:
     ListView* owner_;
 };
 

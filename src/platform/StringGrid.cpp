@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
@@ -46,6 +47,13 @@ public:
     void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override
     {
         // Every change already reached the cell.
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && grid_->LeavesGrid(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(watched, event);
     }
 
 private:
@@ -242,6 +250,29 @@ void StringGrid::ReportEdit(int column, int row, const QString& text)
 {
     Item(column, row)->setText(text);
     emit EditTextChanged(column, row, text);
+}
+
+bool StringGrid::LeavesGrid(const QKeyEvent& event)
+{
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    if (!tab || !(event.modifiers() & Qt::ControlModifier))
+        return false;
+    const bool forward = event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier);
+    // The first control outside the grid along the focus chain, either way.
+    for (QWidget* w = forward ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisible())
+            continue;
+        w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return true;
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (!LeavesGrid(*event))
+        QTableWidget::keyPressEvent(event);
 }
 
 } // namespace evenmarch

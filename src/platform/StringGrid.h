@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QTableWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class QValidator;
 
@@ -51,6 +52,10 @@ public:
     // The in-place editor open on the selected cell, if any.
     QLineEdit* Editor() const;
 
+    // Tab moves from cell to cell; Ctrl+Tab and Ctrl+Shift+Tab leave the grid, as in other
+    // programs. True when the key was one of those two.
+    bool LeavesGrid(const QKeyEvent& event);
+
 signals:
     void CellClicked(int column, int row);
     void SelectedCellChanged(int column, int row);
@@ -58,6 +63,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class GridCellDelegate;

@@ -341,6 +341,10 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheUnitCommandsOfAList)
     EXPECT_EQ(comVars().CurrentTroopType, "EL");
     Popup()->close();
 
+    QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(Popup()->isVisible());
+    Popup()->close();
+
     // Enter edits it, as a double click does.
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_TRUE(comVars().EditMode);

@@ -295,6 +295,46 @@ TEST_F(ReportGeneratorTest, TheRightButtonDragsAndOpensTheLabelMenu)
     });
 }
 
+TEST_F(ReportGeneratorTest, TheKeyboardPlacesSelectsMovesSizesAndDeletesLabels)
+{
+    InDesigner([&](TForm10& form) {
+        BandArea* body = Area(form, Band::Body);
+        const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(body, static_cast<Qt::Key>(code), modifiers);
+        };
+        UseTextbox(form);
+        modals.Expect<TForm11>("Form11", [](TForm11& dialog) { Click(dialog, "BitBtn1"); });
+        key(Qt::Key_Insert);
+        ASSERT_EQ(Labels(Band::Body).size(), 1u);
+        UseTextbox(form);
+        modals.Expect<TForm11>("Form11", [](TForm11& dialog) { Click(dialog, "BitBtn1"); });
+        key(Qt::Key_Insert);
+        ASSERT_EQ(Labels(Band::Body).size(), 2u);
+        const RepRec& first = Labels(Band::Body)[0];
+        EXPECT_EQ(std::make_pair(first.Left, first.Top), std::make_pair(8, 8));
+
+        key(Qt::Key_PageDown);   // wraps from the new label to the first
+        ASSERT_EQ(form.SelectedLabel(), &Labels(Band::Body)[0]);
+        const int width = first.Right - first.Left;
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        EXPECT_EQ(std::make_pair(first.Left, first.Top), std::make_pair(10, 9));
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(first.Right - first.Left, width + 1);
+        EXPECT_EQ(first.Left, 10);
+
+        modals.Expect<TForm11>("Form11", [](TForm11& dialog) { Click(dialog, "BitBtn2"); });
+        key(Qt::Key_Return);
+        key(Qt::Key_Menu);
+        EXPECT_TRUE(form.LabelMenu()->isVisible());
+        form.LabelMenu()->close();
+        key(Qt::Key_Delete);
+        ASSERT_EQ(Labels(Band::Body).size(), 1u);
+        EXPECT_EQ(form.SelectedLabel(), nullptr);
+    });
+}
+
 TEST_F(ReportGeneratorTest, TextAlignmentAndMoveText)
 {
     InDesigner([&](TForm10& form) {

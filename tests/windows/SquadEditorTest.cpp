@@ -190,6 +190,28 @@ TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
     });
 }
 
+TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
+{
+    InNewSquad("Troop1", [&](TForm3& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 5);
+        Click(form, "CoolBtn1");
+        StringGrid* grid = Grid(form);
+        const auto typeInto = [&](int column) {
+            TypeInCell(form, column, 1, QStringLiteral("4"));
+            return grid->Editor();
+        };
+        QTest::keyClick(typeInto(3), Qt::Key_Tab);
+        EXPECT_EQ(grid->Col(), 4);
+
+        QTest::keyClick(typeInto(3), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "CoolBtn1"));
+        QTest::keyClick(typeInto(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(Find<QComboBox>(form, "ComboBox1")->isAncestorOf(form.focusWidget()));
+        EXPECT_EQ(grid->Cell(3, 1), QStringLiteral("4"));   // leaving kept what was typed
+        Click(form, "BitBtn2");
+    });
+}
+
 TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
 {
     BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});

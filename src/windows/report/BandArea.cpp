@@ -7,6 +7,7 @@
 #include "report/PrintEngine.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,6 +34,7 @@ BandArea::BandArea(Band band, int height, TForm10& designer, QWidget* parent)
     setFixedSize(682, height);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 std::vector<int> BandArea::GridPositions(int limit)
@@ -93,6 +95,12 @@ void BandArea::paintEvent(QPaintEvent*)
             painter.drawRect(QRect(square.left(), square.top(), square.width() - 2, square.height() - 2));
         }
     }
+    // The band the keyboard works on shows a dotted frame.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::darkGray, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void BandArea::mousePressEvent(QMouseEvent* event)
@@ -111,6 +119,24 @@ void BandArea::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     designer_.PaintBoxMouseUp(band_, event->button(), at.x(), at.y());
+}
+
+void BandArea::keyPressEvent(QKeyEvent* event)
+{
+    if (!designer_.PaintBoxKey(band_, event->key(), event->modifiers()))
+        QWidget::keyPressEvent(event);
+}
+
+void BandArea::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BandArea::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace evenmarch

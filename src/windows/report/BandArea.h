@@ -11,7 +11,7 @@ namespace evenmarch {
 class TForm10;
 
 // One band's drawing area in the report generator: it paints the band's labels, the grid and the
-// selection handles, and hands every mouse press, move and release to the window.
+// selection handles, and hands every mouse press, move and release, and every key, to the window.
 class BandArea : public QWidget {
 public:
     BandArea(Band band, int height, TForm10& designer, QWidget* parent);
@@ -26,6 +26,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Band band_;

@@ -107,6 +107,7 @@ TForm10::TForm10(TForm11& labelProperties, TForm12& preview, QWidget* parent)
     PageBreak->setIcon(GlyphIcon(QStringLiteral("\u21a7"), QColor(0x80, 0x30, 0x30)));
     PageBreak->setGeometry(696, 448, 25, 25);
     connect(PageBreak, &QToolButton::clicked, this, &TForm10::PageBreakClick);
+    ChainTabOrder({PaintBox(Band::Body), PageBreak, PaintBox(Band::Footer)});
 
     BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&Close"));
     BitBtn1->setGeometry(336, 608, 75, 25);
@@ -458,6 +459,78 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
         HorizontallyCentered1->setChecked(Selected()->CenterH);
         VerticallyCentered1->setChecked(Selected()->CenterV);
         PopupMenu4->popup(PaintBox(band)->mapToGlobal(QPoint(x, y)));
+    }
+}
+
+// Insert places a label with the chosen tool at the band's top left corner, Page Down and Page Up
+// select the next and the previous label, the arrows move the selected one by a pixel and
+// Shift with the arrows sizes it; Enter edits its properties, Delete deletes it, and the menu key
+// (or Shift+F10) opens its menu.
+bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (band != currentBand_) {
+        const Band previous = currentBand_;
+        currentBand_ = band;
+        selected_.reset();
+        Repaint(previous);
+    }
+    const std::vector<RepRec>& labels = Labels(band);
+    RepRec* label = Selected();
+    const bool shift = modifiers & Qt::ShiftModifier;
+    switch (key) {
+    case Qt::Key_Insert: {
+        constexpr int kCorner = 8;
+        PaintBoxMouseDown(band, Qt::LeftButton, kCorner, kCorner);
+        PaintBoxMouseUp(band, Qt::LeftButton, kCorner, kCorner);
+        return true;
+    }
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp:
+        if (labels.empty())
+            return true;
+        if (!selected_)
+            selected_ = key == Qt::Key_PageDown ? 0 : labels.size() - 1;
+        else
+            selected_ = (*selected_ + (key == Qt::Key_PageDown ? 1 : labels.size() - 1)) % labels.size();
+        Repaint(band);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!label)
+            return true;
+        const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+        const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+        if (shift) {
+            activeHandle_ = 3;   // the bottom right corner follows the keys
+            ResizeSelected(label->Right + dx, label->Bottom + dy, LowestBottom(band));
+            activeHandle_ = 0;
+        } else {
+            MoveSelected(dx, dy, LowestBottom(band));
+        }
+        Repaint(band);
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        EditProperties1Click();
+        return true;
+    case Qt::Key_Delete:
+        DeleteItem1Click();
+        return true;
+    case Qt::Key_F10:
+        if (modifiers != Qt::ShiftModifier)
+            return false;
+        [[fallthrough]];
+    case Qt::Key_Menu:
+        if (label) {
+            const QPoint centre((label->Left + label->Right) / 2, (label->Top + label->Bottom) / 2);
+            PaintBoxMouseUp(band, Qt::RightButton, centre.x(), centre.y());
+        }
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -49,6 +49,8 @@ public:
     void PaintBoxMouseDown(Band band, Qt::MouseButton button, int x, int y);
     void PaintBoxMouseMove(Band band, int x, int y);
     void PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y);
+    // The keyboard's way through a band; false for a key it leaves to the band.
+    bool PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers);
     void ToolButton2Click();
     void ToolButton3Click();
     void ToolChosen();
