@@ -112,6 +112,13 @@ TEST_F(SpecWindowsTest, TheNameIsCaseSensitive)
         ExpectWeapon({QStringLiteral("bolter  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
             QStringLiteral("Pistol"), QStringLiteral("Lower-case twin")});
         RightRelease(unit, "ListBox1", QStringLiteral("bolter  "));
+
+        // The menu key on the current item asks the same, from the keyboard.
+        ExpectWeapon({QStringLiteral("bolter  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+            QStringLiteral("Pistol"), QStringLiteral("Lower-case twin")});
+        QListWidget* standard = Find<QListWidget>(unit, "ListBox1");
+        standard->setCurrentRow(0);
+        QTest::keyClick(standard, Qt::Key_Menu);
         Click(unit, "BitBtn2");
     });
     windows.Form1.NewUnit();

@@ -55,7 +55,12 @@ TForm7::TForm7(QWidget* parent)
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setFont(QFont(QStringLiteral("Comic Sans MS"), 10));
+    // A readable face of the desktop where the handwriting face is missing, never a stand-in for it.
+    QFont memoFont;
+    memoFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    memoFont.setPointSize(10);
+    Memo1->setFont(memoFont);
+    Memo1->setMinimumSize(265, 305);
     Memo1->setPlainText(QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION "\n"
                                        "\n"
                                        "   Written by ")
@@ -106,7 +111,8 @@ TForm7::TForm7(QWidget* parent)
     layout->addWidget(Panel1, 1);
     layout->addWidget(Panel2);
     layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
-    setFixedSize(313, 455);
+    // Fixed at the size its content asks for, at least the memo's, whatever the fonts.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm7::Label4Click()

@@ -1,6 +1,7 @@
 #include "Squads.h"
 
 #include "AddSquad.h"
+#include "SpecWindowPlacement.h"
 #include "Specialspecs.h"
 #include "Units.h"
 #include "Weaponspecs.h"
@@ -26,8 +27,8 @@
 #include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -302,8 +303,10 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7})
+    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7}) {
+        list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
+    }
 }
 
 void TForm3::Reset()
@@ -897,22 +900,19 @@ void TForm3::Button3Click()
     RecomputeTotals();
 }
 
-// A right button released over an item shows its specification.
+// A right button released over an item, or the menu key on it, shows its specification.
 bool TForm3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7}) {
-            if (watched != list->viewport() || mouse->button() != Qt::RightButton)
-                continue;
-            const QPoint at = mouse->position().toPoint();
-            if (list == ListBox4 || list == ListBox7) {
-                if (abilitySpecs_)
-                    abilitySpecs_->ShowFor(*list, at, 2);
-            } else if (weaponSpecs_) {
-                weaponSpecs_->ShowFor(*list, at);
-            }
-        }
+    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7}) {
+        const std::optional<QPoint> at = SpecificationRequest(*list, watched, event);
+        if (!at)
+            continue;
+        const bool abilities = list == ListBox4 || list == ListBox7;
+        if (abilities && abilitySpecs_)
+            abilitySpecs_->ShowFor(*list, *at, 2);
+        else if (!abilities && weaponSpecs_)
+            weaponSpecs_->ShowFor(*list, *at);
+        return event->type() == QEvent::KeyPress;   // the mouse release goes on to the list
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "Units.h"
 
 #include "Specialspecs.h"
+#include "SpecWindowPlacement.h"
 #include "Squads.h"
 #include "Weaponspecs.h"
 #include "model/ArmyTotals.h"
@@ -22,8 +23,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QEvent>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -131,8 +132,10 @@ TForm2::TForm2(TForm1& mainWindow, QWidget* parent)
     connect(CoolBtn2, &QPushButton::clicked, this, &TForm2::CoolBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4})
+    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
+        list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
+    }
 }
 
 void TForm2::Reset()
@@ -374,18 +377,18 @@ void TForm2::reject()
     BitBtn2Click();
 }
 
-// A right button released over an item shows its specification.
+// A right button released over an item, or the menu key on it, shows its specification.
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        for (QListWidget* list : {ListBox1, ListBox2, ListBox3}) {
-            if (watched == list->viewport() && weaponSpecs_)
-                weaponSpecs_->ShowFor(*list, at);
-        }
-        if (watched == ListBox4->viewport() && abilitySpecs_)
-            abilitySpecs_->ShowFor(*ListBox4, at, 1);
+    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
+        const std::optional<QPoint> at = SpecificationRequest(*list, watched, event);
+        if (!at)
+            continue;
+        if (list == ListBox4 && abilitySpecs_)
+            abilitySpecs_->ShowFor(*ListBox4, *at, 1);
+        else if (list != ListBox4 && weaponSpecs_)
+            weaponSpecs_->ShowFor(*list, *at);
+        return event->type() == QEvent::KeyPress;   // the mouse release goes on to the list
     }
     return QDialog::eventFilter(watched, event);
 }
