@@ -5,6 +5,7 @@
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/ListFiles.h"
+#include "SampleArmy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,28 +86,13 @@ std::string DatafilePath(int size)
     return path;
 }
 
-// The army of the sample list repeated to the wanted number of units, names made unique.
-std::vector<UnitRec> ArmyOf(int units, ComVars& vars)
-{
-    ReadDatafile(vars, *IniFile::Load(std::string(EVENMARCH_BENCH_SAMPLES) + "/races/ashen_concord.ini"));
-    ReadArmyList(ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl").text, vars, "");
-    const std::vector<UnitRec> sample = vars.Units;
-    std::vector<UnitRec> army;
-    for (int i = 0; static_cast<int>(army.size()) < units; ++i) {
-        UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];
-        unit.Name += " " + std::to_string(i);
-        army.push_back(unit);
-    }
-    return army;
-}
-
 std::string ListPath(int units)
 {
     static std::map<int, std::string> written;
     auto& path = written[units];
     if (path.empty()) {
         ComVars vars;
-        const std::vector<UnitRec> army = ArmyOf(units, vars);
+        const std::vector<UnitRec> army = bench::SampleArmyOf(units, vars);
         path = (BenchFolder() / ("army-" + std::to_string(units) + ".evl")).string();
         WriteText(path, ArmyListText(vars.RaceName, army));
     }
@@ -193,7 +179,7 @@ BENCHMARK(ListWriteBytes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillis
 void ListSave(benchmark::State& state)
 {
     ComVars vars;
-    const std::vector<UnitRec> army = ArmyOf(static_cast<int>(state.range(0)), vars);
+    const std::vector<UnitRec> army = bench::SampleArmyOf(static_cast<int>(state.range(0)), vars);
     const std::string target = (BenchFolder() / "saved.evl").string();
     for (auto _ : state) {
         if (WriteFileAtomically(target, ArmyListText(vars.RaceName, army))) {

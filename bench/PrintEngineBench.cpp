@@ -1,13 +1,11 @@
 // The print engine on a 200-unit army, beside the same drawing calls made directly on the same
 // surface: what the engine's own work adds to the drawing.
 #include "model/ComVars.h"
-#include "model/Datafile.h"
-#include "model/FileAccess.h"
-#include "model/ListFiles.h"
 #include "platform/QtSurface.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
 #include "RecordingSurface.h"
+#include "SampleArmy.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -33,15 +31,7 @@ struct Army {
 
     Army()
     {
-        ReadDatafile(vars, *IniFile::Load(std::string(EVENMARCH_BENCH_SAMPLES) + "/races/ashen_concord.ini"));
-        ReadArmyList(ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl").text, vars, "");
-        const std::vector<UnitRec> sample = vars.Units;
-        vars.Units.clear();
-        for (int i = 0; vars.Units.size() < kUnits; ++i) {
-            UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];
-            unit.Name += " " + std::to_string(i);
-            vars.Units.push_back(unit);
-        }
+        vars.Units = bench::SampleArmyOf(kUnits, vars);
         ReadTemplate(std::string(EVENMARCH_BENCH_SAMPLES) + "/templates/roster.evr", model);
         total = "163400";
     }

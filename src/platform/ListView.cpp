@@ -1,5 +1,7 @@
 #include "ListView.h"
 
+#include "MenuKey.h"
+
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -70,9 +72,7 @@ protected:
             owner_->NotifyDoubleClick();
             return;
         }
-        const bool menuKey = event->key() == Qt::Key_Menu
-            || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-        if (menuKey) {
+        if (IsMenuKey(*event)) {
             MenuAtCurrentItem();
             return;
         }

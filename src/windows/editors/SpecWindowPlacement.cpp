@@ -1,5 +1,7 @@
 #include "SpecWindowPlacement.h"
 
+#include "platform/MenuKey.h"
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -23,8 +25,7 @@ std::optional<QPoint> SpecificationRequest(const QListWidget& list, const QObjec
             return mouse->position().toPoint();
     }
     if (watched == &list && event->type() == QEvent::KeyPress && list.currentItem()) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier))
+        if (IsMenuKey(*static_cast<const QKeyEvent*>(event)))
             return list.visualItemRect(list.currentItem()).center();
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "Report.h"
 #include "platform/DesignerText.h"
+#include "platform/MenuKey.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
 #include "report/PrintEngine.h"
@@ -123,7 +124,9 @@ void BandArea::mouseReleaseEvent(QMouseEvent* event)
 
 void BandArea::keyPressEvent(QKeyEvent* event)
 {
-    if (!designer_.PaintBoxKey(band_, event->key(), event->modifiers()))
+    // Shift+F10 reaches the designer as the Menu key it stands for.
+    const int key = IsMenuKey(*event) ? Qt::Key_Menu : event->key();
+    if (!designer_.PaintBoxKey(band_, key, event->modifiers()))
         QWidget::keyPressEvent(event);
 }
 

@@ -465,7 +465,7 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
 // Insert places a label with the chosen tool at the band's top left corner, Page Down and Page Up
 // select the next and the previous label, the arrows move the selected one by a pixel and
 // Shift with the arrows sizes it; Enter edits its properties, Delete deletes it, and the menu key
-// (or Shift+F10) opens its menu.
+// opens its menu.
 bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
 {
     if (band != currentBand_) {
@@ -519,10 +519,6 @@ bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Delete:
         DeleteItem1Click();
         return true;
-    case Qt::Key_F10:
-        if (modifiers != Qt::ShiftModifier)
-            return false;
-        [[fallthrough]];
     case Qt::Key_Menu:
         if (label) {
             const QPoint centre((label->Left + label->Right) / 2, (label->Top + label->Bottom) / 2);
