@@ -2,6 +2,9 @@
 
 #include "Text.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace evenmarch {
 
 namespace {
@@ -9,32 +12,71 @@ namespace {
 const char* const kRaceSection = "Race";
 
 // Distinct keys with a non-empty value, in file order: the weapon or ability lines of a section.
-StringList SectionLines(const IniFile& file, const std::string& section)
+StringList SectionLines(const IniFile& file, std::string_view name)
 {
     StringList lines;
-    for (auto& [key, value] : file.SectionValues(section)) {
-        if (!value.empty())
-            lines.push_back(std::move(value));
+    if (const IniFile::Section* section = file.FindSection(name)) {
+        lines.reserve(section->Entries().size());
+        for (const auto& [key, value] : section->Entries()) {
+            if (!value.empty())
+                lines.emplace_back(value);
+        }
     }
     return lines;
 }
 
-// Key1, Key2, ... up to the first missing or empty one; none when Key1 gives nothing.
-OptionalSortedList ReadNumberedFamily(const IniFile::Section& section, const std::string& key)
+// The number a key gives within a family ("Weapon12" is 12 of "Weapon"), as the key would be
+// spelled by appending the number to the family's name: decimal digits without a sign or leading
+// zero. 0 when the key is not of the family or its number is beyond limit.
+std::size_t NumberInFamily(std::string_view key, std::string_view family, std::size_t limit)
 {
-    std::vector<std::string> values;
-    std::string numbered = key;
-    for (int number = 1;; ++number) {
-        numbered.resize(key.size());
-        numbered += std::to_string(number);
-        std::string value = section.ReadString(numbered, "");
-        if (value.empty())
-            break;
-        values.push_back(std::move(value));
+    if (key.size() <= family.size() || !EqualsIgnoreCase(key.substr(0, family.size()), family))
+        return 0;
+    const std::string_view digits = key.substr(family.size());
+    if (digits.front() == '0')
+        return 0;
+    std::size_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+        if (number > limit)
+            return 0;
     }
-    if (values.empty())
-        return std::nullopt;
-    return SortedStringList(std::move(values));
+    return number;
+}
+
+// The families Weapon, R_Weapon, A_Weapon and Special, each read as Key1, Key2, ... up to the first
+// missing or empty one, and none when Key1 gives nothing. One pass over the section's keys finds
+// them all: a number past the count of keys cannot be reached without a gap.
+void ReadNumberedFamilies(const IniFile::Section& section, AllModelRec& entry)
+{
+    static constexpr std::string_view kFamilies[] = {"Weapon", "R_Weapon", "A_Weapon", "Special"};
+    constexpr std::size_t kFamilyCount = std::size(kFamilies);
+    const std::vector<IniFile::Section::Entry>& entries = section.Entries();
+    std::vector<std::string_view> byNumber[kFamilyCount];
+    for (const auto& [key, value] : entries) {
+        for (std::size_t family = 0; family < kFamilyCount; ++family) {
+            const std::size_t number = NumberInFamily(key, kFamilies[family], entries.size());
+            if (number == 0)
+                continue;
+            if (byNumber[family].size() < number)
+                byNumber[family].resize(number);
+            byNumber[family][number - 1] = value;
+            break;
+        }
+    }
+
+    OptionalSortedList* const lists[kFamilyCount] = {
+        &entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
+    for (std::size_t family = 0; family < kFamilyCount; ++family) {
+        std::vector<std::string_view>& values = byNumber[family];
+        values.erase(std::find(values.begin(), values.end(), std::string_view()), values.end());
+        if (values.empty())
+            lists[family]->reset();
+        else
+            lists[family]->emplace(std::move(values));
+    }
 }
 
 void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
@@ -51,10 +93,7 @@ void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
     entry.WeaponCapacity = static_cast<std::uint8_t>(section.ReadInteger("Weapons", 0) & 0xFF);
     entry.SpecialsText = section.ReadString("Specials", "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
-    entry.StandardWeapons = ReadNumberedFamily(section, "Weapon");
-    entry.ReplaceWeapons = ReadNumberedFamily(section, "R_Weapon");
-    entry.AdditionalWeapons = ReadNumberedFamily(section, "A_Weapon");
-    entry.SpecialAbilities = ReadNumberedFamily(section, "Special");
+    ReadNumberedFamilies(section, entry);
 }
 
 } // namespace

@@ -58,10 +58,22 @@ FileText ReadWholeFile(const std::string& path)
         result.error = FileError{FileError::Stage::Open, errno ? errno : EIO};
         return result;
     }
-    char buffer[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        result.text.append(buffer, got);
+    // The text is read straight into its string, sized once from the file's size; stdio's own
+    // buffer would only add a copy. The size is a hint: a file that changes meanwhile is still
+    // read to its end.
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    std::error_code noSize;
+    const std::uintmax_t expected = fs::file_size(path, noSize);
+    std::size_t length = 0;
+    result.text.resize(noSize ? std::size_t{1} << 16 : static_cast<std::size_t>(expected) + 1);
+    for (;;) {
+        const std::size_t got = std::fread(result.text.data() + length, 1, result.text.size() - length, file);
+        length += got;
+        if (length < result.text.size())
+            break;
+        result.text.resize(2 * result.text.size());
+    }
+    result.text.resize(length);
     if (std::ferror(file))
         result.error = FileError{FileError::Stage::Open, errno ? errno : EIO};
     std::fclose(file);

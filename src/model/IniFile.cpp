@@ -86,15 +86,6 @@ std::string IniFile::Section::ReadString(std::string_view key, std::string_view 
     return std::string(value ? *value : fallback);
 }
 
-std::vector<std::pair<std::string, std::string>> IniFile::Section::Values() const
-{
-    std::vector<std::pair<std::string, std::string>> values;
-    values.reserve(keys_.size());
-    for (const auto& [key, value] : keys_)
-        values.emplace_back(key, value);
-    return values;
-}
-
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
 {
     const Section* found = FindSection(section);
@@ -105,12 +96,6 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
 {
     const Section* found = FindSection(section);
     return found ? found->ReadInteger(key, fallback) : fallback;
-}
-
-std::vector<std::pair<std::string, std::string>> IniFile::SectionValues(std::string_view section) const
-{
-    const Section* found = FindSection(section);
-    return found ? found->Values() : std::vector<std::pair<std::string, std::string>>{};
 }
 
 namespace {

@@ -30,8 +30,10 @@ public:
         std::string ReadString(std::string_view key, std::string_view fallback) const;
         // A whole decimal number, or hexadecimal after "0x" or "$", within 32 bits; else fallback.
         std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
-        // The distinct keys (ignoring case) with their first values, in order of first use.
-        std::vector<std::pair<std::string, std::string>> Values() const;
+        using Entry = std::pair<std::string_view, std::string_view>;
+        // The distinct keys (ignoring case) with their first values, in order of first use, as
+        // views into the file's text: valid while any copy of the file lives.
+        const std::vector<Entry>& Entries() const { return keys_; }
 
     private:
         friend class IniFile;
@@ -39,7 +41,7 @@ public:
         std::string_view KeyAt(std::size_t position) const { return keys_[position].first; }
 
         // Views into the file's text, which every copy of the file shares.
-        std::vector<std::pair<std::string_view, std::string_view>> keys_;   // first occurrences only
+        std::vector<Entry> keys_;   // first occurrences only
         FoldedIndex keyIndex_;
     };
 
@@ -51,9 +53,6 @@ public:
 
     // Every section name in file order, as written (repeated names included).
     const std::vector<std::string>& SectionNames() const { return sectionNames_; }
-
-    // The section's distinct keys (ignoring case) with their first values, in order of first use.
-    std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view section) const;
 
 private:
     std::shared_ptr<const std::string> text_;

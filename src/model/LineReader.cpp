@@ -2,7 +2,7 @@
 
 namespace evenmarch {
 
-std::string LineReader::ReadLine()
+std::string_view LineReader::ReadLineView()
 {
     if (AtEnd())
         return {};
@@ -12,7 +12,7 @@ std::string LineReader::ReadLine()
         end = text_.size();
     if (end > position_ && text_[end - 1] == '\r')
         --end;
-    std::string line(text_.substr(position_, end - position_));
+    const std::string_view line = text_.substr(position_, end - position_);
     position_ = next;
     return line;
 }

@@ -15,7 +15,9 @@ public:
     {
     }
 
-    std::string ReadLine();
+    std::string ReadLine() { return std::string(ReadLineView()); }
+    // The same line as a view into the text, for lines that are only looked at.
+    std::string_view ReadLineView();
     bool AtEnd() const { return position_ >= text_.size(); }
 
 private:

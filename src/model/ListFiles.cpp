@@ -17,9 +17,9 @@ std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>
 ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName)
 {
     LineReader reader(text);
-    if (reader.ReadLine() != vars.RaceName || reader.AtEnd())
+    if (reader.ReadLineView() != vars.RaceName || reader.AtEnd())
         return {ArmyListRead::Status::NotThisRace, {}};
-    if (reader.ReadLine() != kListVersion)
+    if (reader.ReadLineView() != kListVersion)
         return {ArmyListRead::Status::WrongVersion, {}};
 
     // The units are read aside first: a file cut short must leave the list in memory as it was.
@@ -64,7 +64,7 @@ std::string ProposedTroopFileName(const UnitRec& unit)
 std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars)
 {
     LineReader reader(text);
-    if (reader.ReadLine() != vars.RaceName || reader.AtEnd())
+    if (reader.ReadLineView() != vars.RaceName || reader.AtEnd())
         return std::nullopt;
     TakenUnitNames taken(vars.Units);
     UnitBlockOutcome outcome = ReadUnitBlock(reader, vars.Units, taken);

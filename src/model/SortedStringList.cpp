@@ -8,22 +8,21 @@ namespace evenmarch {
 
 namespace {
 
-bool Before(const std::string& a, const std::string& b)
+bool Before(std::string_view a, std::string_view b)
 {
     return CompareIgnoreCase(a, b) < 0;
 }
 
 } // namespace
 
-SortedStringList::SortedStringList(std::vector<std::string> lines)
-    : lines_(std::move(lines))
+SortedStringList::SortedStringList(std::vector<std::string_view> lines)
 {
-    // A stable sort keeps the first of equal lines first, which is the one adding would keep.
-    if (!std::is_sorted(lines_.begin(), lines_.end(), Before))
-        std::stable_sort(lines_.begin(), lines_.end(), Before);
-    lines_.erase(std::unique(lines_.begin(), lines_.end(),
-                     [](const std::string& a, const std::string& b) { return EqualsIgnoreCase(a, b); }),
-        lines_.end());
+    // Views are sorted and sifted, so each kept line is copied once, into its final place. A stable
+    // sort keeps the first of equal lines first, which is the one adding would keep.
+    if (!std::is_sorted(lines.begin(), lines.end(), Before))
+        std::stable_sort(lines.begin(), lines.end(), Before);
+    lines.erase(std::unique(lines.begin(), lines.end(), EqualsIgnoreCase), lines.end());
+    lines_.assign(lines.begin(), lines.end());
 }
 
 bool SortedStringList::Add(const std::string& line)

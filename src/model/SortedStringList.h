@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace evenmarch {
@@ -13,7 +14,7 @@ class SortedStringList {
 public:
     SortedStringList() = default;
     // The lines as if added one by one in this order, sorted once instead of at every line.
-    explicit SortedStringList(std::vector<std::string> lines);
+    explicit SortedStringList(std::vector<std::string_view> lines);
 
     // Inserts the line at its sorted place; false when an equal line (ignoring case) is present.
     bool Add(const std::string& line);

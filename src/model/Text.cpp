@@ -1,6 +1,8 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace evenmarch {
@@ -112,7 +114,17 @@ int CompareIgnoreCase(std::string_view a, std::string_view b)
 {
     const auto fold = [](char c) { return static_cast<unsigned char>(FoldedAscii(c)); };
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    std::size_t i = 0;
+    // Sorted lines share long prefixes: equal bytes are skipped a word at a time.
+    for (; i + sizeof(std::uint64_t) <= common; i += sizeof(std::uint64_t)) {
+        std::uint64_t wordA;
+        std::uint64_t wordB;
+        std::memcpy(&wordA, a.data() + i, sizeof wordA);
+        std::memcpy(&wordB, b.data() + i, sizeof wordB);
+        if (wordA != wordB)
+            break;
+    }
+    for (; i < common; ++i) {
         const auto ca = fold(a[i]);
         const auto cb = fold(b[i]);
         if (ca != cb)

@@ -47,72 +47,86 @@ void WriteModelBlock(std::ostream& out, const ModelRec& model)
     WriteLines(out, model.SpecialAbilities);
 }
 
-void Append(OptionalStringList& list, std::string line)
+// Lists are gathered as views first and stored at their final size, one allocation each.
+void Store(OptionalStringList& list, const std::vector<std::string_view>& lines)
 {
-    if (!list)
-        list.emplace();
-    list->push_back(std::move(line));
+    if (!lines.empty())
+        list.emplace(lines.begin(), lines.end());
 }
 
 // Reads one model block; returns the last line read, which tells what follows, or nothing when the
 // text ends before the block's "SP$" marker: every block we write has it, so the file was cut short.
-std::optional<std::string> ReadModelBlock(LineReader& reader, ModelRec& model)
+// The returned view points into the reader's text; scratch is room for gathering a list.
+std::optional<std::string_view> ReadModelBlock(LineReader& reader, ModelRec& model, std::vector<std::string_view>& scratch)
 {
     model.Name = reader.ReadLine();
-    model.Count = static_cast<std::uint8_t>(LenientNumber(reader.ReadLine()) & 0xFF);
-    model.Points = LenientNumber(reader.ReadLine());
+    model.Count = static_cast<std::uint8_t>(LenientNumber(reader.ReadLineView()) & 0xFF);
+    model.Points = LenientNumber(reader.ReadLineView());
     model.FrontArmour = reader.ReadLine();
     model.SideArmour = reader.ReadLine();
     model.RearArmour = reader.ReadLine();
     model.Chars = reader.ReadLine();
 
-    std::string line = reader.ReadLine();
+    std::string_view line = reader.ReadLineView();
     if (line != "RW$") {
-        for (int field = 1;; ++field) {
-            std::string weapon = ExtractField(line, field);
+        // The standard weapons, up to the first empty field.
+        scratch.clear();
+        for (std::string_view rest = line;;) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view weapon = rest.substr(0, comma);
             if (weapon.empty())
                 break;
-            Append(model.StandardWeapons, std::move(weapon));
+            scratch.push_back(weapon);
+            if (comma == std::string_view::npos)
+                break;
+            rest.remove_prefix(comma + 1);
         }
-        reader.ReadLine();   // the "RW$" marker
+        Store(model.StandardWeapons, scratch);
+        reader.ReadLineView();   // the "RW$" marker
     }
 
-    line = reader.ReadLine();
+    scratch.clear();
+    line = reader.ReadLineView();
     while (line != "AW$" && !reader.AtEnd()) {
-        Append(model.ReplaceWeapons, std::move(line));
-        line = reader.ReadLine();
+        scratch.push_back(line);
+        line = reader.ReadLineView();
     }
     if (line != "AW$")
         return std::nullopt;
-    line = reader.ReadLine();
+    Store(model.ReplaceWeapons, scratch);
+
+    scratch.clear();
+    line = reader.ReadLineView();
     while (line != "SP$" && !reader.AtEnd()) {
-        Append(model.AdditionalWeapons, std::move(line));
-        line = reader.ReadLine();
+        scratch.push_back(line);
+        line = reader.ReadLineView();
     }
     if (line != "SP$")
         return std::nullopt;
-    line = reader.ReadLine();
+    Store(model.AdditionalWeapons, scratch);
+
+    scratch.clear();
+    line = reader.ReadLineView();
     while (line != "*" && line != "**" && line != "#" && !line.empty()) {
-        Append(model.SpecialAbilities, std::move(line));
+        scratch.push_back(line);
         if (reader.AtEnd())
             break;
-        line = reader.ReadLine();
+        line = reader.ReadLineView();
     }
+    Store(model.SpecialAbilities, scratch);
     return line;
 }
 
 // Reads one squad block; returns the last line read, or nothing when the text was cut short.
-std::optional<std::string> ReadSquadBlock(LineReader& reader, SquadRec& squad)
+std::optional<std::string_view> ReadSquadBlock(LineReader& reader, SquadRec& squad, std::vector<std::string_view>& scratch)
 {
     squad.Name = reader.ReadLine();
-    std::string last;
+    std::string_view last;
     while (!reader.AtEnd()) {
-        ModelRec model;
-        std::optional<std::string> end = ReadModelBlock(reader, model);
+        const std::optional<std::string_view> end = ReadModelBlock(reader, squad.Models.emplace_back(), scratch);
         if (!end)
             return std::nullopt;
-        last = std::move(*end);
-        squad.Models.push_back(std::move(model));
+        last = *end;
         if (last == "*" || last == "**")
             break;
     }
@@ -123,7 +137,7 @@ std::optional<std::string> ReadSquadBlock(LineReader& reader, SquadRec& squad)
 
 void SkipRestOfBlock(LineReader& reader)
 {
-    while (!reader.AtEnd() && reader.ReadLine() != "**") {
+    while (!reader.AtEnd() && reader.ReadLineView() != "**") {
     }
 }
 
@@ -181,13 +195,14 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
     if (!taken.Add(unit.TroopType, unit.Name))
         return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name};
 
-    std::string last;
+    std::string_view last;
+    std::vector<std::string_view> scratch;
     do {
         SquadRec squad;
-        std::optional<std::string> end = ReadSquadBlock(reader, squad);
+        const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, scratch);
         if (!end)
             return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
-        last = std::move(*end);
+        last = *end;
         unit.Points = SaturatingAdd(unit.Points, squad.Points);
         unit.Squads.push_back(std::move(squad));
     } while (!reader.AtEnd() && last != "**");

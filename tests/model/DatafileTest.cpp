@@ -104,6 +104,21 @@ TEST(Datafile, NumberedFamiliesStopAtTheFirstGap)
     EXPECT_EQ(entry.SpecialAbilities->lines(), (StringList{"1,Aim,3,0", "1,Zeal,5,0", "1,zeal,9,0"}));
 }
 
+TEST(Datafile, NumberedKeysAreFoundAsTheirNamesWouldBeLookedUp)
+{
+    // Any case; no leading zero, sign or blank before the number; the first of a repeated key.
+    const ComVars vars = LoadText("[Race]\nName=R\n[Troop1]\nName=A\nweapon2=Sword\nWeapon1=Rifle\nWEAPON3=Axe\n"
+                                  "Weapon3=Mace\nWeapon04=Club\nWeapons=2\nR_Weapon01=1,Rifle,Axe,1\n"
+                                  "A_Weapon+1=Knife,1\nSpecial99999999999999999999=1,Zeal,5,0\n");
+    const AllModelRec& entry = vars.Entry(1);
+    ASSERT_TRUE(entry.StandardWeapons.has_value());
+    EXPECT_EQ(entry.StandardWeapons->lines(), (StringList{"Axe", "Rifle", "Sword"}));
+    EXPECT_EQ(entry.WeaponCapacity, 2);
+    EXPECT_FALSE(entry.ReplaceWeapons.has_value());
+    EXPECT_FALSE(entry.AdditionalWeapons.has_value());
+    EXPECT_FALSE(entry.SpecialAbilities.has_value());
+}
+
 TEST(Datafile, MissingAndBadValuesTakeTheDefaults)
 {
     const ComVars vars = LoadText("[Race]\nName=R\n[Troop1]\nMin=2a\nMax=0x0A\nWeapons=300\nSpecials=3x,extra\n");

@@ -38,11 +38,10 @@ TEST(IniFile, FollowsTheProfileConventions)
 TEST(IniFile, ListsASectionsDistinctKeysInFileOrder)
 {
     const IniFile file = ParseText("[Specs]\nb=2\na=1\nB=3\nc=\n");
-    const auto values = file.SectionValues("specs");
-    ASSERT_EQ(values.size(), 3u);
-    EXPECT_EQ(values[0], (std::pair<std::string, std::string>{"b", "2"}));
-    EXPECT_EQ(values[1], (std::pair<std::string, std::string>{"a", "1"}));
-    EXPECT_EQ(values[2], (std::pair<std::string, std::string>{"c", ""}));
+    const IniFile::Section* specs = file.FindSection("specs");
+    ASSERT_NE(specs, nullptr);
+    using Entry = IniFile::Section::Entry;
+    EXPECT_EQ(specs->Entries(), (std::vector<Entry>{{"b", "2"}, {"a", "1"}, {"c", ""}}));
 }
 
 TEST(IniFile, CutsValuesAt2047Characters)

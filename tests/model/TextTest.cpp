@@ -81,6 +81,11 @@ TEST(CaseInsensitiveText, ComparesLettersWithoutRegardToCase)
     EXPECT_LT(CompareIgnoreCase("apple", "Banana"), 0);
     EXPECT_GT(CompareIgnoreCase("Zeal", "apple"), 0);
     EXPECT_LT(CompareIgnoreCase("Bolt", "bolter"), 0);
+    // Past the first eight characters, where equal stretches are skipped whole.
+    EXPECT_TRUE(EqualsIgnoreCase("Heavy Bolter, Assault 2", "HEAVY BOLTER, assault 2"));
+    EXPECT_LT(CompareIgnoreCase("Long common prefix: a", "Long common prefix: B"), 0);
+    EXPECT_GT(CompareIgnoreCase("1,Weapon 12,Weapon 14", "1,weapon 12,Weapon 13"), 0);
+    EXPECT_LT(CompareIgnoreCase("Long common prefix", "LONG COMMON PREFIX, longer"), 0);
 }
 
 TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplicates)
