@@ -46,7 +46,7 @@ void OpenSquadEditorOnFiftyLines(ProgramWindows& windows)
     vars.WorkingUnit = UnitRec{"Unit", "TR", 0, {}};
     vars.SquadUnderEdit = SquadRec{"Squad", 0, 0, {}};
     vars.ModelsUnderEdit = FiftyLines();
-    windows.Form3.show();
+    windows.Others().Form3.show();
 }
 
 // The squad editor's recomputation: reading 50 rows of the grid, applying the rule and writing the
@@ -56,8 +56,8 @@ void SquadEditorTotals(benchmark::State& state)
     ProgramWindows windows;
     OpenSquadEditorOnFiftyLines(windows);
     for (auto _ : state)
-        benchmark::DoNotOptimize(windows.Form3.RecomputeTotals());
-    windows.Form3.hide();
+        benchmark::DoNotOptimize(windows.Others().Form3.RecomputeTotals());
+    windows.Others().Form3.hide();
 }
 BENCHMARK(SquadEditorTotals)->Unit(benchmark::kMicrosecond);
 
@@ -68,8 +68,8 @@ void SquadEditorCountKeystroke(benchmark::State& state)
     OpenSquadEditorOnFiftyLines(windows);
     int count = 0;
     for (auto _ : state)
-        windows.Form3.CoolStringGrid1SetEditText(0, 25, QString::number(++count % 200));
-    windows.Form3.hide();
+        windows.Others().Form3.CoolStringGrid1SetEditText(0, 25, QString::number(++count % 200));
+    windows.Others().Form3.hide();
 }
 BENCHMARK(SquadEditorCountKeystroke)->Unit(benchmark::kMicrosecond);
 

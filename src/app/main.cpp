@@ -16,7 +16,6 @@ int main(int argc, char* argv[])
     if (argc > 1)
         datafile = std::string(argv[1]);
 
-    evenmarch::ProgramWindows windows(datafile);
-    windows.Form1.show();
+    const auto windows = evenmarch::ProgramWindows::Start(datafile);
     return QApplication::exec();
 }

@@ -1,12 +1,14 @@
 #include "ProgramWindows.h"
 
+#include <QEvent>
+#include <QTimer>
+
 #include <utility>
 
 namespace evenmarch {
 
-ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
-    : Form1(std::move(commandLineDatafile))
-    , Form2(Form1, &Form1)
+OtherWindows::OtherWindows(TForm1& Form1)
+    : Form2(Form1, &Form1)
     , Form3(Form2, &Form2)
     , Form5(Form3, &Form3)
     , Form6(Form1, &Form1)
@@ -25,6 +27,36 @@ ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
     Form2.SetSpecificationWindows(&Form8, &Form9);
     Form3.SetAddModels(&Form5);
     Form3.SetSpecificationWindows(&Form8, &Form9);
+}
+
+ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
+    : Form1(std::move(commandLineDatafile))
+    , others_(std::make_unique<OtherWindows>(Form1))
+{
+}
+
+ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred)
+    : Form1(std::move(commandLineDatafile))
+{
+}
+
+std::unique_ptr<ProgramWindows> ProgramWindows::Start(std::optional<std::string> commandLineDatafile)
+{
+    std::unique_ptr<ProgramWindows> windows(new ProgramWindows(std::move(commandLineDatafile), Deferred{}));
+    windows->Form1.installEventFilter(windows.get());
+    windows->Form1.show();
+    return windows;
+}
+
+bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window's commands that open the others find none until then; input reaches them
+    // only after this queued call, as the window can take none before it is painted.
+    if (watched == &Form1 && event->type() == QEvent::Paint) {
+        Form1.removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(Form1); });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace evenmarch

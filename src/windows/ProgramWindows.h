@@ -12,18 +12,19 @@
 #include "report/Print.h"
 #include "report/Report.h"
 
+#include <QObject>
+
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace evenmarch {
 
-// Every window of the program, created once in this order and linked to the windows it opens;
-// they all live as long as the program.
-class ProgramWindows {
-public:
-    explicit ProgramWindows(std::optional<std::string> commandLineDatafile = std::nullopt);
+// The windows the main window opens, created once in this order and linked to the windows they
+// open.
+struct OtherWindows {
+    explicit OtherWindows(TForm1& Form1);
 
-    TForm1 Form1;
     TForm2 Form2;
     TForm3 Form3;
     TForm5 Form5;
@@ -34,6 +35,31 @@ public:
     TForm10 Form10;
     TForm8 Form8;
     TForm9 Form9;
+};
+
+// Every window of the program, the main window first; once created they all live as long as the
+// program.
+class ProgramWindows : public QObject {
+public:
+    // Creates every window at once.
+    explicit ProgramWindows(std::optional<std::string> commandLineDatafile = std::nullopt);
+
+    // Shows the main window and creates the others just after its first paint, so the program is on
+    // screen without waiting for windows nobody has opened yet.
+    static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
+
+    TForm1 Form1;
+    OtherWindows& Others() { return *others_; }
+    bool OthersCreated() const { return others_ != nullptr; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Deferred {};
+    ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred);
+
+    std::unique_ptr<OtherWindows> others_;
 };
 
 } // namespace evenmarch

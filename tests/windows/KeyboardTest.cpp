@@ -58,8 +58,9 @@ protected:
 
 TEST_F(KeyboardTest, TabFollowsTheLayoutOfEveryWindow)
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{&windows.Form1, &windows.Form2, &windows.Form3,
-             &windows.Form5, &windows.Form6, &windows.Form7, &windows.Form10, &windows.Form11, &windows.Form12})
+    OtherWindows& others = windows.Others();
+    for (QWidget* window : std::initializer_list<QWidget*>{&windows.Form1, &others.Form2, &others.Form3,
+             &others.Form5, &others.Form6, &others.Form7, &others.Form10, &others.Form11, &others.Form12})
         ExpectReadingOrder(*window);
 }
 

@@ -1,10 +1,13 @@
 #include "MainWindowFixture.h"
 #include "RecordingDesktop.h"
+#include "ScriptedModals.h"
 #include "model/Messages.h"
 #include "platform/DataFiles.h"
+#include "windows/ProgramWindows.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QPushButton>
 
 namespace evenmarch {
 namespace {
@@ -375,6 +378,20 @@ TEST_F(MainWindowTest, HelpContentsSaysSoWhenTheDesktopCannotShowTheGuide)
     dialogs.ExpectError(messages::kHelpNotOpened + guide->toStdString());
     Action("Contents1")->trigger();
     EXPECT_EQ(desktop.opened.size(), 1);
+}
+
+TEST(ProgramStart, TheMainWindowComesFirstAndTheWindowsItOpensFollowItsFirstPaint)
+{
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedModals modals;
+    const std::unique_ptr<ProgramWindows> windows = ProgramWindows::Start(std::nullopt);
+    EXPECT_TRUE(windows->Form1.isVisible());
+    EXPECT_FALSE(windows->OthersCreated());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows->OthersCreated(); }, 5000));
+
+    modals.Expect<TForm7>("Form7", [](TForm7& about) { about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); });
+    windows->Form1.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    EXPECT_TRUE(modals.Finished());
 }
 
 } // namespace

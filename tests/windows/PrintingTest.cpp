@@ -262,14 +262,14 @@ class PreviewTest : public PrintingTest {};
 TEST_F(PreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {
     comVars().TemplateFileName = "/templates/roster.evr";
-    windows.Form12.ScrollBox()->verticalScrollBar()->setValue(300);
+    windows.Others().Form12.ScrollBox()->verticalScrollBar()->setValue(300);
     modals.Expect<TForm12>("Form12", [&](TForm12& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
         EXPECT_EQ(form.ScrollBox()->verticalScrollBar()->value(), 0);
         EXPECT_EQ(form.PaintBox()->size(), QSize(680, 1000));
         Click(form, "BitBtn1");
     });
-    ShowModal(windows.Form12);
+    ShowModal(windows.Others().Form12);
 }
 
 TEST_F(PreviewTest, DrawsTheFirstPageInPreviewMode)
@@ -278,7 +278,7 @@ TEST_F(PreviewTest, DrawsTheFirstPageInPreviewMode)
     for (bool fast : {false, true}) {
         comVars().FastPrinting = fast;
         testing::RecordingSurface surface;
-        windows.Form12.RenderPage(surface);
+        windows.Others().Form12.RenderPage(surface);
         EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
         const bool framed = std::any_of(surface.calls.begin(), surface.calls.end(),
             [](const std::string& call) { return call.rfind("rectangle 1,1,680,983", 0) == 0; });
@@ -303,7 +303,7 @@ TEST_F(PreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
     ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
     comVars().Template.PageBreakOn = true;
     testing::RecordingSurface surface;
-    windows.Form12.RenderPage(surface);
+    windows.Others().Form12.RenderPage(surface);
     const auto drawn = [&](const char* text) {
         return std::any_of(surface.calls.begin(), surface.calls.end(),
             [&](const std::string& call) { return call.find(std::string("'") + text + "'") != std::string::npos; });
@@ -313,7 +313,7 @@ TEST_F(PreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 
     comVars().Units.clear();
     testing::RecordingSurface empty;
-    windows.Form12.RenderPage(empty);
+    windows.Others().Form12.RenderPage(empty);
     EXPECT_TRUE(empty.calls.empty());
 }
 

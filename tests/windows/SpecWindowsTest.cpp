@@ -137,7 +137,7 @@ TEST_F(SpecWindowsTest, TheWindowOpensBesideThePointer)
         EXPECT_EQ(form.pos(), SpecificationWindowPosition(pointer, form.screen()->geometry()));
         form.accept();
     });
-    windows.Form8.ShowFor(list, at);
+    windows.Others().Form8.ShowFor(list, at);
 }
 
 } // namespace
