@@ -2,8 +2,10 @@
 
 #include "Text.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,67 +20,86 @@ public:
     template <class KeyAt>
     std::optional<std::size_t> Find(std::string_view name, KeyAt keyAt) const
     {
-        return FindHashed(name, Hash(name), keyAt);
+        if (slots_.empty())
+            return std::nullopt;
+        const std::uint32_t hash = Hash(name);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
+            if (slots_[slot] == 0)
+                return std::nullopt;
+            if (Holds(slots_[slot], name, hash, keyAt))
+                return PositionIn(slots_[slot]);
+        }
     }
 
     // Adds the position unless an equal name is indexed already; false when one is.
     template <class KeyAt>
     bool Insert(std::string_view name, std::size_t position, KeyAt keyAt)
     {
-        const std::size_t hash = Hash(name);
-        if (FindHashed(name, hash, keyAt))
-            return false;
         if (2 * (used_ + 1) > slots_.size())
-            Grow(keyAt);
-        Place(hash, position);
-        ++used_;
-        return true;
+            Grow();
+        const std::uint32_t hash = Hash(name);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
+            if (slots_[slot] == 0) {
+                slots_[slot] = Entry(hash, position);
+                ++used_;
+                return true;
+            }
+            if (Holds(slots_[slot], name, hash, keyAt))
+                return false;
+        }
     }
 
 private:
-    static std::size_t Hash(std::string_view name)
+    // A slot keeps the name's hash beside its position + 1, so growing needs no name again and a
+    // probe looks at a name only when the hashes agree. 0 is an empty slot.
+    static std::uint64_t Entry(std::uint32_t hash, std::size_t position)
     {
-        std::uint64_t hash = 14695981039346656037ull;   // FNV-1a over the folded characters
-        for (const char c : name)
-            hash = (hash ^ static_cast<unsigned char>(FoldedAscii(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(hash ^ (hash >> 32));
+        return (std::uint64_t{hash} << 32) | static_cast<std::uint32_t>(position + 1);
+    }
+    static std::uint32_t HashIn(std::uint64_t entry) { return static_cast<std::uint32_t>(entry >> 32); }
+    static std::size_t PositionIn(std::uint64_t entry) { return static_cast<std::uint32_t>(entry) - 1u; }
+
+    template <class KeyAt>
+    static bool Holds(std::uint64_t entry, std::string_view name, std::uint32_t hash, KeyAt keyAt)
+    {
+        if (HashIn(entry) != hash)
+            return false;
+        const std::string_view held = keyAt(PositionIn(entry));
+        return held.size() == name.size() && (held == name || EqualsIgnoreCase(held, name));
+    }
+
+    // Eight characters at a time with bit 0x20 set in each: a letter's two cases then hash alike
+    // (other characters may too, which only costs a comparison).
+    static std::uint32_t Hash(std::string_view name)
+    {
+        constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+        std::uint64_t hash = name.size() * kMultiplier;
+        for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
+            hash = (hash ^ (word | kCaseBits)) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
     }
     std::size_t Mask() const { return slots_.size() - 1; }
 
-    template <class KeyAt>
-    std::optional<std::size_t> FindHashed(std::string_view name, std::size_t hash, KeyAt keyAt) const
+    void Grow()
     {
-        if (slots_.empty())
-            return std::nullopt;
-        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
-            if (slots_[slot] == 0)
-                return std::nullopt;
-            const std::string_view held = keyAt(slots_[slot] - 1);
-            if (held.size() == name.size() && (held == name || EqualsIgnoreCase(held, name)))
-                return slots_[slot] - 1;
-        }
-    }
-
-    void Place(std::size_t hash, std::size_t position)
-    {
-        std::size_t slot = hash & Mask();
-        while (slots_[slot] != 0)
-            slot = (slot + 1) & Mask();
-        slots_[slot] = static_cast<std::uint32_t>(position + 1);
-    }
-
-    template <class KeyAt>
-    void Grow(KeyAt keyAt)
-    {
-        std::vector<std::uint32_t> old(slots_.empty() ? 16 : 2 * slots_.size(), 0);
+        std::vector<std::uint64_t> old(slots_.empty() ? 16 : 2 * slots_.size(), 0);
         old.swap(slots_);
-        for (const std::uint32_t entry : old) {
-            if (entry != 0)
-                Place(Hash(keyAt(entry - 1)), entry - 1);
+        for (const std::uint64_t entry : old) {
+            if (entry == 0)
+                continue;
+            std::size_t slot = HashIn(entry) & Mask();
+            while (slots_[slot] != 0)
+                slot = (slot + 1) & Mask();
+            slots_[slot] = entry;
         }
     }
 
-    std::vector<std::uint32_t> slots_;   // position + 1; 0 is an empty slot
+    std::vector<std::uint64_t> slots_;
     std::size_t used_ = 0;
 };
 
