@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace evenmarch {
@@ -84,7 +85,8 @@ private:
 // The program's one shared state.
 ComVars& comVars();
 
-// The first line of a specification list whose first comma field equals key exactly, or "".
-std::string FindSpecLine(const StringList& list, const std::string& key);
+// The first line of a specification list whose first comma field equals key exactly, or "". The
+// view is into the list.
+std::string_view FindSpecLine(const StringList& list, std::string_view key);
 
 } // namespace evenmarch

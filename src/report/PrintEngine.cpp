@@ -288,7 +288,7 @@ void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, c
 
     if (model) {
         for (int field = 1; field <= 9; ++field)
-            variables_[static_cast<std::size_t>(kFirstCharacteristic + field - 1)] = ExtractField(model->Chars, field);
+            variables_[static_cast<std::size_t>(kFirstCharacteristic + field - 1)].assign(FieldView(model->Chars, field));
         variables_[kFrontArmour] = model->FrontArmour;
         variables_[kSideArmour] = model->SideArmour;
         variables_[kRearArmour] = model->RearArmour;
@@ -467,16 +467,17 @@ void PrintEngine::RenderWeaponRows(const ModelRec& model, const RepRec& label)
         const StringList& lines = **lists[k];
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool standard = k == 0;
-            const std::string key = standard ? lines[i] : ExtractField(lines[i], 1);
-            const std::string spec = FindSpecLine(vars_.WeaponSpecLines, key);
-            const std::string cost = standard ? std::string() : ExtractField(lines[i], 2);
-            variables_[kWeaponArmourPiercing] = ExtractField(spec, 4);
-            variables_[kWeaponCost] = cost.empty() ? "0" : cost;
-            variables_[kWeaponDescription] = ExtractField(spec, 6);
-            variables_[kWeaponName] = ExtractField(spec, 1);
-            variables_[kWeaponRange] = ExtractField(spec, 2);
-            variables_[kWeaponStrength] = ExtractField(spec, 3);
-            variables_[kWeaponType] = ExtractField(spec, 5);
+            const std::string_view key = standard ? std::string_view(lines[i]) : FieldView(lines[i], 1);
+            const std::string_view spec = FindSpecLine(vars_.WeaponSpecLines, key);
+            const std::string_view cost = standard ? std::string_view() : FieldView(lines[i], 2);
+            // Assigned in place: a row's values reuse the room of the row before.
+            variables_[kWeaponArmourPiercing].assign(FieldView(spec, 4));
+            variables_[kWeaponCost].assign(cost.empty() ? std::string_view("0") : cost);
+            variables_[kWeaponDescription].assign(FieldView(spec, 6));
+            variables_[kWeaponName].assign(FieldView(spec, 1));
+            variables_[kWeaponRange].assign(FieldView(spec, 2));
+            variables_[kWeaponStrength].assign(FieldView(spec, 3));
+            variables_[kWeaponType].assign(FieldView(spec, 5));
             PageTest(label, false, true);
             DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + weaponRowOffset_));
             if (i + 1 < lines.size() || laterListExists)
@@ -498,10 +499,10 @@ void PrintEngine::RenderSpecialRows(const ModelRec& model, const RepRec& label)
     }
     const StringList& lines = *model.SpecialAbilities;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string spec = FindSpecLine(vars_.SpecialSpecLines, ExtractField(lines[i], 2));
-        variables_[kSpecialCost] = ExtractField(lines[i], 3);
-        variables_[kSpecialName] = ExtractField(spec, 1);
-        variables_[kSpecialDescription] = ExtractField(spec, 2);
+        const std::string_view spec = FindSpecLine(vars_.SpecialSpecLines, FieldView(lines[i], 2));
+        variables_[kSpecialCost].assign(FieldView(lines[i], 3));
+        variables_[kSpecialName].assign(FieldView(spec, 1));
+        variables_[kSpecialDescription].assign(FieldView(spec, 2));
         PageTest(label, false, true);
         DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + specialRowOffset_));
         if (i + 1 < lines.size())

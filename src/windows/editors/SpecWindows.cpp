@@ -95,7 +95,7 @@ void TForm8::ShowFor(const QListWidget& list, const QPoint& point)
         return;
     SetHeaders(StringGrid1, {"Name", "R", "S", "AP", "Type", "Description"});
     StringGrid1->SetCell(0, 1, ToQt(ExtractField(FromQt(item->text()), 1)));
-    const std::string line = FindSpecLine(comVars().WeaponSpecLines, NameField(*item, 1));
+    const std::string_view line = FindSpecLine(comVars().WeaponSpecLines, NameField(*item, 1));
     for (int column = 1; column <= 5; ++column)
         StringGrid1->SetCell(column, 1, ToQt(ExtractField(line, column + 1)));
     ShowModal(*this);
