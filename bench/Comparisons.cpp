@@ -57,9 +57,9 @@ void CheckScaling(Scaling scaling)
 void ComparingReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
-    // With repetitions, the mean of the repetitions stands for the figure.
+    // With repetitions, their median stands for the figure: a shared machine's bursts move a mean.
     for (const Run& run : runs) {
-        const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "mean";
+        const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
         if (usable && !run.error_occurred)
             seconds_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
@@ -73,11 +73,11 @@ bool ComparingReporter::PrintTable(std::ostream& out) const
         const double ratio = figureTime / limitTime;
         const bool met = ratio <= goal;
         allMet = allMet && met;
-        out << Pad(figure, 28) << Pad(Duration(figureTime), 12) << Pad(limit, 28) << Pad(Duration(limitTime), 12)
+        out << Pad(figure, 28) << Pad(Duration(figureTime), 12) << Pad(limit, 32) << Pad(Duration(limitTime), 12)
             << Pad(Ratio(ratio), 8) << Pad("<= " + Ratio(goal), 9) << (met ? "met" : "MISSED") << '\n';
     };
 
-    out << '\n' << Pad("figure", 28) << Pad("time", 12) << Pad("limit", 28) << Pad("time", 12) << Pad("ratio", 8)
+    out << '\n' << Pad("figure", 28) << Pad("time", 12) << Pad("limit", 32) << Pad("time", 12) << Pad("ratio", 8)
         << Pad("goal", 9) << '\n';
     for (const Comparison& c : Comparisons()) {
         const auto figure = seconds_.find(c.figure);
