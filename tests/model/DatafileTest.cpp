@@ -108,7 +108,7 @@ TEST(Datafile, NumberedKeysAreFoundAsTheirNamesWouldBeLookedUp)
 {
     // Any case; no leading zero, sign or blank before the number; the first of a repeated key.
     const ComVars vars = LoadText("[Race]\nName=R\n[Troop1]\nName=A\nweapon2=Sword\nWeapon1=Rifle\nWEAPON3=Axe\n"
-                                  "Weapon3=Mace\nWeapon04=Club\nWeapons=2\nR_Weapon01=1,Rifle,Axe,1\n"
+                                  "Weapon3=Mace\nWeapon04=Club\nWeapon 4=Flail\nWeapons=2\nR_Weapon01=1,Rifle,Axe,1\n"
                                   "A_Weapon+1=Knife,1\nSpecial99999999999999999999=1,Zeal,5,0\n");
     const AllModelRec& entry = vars.Entry(1);
     ASSERT_TRUE(entry.StandardWeapons.has_value());
