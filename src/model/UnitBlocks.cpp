@@ -54,6 +54,21 @@ void Store(OptionalStringList& list, const std::vector<std::string_view>& lines)
         list.emplace(lines.begin(), lines.end());
 }
 
+// Reads the lines before the marker into the list; false when the text ends before the marker.
+bool ReadListUpTo(LineReader& reader, std::string_view marker, OptionalStringList& list, std::vector<std::string_view>& scratch)
+{
+    scratch.clear();
+    std::string_view line = reader.ReadLineView();
+    while (line != marker && !reader.AtEnd()) {
+        scratch.push_back(line);
+        line = reader.ReadLineView();
+    }
+    if (line != marker)
+        return false;
+    Store(list, scratch);
+    return true;
+}
+
 // Reads one model block; returns the last line read, which tells what follows, or nothing when the
 // text ends before the block's "SP$" marker: every block we write has it, so the file was cut short.
 // The returned view points into the reader's text; scratch is room for gathering a list.
@@ -85,25 +100,10 @@ std::optional<std::string_view> ReadModelBlock(LineReader& reader, ModelRec& mod
         reader.ReadLineView();   // the "RW$" marker
     }
 
-    scratch.clear();
-    line = reader.ReadLineView();
-    while (line != "AW$" && !reader.AtEnd()) {
-        scratch.push_back(line);
-        line = reader.ReadLineView();
-    }
-    if (line != "AW$")
+    if (!ReadListUpTo(reader, "AW$", model.ReplaceWeapons, scratch))
         return std::nullopt;
-    Store(model.ReplaceWeapons, scratch);
-
-    scratch.clear();
-    line = reader.ReadLineView();
-    while (line != "SP$" && !reader.AtEnd()) {
-        scratch.push_back(line);
-        line = reader.ReadLineView();
-    }
-    if (line != "SP$")
+    if (!ReadListUpTo(reader, "SP$", model.AdditionalWeapons, scratch))
         return std::nullopt;
-    Store(model.AdditionalWeapons, scratch);
 
     scratch.clear();
     line = reader.ReadLineView();

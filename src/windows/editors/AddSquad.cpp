@@ -193,7 +193,7 @@ void TForm5::BitBtn1Click()
             models.front() = std::move(*next++);
         models.insert(models.end(), std::make_move_iterator(next), std::make_move_iterator(lines.end()));
     }
-    squadEditor_.ModelsAdded();
+    squadEditor_.ModelsChanged();
     accept();
 }
 

@@ -20,40 +20,52 @@ namespace evenmarch {
 
 namespace {
 
-StringGrid* MakeSpecificationGrid(QDialog* window, const std::vector<int>& widths)
+std::string NameField(const QListWidgetItem& item, int field)
 {
-    auto* grid = new StringGrid(static_cast<int>(widths.size()), window);
-    grid->setObjectName(QStringLiteral("StringGrid1"));
+    return TrimTrailingSpaces(ExtractField(FromQt(item.text()), field));
+}
+
+} // namespace
+
+SpecificationWindow::SpecificationWindow(QWidget* parent, const QString& objectName, const QString& title, QSize size,
+    const std::vector<int>& columnWidths)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(objectName);
+    setWindowTitle(title);
+    setModal(true);
+    setFixedSize(size);
+
+    StringGrid1 = new StringGrid(static_cast<int>(columnWidths.size()), this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     QFont small(QStringLiteral("Arial"));
     small.setPointSize(7);
-    grid->setFont(small);
-    grid->horizontalHeader()->setFont(small);
-    grid->horizontalHeader()->setFixedHeight(14);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setFocusPolicy(Qt::NoFocus);
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        grid->setColumnWidth(static_cast<int>(column), widths[column]);
-    grid->SetRowCount(2);
-    for (std::size_t column = 0; column < widths.size(); ++column)
-        grid->SetCellAlignment(static_cast<int>(column), 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->clearSelection();
-    grid->viewport()->installEventFilter(window);
-    auto* layout = new QVBoxLayout(window);
+    StringGrid1->setFont(small);
+    StringGrid1->horizontalHeader()->setFont(small);
+    StringGrid1->horizontalHeader()->setFixedHeight(14);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    StringGrid1->setFocusPolicy(Qt::NoFocus);
+    for (std::size_t column = 0; column < columnWidths.size(); ++column)
+        StringGrid1->setColumnWidth(static_cast<int>(column), columnWidths[column]);
+    StringGrid1->SetRowCount(2);
+    for (std::size_t column = 0; column < columnWidths.size(); ++column)
+        StringGrid1->SetCellAlignment(static_cast<int>(column), 1, Qt::AlignLeft | Qt::AlignVCenter);
+    StringGrid1->clearSelection();
+    StringGrid1->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(grid);
-    return grid;
+    layout->addWidget(StringGrid1);
 }
 
-void SetHeaders(StringGrid* grid, const std::vector<const char*>& headers)
+void SpecificationWindow::SetHeaders(const std::vector<const char*>& headers)
 {
     for (std::size_t column = 0; column < headers.size(); ++column)
-        grid->SetHeader(static_cast<int>(column), QString::fromLatin1(headers[column]), Qt::AlignLeft | Qt::AlignVCenter);
+        StringGrid1->SetHeader(static_cast<int>(column), QString::fromLatin1(headers[column]), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// The item under the point, or nullptr; the window is placed beside the pointer when there is one.
-const QListWidgetItem* ItemAndPlace(QDialog& window, const QListWidget& list, const QPoint& point)
+const QListWidgetItem* SpecificationWindow::ItemAndPlace(const QListWidget& list, const QPoint& point)
 {
     const QListWidgetItem* item = list.itemAt(point);
     if (!item)
@@ -62,38 +74,37 @@ const QListWidgetItem* ItemAndPlace(QDialog& window, const QListWidget& list, co
     const QScreen* screen = QGuiApplication::screenAt(onScreen);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    window.move(SpecificationWindowPosition(onScreen, screen->geometry()));
+    move(SpecificationWindowPosition(onScreen, screen->geometry()));
     return item;
 }
 
-std::string NameField(const QListWidgetItem& item, int field)
+void SpecificationWindow::mousePressEvent(QMouseEvent*)
 {
-    return TrimTrailingSpaces(ExtractField(FromQt(item.text()), field));
+    accept();
 }
 
-bool IsClickOn(QObject* watched, QEvent* event, const StringGrid* grid)
+bool SpecificationWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    return watched == grid->viewport() && event->type() == QEvent::MouseButtonPress;
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        GridClicked();
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
-
-} // namespace
 
 TForm8::TForm8(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SpecificationWindow(parent, QStringLiteral("Form8"), QStringLiteral("Weapon Specifications"), QSize(520, 52),
+        {134, 23, 22, 20, 84, 212})
 {
-    setObjectName(QStringLiteral("Form8"));
-    setWindowTitle(QStringLiteral("Weapon Specifications"));
-    setModal(true);
-    setFixedSize(520, 52);
-    StringGrid1 = MakeSpecificationGrid(this, {134, 23, 22, 20, 84, 212});
 }
 
 void TForm8::ShowFor(const QListWidget& list, const QPoint& point)
 {
-    const QListWidgetItem* item = ItemAndPlace(*this, list, point);
+    const QListWidgetItem* item = ItemAndPlace(list, point);
     if (!item)
         return;
-    SetHeaders(StringGrid1, {"Name", "R", "S", "AP", "Type", "Description"});
+    SetHeaders({"Name", "R", "S", "AP", "Type", "Description"});
     StringGrid1->SetCell(0, 1, ToQt(ExtractField(FromQt(item->text()), 1)));
     const std::string_view line = FindSpecLine(comVars().WeaponSpecLines, NameField(*item, 1));
     for (int column = 1; column <= 5; ++column)
@@ -101,55 +112,27 @@ void TForm8::ShowFor(const QListWidget& list, const QPoint& point)
     ShowModal(*this);
 }
 
-void TForm8::mousePressEvent(QMouseEvent*)
+void TForm8::GridClicked()
 {
-    accept();
-}
-
-bool TForm8::eventFilter(QObject* watched, QEvent* event)
-{
-    if (IsClickOn(watched, event, StringGrid1)) {
-        StringGrid1->SetCol(0);
-        accept();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    StringGrid1->SetCol(0);
 }
 
 TForm9::TForm9(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SpecificationWindow(parent, QStringLiteral("Form9"), QStringLiteral("Special Ability Specification"), QSize(535, 52),
+        {166, 332})
 {
-    setObjectName(QStringLiteral("Form9"));
-    setWindowTitle(QStringLiteral("Special Ability Specification"));
-    setModal(true);
-    setFixedSize(535, 52);
-    StringGrid1 = MakeSpecificationGrid(this, {166, 332});
 }
 
 void TForm9::ShowFor(const QListWidget& list, const QPoint& point, int nameField)
 {
-    const QListWidgetItem* item = ItemAndPlace(*this, list, point);
+    const QListWidgetItem* item = ItemAndPlace(list, point);
     if (!item)
         return;
-    SetHeaders(StringGrid1, {"Name", "Description"});
+    SetHeaders({"Name", "Description"});
     const std::string name = NameField(*item, nameField);
     StringGrid1->SetCell(0, 1, ToQt(name));
     StringGrid1->SetCell(1, 1, ToQt(ExtractField(FindSpecLine(comVars().SpecialSpecLines, name), 2)));
     ShowModal(*this);
-}
-
-void TForm9::mousePressEvent(QMouseEvent*)
-{
-    accept();
-}
-
-bool TForm9::eventFilter(QObject* watched, QEvent* event)
-{
-    if (IsClickOn(watched, event, StringGrid1)) {
-        accept();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace evenmarch

@@ -565,7 +565,7 @@ void TForm3::CoolBtn1Click()
         ShowModal(*addModels_);
 }
 
-void TForm3::ModelsAdded()
+void TForm3::ModelsChanged()
 {
     filledRow_ = -1;
     filledSlot_ = -1;
@@ -594,11 +594,7 @@ void TForm3::CoolBtn2Click()
         CoolStringGrid1->SetRowCount(CoolStringGrid1->RowCount() - 1);
 
     CoolBtn2->setEnabled(false);
-    filledRow_ = -1;
-    filledSlot_ = -1;
-    FillGrid();
-    SetGridEditable(SquadHasModels());
-    AfterGridChange();
+    ModelsChanged();
 }
 
 void TForm3::CoolBtn3Click()

@@ -40,7 +40,8 @@ public:
     // Offered to the add-models dialog.
     QString GridCell(int column, int row) const;
     int GridRowCount() const;
-    void ModelsAdded();
+    // Refills the grid from the model list under edit once lines were added or removed.
+    void ModelsChanged();
 
     // The squad total by the squad points rule over the grid as it stands; also refreshes the
     // four totals panels.

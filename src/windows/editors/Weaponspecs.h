@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QDialog>
-
-class QListWidget;
+#include "SpecificationWindow.h"
 
 namespace evenmarch {
 
-class StringGrid;
-
 // Shows one weapon's specification from the race datafile; a click closes it.
-class TForm8 : public QDialog {
+class TForm8 : public SpecificationWindow {
     Q_OBJECT
 
 public:
@@ -18,14 +14,8 @@ public:
     // For the item of list under point (in the list's viewport); nothing when no item is there.
     void ShowFor(const QListWidget& list, const QPoint& point);
 
-    StringGrid* Grid() const { return StringGrid1; }
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    StringGrid* StringGrid1;
+    void GridClicked() override;
 };
 
 } // namespace evenmarch
