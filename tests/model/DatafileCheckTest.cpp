@@ -2,6 +2,7 @@
 
 #include "model/ComVars.h"
 #include "model/Datafile.h"
+#include "model/FileAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,16 @@ TEST(DatafileCheck, TheSampleRaceReportsNothing)
     ASSERT_TRUE(file.has_value());
     for (const DatafileProblem& problem : CheckDatafile(*file))
         ADD_FAILURE() << problem.line << ": " << ProblemKindName(problem.kind) << ": " << problem.text;
+}
+
+TEST(DatafileCheck, TheUserGuideShowsEveryKind)
+{
+    const auto guide = ReadWholeFile(std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/help/index.html");
+    ASSERT_FALSE(guide.error.has_value());
+    for (int kind = 0; kind <= static_cast<int>(Kind::ExtraFields); ++kind) {
+        const std::string name(ProblemKindName(static_cast<Kind>(kind)));
+        EXPECT_NE(guide.text.find("<tr><td><code>" + name + "</code></td>"), std::string::npos) << name;
+    }
 }
 
 TEST(DatafileCheck, ReportsInLineOrderWithTheKeyAsWritten)
