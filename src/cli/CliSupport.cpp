@@ -20,10 +20,14 @@ const char* const kUsage =
     "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
     "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
     "      prints the army list (or one unit) through a report template into a PDF\n"
+    "  lint DATAFILE [--json]\n"
+    "      every problem of a race datafile, one a line: FILE:LINE: KIND: TEXT\n"
     "\n"
     "Options:\n"
     "  --help      show this text\n"
-    "  --version   show the program's version\n";
+    "  --version   show the program's version\n"
+    "\n"
+    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems.\n";
 
 std::string Arguments::Value(const std::string& option) const
 {
@@ -57,13 +61,21 @@ int Refuse(std::ostream& err, std::string message)
     return kRefused;
 }
 
-bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
+std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err)
 {
-    const std::optional<IniFile> file = IniFile::Load(path);
+    std::optional<IniFile> file = IniFile::Load(path);
     if (DatafileRaceName(file).empty()) {
         Refuse(err, messages::kNotADatafile);
-        return false;
+        return std::nullopt;
     }
+    return file;
+}
+
+bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
+{
+    const std::optional<IniFile> file = OpenDatafile(path, err);
+    if (!file)
+        return false;
     ReadDatafile(vars, *file);
     return true;
 }

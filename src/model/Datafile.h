@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace evenmarch {
 
@@ -18,5 +19,10 @@ std::string DatafileRaceName(const std::optional<IniFile>& file);
 // compared exactly), at most as many as the catalogue holds. onTroopSection(k) is called just
 // before section k is read, so a window can show the progress.
 void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection = {});
+
+// The positions in file.SectionNames() of the sections named Troop1, Troop2, ... that ReadDatafile
+// reads as entries 1, 2, ...; the values of each come from the first section of its name, found
+// without regard to case, as for every lookup by name.
+std::vector<std::size_t> TroopSectionOrder(const IniFile& file);
 
 } // namespace evenmarch
