@@ -82,6 +82,12 @@ inline std::string UnknownTroopTypeInList(const std::string& troopType)
         + "'. That unit was left out.";
 }
 
+// Label properties; the field is named as the dialog captions it.
+inline std::string NotASize(const std::string& field)
+{
+    return "The " + field + " must be a whole number of 0 or more.";
+}
+
 // Printing
 inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";
 inline constexpr const char* kNoUnitSelected =
