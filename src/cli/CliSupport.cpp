@@ -100,6 +100,10 @@ bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
         Refuse(err, messages::kFileCutShort);
         return false;
     }
+    if (read.status == ArmyListRead::Status::NoUnitReadable) {
+        Refuse(err, messages::kNoUnitReadable);
+        return false;
+    }
     for (const UnitBlockOutcome& refused : read.refused)
         Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
     return true;

@@ -35,6 +35,9 @@ ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::strin
         if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
     }
+    // Every block refused: the file holds no list we can read, so the one in memory stays.
+    if (units.empty() && !result.refused.empty())
+        return {ArmyListRead::Status::NoUnitReadable, {}};
     vars.ClearArmyList();
     vars.ListFileName = fileName;
     vars.Units = std::move(units);

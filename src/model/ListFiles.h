@@ -16,13 +16,14 @@ inline constexpr const char* kListVersion = "Version 2.0";
 std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units);
 
 struct ArmyListRead {
-    enum class Status { NotThisRace, WrongVersion, CutShort, Read };
+    enum class Status { NotThisRace, WrongVersion, CutShort, NoUnitReadable, Read };
     Status status;
     std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
 };
 
-// Checks the race and version lines; when both pass and no unit block is cut short, replaces the
-// army list with the file's units (ListFileName becomes fileName). Otherwise nothing changes.
+// Checks the race and version lines; when both pass, no unit block is cut short and the file holds
+// either no block or at least one readable unit, replaces the army list with the file's units
+// (ListFileName becomes fileName). Otherwise nothing changes.
 ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName);
 
 // A troop file: the race line and one unit block.

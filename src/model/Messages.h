@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Text.h"
+
 #include <string>
 
 // Every text the program shows in a message box, kept in one place so the windows and the
-// command-line tool say the same words. "\r" starts a new line in the box.
+// command-line tool say the same words. "\r" starts a new line in the box. Text taken from a file
+// is shown escaped (EscapedForMessage).
 namespace evenmarch::messages {
 
 inline constexpr const char* kNotADatafile =
@@ -43,6 +46,8 @@ inline constexpr const char* kNotThisRace =
 inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
 inline constexpr const char* kFileCutShort =
     "The file ends in the middle of a unit: it was cut short or is damaged. Nothing was read from it.";
+inline constexpr const char* kNoUnitReadable =
+    "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 
 // The operating system's error number when a file cannot be created or opened.
 inline std::string WriteError(int code)
@@ -62,17 +67,25 @@ inline std::string SaveFailed(const std::string& reason)
 
 inline std::string TroopfileNameTaken(const std::string& troopWord, const std::string& name)
 {
-    return "This troopfile is a " + troopWord + " type that allready contains a unit with the name '" + name
+    return "This troopfile is a " + troopWord + " type that allready contains a unit with the name '"
+        + EscapedForMessage(name)
         + "'! Please rename this unit before loading this troopfile or pick another troopfile";
 }
 inline std::string NotATroopFile(const std::string& troopType)
 {
-    return "This is not a troop file of the loaded race: its unit's troop type '" + troopType
+    return "This is not a troop file of the loaded race: its unit's troop type '" + EscapedForMessage(troopType)
         + "' is none of HQ, EL, TR, FA and HS. Nothing was added.";
 }
 inline std::string UnknownTroopTypeInList(const std::string& troopType)
 {
-    return "This list holds a unit of the unknown troop type '" + troopType + "'. That unit was left out.";
+    return "This list holds a unit of the unknown troop type '" + EscapedForMessage(troopType)
+        + "'. That unit was left out.";
+}
+
+// Label properties; the field is named as the dialog captions it.
+inline std::string NotASize(const std::string& field)
+{
+    return "The " + field + " must be a whole number of 0 or more.";
 }
 
 // Printing

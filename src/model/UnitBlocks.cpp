@@ -117,7 +117,13 @@ std::optional<std::string_view> ReadModelBlock(LineReader& reader, ModelRec& mod
     return line;
 }
 
-// Reads one squad block; returns the last line read, or nothing when the text was cut short.
+bool IsSeparator(std::string_view line)
+{
+    return line == "#" || line == "*" || line == "**";
+}
+
+// Reads one squad block; returns the last line read, or nothing when the text was cut short: we
+// write every squad with a model block, so a text that ends before one was cut.
 std::optional<std::string_view> ReadSquadBlock(LineReader& reader, SquadRec& squad, std::vector<std::string_view>& scratch)
 {
     squad.Name = reader.ReadLine();
@@ -130,15 +136,21 @@ std::optional<std::string_view> ReadSquadBlock(LineReader& reader, SquadRec& squ
         if (last == "*" || last == "**")
             break;
     }
+    if (squad.Models.empty())
+        return std::nullopt;
     squad.Points = SquadPoints(squad.Models);
     squad.ModelCount = SquadModelCount(squad.Models);
     return last;
 }
 
-void SkipRestOfBlock(LineReader& reader)
+// Skips to the "**" that ends the block; false when the text ends right after that "**".
+bool SkipRestOfBlock(LineReader& reader)
 {
-    while (!reader.AtEnd() && reader.ReadLineView() != "**") {
+    while (!reader.AtEnd()) {
+        if (reader.ReadLineView() == "**")
+            return !reader.AtEnd();
     }
+    return true;
 }
 
 } // namespace
@@ -202,7 +214,8 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
     // A unit of an unknown troop type would be listed nowhere and could never be edited or
     // deleted, yet it would be saved with the list from then on.
     if (TroopTypeIndex(unit.TroopType) < 0) {
-        SkipRestOfBlock(reader);
+        if (!SkipRestOfBlock(reader))
+            return {UnitBlockOutcome::Status::CutShort, unit.TroopType, {}};
         return {UnitBlockOutcome::Status::UnknownTroopType, unit.TroopType, {}};
     }
 
@@ -221,6 +234,9 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
         unit.Points = SaturatingAdd(unit.Points, squad.Points);
         unit.Squads.push_back(std::move(squad));
     } while (!reader.AtEnd() && last != "**");
+    // A separator always has a model, squad or unit after it: a text that ends on one was cut.
+    if (reader.AtEnd() && IsSeparator(last))
+        return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
 
     UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, unit.Name};
     units.push_back(std::move(unit));

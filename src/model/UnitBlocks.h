@@ -23,7 +23,7 @@ struct UnitBlockOutcome {
         Added,              // appended at the end of the army list
         NameTaken,          // a unit of its troop type already has its name; nothing added
         UnknownTroopType,   // its troop type line is none of the five codes; nothing added
-        CutShort,           // the text ends inside one of its model blocks; nothing added
+        CutShort,           // the text ends inside the block or right after a separator; nothing added
     };
     Status status;
     std::string troopType;

@@ -163,6 +163,9 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
 {
     WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
     WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
+    WriteText(Path("garbage.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b[2J\xff\xfe\r\n\x01\x02");
+    WriteText(Path("cut.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
+                               "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n**\r\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"catalogue", Path("missing.ini")},
             "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
@@ -173,6 +176,8 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
         {{"summary", kIronLegion, Path("orcs.evl")}, std::string(messages::kNotThisRace) + "\n"},
         {{"summary", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
         {{"summary", kIronLegion, Path("absent.evl")}, messages::ReadError(ENOENT) + "\n"},
+        {{"summary", kIronLegion, Path("garbage.evl")}, std::string(messages::kNoUnitReadable) + "\n"},
+        {{"summary", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliRun run = RunCli(arguments);
@@ -180,6 +185,18 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
         EXPECT_EQ(run.err, message);
         EXPECT_EQ(run.out, "");
     }
+}
+
+TEST_F(CliTest, FileTextInAMessageReachesStandardErrorEscaped)
+{
+    WriteText(Path("odd.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\xff\r\n**\r\n"
+                               "HQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n\r\n\r\n\r\n"
+                               "5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n");
+    const CliRun run = RunCli({"summary", kIronLegion, Path("odd.evl")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+        "This list holds a unit of the unknown troop type '\\x1b]0;owned\\x07\\xff'. That unit was left out.\n");
+    EXPECT_NE(run.out.find("Guard"), std::string::npos);
 }
 
 TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)

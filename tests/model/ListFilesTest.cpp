@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace evenmarch {
 namespace {
 
@@ -83,28 +85,71 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
     const std::string text = ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), armed});
     const std::vector<UnitRec> kept{Unit("TR", "Kept", {{"Line", 20}})};
 
-    // A cut inside a model block, after its name line began and before its "SP$" marker, is seen;
-    // elsewhere the file ends where a shorter list could end.
+    // A cut inside a model block, after its name line began and before its "SP$" marker, is seen; so
+    // is one after a separator ("*", "**"), which always has a squad or unit after it, up to that
+    // squad's first model. Elsewhere the file ends where a shorter list could end, or inside a
+    // troop type code, which is no code then.
     const auto count = [&](const std::string& what, std::size_t before) {
         int found = 0;
         for (auto at = text.find(what); at != std::string::npos && at + what.size() <= before; at = text.find(what, at + 1))
             ++found;
         return found;
     };
-    for (std::size_t cut = text.find("HQ"); cut < text.size(); ++cut) {
+    const std::size_t unitsStart = text.find("HQ");
+    const std::size_t secondCode = text.find("**\r\nEL") + 4;
+    for (std::size_t cut = unitsStart; cut < text.size(); ++cut) {
         vars.Units = kept;
         vars.ListFileName = "kept.evl";
-        const ArmyListRead read = ReadArmyList(std::string_view(text).substr(0, cut), vars, "cut.evl");
+        const std::string_view tail = std::string_view(text).substr(0, cut);
+        const ArmyListRead read = ReadArmyList(tail, vars, "cut.evl");
         const bool insideAModel = count("\r\nM", cut) > count("SP$", cut);
-        if (insideAModel) {
-            ASSERT_EQ(read.status, ArmyListRead::Status::CutShort) << "cut at " << cut;
+        const std::size_t lastMarker = tail.rfind("SP$");
+        const bool afterSeparator = lastMarker != std::string_view::npos
+            && tail.find_first_of("*#", lastMarker) != std::string_view::npos;
+        const bool insideACode = cut == unitsStart + 1 || cut == secondCode + 1;
+        ArmyListRead::Status expected = ArmyListRead::Status::Read;
+        if (cut == unitsStart + 1)
+            expected = ArmyListRead::Status::NoUnitReadable;   // "H" is the only block
+        else if (!insideACode && cut != unitsStart
+            && (insideAModel || afterSeparator || lastMarker == std::string_view::npos))
+            expected = ArmyListRead::Status::CutShort;
+        ASSERT_EQ(read.status, expected) << "cut at " << cut << ": " << tail.substr(cut > 20 ? cut - 20 : 0);
+        if (expected == ArmyListRead::Status::Read) {
+            EXPECT_EQ(vars.ListFileName, "cut.evl");
+        } else {
             EXPECT_EQ(vars.Units, kept) << "cut at " << cut;
             EXPECT_EQ(vars.ListFileName, "kept.evl");
-        } else {
-            ASSERT_EQ(read.status, ArmyListRead::Status::Read) << "cut at " << cut;
-            EXPECT_EQ(vars.ListFileName, "cut.evl");
         }
     }
+}
+
+TEST_F(ListFilesTest, AListOfWhichNothingCanBeReadLeavesTheListAsItWas)
+{
+    std::string garbage = "Iron Legion\r\nVersion 2.0\r\n";
+    for (int i = 0; i < 200; ++i)
+        garbage += static_cast<char>((i * 73 + 11) % 256);
+    const std::vector<std::string> texts{garbage, "Iron Legion\r\nVersion 2.0\r\nXX\r\nName\r\n",
+        "Iron Legion\r\nVersion 2.0\r\n\x1b[2J\r\n**\r\nQQ\r\n"};
+    const std::vector<UnitRec> kept{Unit("TR", "Kept", {{"Line", 20}})};
+    for (const std::string& text : texts) {
+        vars.Units = kept;
+        vars.ListFileName = "kept.evl";
+        const ArmyListRead read = ReadArmyList(text, vars, "garbage.evl");
+        EXPECT_EQ(read.status, ArmyListRead::Status::NoUnitReadable) << text;
+        EXPECT_TRUE(read.refused.empty());
+        EXPECT_EQ(vars.Units, kept);
+        EXPECT_EQ(vars.ListFileName, "kept.evl");
+    }
+
+    // One readable unit among unreadable blocks is read, and the others are reported.
+    const std::string mixed = "Iron Legion\r\nVersion 2.0\r\nXX\r\n**\r\n"
+        + ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}})}).substr(26);
+    const ArmyListRead read = ReadArmyList(mixed, vars, "mixed.evl");
+    EXPECT_EQ(read.status, ArmyListRead::Status::Read);
+    ASSERT_EQ(read.refused.size(), 1u);
+    EXPECT_EQ(read.refused[0].troopType, "XX");
+    ASSERT_EQ(vars.Units.size(), 1u);
+    EXPECT_EQ(vars.ListFileName, "mixed.evl");
 }
 
 TEST_F(ListFilesTest, ProposedTroopFileNames)
@@ -133,11 +178,16 @@ TEST_F(ListFilesTest, ATroopFileAddsItsUnitToItsOwnTroopType)
 
 TEST_F(ListFilesTest, ATroopFileCutShortAddsNothing)
 {
-    const std::string text = TroopFileText("Iron Legion", Unit("FA", "Riders", {{"Fast", 60}}));
-    const auto outcome = ReadTroopFile(std::string_view(text).substr(0, text.find("AW$")), vars);
-    ASSERT_TRUE(outcome.has_value());
-    EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::CutShort);
-    EXPECT_TRUE(vars.Units.empty());
+    UnitRec riders = Unit("FA", "Riders", {{"Fast", 60}, {"Faster", 70}});
+    riders.Squads[0].Models.push_back(riders.Squads[0].Models[0]);
+    const std::string text = TroopFileText("Iron Legion", riders);
+    for (const char* end : {"AW$", "\r\n#\r\n", "\r\n*\r\n"}) {
+        const std::size_t cut = text.find(end) + (end[0] == '\r' ? std::strlen(end) : 0);
+        const auto outcome = ReadTroopFile(std::string_view(text).substr(0, cut), vars);
+        ASSERT_TRUE(outcome.has_value());
+        EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::CutShort) << end;
+        EXPECT_TRUE(vars.Units.empty());
+    }
 }
 
 TEST_F(ListFilesTest, ATroopFileOfAnotherRaceOrOfOneLineIsNotRead)

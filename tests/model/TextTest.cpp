@@ -92,6 +92,35 @@ TEST(CaseInsensitiveText, ComparesLettersWithoutRegardToCase)
     EXPECT_LT(CompareIgnoreCase("Long common prefix", "LONG COMMON PREFIX, longer"), 0);
 }
 
+struct EscapeCase {
+    const char* what;
+    std::string text;
+    std::string shown;
+};
+
+class EscapedForMessageTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(EscapedForMessageTest, ShowsControlsAndStrayBytesAsEscapes)
+{
+    EXPECT_EQ(EscapedForMessage(GetParam().text), GetParam().shown) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EscapedForMessageTest,
+    ::testing::Values(EscapeCase{"plain text", "Line Gunner Team", "Line Gunner Team"},
+        EscapeCase{"a terminal escape", "\x1b[2J\x1b]0;owned\x07", "\\x1b[2J\\x1b]0;owned\\x07"},
+        EscapeCase{"line ends, tab, delete", "a\rb\nc\td\x7f", "a\\x0db\\x0ac\\x09d\\x7f"},
+        EscapeCase{"a zero byte", std::string("a\0b", 3), "a\\x00b"},
+        EscapeCase{"valid UTF-8 kept", "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1",
+            "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1"},
+        EscapeCase{"a control of the second range", "a\xc2\x9b" "1m", "a\\xc2\\x9b1m"},
+        EscapeCase{"no-break space kept", "a\xc2\xa0" "b", "a\xc2\xa0" "b"},
+        EscapeCase{"a lone high byte", "Gr\xfcn", "Gr\\xfcn"},
+        EscapeCase{"a cut sequence", "\xe2\x82", "\\xe2\\x82"},
+        EscapeCase{"an overlong form", "\xc0\xaf", "\\xc0\\xaf"},
+        EscapeCase{"an encoded surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        EscapeCase{"beyond the last code point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        EscapeCase{"empty", "", ""}));
+
 TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplicates)
 {
     SortedStringList list;

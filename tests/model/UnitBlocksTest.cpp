@@ -228,6 +228,44 @@ TEST(UnitBlocks, ABlockCutShortBeforeItsMarkersIsRefused)
     EXPECT_EQ(vars.Units[0].Squads.at(0).Models.at(0).SpecialAbilities, StringList{"1,Grit,2,0"});
 }
 
+TEST(UnitBlocks, ATextEndingRightAfterASeparatorOrBeforeASquadsFirstModelIsCutShort)
+{
+    const std::string model = Lines({"A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$"});
+    const std::vector<std::string> cuts{
+        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"#"}),
+        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"*"}),
+        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"*", "Second"}),
+        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"**"}),
+        Lines({"HQ", "Cut", "Squad"}) + model + "**",   // no line end after the last line
+        Lines({"HQ", "Cut", "Squad"}),
+        Lines({"HQ", "Cut"}),
+        Lines({"HQ"}),
+        Lines({"Odd", "Cut", "Squad"}) + model + Lines({"**"}),   // a block skipped up to the end
+    };
+    for (const std::string& text : cuts) {
+        ComVars vars;
+        const auto outcomes = ReadAll(text, vars);
+        ASSERT_EQ(outcomes.size(), 1u) << text;
+        EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::CutShort) << text;
+        EXPECT_TRUE(vars.Units.empty()) << text;
+    }
+}
+
+TEST(UnitBlocks, FileTextInARefusalIsShownEscaped)
+{
+    ComVars vars;
+    const auto outcomes = ReadAll(Lines({"\x1b]0;x\x07", "Odd"}), vars);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::ArmyList),
+        "This list holds a unit of the unknown troop type '\\x1b]0;x\\x07'. That unit was left out.");
+    EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::TroopFile),
+        "This is not a troop file of the loaded race: its unit's troop type '\\x1b]0;x\\x07' is none of HQ, EL, TR, "
+        "FA and HS. Nothing was added.");
+    EXPECT_EQ(RefusalMessage({UnitBlockOutcome::Status::NameTaken, "EL", "Blades\x1b[2J\xff"}, UnitFileKind::TroopFile),
+        "This troopfile is a Elite type that allready contains a unit with the name 'Blades\\x1b[2J\\xff'! Please "
+        "rename this unit before loading this troopfile or pick another troopfile");
+}
+
 TEST(UnitBlocks, ATakenNameIsRefusedAndTheListStaysAsItWas)
 {
     ComVars vars;

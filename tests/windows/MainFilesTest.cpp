@@ -168,6 +168,48 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     EXPECT_EQ(comVars().ListFileName, "");
 }
 
+TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable)
+{
+    SetUnits({RealUnit("Kept", "HQ", 1, 50)});
+    comVars().ListFileName = Path("kept.evl");
+    const std::string whole = ArmyListText("Iron Legion", {RealUnit("One", "TR", 2, 10), RealUnit("Two", "TR", 3, 10)});
+    const std::string afterSeparator = whole.substr(0, whole.find("**\r\n") + 4);
+    std::string garbage = "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\r\n";
+    for (int i = 0; i < 64; ++i)
+        garbage += static_cast<char>(0x80 + i * 2);
+    WriteText(Path("cut.evl"), afterSeparator);
+    WriteText(Path("garbage.evl"), garbage);
+
+    dialogs.ExpectOpenFile(Path("cut.evl"));
+    dialogs.ExpectError(messages::kFileCutShort);
+    Action("Open1")->trigger();
+    dialogs.ExpectOpenFile(Path("garbage.evl"));
+    dialogs.ExpectError(messages::kNoUnitReadable);
+    Action("Open1")->trigger();
+
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(comVars().ListFileName, Path("kept.evl"));
+    ASSERT_EQ(List(0)->Count(), 1);
+}
+
+TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextEscaped)
+{
+    UnitRec two = RealUnit("Blades", "EL", 4, 18);
+    two.Squads.push_back(two.Squads[0]);
+    const std::string whole = TroopFileText("Iron Legion", two);
+    WriteText(Path("cut.evu"), whole.substr(0, whole.find("\r\n*\r\n") + 5));
+    WriteText(Path("odd.evu"), "Iron Legion\r\n\x1b[2J\x9b\r\nName\r\n");
+
+    dialogs.ExpectOpenFile(Path("cut.evu"));
+    dialogs.ExpectError(messages::kFileCutShort);
+    window.ImportUnit();
+    dialogs.ExpectOpenFile(Path("odd.evu"));
+    dialogs.ExpectError("This is not a troop file of the loaded race: its unit's troop type '\\x1b[2J\\x9b' is none of HQ, "
+                        "EL, TR, FA and HS. Nothing was added.");
+    window.ImportUnit();
+    EXPECT_TRUE(comVars().Units.empty());
+}
+
 TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
 {
     SetUnits({RealUnit("One", "HQ", 1, 50), RealUnit("Two", "HQ", 2, 30), RealUnit("Three", "HQ", 1, 40)});

@@ -151,6 +151,36 @@ TEST_F(PrintingTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
     Find<QAction>(windows.Form1, "Print1")->trigger();
 }
 
+TEST_F(PrintingTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
+{
+    // Each number's middle against the middle of its row, in the dialog's coordinates.
+    const auto expectAligned = [](TForm6& form) {
+        QCoreApplication::processEvents();
+        form.layout()->activate();
+        auto* order = Find<QListWidget>(form, "ListBox1");
+        for (int row = 0; row < 5; ++row) {
+            auto* number = Find<QLabel>(form, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData());
+            const int numberMiddle = number->mapTo(&form, number->rect().center()).y();
+            const int rowMiddle = order->viewport()->mapTo(&form, order->visualItemRect(order->item(row)).center()).y();
+            EXPECT_NEAR(numberMiddle, rowMiddle, 1) << "row " << row + 1 << " at height " << form.height();
+        }
+    };
+    windows.Form1.TroopList(2)->SetSelectedRow(0);
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        expectAligned(form);
+        form.resize(form.width(), form.height() + 120);
+        expectAligned(form);
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    comVars().CurrentTroopType = "TR";
+    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
+        expectAligned(form);
+        Click(form, "BitBtn2");
+    });
+    windows.Form1.Print2Click();
+}
+
 TEST_F(PrintingTest, OkWaitsForATemplateFile)
 {
     const std::string chosen = kData + "/templates/roster.evr";

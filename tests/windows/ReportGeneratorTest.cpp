@@ -695,6 +695,80 @@ TEST_F(LabelPropertiesTest, TheCustomColourList)
     });
 }
 
+TEST_F(LabelPropertiesTest, NegativeOrNonNumericSizesAreRefusedNamingTheField)
+{
+    InDesigner([&](TForm10& form) {
+        UseTextbox(form);
+        MakeLabel(form, Band::Body, {10, 10});
+        RepRec& label = comVars().Template.BodyLabels.back();
+        const RepRec before = label;
+        const struct {
+            const char* control;
+            const char* text;
+            const char* field;
+        } cases[] = {{"Edit3", "-20", "Height"}, {"Edit2", "abc", "Width"}, {"Edit2", "", "Width"},
+            {"Edit2", "12a", "Width"}, {"ComboBox3", "-8", "Size"}, {"ComboBox3", "big", "Size"},
+            {"ComboBox2", "-1", "Borderwidth"}, {"ComboBox2", "x", "Borderwidth"}};
+        for (const auto& step : cases) {
+            modals.Expect<TForm11>("Form11", [&](TForm11& dialog) {
+                if (auto* combo = dialog.findChild<QComboBox*>(QLatin1String(step.control)))
+                    combo->setEditText(QString::fromLatin1(step.text));
+                else
+                    Line(dialog, step.control)->setText(QString::fromLatin1(step.text));
+                dialogs.ExpectError(messages::NotASize(step.field));
+                Click(dialog, "BitBtn1");
+                EXPECT_TRUE(dialog.isVisible());
+                Click(dialog, "BitBtn2");
+            });
+            Command(form, "EditProperties1");
+            EXPECT_EQ(label, before) << step.control << " '" << step.text << "'";
+        }
+
+        // Set as Default refuses the same for the two values it takes.
+        const RepRec defaults = comVars().Template.DefaultLabel;
+        modals.Expect<TForm11>("Form11", [this](TForm11& dialog) {
+            Combo(dialog, "ComboBox2")->setEditText(QStringLiteral("-3"));
+            dialogs.ExpectError(messages::NotASize("Borderwidth"));
+            Click(dialog, "BitBtn4");
+            Click(dialog, "BitBtn2");
+        });
+        Command(form, "EditProperties1");
+        EXPECT_EQ(comVars().Template.DefaultLabel, defaults);
+
+        // Blanks around a number do no harm.
+        modals.Expect<TForm11>("Form11", [](TForm11& dialog) {
+            Line(dialog, "Edit3")->setText(QStringLiteral(" 40 "));
+            Click(dialog, "BitBtn1");
+        });
+        Command(form, "EditProperties1");
+        EXPECT_EQ(label.Bottom, label.Top + 40);
+    });
+}
+
+TEST_F(LabelPropertiesTest, TheDialogKeepsItsSizeFromOpeningToOpening)
+{
+    InDesigner([&](TForm10& form) {
+        QSize first;
+        UseTextbox(form);
+        MakeLabel(form, Band::Body, {10, 10}, [&](TForm11& dialog) {
+            first = dialog.size();
+            Combo(dialog, "ComboBox3")->setEditText(QStringLiteral("32"));
+            Line(dialog, "Edit1")->setText(QStringLiteral("A much longer text than before"));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(dialog.size(), first);
+        });
+        for (const char* size : {"32", "6"}) {
+            comVars().Template.BodyLabels.back().FontSize = std::atoi(size);
+            modals.Expect<TForm11>("Form11", [&](TForm11& dialog) {
+                QCoreApplication::processEvents();
+                EXPECT_EQ(dialog.size(), first) << size;
+                Click(dialog, "BitBtn2");
+            });
+            Command(form, "EditProperties1");
+        }
+    });
+}
+
 TEST_F(LabelPropertiesTest, CommasCannotBeTypedOrChosen)
 {
     InDesigner([&](TForm10& form) {

@@ -1,6 +1,8 @@
 #include "EditorsFixture.h"
 #include "windows/editors/SpecWindowPlacement.h"
 
+#include <QHeaderView>
+
 namespace evenmarch {
 namespace {
 
@@ -122,6 +124,21 @@ TEST_F(SpecWindowsTest, TheNameIsCaseSensitive)
         Click(unit, "BitBtn2");
     });
     windows.Form1.NewUnit();
+}
+
+TEST_F(SpecWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
+{
+    QListWidget list;
+    list.addItem(QStringLiteral("1,Grit,2,0"));
+    list.show();
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    const auto clickHeader = [](StringGrid* grid) {
+        QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    modals.Expect<TForm8>("Form8", [&](TForm8& form) { clickHeader(form.Grid()); });
+    windows.Others().Form8.ShowFor(list, at);
+    modals.Expect<TForm9>("Form9", [&](TForm9& form) { clickHeader(form.Grid()); });
+    windows.Others().Form9.ShowFor(list, at, 2);
 }
 
 TEST_F(SpecWindowsTest, TheWindowOpensBesideThePointer)

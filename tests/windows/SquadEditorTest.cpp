@@ -55,6 +55,57 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
     QDir::setCurrent(previous);
 }
 
+TEST_F(SquadEditorTest, TheSquadNameIsTakenAsTypedWhileTheListStillOffersNames)
+{
+    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
+        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
+            auto* name = Find<QComboBox>(form, "ComboBox1");
+            name->lineEdit()->selectAll();
+            QTest::keyClicks(name->lineEdit(), QStringLiteral("Ser"));
+            EXPECT_EQ(name->currentText(), QStringLiteral("Ser"));
+            EXPECT_GE(name->findText(QStringLiteral("Sergeant")), 0);
+            ScriptAddModels(QStringLiteral("Trooper"), 3);
+            Click(form, "CoolBtn1");
+            Click(form, "BitBtn1");
+        });
+        Click(unit, "CoolBtn1");
+        EXPECT_EQ(comVars().WorkingUnit->Squads.at(0).Name, "Ser");
+        Click(unit, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+}
+
+TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists)
+{
+    InNewSquad("Troop1", [&](TForm3& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 5);
+        Click(form, "CoolBtn1");
+        const char* const panels[] = {"Panel5", "Panel1", "Panel2", "Panel3"};
+        const auto geometry = [&](const char* name) {
+            QCoreApplication::processEvents();
+            form.layout()->activate();
+            return Find<QWidget>(form, name)->geometry();
+        };
+        std::vector<QRect> before;
+        for (const char* panel : panels)
+            before.push_back(geometry(panel));
+        const QRect listBefore = geometry("ListBox6");
+
+        TypeInCell(form, 2, 1, QStringLiteral("99999999999"));
+        EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("2147483647"));
+        for (std::size_t i = 0; i < std::size(panels); ++i) {
+            EXPECT_EQ(geometry(panels[i]), before[i]) << panels[i];
+            auto* panel = Find<QLabel>(form, panels[i]);
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width()) << panels[i];
+        }
+        EXPECT_EQ(geometry("ListBox6"), listBefore);
+        TypeInCell(form, 2, 1, QStringLiteral("-99999999999"));
+        EXPECT_LE(Find<QLabel>(form, "Panel5")->fontMetrics().horizontalAdvance(Total(form, "Panel5")),
+            Find<QLabel>(form, "Panel5")->contentsRect().width());
+        Click(form, "BitBtn2");
+    });
+}
+
 TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
 {
     comVars().CurrentTroopType = "EL";

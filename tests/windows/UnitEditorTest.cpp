@@ -38,6 +38,33 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
     EXPECT_EQ(windows.Form1.TroopList(2)->Caption(0), QStringLiteral("Unit"));
 }
 
+TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
+{
+    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+        ScriptNewSquad(QStringLiteral("Trooper"), 3);
+        Click(form, "CoolBtn1");
+        EXPECT_EQ(Grid(form)->Row(), 1);
+        ScriptNewSquad(QStringLiteral("Gunner"), 2);
+        Click(form, "CoolBtn1");
+        EXPECT_EQ(Grid(form)->Row(), 2);
+        EXPECT_EQ(Items(form, "ListBox1"), std::vector<std::string>{"Bolter  "});
+
+        // Edited in place, the last squad stays selected; so does the first.
+        modals.Expect<TForm3>("Form3", [&](TForm3& squad) { Click(squad, "BitBtn1"); });
+        Click(form, "CoolBtn3");
+        EXPECT_EQ(Grid(form)->Row(), 2);
+        EXPECT_EQ(Items(form, "ListBox1"), std::vector<std::string>{"Bolter  "});
+        Grid(form)->SetRow(1);
+        modals.Expect<TForm3>("Form3", [&](TForm3& squad) { Click(squad, "BitBtn1"); });
+        Click(form, "CoolBtn3");
+        EXPECT_EQ(Grid(form)->Row(), 1);
+        EXPECT_EQ(Items(form, "ListBox1"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
+        EXPECT_EQ(Items(form, "ListBox2"), std::vector<std::string>{"Bolter  "});
+        Click(form, "BitBtn2");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+}
+
 TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
 {
     modals.Expect<TForm2>("Form2", [&](TForm2& form) { Click(form, "BitBtn1"); });

@@ -54,6 +54,7 @@ SpecificationWindow::SpecificationWindow(QWidget* parent, const QString& objectN
         StringGrid1->SetCellAlignment(static_cast<int>(column), 1, Qt::AlignLeft | Qt::AlignVCenter);
     StringGrid1->clearSelection();
     StringGrid1->viewport()->installEventFilter(this);
+    StringGrid1->horizontalHeader()->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(StringGrid1);
@@ -85,7 +86,9 @@ void SpecificationWindow::mousePressEvent(QMouseEvent*)
 
 bool SpecificationWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The header row is part of the grid: a click on it closes the window too.
+    const bool onGrid = watched == StringGrid1->viewport() || watched == StringGrid1->horizontalHeader()->viewport();
+    if (onGrid && event->type() == QEvent::MouseButtonPress) {
         GridClicked();
         accept();
         return true;

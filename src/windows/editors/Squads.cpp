@@ -158,6 +158,8 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
     ComboBox1->setEditable(true);
     ComboBox1->setMaxVisibleItems(6);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    // The name is taken as typed: completing it inline would store a catalogue name instead.
+    ComboBox1->setCompleter(nullptr);
     ComboBox1->setMinimumWidth(250);
     nameLabel->setBuddy(ComboBox1);
     Image1 = new QLabel(this);
@@ -201,9 +203,11 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
     for (QPushButton* swap : {Button1, Button2, Button3})
         swap->setEnabled(false);
 
+    // Wide enough for any 32-bit total, so a large one neither widens the panels nor moves the lists.
     const auto makeTotal = [this](const char* name, const QColor& colour) {
         QLabel* panel = MakePanel(this, name, colour);
-        panel->setMinimumSize(80, 30);
+        const int widest = panel->fontMetrics().horizontalAdvance(QString::number(INT32_MIN));
+        panel->setFixedSize(std::max(80, widest + 2 * panel->frameWidth() + 8), 30);
         return panel;
     };
     Panel5 = makeTotal("Panel5", Qt::black);

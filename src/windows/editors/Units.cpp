@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace evenmarch {
 
 namespace {
@@ -246,11 +248,15 @@ void TForm2::RefreshSquadGrid()
         CoolStringGrid1->ClearRow(1);
         CoolBtn3->setEnabled(false);
         CoolBtn2->setEnabled(false);
+    } else {
+        // Sized once, so the row the squad editor just placed its squad in stays selected.
+        const int selected = SelectedRow();
+        CoolStringGrid1->SetRowCount(static_cast<int>(unit.Squads.size()) + 1);
+        CoolStringGrid1->SetRow(std::min(selected, CoolStringGrid1->RowCount() - 1));
     }
     for (std::size_t i = 0; i < unit.Squads.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         const SquadRec& squad = unit.Squads[i];
-        CoolStringGrid1->SetRowCount(row + 1);
         CoolStringGrid1->SetCell(0, row, ToQt(squad.Name));
         CoolStringGrid1->SetCell(1, row, QString::number(squad.Points));
         CoolStringGrid1->SetCell(2, row, ToQt(SquadContentText(squad)));

@@ -81,6 +81,8 @@ void TForm1::OpenList()
         dialogs().ErrorBox(messages::kWrongVersion);
     else if (read.status == ArmyListRead::Status::CutShort)
         dialogs().ErrorBox(messages::kFileCutShort);
+    else if (read.status == ArmyListRead::Status::NoUnitReadable)
+        dialogs().ErrorBox(messages::kNoUnitReadable);
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
     RefreshLists();

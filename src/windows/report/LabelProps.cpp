@@ -1,6 +1,7 @@
 #include "LabelProps.h"
 
 #include "model/ComVars.h"
+#include "model/Messages.h"
 #include "model/Template.h"
 #include "model/Text.h"
 #include "platform/DesignerText.h"
@@ -27,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace evenmarch {
@@ -75,6 +77,15 @@ std::int32_t Number(const QString& text)
     return LeadingInteger(FromQt(text));
 }
 
+// A size in pixels or points: digits only, blanks around them aside. A negative size would turn a
+// box upside down, and a word would silently become 0.
+bool IsSize(const QString& text)
+{
+    const QString digits = text.trimmed();
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    return !digits.isEmpty() && std::all_of(digits.cbegin(), digits.cend(), isDigit);
+}
+
 // A colour in hexadecimal as the colour list writes it: upper-case digits, no leading zeros.
 std::string Hex(std::uint32_t colour)
 {
@@ -98,6 +109,12 @@ TForm11::TForm11(QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     // The template file separates its fields with commas and has no way to hold one in a text.
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), Edit1));
+    // The sample gets room up to the largest listed size and no say in the dialog's width, so the
+    // dialog keeps one size whichever label it opens on.
+    QLineEdit sizeProbe;
+    sizeProbe.setFont(DesignerFont(std::string(), 32, true, false));
+    Edit1->setFixedHeight(sizeProbe.sizeHint().height());
+    Edit1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     BitBtn3 = MakeButton(textGroup, "BitBtn3", QStringLiteral("C&olor"));
     PaintBox1 = new ColourStrip(96, textGroup);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
@@ -176,7 +193,7 @@ TForm11::TForm11(QWidget* parent)
     type->addWidget(CheckBox1);
 
     // Size
-    Panel10 = new QGroupBox(QStringLiteral("Size (in pixels)"), this);
+    Panel10 = new QGroupBox(QStringLiteral("Size (in pixels, %1 pixels is 1\"/2.54cm)").arg(kDesignerResolution), this);
     Panel10->setObjectName(QStringLiteral("Panel10"));
     Edit2 = new QLineEdit(QStringLiteral("0"), Panel10);
     Edit2->setObjectName(QStringLiteral("Edit2"));
@@ -215,6 +232,7 @@ TForm11::TForm11(QWidget* parent)
     ChainTabOrder({Edit2, WidthLock, Edit3, HeightLock, BitBtn1});
 
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(textGroup);
     layout->addWidget(boxGroup);
     layout->addWidget(typeGroup);
@@ -294,7 +312,6 @@ void TForm11::FormActivate()
 
     Edit2->setText(QString::number(std::int64_t{label.Right} - label.Left));
     Edit3->setText(QString::number(std::int64_t{label.Bottom} - label.Top));
-    Panel10->setTitle(QStringLiteral("Size (in pixels, %1 pixels is 1\"/2.54cm)").arg(kDesignerResolution));
     WidthLock->setChecked(widthLocked_);
     HeightLock->setChecked(heightLocked_);
 
@@ -351,12 +368,28 @@ void TForm11::HeightLockClick()
     heightLocked_ = HeightLock->isChecked();
 }
 
+bool TForm11::SizesAccepted(std::initializer_list<std::pair<QWidget*, const char*>> fields)
+{
+    for (const auto& [field, name] : fields) {
+        const auto* combo = qobject_cast<QComboBox*>(field);
+        const QString text = combo ? combo->currentText() : static_cast<QLineEdit*>(field)->text();
+        if (IsSize(text))
+            continue;
+        dialogs().ErrorBox(messages::NotASize(name));
+        field->setFocus();
+        return false;
+    }
+    return true;
+}
+
 void TForm11::BitBtn1Click()
 {
     if (!label_) {
         accept();
         return;
     }
+    if (!SizesAccepted({{Edit2, "Width"}, {Edit3, "Height"}, {ComboBox3, "Size"}, {ComboBox2, "Borderwidth"}}))
+        return;
     RepRec& label = *label_;
     label.Text = FromQt(Edit1->text());
     label.FontSize = Number(ComboBox3->currentText());
@@ -389,6 +422,8 @@ void TForm11::reject()
 
 void TForm11::BitBtn4Click()
 {
+    if (!SizesAccepted({{ComboBox3, "Size"}, {ComboBox2, "Borderwidth"}}))
+        return;
     RepRec& defaults = comVars().Template.DefaultLabel;
     defaults.FillColor = chosenFillColor_;
     defaults.BorderColor = chosenBorderColor_;

@@ -3,7 +3,9 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -48,6 +50,8 @@ protected:
 
 private:
     void ApplySampleFont();
+    // False, after telling the user which, when a field does not hold a size of 0 or more.
+    bool SizesAccepted(std::initializer_list<std::pair<QWidget*, const char*>> fields);
     int StyleNumber() const;
 
     RepRec* label_ = nullptr;

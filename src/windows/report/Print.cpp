@@ -46,8 +46,10 @@ TForm6::TForm6(TForm1& mainWindow, QWidget* parent)
     UpButton->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     DownButton = MakeButton(orderPanel, "DownButton", QStringLiteral("Move Trooptype &Down"));
     DownButton->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    // The numbers stand beside the list's rows, from its top whatever the panel's height.
     auto* numbers = new QVBoxLayout;
     numbers->setSpacing(0);
+    numbers->setContentsMargins(0, ListBox1->frameWidth(), 0, 0);
     for (int number = 1; number <= 5; ++number) {
         QLabel* label = MakeLabel(orderPanel, QStringLiteral("Label%1").arg(number).toLatin1().constData(),
             QString::number(number));
@@ -55,13 +57,14 @@ TForm6::TForm6(TForm1& mainWindow, QWidget* parent)
         label->setFixedHeight(ListBox1->sizeHintForRow(0));
         numbers->addWidget(label);
     }
+    numbers->addStretch();
     auto* moves = new QVBoxLayout;
     moves->addWidget(UpButton);
     moves->addStretch();
     moves->addWidget(DownButton);
     auto* order = new QHBoxLayout(orderPanel);
     order->addLayout(numbers);
-    order->addWidget(ListBox1, 1);
+    order->addWidget(ListBox1, 1, Qt::AlignTop);
     order->addLayout(moves);
 
     QLabel* templateTitle = MakeLabel(this, "Panel1", QStringLiteral("&Template file"));
