@@ -231,7 +231,7 @@ TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
         engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
         engine.EndPage();
         const bool frameOpened = std::count(surface.calls.begin(), surface.calls.end(), "rectangle 39,39,719,1022 pen 2") > 0;
-        const bool frameClosed = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022") > 0;
+        const bool frameClosed = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022 width 1") > 0;
         EXPECT_EQ(frameOpened, !fast);
         EXPECT_EQ(frameClosed, !fast);
         EXPECT_EQ(surface.Drawn("Footer").back().outer.has_value(), true);
