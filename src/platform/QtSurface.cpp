@@ -49,6 +49,9 @@ void QtSurface::SetFont(const SurfaceFont& font)
     font_.setPixelSize(std::max(1, qRound(font.pointSize * Resolution() / 72.0)));
     font_.setBold(font.bold);
     font_.setItalic(font.italic);
+    // Unshaped, a font joins no letters into ligatures: a PDF then holds the words as written, so
+    // they can be searched and copied.
+    font_.setStyleStrategy(QFont::PreferNoShaping);
     textColour_ = TemplateColour(font.colour);
 }
 
