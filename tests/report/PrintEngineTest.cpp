@@ -1,4 +1,9 @@
 #include "RecordingSurface.h"
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
+#include "model/IniFile.h"
+#include "model/ListFiles.h"
+#include "report/TemplateFile.h"
 #include "report/PrintRun.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +380,40 @@ TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
     PrintArmyList(paged, vars.Units, DefaultPrintOrder(), true);
     EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 2);
     EXPECT_EQ(surface.labels.back().page, 3);
+}
+
+TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
+{
+    const std::string data = EVENMARCH_SAMPLE_DATA_DIR;
+    ComVars vars;
+    const auto race = IniFile::Load(data + "/races/ashen_concord.ini");
+    ASSERT_TRUE(race);
+    ReadDatafile(vars, *race);
+    ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl").text, vars, "");
+    TemplateModel model;
+    ASSERT_TRUE(ReadTemplate(data + "/templates/roster.evr", model));
+    vars.CurrentTroopType = "HS";
+    const UnitRec* crawler = vars.FindUnit("Kiln Crawler");
+    ASSERT_NE(crawler, nullptr);
+
+    RecordingSurface surface;
+    PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, false, "817");
+    engine.SetObserver(&surface);
+    engine.RenderUnit(*crawler);
+
+    // The vehicle's model line, left to right: name, count, characteristics, armour, points.
+    const auto name = surface.Drawn("Kiln Crawler").back();
+    std::vector<std::pair<int, std::string>> row;
+    for (const auto& label : surface.labels) {
+        if (label.inner.top == name.inner.top)
+            row.emplace_back(label.inner.left, label.text);
+    }
+    std::sort(row.begin(), row.end());
+    std::vector<std::string> texts;
+    for (const auto& cell : row)
+        texts.push_back(cell.second);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Kiln Crawler", "1", "0", "3", "0", "0", "0", "0", "0", "0", "0", "13",
+                         "12", "10", "160"}));
 }
 
 } // namespace
