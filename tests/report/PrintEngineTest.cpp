@@ -140,6 +140,14 @@ TEST(TroopTypeCode, TurnsPluralNamesIntoCodes)
     EXPECT_EQ(TroopTypeCode("Troop"), "");
 }
 
+TEST(PrintJobTitle, TheRaceAndTheListsNameWithoutFolderAndExtension)
+{
+    EXPECT_EQ(PrintJobTitle("Ashen Concord", "/home/me/lists/ashen_host.evl"), "Ashen Concord - ashen_host");
+    EXPECT_EQ(PrintJobTitle("Iron Legion", "lists.v2/army"), "Iron Legion - army");
+    EXPECT_EQ(PrintJobTitle("Iron Legion", "my army.final.evl"), "Iron Legion - my army.final");
+    EXPECT_EQ(PrintJobTitle("Iron Legion", ""), "Iron Legion");
+}
+
 TEST_F(PrintEngineTest, WeaponLabelsSideBySidePrintAlignedRowsAndPushTheAbilitiesDown)
 {
     // Three weapon labels of one row, an ability label just below them in the designer.

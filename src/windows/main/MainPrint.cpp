@@ -36,6 +36,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
     ComVars& vars = comVars();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(ToQt(PrintJobTitle(vars.RaceName, vars.ListFileName)));
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages.
