@@ -77,6 +77,24 @@ protected:
         return QString::fromUtf8(run.readAllStandardOutput());
     }
 
+    // The words of a PDF's first page with the top-left corners of their boxes, in points.
+    static QStringList PlacedWords(const std::string& file)
+    {
+        const QString page = Poppler("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                      QString::fromStdString(file), QStringLiteral("-")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringList placed;
+        for (auto match = word.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            placed << QStringLiteral("%1 at %2,%3")
+                          .arg(found.captured(3))
+                          .arg(found.captured(1).toDouble(), 0, 'f', 0)
+                          .arg(found.captured(2).toDouble(), 0, 'f', 0);
+        }
+        return placed;
+    }
+
     static QString Title(const std::string& file)
     {
         static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
@@ -283,6 +301,22 @@ TEST_F(PrintingTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
+}
+
+TEST_F(PrintingTest, TheWindowAndTheToolPrintAlike)
+{
+    const std::string fromWindow = Path("window.pdf");
+    const std::string fromTool = Path("tool.pdf");
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(fromWindow);
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    PrintWithTheTool(Template(false), fromTool);
+
+    const QStringList placed = PlacedWords(fromWindow);
+    ASSERT_GT(placed.size(), 100);
+    // From the sheet's corner: 10 mm and the label's own place, no margin of the PDF writer's.
+    EXPECT_TRUE(placed.contains(QStringLiteral("Ashen at 140,37"))) << placed.first().toStdString();
+    EXPECT_EQ(placed, PlacedWords(fromTool));
 }
 
 TEST_F(PrintingTest, APrintJobIsTitledWithTheRaceAndTheList)

@@ -45,6 +45,10 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
         return;
     }
     printer.setPageOrientation(QPageLayout::Portrait);
+    // A PDF has no edge a printer cannot reach: its pages start at the sheet's corner, as the
+    // command-line tool's do.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageMargins(QMarginsF());
     QPainter painter;
     if (!painter.begin(&printer)) {
         dialogs().ErrorBox(messages::kPrinterNotStarted);
