@@ -339,6 +339,20 @@ TEST_F(PrintingTest, APrintJobIsTitledWithTheRaceAndTheList)
     EXPECT_EQ(Title(fromWindow).toStdString(), "Ashen Concord");
 }
 
+TEST_F(PrintingTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
+{
+    const std::string unreachable = Path("no such folder/army.pdf");
+    comVars().ListModified = true;
+    const std::size_t units = comVars().Units.size();
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(unreachable);
+    dialogs.ExpectError(messages::PrintNotStarted(unreachable));
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_EQ(comVars().Units.size(), units);
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_EQ(comVars().ListFileName, kList);
+}
+
 class PreviewTest : public PrintingTest {};
 
 TEST_F(PreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
