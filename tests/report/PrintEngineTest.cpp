@@ -251,6 +251,29 @@ TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
     }
 }
 
+TEST_F(PrintEngineTest, LineWidthsAndInsetsAreDesignerPixelsAtEveryResolution)
+{
+    // At 1200 pixels per inch a designer pixel is 12.5 device pixels.
+    RecordingSurface printer(1200);
+    model.BodyLabels = {Box(1, 21, level::kUnit, "U")};
+    model.FooterLabels = {Box(10, 30, level::kArmy, "Footer")};
+    PrintEngine engine(vars, model, printer, PrintEngine::kPrinterZoom, false, "100");
+    engine.SetObserver(&printer);
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
+    engine.EndPage();
+
+    const auto u = printer.Drawn("U")[0];
+    EXPECT_EQ(u.inner.top - u.outer->top, 12);         // Round(12.5), as at the sides
+    EXPECT_EQ(u.inner.left - u.outer->left, 12);
+    EXPECT_EQ(u.outer->bottom - u.inner.bottom, 12);
+    const auto has = [&](const std::string& call) {
+        return std::find(printer.calls.begin(), printer.calls.end(), call) != printer.calls.end();
+    };
+    EXPECT_TRUE(has("rectangle " + RecordingSurface::Text(*u.outer) + " pen 25"));   // 2 designer pixels
+    EXPECT_TRUE(has("rectangle 484,484,8988,12767 pen 25"));   // the page frame
+    EXPECT_TRUE(has("frame 484,484,8988,12767 width 12"));     // and its closing line
+}
+
 TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
 {
     model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
