@@ -55,7 +55,7 @@ public:
     void SetBrush(std::uint32_t c) override { Add([c](Surface& s) { s.SetBrush(c); }); }
     void SetPen(std::uint32_t c, int w) override { Add([c, w](Surface& s) { s.SetPen(c, w); }); }
     void Rectangle(const DeviceRect& r) override { Add([r](Surface& s) { s.Rectangle(r); }); }
-    void FrameRect(const DeviceRect& r) override { Add([r](Surface& s) { s.FrameRect(r); }); }
+    void FrameRect(const DeviceRect& r, int w) override { Add([r, w](Surface& s) { s.FrameRect(r, w); }); }
     void TextRect(const DeviceRect& r, int x, int y, const std::string& t) override
     {
         ++labels;

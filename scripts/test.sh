@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds The Evenmarch and runs every test, offscreen: no display is needed.
 set -euo pipefail
-# The printing tests read the pages of the PDFs they print with pdftotext.
-EXTRA_PACKAGES="poppler-utils" source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# The printing tests read the pages of the PDFs they print with poppler's tools; the packaging test
+# builds the Debian package and checks it with lintian.
+EXTRA_PACKAGES="poppler-utils dpkg-dev lintian" source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"

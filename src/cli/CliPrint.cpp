@@ -138,7 +138,7 @@ int Print(const Arguments& arguments, std::ostream& err)
 
     QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("The Evenmarch"));
-    writer.setTitle(ToQt(vars.RaceName));
+    writer.setTitle(ToQt(PrintJobTitle(vars.RaceName, arguments.positional[1])));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     if (dpi)
         writer.setResolution(dpi);

@@ -92,9 +92,23 @@ inline std::string NotASize(const std::string& field)
 inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";
 inline constexpr const char* kNoUnitSelected =
     "Select the unit to print in its list first: no unit of the list is selected.";
-inline constexpr const char* kPrinterFailed =
-    "The printer reported an error; the document was ended and may be incomplete.";
-inline constexpr const char* kPrinterNotStarted = "The printer could not be started; nothing was printed.";
+// A print job's target is the printer's name or the file printed to.
+inline std::string PrintNotStarted(const std::string& target)
+{
+    return "Printing to '" + target + "' could not be started; nothing was printed.";
+}
+inline std::string PrintFailed(const std::string& target)
+{
+    return "Printing to '" + target + "' reported an error; the document was ended and may be incomplete.";
+}
+inline std::string PrinterNotFound(const std::string& printer)
+{
+    return "The printer '" + printer + "' was not found; nothing was printed.";
+}
+inline std::string PrinterRefusesJobs(const std::string& printer)
+{
+    return "The printer '" + printer + "' does not accept print jobs now; nothing was printed.";
+}
 
 // The command-line tool's print run
 inline constexpr const char* kNothingToPrint = "The army list is empty: there is nothing to print.";

@@ -18,10 +18,15 @@ QColor TemplateColour(std::uint32_t colour)
 
 namespace {
 
-// The rectangle through the centres of a box's outermost pixels: right and bottom are exclusive.
-QRectF EdgePixels(const DeviceRect& rect)
+// The path an outline of the given width is drawn along (right and bottom of the box are
+// exclusive): an odd pen is centred on the box's edge pixels, an even one on the box's edge, so
+// either covers whole pixels, the edge pixels and half its width outside them. The same outline
+// then comes out alike at every resolution.
+QRectF OutlinePath(const DeviceRect& rect, int width)
 {
-    return QRectF(rect.left + 0.5, rect.top + 0.5, rect.right - rect.left - 1, rect.bottom - rect.top - 1);
+    const double inset = width % 2 != 0 ? 0.5 : 0.0;
+    return QRectF(rect.left + inset, rect.top + inset, rect.right - rect.left - 2 * inset,
+        rect.bottom - rect.top - 2 * inset);
 }
 
 } // namespace
@@ -44,6 +49,9 @@ void QtSurface::SetFont(const SurfaceFont& font)
     font_.setPixelSize(std::max(1, qRound(font.pointSize * Resolution() / 72.0)));
     font_.setBold(font.bold);
     font_.setItalic(font.italic);
+    // Unshaped, a font joins no letters into ligatures: a PDF then holds the words as written, so
+    // they can be searched and copied.
+    font_.setStyleStrategy(QFont::PreferNoShaping);
     textColour_ = TemplateColour(font.colour);
 }
 
@@ -60,18 +68,17 @@ void QtSurface::SetPen(std::uint32_t colour, int width)
 
 void QtSurface::Rectangle(const DeviceRect& rect)
 {
-    // The outline runs along the box's edge pixels, half its width on either side, and the box
-    // is filled with the brush inside it.
+    // The box is filled with the brush inside its outline.
     painter_.setPen(penWidth_ > 0 ? QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
     painter_.setBrush(brush_);
-    painter_.drawRect(EdgePixels(rect));
+    painter_.drawRect(OutlinePath(rect, penWidth_));
 }
 
-void QtSurface::FrameRect(const DeviceRect& rect)
+void QtSurface::FrameRect(const DeviceRect& rect, int width)
 {
-    painter_.setPen(QPen(brush_, 1));
+    painter_.setPen(QPen(brush_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(EdgePixels(rect));
+    painter_.drawRect(OutlinePath(rect, width));
 }
 
 void QtSurface::TextRect(const DeviceRect& clip, int x, int y, const std::string& text)

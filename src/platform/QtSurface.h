@@ -22,7 +22,7 @@ public:
     void SetBrush(std::uint32_t colour) override;
     void SetPen(std::uint32_t colour, int width) override;
     void Rectangle(const DeviceRect& rect) override;
-    void FrameRect(const DeviceRect& rect) override;
+    void FrameRect(const DeviceRect& rect, int width) override;
     void TextRect(const DeviceRect& clip, int x, int y, const std::string& text) override;
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;

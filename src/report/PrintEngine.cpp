@@ -99,6 +99,17 @@ int PrintEngine::BodyPosition(const RepRec& label) const
     return Sat(std::int64_t{bandY_} + RoundHalfEven((std::int64_t{label.Top} - 1) * ratio_));
 }
 
+int PrintEngine::DevicePixels(double designerPixels) const
+{
+    const int scaled = RoundHalfEven(designerPixels * ratio_);
+    return designerPixels > 0 ? std::max(1, scaled) : scaled;
+}
+
+int PrintEngine::PageFramePen() const
+{
+    return DevicePixels(PrinterMode() ? 2 : 1);
+}
+
 DeviceRect PrintEngine::PageFrame() const
 {
     const int r = RoundHalfEven(ratio_ * zoom_);
@@ -120,13 +131,13 @@ void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
     surface_.SetFont({label.FontName, static_cast<int>(std::trunc(label.FontSize * zoom_)), label.Bold, label.Italic,
         label.FontColor});
     surface_.SetBrush(label.FillColor);
-    const int penWidth = PrinterMode() ? Sat(2 * std::int64_t{label.BorderWidth}) : RoundHalfEven(label.BorderWidth * zoom_);
+    const double b = label.BorderWidth;
+    const int penWidth = DevicePixels(PrinterMode() ? 2 * b : b * zoom_);
     surface_.SetPen(label.BorderColor, penWidth);
 
     const double h = PrinterMode() ? MmToDevice(10) : 0;
     const double z = zoom_;
     const double scale = ratio_ * zoom_;
-    const double b = label.BorderWidth;
     const double boxBottom = y * z + label.Bottom * scale - label.Top * scale;
     const DeviceRect outer{RoundHalfEven(h + label.Left * scale), RoundHalfEven(y * z), RoundHalfEven(h + label.Right * scale),
         RoundHalfEven(boxBottom)};
@@ -136,8 +147,10 @@ void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
         drawnBox = outer;
     }
 
-    const DeviceRect inner{RoundHalfEven(h + (label.Left + b) * scale), RoundHalfEven((y + b) * z),
-        RoundHalfEven(h + (label.Right - b) * scale), RoundHalfEven(boxBottom - b * z)};
+    // Inset by the border's width in designer pixels all round, so the fill leaves the frame's inner
+    // half showing at every resolution.
+    const DeviceRect inner{RoundHalfEven(h + (label.Left + b) * scale), RoundHalfEven((y + b * ratio_) * z),
+        RoundHalfEven(h + (label.Right - b) * scale), RoundHalfEven(boxBottom - b * scale)};
     const int x = label.CenterH ? Sat(std::int64_t{RoundHalfEven((std::int64_t{inner.right} - inner.left) / 2.0)} + inner.left
                                       - RoundHalfEven(surface_.TextWidth(text) / 2.0 * z))
                                 : Sat(std::int64_t{inner.left} + RoundHalfEven(label.TextX * scale));
@@ -165,7 +178,7 @@ void PrintEngine::StartPage()
 
     surface_.SetFont({kPageFont, static_cast<int>(std::trunc(10 * zoom_)), false, false, fontColour_});
     surface_.SetBrush(kWhite);
-    surface_.SetPen(penColour_, PrinterMode() ? 2 : 1);
+    surface_.SetPen(penColour_, PageFramePen());
     const DeviceRect frame = PageFrame();
     if (!fastPrinting_)
         surface_.Rectangle(frame);
@@ -194,10 +207,10 @@ void PrintEngine::EndPage()
         const std::int64_t offset = std::int64_t{label.Top} - (std::int64_t{model_.FooterBottom} - model_.FooterSpan);
         DrawLabel(Band::Footer, label, Sat(base + RoundHalfEven(static_cast<double>(offset) * ratio_)));
     }
-    surface_.SetPen(penColour_, PrinterMode() ? 2 : 1);
+    surface_.SetPen(penColour_, PageFramePen());
     surface_.SetBrush(kBlack);
     if (!fastPrinting_)
-        surface_.FrameRect(PageFrame());
+        surface_.FrameRect(PageFrame(), DevicePixels(1));
     maxBottom_ = rememberedBottom;
 }
 

@@ -82,6 +82,10 @@ private:
     void RenderWeaponRows(const ModelRec& model, const RepRec& label);
     void RenderSpecialRows(const ModelRec& model, const RepRec& label);
     DeviceRect PageFrame() const;
+    // A line width in designer pixels on this surface, scaled with its resolution so the sheet
+    // looks alike at every one; a line of any width keeps at least one device pixel.
+    int DevicePixels(double designerPixels) const;
+    int PageFramePen() const;
 
     const ComVars& vars_;
     const TemplateModel& model_;

@@ -2,6 +2,8 @@
 
 #include "model/TroopTypes.h"
 
+#include <filesystem>
+
 namespace evenmarch {
 
 std::vector<std::string> DefaultPrintOrder()
@@ -32,6 +34,12 @@ void PrintSingleUnit(PrintEngine& engine, const UnitRec& unit)
     engine.ResetPageState();
     engine.RenderUnit(unit);
     engine.EndPage();
+}
+
+std::string PrintJobTitle(const std::string& raceName, const std::string& listFileName)
+{
+    const std::string listName = std::filesystem::path(listFileName).stem().string();
+    return listName.empty() ? raceName : raceName + " - " + listName;
 }
 
 } // namespace evenmarch

@@ -19,4 +19,8 @@ void PrintArmyList(PrintEngine& engine, const std::vector<UnitRec>& units, const
 // One unit on a page run of its own.
 void PrintSingleUnit(PrintEngine& engine, const UnitRec& unit);
 
+// The title a print job carries: the race and the list file's name without its folder and
+// extension ("Ashen Concord - ashen_host"), or the race alone for a list not saved yet.
+std::string PrintJobTitle(const std::string& raceName, const std::string& listFileName);
+
 } // namespace evenmarch

@@ -42,8 +42,8 @@ public:
 
     // A rectangle outlined with the pen and filled with the brush.
     virtual void Rectangle(const DeviceRect& rect) = 0;
-    // A one-pixel outline in the brush colour.
-    virtual void FrameRect(const DeviceRect& rect) = 0;
+    // An outline in the brush colour, width pixels wide, along the box's edge as Rectangle's.
+    virtual void FrameRect(const DeviceRect& rect, int width) = 0;
     // Text from (x, y), its top-left corner, clipped to clip, whose background is filled with the brush.
     virtual void TextRect(const DeviceRect& clip, int x, int y, const std::string& text) = 0;
 

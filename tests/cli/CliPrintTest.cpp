@@ -2,6 +2,7 @@
 #include "model/Messages.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,18 @@ TEST_F(CliPrintTest, PrintsTheSampleArmyIntoAPdf)
     for (std::size_t i = 1; i < units.size(); ++i)
         EXPECT_LT(Position(layout.texts, units[i - 1]), Position(layout.texts, units[i])) << units[i];
     EXPECT_GE(Position(layout.texts, "Invulnerable save of 5+"), 0);
+}
+
+TEST_F(CliPrintTest, ThePdfsTextReadsAsPrinted)
+{
+    ASSERT_EQ(Run({"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf")}), 0) << err;
+    QProcess extract;
+    extract.start(QStringLiteral("pdftotext"), {QString::fromStdString(Path("army.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(30000)) << "pdftotext did not run";
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    // Letter pairs a font may join into one sign ("fl", "fi") come out as their letters.
+    for (const char* words : {"Ember Rifle", "Vehicle may move and fire heavy weapons", "Marshal's Retinue"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
 }
 
 TEST_F(CliPrintTest, TheOrderTheUnitAndTheResolutionCanBeChosen)

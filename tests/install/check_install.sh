@@ -3,8 +3,10 @@
 # the command-line tool reads the installed sample race and list, and the program starts on it.
 set -euo pipefail
 BUILD_DIR="$1"
-PREFIX="$(mktemp -d)"
-trap 'rm -rf "$PREFIX"' EXIT
+SCRATCH="$(mktemp -d)"
+trap 'rm -rf "$SCRATCH"' EXIT
+# A prefix of another name than the configured one, with a blank and a dollar sign in it.
+PREFIX="$SCRATCH/my \$prefix"
 
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null
 
@@ -13,8 +15,11 @@ for file in bin/evenmarch bin/evenmarch-cli share/evenmarch/help/index.html shar
     share/icons/hicolor/scalable/apps/evenmarch.svg; do
     [ -f "$PREFIX/$file" ] || { echo "not installed: $file"; exit 1; }
 done
-grep -q '^Exec=.*/bin/evenmarch .*/share/evenmarch/races/ashen_concord.ini$' "$PREFIX/share/applications/evenmarch.desktop" \
-    || { echo "the desktop entry does not start the program with the sample race"; exit 1; }
+# The desktop entry names the installed program and sample race, quoted as desktop entries quote.
+exec_line="$(grep '^Exec=' "$PREFIX/share/applications/evenmarch.desktop")"
+quoted_prefix="${PREFIX//\$/\\\\\$}"
+[ "$exec_line" = "Exec=\"$quoted_prefix/bin/evenmarch\" \"$quoted_prefix/share/evenmarch/races/ashen_concord.ini\"" ] \
+    || { echo "the desktop entry does not start the installed program with the sample race: $exec_line"; exit 1; }
 
 race="$PREFIX/share/evenmarch/races/ashen_concord.ini"
 # Whole outputs first: grep -q leaving early would break the tool's pipe.
@@ -24,7 +29,11 @@ summary="$("$PREFIX/bin/evenmarch-cli" summary "$race" "$PREFIX/share/evenmarch/
 grep -q "Army total: 817" <<<"$summary" || { echo "the installed tool cannot open the sample list"; exit 1; }
 
 # The program keeps running until its window is closed: alive after three seconds means it started.
+# It is started as the desktop starts it, from the entry's command line (its quoting is the shell's
+# double quotes, with backslashes doubled).
+exec_command="${exec_line#Exec=}"
+eval "command=(${exec_command//\\\\/\\})"
 status=0
-QT_QPA_PLATFORM=offscreen timeout 3 "$PREFIX/bin/evenmarch" "$race" >/dev/null 2>&1 || status=$?
+QT_QPA_PLATFORM=offscreen timeout 3 "${command[@]}" >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || { echo "the installed program stopped with status $status"; exit 1; }
 echo "installed and started from $PREFIX"

@@ -1,4 +1,9 @@
 #include "RecordingSurface.h"
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
+#include "model/IniFile.h"
+#include "model/ListFiles.h"
+#include "report/TemplateFile.h"
 #include "report/PrintRun.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +140,14 @@ TEST(TroopTypeCode, TurnsPluralNamesIntoCodes)
     EXPECT_EQ(TroopTypeCode("Troop"), "");
 }
 
+TEST(PrintJobTitle, TheRaceAndTheListsNameWithoutFolderAndExtension)
+{
+    EXPECT_EQ(PrintJobTitle("Ashen Concord", "/home/me/lists/ashen_host.evl"), "Ashen Concord - ashen_host");
+    EXPECT_EQ(PrintJobTitle("Iron Legion", "lists.v2/army"), "Iron Legion - army");
+    EXPECT_EQ(PrintJobTitle("Iron Legion", "my army.final.evl"), "Iron Legion - my army.final");
+    EXPECT_EQ(PrintJobTitle("Iron Legion", ""), "Iron Legion");
+}
+
 TEST_F(PrintEngineTest, WeaponLabelsSideBySidePrintAlignedRowsAndPushTheAbilitiesDown)
 {
     // Three weapon labels of one row, an ability label just below them in the designer.
@@ -231,11 +244,34 @@ TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
         engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
         engine.EndPage();
         const bool frameOpened = std::count(surface.calls.begin(), surface.calls.end(), "rectangle 39,39,719,1022 pen 2") > 0;
-        const bool frameClosed = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022") > 0;
+        const bool frameClosed = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022 width 1") > 0;
         EXPECT_EQ(frameOpened, !fast);
         EXPECT_EQ(frameClosed, !fast);
         EXPECT_EQ(surface.Drawn("Footer").back().outer.has_value(), true);
     }
+}
+
+TEST_F(PrintEngineTest, LineWidthsAndInsetsAreDesignerPixelsAtEveryResolution)
+{
+    // At 1200 pixels per inch a designer pixel is 12.5 device pixels.
+    RecordingSurface printer(1200);
+    model.BodyLabels = {Box(1, 21, level::kUnit, "U")};
+    model.FooterLabels = {Box(10, 30, level::kArmy, "Footer")};
+    PrintEngine engine(vars, model, printer, PrintEngine::kPrinterZoom, false, "100");
+    engine.SetObserver(&printer);
+    engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
+    engine.EndPage();
+
+    const auto u = printer.Drawn("U")[0];
+    EXPECT_EQ(u.inner.top - u.outer->top, 12);         // Round(12.5), as at the sides
+    EXPECT_EQ(u.inner.left - u.outer->left, 12);
+    EXPECT_EQ(u.outer->bottom - u.inner.bottom, 12);
+    const auto has = [&](const std::string& call) {
+        return std::find(printer.calls.begin(), printer.calls.end(), call) != printer.calls.end();
+    };
+    EXPECT_TRUE(has("rectangle " + RecordingSurface::Text(*u.outer) + " pen 25"));   // 2 designer pixels
+    EXPECT_TRUE(has("rectangle 484,484,8988,12767 pen 25"));   // the page frame
+    EXPECT_TRUE(has("frame 484,484,8988,12767 width 12"));     // and its closing line
 }
 
 TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
@@ -375,6 +411,40 @@ TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
     PrintArmyList(paged, vars.Units, DefaultPrintOrder(), true);
     EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 2);
     EXPECT_EQ(surface.labels.back().page, 3);
+}
+
+TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
+{
+    const std::string data = EVENMARCH_SAMPLE_DATA_DIR;
+    ComVars vars;
+    const auto race = IniFile::Load(data + "/races/ashen_concord.ini");
+    ASSERT_TRUE(race);
+    ReadDatafile(vars, *race);
+    ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl").text, vars, "");
+    TemplateModel model;
+    ASSERT_TRUE(ReadTemplate(data + "/templates/roster.evr", model));
+    vars.CurrentTroopType = "HS";
+    const UnitRec* crawler = vars.FindUnit("Kiln Crawler");
+    ASSERT_NE(crawler, nullptr);
+
+    RecordingSurface surface;
+    PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, false, "817");
+    engine.SetObserver(&surface);
+    engine.RenderUnit(*crawler);
+
+    // The vehicle's model line, left to right: name, count, characteristics, armour, points.
+    const auto name = surface.Drawn("Kiln Crawler").back();
+    std::vector<std::pair<int, std::string>> row;
+    for (const auto& label : surface.labels) {
+        if (label.inner.top == name.inner.top)
+            row.emplace_back(label.inner.left, label.text);
+    }
+    std::sort(row.begin(), row.end());
+    std::vector<std::string> texts;
+    for (const auto& cell : row)
+        texts.push_back(cell.second);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Kiln Crawler", "1", "0", "3", "0", "0", "0", "0", "0", "0", "0", "13",
+                         "12", "10", "160"}));
 }
 
 } // namespace

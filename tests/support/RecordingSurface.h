@@ -33,7 +33,10 @@ public:
     void SetBrush(std::uint32_t colour) override { brush_ = colour; }
     void SetPen(std::uint32_t, int width) override { penWidth_ = width; }
     void Rectangle(const DeviceRect& r) override { calls.push_back("rectangle " + Text(r) + " pen " + std::to_string(penWidth_)); }
-    void FrameRect(const DeviceRect& r) override { calls.push_back("frame " + Text(r)); }
+    void FrameRect(const DeviceRect& r, int width) override
+    {
+        calls.push_back("frame " + Text(r) + " width " + std::to_string(width));
+    }
     void TextRect(const DeviceRect&, int x, int y, const std::string& text) override
     {
         calls.push_back("text " + std::to_string(x) + ',' + std::to_string(y) + " '" + text + "' size "

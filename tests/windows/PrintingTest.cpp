@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ namespace evenmarch {
 namespace {
 
 const std::string kData = EVENMARCH_SAMPLE_DATA_DIR;
+const std::string kList = kData + "/lists/ashen_host.evl";
 
 class PrintingTest : public EditorsTest {
 protected:
@@ -27,7 +29,7 @@ protected:
     {
         windows.Form1.show();
         windows.Form1.LoadDatafile(kData + "/races/ashen_concord.ini");
-        ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl").text, comVars(), "");
+        ReadArmyList(ReadWholeFile(kList).text, comVars(), kList);
         windows.Form1.RefreshLists();
     }
 
@@ -64,6 +66,50 @@ protected:
         if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
             pages.removeLast();
         return pages;
+    }
+
+    // What a poppler tool says of a PDF.
+    static QString Poppler(const char* tool, const QStringList& arguments)
+    {
+        QProcess run;
+        run.start(QString::fromLatin1(tool), arguments);
+        EXPECT_TRUE(run.waitForFinished(30000)) << tool << " did not run";
+        return QString::fromUtf8(run.readAllStandardOutput());
+    }
+
+    // The words of a PDF's first page with the top-left corners of their boxes, in points.
+    static QStringList PlacedWords(const std::string& file)
+    {
+        const QString page = Poppler("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                      QString::fromStdString(file), QStringLiteral("-")});
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringList placed;
+        for (auto match = word.globalMatch(page); match.hasNext();) {
+            const QRegularExpressionMatch found = match.next();
+            placed << QStringLiteral("%1 at %2,%3")
+                          .arg(found.captured(3))
+                          .arg(found.captured(1).toDouble(), 0, 'f', 0)
+                          .arg(found.captured(2).toDouble(), 0, 'f', 0);
+        }
+        return placed;
+    }
+
+    static QString Title(const std::string& file)
+    {
+        static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
+        return title.match(Poppler("pdfinfo", {QString::fromStdString(file)})).captured(1);
+    }
+
+    // The command-line tool prints the sample list through a template into a PDF.
+    static void PrintWithTheTool(const std::string& templateFile, const std::string& pdf)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(EVENMARCH_CLI_PROGRAM),
+            {QStringLiteral("print"), QString::fromStdString(kData + "/races/ashen_concord.ini"), QString::fromStdString(kList),
+                QString::fromStdString(templateFile), QStringLiteral("--pdf"), QString::fromStdString(pdf)});
+        ASSERT_TRUE(tool.waitForFinished(60000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
 
     // Scripts the Printing dialog: the template file is chosen with the browse button, then OK.
@@ -285,6 +331,56 @@ TEST_F(PrintingTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
+}
+
+TEST_F(PrintingTest, TheWindowAndTheToolPrintAlike)
+{
+    const std::string fromWindow = Path("window.pdf");
+    const std::string fromTool = Path("tool.pdf");
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(fromWindow);
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    PrintWithTheTool(Template(false), fromTool);
+
+    const QStringList placed = PlacedWords(fromWindow);
+    ASSERT_GT(placed.size(), 100);
+    // From the sheet's corner: 10 mm and the label's own place, no margin of the PDF writer's.
+    EXPECT_TRUE(placed.contains(QStringLiteral("Ashen at 140,37"))) << placed.first().toStdString();
+    EXPECT_EQ(placed, PlacedWords(fromTool));
+}
+
+TEST_F(PrintingTest, APrintJobIsTitledWithTheRaceAndTheList)
+{
+    const std::string fromWindow = Path("window.pdf");
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(fromWindow);
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_EQ(Title(fromWindow).toStdString(), "Ashen Concord - ashen_host");
+
+    const std::string fromTool = Path("tool.pdf");
+    PrintWithTheTool(Template(false), fromTool);
+    EXPECT_EQ(Title(fromTool).toStdString(), "Ashen Concord - ashen_host");
+
+    // A list not saved yet has no name: the race alone.
+    comVars().ListFileName.clear();
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(fromWindow);
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_EQ(Title(fromWindow).toStdString(), "Ashen Concord");
+}
+
+TEST_F(PrintingTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
+{
+    const std::string unreachable = Path("no such folder/army.pdf");
+    comVars().ListModified = true;
+    const std::size_t units = comVars().Units.size();
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(unreachable);
+    dialogs.ExpectError(messages::PrintNotStarted(unreachable));
+    Find<QAction>(windows.Form1, "Print1")->trigger();
+    EXPECT_EQ(comVars().Units.size(), units);
+    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_EQ(comVars().ListFileName, kList);
 }
 
 class PreviewTest : public PrintingTest {};

@@ -5,6 +5,7 @@
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/PrintQueue.h"
 #include "platform/QtSurface.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextConversion.h"
@@ -36,6 +37,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
     ComVars& vars = comVars();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setDocName(ToQt(PrintJobTitle(vars.RaceName, vars.ListFileName)));
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages.
@@ -44,9 +46,20 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
         return;
     }
     printer.setPageOrientation(QPageLayout::Portrait);
+    // A PDF has no edge a printer cannot reach: its pages start at the sheet's corner, as the
+    // command-line tool's do.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageMargins(QMarginsF());
+    const std::string target = PrintTarget(printer);
+    if (printer.outputFileName().isEmpty()) {
+        if (const auto refusal = PrintQueueRefusal(target)) {
+            dialogs().ErrorBox(*refusal);
+            return;
+        }
+    }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        dialogs().ErrorBox(messages::kPrinterNotStarted);
+        dialogs().ErrorBox(messages::PrintNotStarted(target));
         return;
     }
     QtSurface surface(painter, &printer);
@@ -55,7 +68,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
     print(engine);
     const bool ended = painter.end();
     if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error)
-        dialogs().ErrorBox(messages::kPrinterFailed);
+        dialogs().ErrorBox(messages::PrintFailed(target));
 }
 
 void TForm1::Print1Click()
