@@ -59,20 +59,20 @@ int Refuse(std::ostream& err, std::string message)
 
 bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
 {
-    const std::optional<IniFile> file = IniFile::Load(path);
-    if (DatafileRaceName(file).empty()) {
-        Refuse(err, messages::kNotADatafile);
+    const OpenedDatafile opened = OpenDatafile(path);
+    if (!opened.file) {
+        Refuse(err, opened.refusal);
         return false;
     }
-    ReadDatafile(vars, *file);
+    ReadDatafile(vars, *opened.file);
     return true;
 }
 
 bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
 {
-    const FileText list = ReadWholeFile(path);
+    const FileText list = ReadWholeFile(path, kMaxListFileSize);
     if (list.error) {
-        Refuse(err, messages::ReadError(list.error->code));
+        Refuse(err, ReadFailureMessage(*list.error, path));
         return false;
     }
     const ArmyListRead read = ReadArmyList(list.text, vars, path);
