@@ -19,6 +19,7 @@ void CompareFigures()
     using namespace evenmarch::bench;
     for (const char* size : {"1", "10", "100"})
         Compare({std::string("DatafileLoad/") + size, std::string("DatafileLines/") + size, 2.0});
+    Compare({"DatafileCheck/100", "DatafileLoad/100", 2.0});
     for (const char* units : {"10", "100", "1000"}) {
         Compare({std::string("ListOpen/") + units, std::string("ListLines/") + units, 2.0});
         Compare({std::string("ListSave/") + units, std::string("ListWriteBytes/") + units, 2.0});

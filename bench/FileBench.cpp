@@ -1,7 +1,8 @@
 // Loading a race datafile, and opening and saving army lists, each beside what merely reading the
-// same file's lines, or writing the same bytes, costs.
+// same file's lines, or writing the same bytes, costs; checking a datafile beside loading it.
 #include "model/ComVars.h"
 #include "model/Datafile.h"
+#include "model/DatafileCheck.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/ListFiles.h"
@@ -141,6 +142,21 @@ void DatafileLoad(benchmark::State& state)
     SetBytes(state, path);
 }
 BENCHMARK(DatafileLoad)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Checking reads the file as loading does, then looks at every key once more.
+void DatafileCheck(benchmark::State& state)
+{
+    const std::string path = DatafilePath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<IniFile> file = IniFile::Load(path);
+        if (DatafileRaceName(file).empty() || !CheckDatafile(*file).empty()) {
+            state.SkipWithError("the generated datafile was refused or has problems");
+            break;
+        }
+    }
+    SetBytes(state, path);
+}
+BENCHMARK(DatafileCheck)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Opening a list reads it the same way.
 void ListLines(benchmark::State& state)

@@ -1,5 +1,6 @@
-// Any bytes chosen as a race datafile: refused, or read into a catalogue.
+// Any bytes chosen as a race datafile: refused, or read into a catalogue and checked.
 #include "model/Datafile.h"
+#include "model/DatafileCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const evenmarch::IniFile file = evenmarch::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size));
     evenmarch::ComVars vars;
-    if (!evenmarch::DatafileRaceName(file).empty())
+    if (!evenmarch::DatafileRaceName(file).empty()) {
         evenmarch::ReadDatafile(vars, file);
+        evenmarch::CheckDatafile(file);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CliLint.h"
 #include "CliPrint.h"
 #include "CliSupport.h"
 #include "Json.h"
@@ -177,12 +178,14 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         return kDone;
     }
     const std::string command = arguments.empty() ? std::string() : arguments[0];
-    if (command == "catalogue" || command == "summary") {
+    if (command == "catalogue" || command == "summary" || command == "lint") {
         const Arguments split = Split(arguments, {"--json"});
         if (split.valid && command == "catalogue" && split.positional.size() == 1)
             return Catalogue(split, out, err);
         if (split.valid && command == "summary" && split.positional.size() == 2)
             return Summary(split, out, err);
+        if (split.valid && command == "lint" && split.positional.size() == 1)
+            return Lint(split, out, err);
     } else if (command == "print") {
         const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
         if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))

@@ -20,10 +20,14 @@ const char* const kUsage =
     "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
     "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
     "      prints the army list (or one unit) through a report template into a PDF\n"
+    "  lint DATAFILE [--json]\n"
+    "      every problem of a race datafile, one a line: FILE:LINE: KIND: TEXT\n"
     "\n"
     "Options:\n"
     "  --help      show this text\n"
-    "  --version   show the program's version\n";
+    "  --version   show the program's version\n"
+    "\n"
+    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems.\n";
 
 std::string Arguments::Value(const std::string& option) const
 {
@@ -57,14 +61,20 @@ int Refuse(std::ostream& err, std::string message)
     return kRefused;
 }
 
+std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err)
+{
+    OpenedDatafile opened = OpenDatafileOrRefusal(path);
+    if (!opened.file)
+        Refuse(err, opened.refusal);
+    return std::move(opened.file);
+}
+
 bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
 {
-    const OpenedDatafile opened = OpenDatafile(path);
-    if (!opened.file) {
-        Refuse(err, opened.refusal);
+    const std::optional<IniFile> file = OpenDatafile(path, err);
+    if (!file)
         return false;
-    }
-    ReadDatafile(vars, *opened.file);
+    ReadDatafile(vars, *file);
     return true;
 }
 

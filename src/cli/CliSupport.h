@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/ComVars.h"
+#include "model/IniFile.h"
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@ namespace evenmarch::cli {
 inline constexpr int kDone = 0;
 inline constexpr int kRefused = 1;
 inline constexpr int kWrongUsage = 2;
+inline constexpr int kProblemsFound = 3;   // lint: the datafile has problems
 
 extern const char* const kUsage;
 
@@ -33,6 +36,10 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
 
 // Prints a refusal, the program's own message with its line breaks as the message box shows them.
 int Refuse(std::ostream& err, std::string message);
+
+// A race datafile as the main window reads it before loading, or nullopt after printing the
+// refusal of a file that is none.
+std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err);
 
 // Loads a race datafile as the main window does; false after printing the refusal.
 bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);

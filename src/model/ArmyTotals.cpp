@@ -11,13 +11,19 @@ bool IsListedUnit(const UnitRec& unit)
 
 std::array<std::int32_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units)
 {
-    std::array<std::int32_t, kTroopTypeCount> totals{};
+    std::array<std::int64_t, kTroopTypeCount> sums{};
     for (const UnitRec& unit : units) {
-        if (IsListedUnit(unit)) {
-            auto& total = totals[static_cast<std::size_t>(TroopTypeIndex(unit.TroopType))];
-            total = SaturatingAdd(total, unit.Points);
-        }
+        if (IsListedUnit(unit))
+            sums[static_cast<std::size_t>(TroopTypeIndex(unit.TroopType))] += unit.Points;
     }
+    return ClampedTotals(sums);
+}
+
+std::array<std::int32_t, kTroopTypeCount> ClampedTotals(const std::array<std::int64_t, kTroopTypeCount>& sums)
+{
+    std::array<std::int32_t, kTroopTypeCount> totals{};
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        totals[i] = ClampToInt32(sums[i]);
     return totals;
 }
 

@@ -1,17 +1,15 @@
 #include "Datafile.h"
 
+#include "DatafileFormat.h"
 #include "FileAccess.h"
 #include "Messages.h"
 #include "Text.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace evenmarch {
 
 namespace {
-
-const char* const kRaceSection = "Race";
 
 // Distinct keys with a non-empty value, in file order: the weapon or ability lines of a section.
 StringList SectionLines(const IniFile& file, std::string_view name)
@@ -27,39 +25,17 @@ StringList SectionLines(const IniFile& file, std::string_view name)
     return lines;
 }
 
-// The number a key gives within a family ("Weapon12" is 12 of "Weapon"), as the key would be
-// spelled by appending the number to the family's name: decimal digits without a sign or leading
-// zero. 0 when the key is not of the family or its number is beyond limit.
-std::size_t NumberInFamily(std::string_view key, std::string_view family, std::size_t limit)
-{
-    if (key.size() <= family.size() || !EqualsIgnoreCase(key.substr(0, family.size()), family))
-        return 0;
-    const std::string_view digits = key.substr(family.size());
-    if (digits.front() == '0')
-        return 0;
-    std::size_t number = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return 0;
-        number = number * 10 + static_cast<std::size_t>(c - '0');
-        if (number > limit)
-            return 0;
-    }
-    return number;
-}
-
 // The families Weapon, R_Weapon, A_Weapon and Special, each read as Key1, Key2, ... up to the first
 // missing or empty one, and none when Key1 gives nothing. One pass over the section's keys finds
 // them all: a number past the count of keys cannot be reached without a gap.
 void ReadNumberedFamilies(const IniFile::Section& section, AllModelRec& entry)
 {
-    static constexpr std::string_view kFamilies[] = {"Weapon", "R_Weapon", "A_Weapon", "Special"};
-    constexpr std::size_t kFamilyCount = std::size(kFamilies);
+    using namespace datafile;
     const std::vector<IniFile::Section::Entry>& entries = section.Entries();
     std::vector<std::string_view> byNumber[kFamilyCount];
     for (const auto& [key, value] : entries) {
         for (std::size_t family = 0; family < kFamilyCount; ++family) {
-            const std::size_t number = NumberInFamily(key, kFamilies[family], entries.size());
+            const std::size_t number = NumberInFamily(key, kFamilyNames[family], entries.size());
             if (number == 0)
                 continue;
             if (byNumber[family].size() < number)
@@ -102,10 +78,10 @@ void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
 
 std::string DatafileRaceName(const std::optional<IniFile>& file)
 {
-    return file ? file->ReadString(kRaceSection, "Name", "") : std::string();
+    return file ? file->ReadString(datafile::kRaceSection, "Name", "") : std::string();
 }
 
-OpenedDatafile OpenDatafile(const std::string& path)
+OpenedDatafile OpenDatafileOrRefusal(const std::string& path)
 {
     OpenedDatafile opened;
     FileText text = ReadWholeFile(path, IniFile::kMaxFileSize);
@@ -125,26 +101,34 @@ OpenedDatafile OpenDatafile(const std::string& path)
 void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection)
 {
     vars.ClearCatalogue();
+    using namespace datafile;
     vars.RaceName = file.ReadString(kRaceSection, "Name", "");
     vars.UnitWord = file.ReadString(kRaceSection, "UnitName", "Unit");
     vars.SquadWord = file.ReadString(kRaceSection, "SquadName", "Squad");
-    vars.WeaponSpecLines = SectionLines(file, "WeaponSpecs");
-    vars.SpecialSpecLines = SectionLines(file, "Specials");
+    vars.WeaponSpecLines = SectionLines(file, kWeaponSection);
+    vars.SpecialSpecLines = SectionLines(file, kAbilitySection);
 
     int index = 1;
-    std::string wanted = "Troop1";
-    for (const std::string& section : file.SectionNames()) {
-        if (index > ComVars::kCatalogueSize)
-            break;
-        if (section != wanted)
-            continue;
+    for (const std::size_t position : TroopSectionOrder(file)) {
         if (onTroopSection)
             onTroopSection(index);
-        // The first section of the name holds the values, as for every lookup by name.
-        ReadTroopSection(*file.FindSection(section), vars.Entry(index));
+        ReadTroopSection(*file.FindSection(file.SectionNames()[position]), vars.Entry(index));
         ++index;
-        wanted = "Troop" + std::to_string(index);
     }
+}
+
+std::vector<std::size_t> TroopSectionOrder(const IniFile& file)
+{
+    std::vector<std::size_t> order;
+    std::string wanted = std::string(datafile::kTroopSection) + "1";
+    const std::vector<std::string>& names = file.SectionNames();
+    for (std::size_t position = 0; position < names.size() && order.size() < ComVars::kCatalogueSize; ++position) {
+        if (names[position] != wanted)
+            continue;
+        order.push_back(position);
+        wanted = std::string(datafile::kTroopSection) + std::to_string(order.size() + 1);
+    }
+    return order;
 }
 
 } // namespace evenmarch

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace evenmarch {
 
@@ -19,12 +20,17 @@ struct OpenedDatafile {
     std::optional<IniFile> file;
     std::string refusal;
 };
-OpenedDatafile OpenDatafile(const std::string& path);
+OpenedDatafile OpenDatafileOrRefusal(const std::string& path);
 
 // Replaces the catalogue, the weapon and ability lists and the race words with the datafile's.
 // Troop sections are read while they come as Troop1, Troop2, ... in unbroken order (the names
 // compared exactly), at most as many as the catalogue holds. onTroopSection(k) is called just
 // before section k is read, so a window can show the progress.
 void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection = {});
+
+// The positions in file.SectionNames() of the sections named Troop1, Troop2, ... that ReadDatafile
+// reads as entries 1, 2, ...; the values of each come from the first section of its name, found
+// without regard to case, as for every lookup by name.
+std::vector<std::size_t> TroopSectionOrder(const IniFile& file);
 
 } // namespace evenmarch

@@ -3,6 +3,8 @@
 #include "FileAccess.h"
 #include "Text.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace evenmarch {
@@ -53,6 +55,7 @@ IniFile IniFile::Parse(std::string text)
             file.firstSectionByName_.Insert(name, file.sections_.size(), [&](std::size_t at) { return std::string_view(file.sectionNames_[at]); });
             file.sections_.emplace_back();
             current = &file.sections_.back();
+            current->header_ = name;
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -64,6 +67,8 @@ IniFile IniFile::Parse(std::string text)
         const std::string_view value = TrimmedBlanks(line.substr(equals + 1)).substr(0, kMaxValueLength);
         if (current->keyIndex_.Insert(key, current->keys_.size(), [&](std::size_t at) { return current->KeyAt(at); }))
             current->keys_.emplace_back(key, value);
+        else
+            current->repeated_.emplace_back(key, value);
     }
     return file;
 }
@@ -74,16 +79,16 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const
     return found ? &sections_[*found] : nullptr;
 }
 
-const std::string_view* IniFile::Section::Find(std::string_view key) const
+const IniFile::Section::Entry* IniFile::Section::FindEntry(std::string_view key) const
 {
     const auto found = keyIndex_.Find(key, [&](std::size_t at) { return KeyAt(at); });
-    return found ? &keys_[*found].second : nullptr;
+    return found ? &keys_[*found] : nullptr;
 }
 
 std::string IniFile::Section::ReadString(std::string_view key, std::string_view fallback) const
 {
-    const std::string_view* value = Find(key);
-    return std::string(value ? *value : fallback);
+    const Entry* entry = FindEntry(key);
+    return std::string(entry ? entry->second : fallback);
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const
@@ -98,9 +103,7 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
     return found ? found->ReadInteger(key, fallback) : fallback;
 }
 
-namespace {
-
-std::optional<std::int32_t> ParseWholeInteger(std::string_view text)
+std::optional<std::int32_t> IniFile::ParseInteger(std::string_view text)
 {
     std::size_t pos = 0;
     bool negative = false;
@@ -140,12 +143,36 @@ std::optional<std::int32_t> ParseWholeInteger(std::string_view text)
     return static_cast<std::int32_t>(value);
 }
 
-} // namespace
-
 std::int32_t IniFile::Section::ReadInteger(std::string_view key, std::int32_t fallback) const
 {
-    const std::string_view* value = Find(key);
-    return value ? ParseWholeInteger(*value).value_or(fallback) : fallback;
+    const Entry* entry = FindEntry(key);
+    return entry ? ParseInteger(entry->second).value_or(fallback) : fallback;
+}
+
+std::size_t IniFile::WrittenLength(std::string_view value) const
+{
+    const std::string_view all = *text_;
+    const std::size_t start = static_cast<std::size_t>(value.data() - all.data());
+    std::size_t end = all.find('\n', start);
+    if (end == std::string_view::npos)
+        end = all.size();
+    std::string_view rest = all.substr(start, end - start);
+    if (!rest.empty() && rest.back() == '\r')
+        rest.remove_suffix(1);
+    return TrimmedBlanks(rest).size();
+}
+
+IniFile::LineNumbers::LineNumbers(std::string_view text)
+    : begin_(text.data())
+{
+    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
+        lineEnds_.push_back(static_cast<std::size_t>(at - text.data()));
+}
+
+int IniFile::LineNumbers::LineOf(std::string_view within) const
+{
+    const auto offset = static_cast<std::size_t>(within.data() - begin_);
+    return static_cast<int>(std::lower_bound(lineEnds_.begin(), lineEnds_.end(), offset) - lineEnds_.begin()) + 1;
 }
 
 } // namespace evenmarch

@@ -31,22 +31,29 @@ public:
 
     class Section {
     public:
+        using Entry = std::pair<std::string_view, std::string_view>;
+        // The key's first occurrence (found without regard to case), or nullptr.
+        const Entry* FindEntry(std::string_view key) const;
         // The value, or fallback when the key is missing.
         std::string ReadString(std::string_view key, std::string_view fallback) const;
-        // A whole decimal number, or hexadecimal after "0x" or "$", within 32 bits; else fallback.
+        // ParseInteger of the value, or fallback when the key is missing or its value is no number.
         std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
-        using Entry = std::pair<std::string_view, std::string_view>;
         // The distinct keys (ignoring case) with their first values, in order of first use, as
         // views into the file's text: valid while any copy of the file lives.
         const std::vector<Entry>& Entries() const { return keys_; }
+        // The later occurrences of keys already seen, which nothing reads, in file order.
+        const std::vector<Entry>& RepeatedEntries() const { return repeated_; }
+        // The name between the brackets, as a view into the file's text.
+        std::string_view Header() const { return header_; }
 
     private:
         friend class IniFile;
-        const std::string_view* Find(std::string_view key) const;
         std::string_view KeyAt(std::size_t position) const { return keys_[position].first; }
 
         // Views into the file's text, which every copy of the file shares.
+        std::string_view header_;
         std::vector<Entry> keys_;   // first occurrences only
+        std::vector<Entry> repeated_;
         FoldedIndex keyIndex_;
     };
 
@@ -58,6 +65,29 @@ public:
 
     // Every section name in file order, as written (repeated names included).
     const std::vector<std::string>& SectionNames() const { return sectionNames_; }
+    // The section of SectionNames()[position]: a later section of a repeated name too.
+    const Section& SectionAt(std::size_t position) const { return sections_[position]; }
+
+    // A whole decimal number, or hexadecimal after "0x" or "$", within 32 bits: how integer
+    // values are read. nullopt for anything else.
+    static std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+    // The length of a value as its line holds it, of which at most kMaxValueLength are read.
+    // value: a value of this file, as Entries() gives it.
+    std::size_t WrittenLength(std::string_view value) const;
+
+    // Line numbers (from 1) of places in the file's text, such as the views above. Counted only
+    // when asked for: reading the file never needs them.
+    class LineNumbers {
+    public:
+        explicit LineNumbers(std::string_view text);
+        int LineOf(std::string_view within) const;
+
+    private:
+        const char* begin_;
+        std::vector<std::size_t> lineEnds_;   // the offset of every '\n'
+    };
+    LineNumbers CountLines() const { return LineNumbers(*text_); }
 
 private:
     std::shared_ptr<const std::string> text_;

@@ -61,14 +61,21 @@ std::string ProposedTroopFileName(const UnitRec& unit)
     return name + "_" + std::to_string(points) + ".EVU";
 }
 
-std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars)
+std::optional<UnitBlockOutcome> ReadTroopFile(
+    std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken)
 {
     LineReader reader(text);
-    if (reader.ReadLineView() != vars.RaceName || reader.AtEnd())
+    if (reader.ReadLineView() != raceName || reader.AtEnd())
         return std::nullopt;
+    return ReadUnitBlock(reader, units, taken);
+}
+
+std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars)
+{
     TakenUnitNames taken(vars.Units);
-    UnitBlockOutcome outcome = ReadUnitBlock(reader, vars.Units, taken);
-    vars.CurrentTroopType = outcome.troopType;
+    std::optional<UnitBlockOutcome> outcome = ReadTroopFile(text, vars.RaceName, vars.Units, taken);
+    if (outcome)
+        vars.CurrentTroopType = outcome->troopType;
     return outcome;
 }
 

@@ -39,5 +39,8 @@ std::string ProposedTroopFileName(const UnitRec& unit);
 
 // Appends the file's unit to the army list; nullopt when the file is not of the loaded race.
 std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars);
+// The same into units, with taken the names their troop types hold already.
+std::optional<UnitBlockOutcome> ReadTroopFile(
+    std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken);
 
 } // namespace evenmarch

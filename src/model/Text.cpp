@@ -59,6 +59,11 @@ constexpr std::int64_t kMagnitudeCap = std::int64_t{1} << 40;
 
 std::int32_t LenientNumber(std::string_view text)
 {
+    return ReadLenientNumber(text).value;
+}
+
+LenientReading ReadLenientNumber(std::string_view text)
+{
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
         ++pos;
@@ -86,9 +91,9 @@ std::int32_t LenientNumber(std::string_view text)
         magnitude = std::min(magnitude * base + digit, kMagnitudeCap);
     }
     if (!anyDigit)
-        return 0;
+        return {0, false};
     const bool ranToEnd = pos == text.size();
-    return ClampToInt32(ranToEnd && negative ? -magnitude : magnitude);
+    return {ClampToInt32(ranToEnd && negative ? -magnitude : magnitude), ranToEnd};
 }
 
 std::int64_t LeadingWideInteger(std::string_view text)

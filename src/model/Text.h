@@ -18,6 +18,12 @@ std::string_view FieldView(std::string_view line, int n);
 // value carries its sign; when another character stops them the sign is dropped ("-12a" is 12).
 // A text without digits is 0. Values beyond 32 bits saturate.
 std::int32_t LenientNumber(std::string_view text);
+// The same reading, telling also whether it took the whole text: digits that run to its end.
+struct LenientReading {
+    std::int32_t value;
+    bool whole;
+};
+LenientReading ReadLenientNumber(std::string_view text);
 
 // A decimal integer at the start of a text: blanks skipped, an optional sign, digits up to the first
 // other character; 0 when the text does not begin with a number. Saturates to 32 bits.

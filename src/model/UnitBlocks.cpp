@@ -175,9 +175,24 @@ TakenUnitNames::TakenUnitNames(const std::vector<UnitRec>& units)
         Add(unit.TroopType, unit.Name);
 }
 
+std::string TakenUnitNames::Key(const std::string& troopType, const std::string& name)
+{
+    return troopType + '\n' + name;
+}
+
 bool TakenUnitNames::Add(const std::string& troopType, const std::string& name)
 {
-    return keys_.insert(troopType + '\n' + name).second;
+    return keys_.insert(Key(troopType, name)).second;
+}
+
+bool TakenUnitNames::Contains(const std::string& troopType, const std::string& name) const
+{
+    return keys_.count(Key(troopType, name)) > 0;
+}
+
+void TakenUnitNames::Remove(const std::string& troopType, const std::string& name)
+{
+    keys_.erase(Key(troopType, name));
 }
 
 UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken)

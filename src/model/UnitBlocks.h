@@ -38,8 +38,12 @@ public:
     explicit TakenUnitNames(const std::vector<UnitRec>& units);
     // False when a unit of the troop type has the name already.
     bool Add(const std::string& troopType, const std::string& name);
+    bool Contains(const std::string& troopType, const std::string& name) const;
+    void Remove(const std::string& troopType, const std::string& name);
 
 private:
+    static std::string Key(const std::string& troopType, const std::string& name);
+
     std::unordered_set<std::string> keys_;   // troop type, line feed, name
 };
 

@@ -32,4 +32,15 @@ QSize DesignerTextSize(const QFont& font, const QString& text)
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
+TextExtent DesignerTextExtent(const QFont& font, const QString& text)
+{
+    const QSize size = DesignerTextSize(font, text);
+    return {size.width(), size.height()};
+}
+
+TextExtent LabelTextExtent(const RepRec& label)
+{
+    return DesignerTextExtent(DesignerFont(label), ToQt(label.Text));
+}
+
 } // namespace evenmarch

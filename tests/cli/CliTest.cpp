@@ -120,12 +120,53 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
         << json.out;
 }
 
+TEST_F(CliTest, LintPrintsEveryProblemOneALineInLineOrderAndExitsWithThree)
+{
+    const std::string race = Path("race.ini");
+    WriteText(race, "[Race]\r\nName=Lint\r\n[Troop2]\r\nName=B\r\nType=TR\r\n[Troop1]\r\nName=A\r\nType=hq\r\n"
+                    "Weapon1=Rifle\r\nMin=2a\r\n");
+    const CliRun run = RunCli({"lint", race});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        race + ":3: troop-order: [Troop2] is passed over: it stands before [Troop1]\n"
+        + race + ":8: unknown-type: Type \"hq\" is none of HQ, EL, TR, FA and HS: \"A\" is never offered\n"
+        + race + ":9: missing-weapon: Weapon1 names the weapon \"Rifle\", which no [WeaponSpecs] line describes\n"
+        + race + ":10: bad-integer: Min \"2a\" is not a whole number: it counts 0\n");
+
+    const CliRun json = RunCli({"lint", race, "--json"});
+    EXPECT_EQ(json.status, 3);
+    EXPECT_EQ(json.out,
+        "{\"problems\":[{\"line\":3,\"section\":\"Troop2\",\"key\":null,\"kind\":\"troop-order\","
+        "\"text\":\"[Troop2] is passed over: it stands before [Troop1]\"},"
+        "{\"line\":8,\"section\":\"Troop1\",\"key\":\"Type\",\"kind\":\"unknown-type\","
+        "\"text\":\"Type \\\"hq\\\" is none of HQ, EL, TR, FA and HS: \\\"A\\\" is never offered\"},"
+        "{\"line\":9,\"section\":\"Troop1\",\"key\":\"Weapon1\",\"kind\":\"missing-weapon\","
+        "\"text\":\"Weapon1 names the weapon \\\"Rifle\\\", which no [WeaponSpecs] line describes\"},"
+        "{\"line\":10,\"section\":\"Troop1\",\"key\":\"Min\",\"kind\":\"bad-integer\","
+        "\"text\":\"Min \\\"2a\\\" is not a whole number: it counts 0\"}]}\n");
+}
+
+TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
+{
+    const std::string sample = std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/races/ashen_concord.ini";
+    const CliRun run = RunCli({"lint", sample});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    const CliRun json = RunCli({"lint", "--json", sample});
+    EXPECT_EQ(json.status, 0);
+    EXPECT_EQ(json.out, "{\"problems\":[]}\n");
+}
+
 TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
 {
     WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
     WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
         {{"catalogue", Path("missing.ini")},
+            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"lint", Path("orcs.evl"), "--json"},
             "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
         {{"summary", Path("missing.ini"), Path("orcs.evl")},
             "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
@@ -145,7 +186,8 @@ TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
 {
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {}, {"catalogue"}, {"summary", kIronLegion}, {"print"}, {"catalogue", kIronLegion, "--xml"},
-             {"catalogue", kIronLegion, "extra"}}) {
+             {"catalogue", kIronLegion, "extra"}, {"lint"}, {"lint", kIronLegion, kIronLegion},
+             {"lint", kIronLegion, "--pdf", "x.pdf"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("Usage: evenmarch-cli"), std::string::npos);
@@ -153,6 +195,7 @@ TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("summary DATAFILE LISTFILE"), std::string::npos);
+    EXPECT_NE(help.out.find("lint DATAFILE [--json]"), std::string::npos);
     EXPECT_EQ(RunCli({"--version"}).out, "evenmarch-cli 2.14\n");
 }
 

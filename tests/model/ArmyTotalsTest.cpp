@@ -41,6 +41,15 @@ TEST(ArmyTotals, SaturateInsteadOfOverflowing)
     EXPECT_EQ(ArmyTotal(totals), INT32_MAX);
 }
 
+TEST(ArmyTotals, DoNotDependOnTheOrderOfTheUnits)
+{
+    // Summed exactly and saturated once: a total kept up to date unit by unit comes to the same.
+    const std::vector<UnitRec> units{Unit("HQ", INT32_MAX), Unit("HQ", 5), Unit("HQ", -10), Unit("EL", INT32_MIN), Unit("EL", -1)};
+    const std::vector<UnitRec> reversed(units.rbegin(), units.rend());
+    EXPECT_EQ(TroopTypeTotals(units), (std::array<std::int32_t, 5>{INT32_MAX - 5, INT32_MIN, 0, 0, 0}));
+    EXPECT_EQ(TroopTypeTotals(reversed), TroopTypeTotals(units));
+}
+
 TEST(ContentText, ListsSquadsAndModelLinesInOrder)
 {
     EXPECT_EQ(UnitContentText(Unit("HQ", 0, {Squad("Command Team", 5), Squad("Heavy Team", 3)})),

@@ -44,6 +44,33 @@ TEST(IniFile, ListsASectionsDistinctKeysInFileOrder)
     EXPECT_EQ(specs->Entries(), (std::vector<Entry>{{"b", "2"}, {"a", "1"}, {"c", ""}}));
 }
 
+TEST(IniFile, TellsWhereSectionsAndKeysStand)
+{
+    const IniFile file = ParseText("; comment\r\n[Race]\r\nName=A\r\n\r\n  [ Specs ]\nb=2\nB = 3 \n\n" + std::string(3, ' ')
+        + "long=" + std::string(3000, 'v') + "  \r\nshort=  s  ");
+    const IniFile::LineNumbers lines = file.CountLines();
+    const IniFile::Section& race = file.SectionAt(0);
+    const IniFile::Section& specs = file.SectionAt(1);
+    EXPECT_EQ(specs.Header(), "Specs");
+    EXPECT_EQ(lines.LineOf(race.Header()), 2);
+    EXPECT_EQ(lines.LineOf(race.Entries()[0].first), 3);
+    EXPECT_EQ(lines.LineOf(specs.Header()), 5);
+    // The repeated key is kept apart with its line; the first one is what is read.
+    using Entry = IniFile::Section::Entry;
+    EXPECT_EQ(specs.RepeatedEntries(), (std::vector<Entry>{{"B", "3"}}));
+    EXPECT_EQ(lines.LineOf(specs.RepeatedEntries()[0].first), 7);
+    EXPECT_EQ(specs.FindEntry("B")->second, "2");
+    EXPECT_EQ(specs.FindEntry("missing"), nullptr);
+
+    const Entry& cut = *specs.FindEntry("long");
+    EXPECT_EQ(lines.LineOf(cut.first), 9);
+    EXPECT_EQ(cut.second.size(), IniFile::kMaxValueLength);
+    EXPECT_EQ(file.WrittenLength(cut.second), 3000u);
+    const Entry& last = *specs.FindEntry("short");
+    EXPECT_EQ(lines.LineOf(last.second), 10);
+    EXPECT_EQ(file.WrittenLength(last.second), 1u);
+}
+
 TEST(IniFile, CutsValuesAt2047Characters)
 {
     const IniFile file = ParseText("[S]\nlong=" + std::string(5000, 'v') + "\n");

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtractFieldTest,
 struct NumberCase {
     const char* text;
     std::int32_t value;
+    bool whole = true;   // the digits run to the end of the text
 };
 
 class LenientNumberTest : public ::testing::TestWithParam<NumberCase> {};
@@ -45,18 +46,21 @@ class LenientNumberTest : public ::testing::TestWithParam<NumberCase> {};
 TEST_P(LenientNumberTest, ReadsWithoutEverFailing)
 {
     EXPECT_EQ(LenientNumber(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+    const LenientReading reading = ReadLenientNumber(GetParam().text);
+    EXPECT_EQ(reading.value, GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(reading.whole, GetParam().whole) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LenientNumberTest,
     ::testing::Values(NumberCase{"12", 12}, NumberCase{"-12", -12}, NumberCase{"+7", 7},
-        NumberCase{"12a", 12}, NumberCase{"-12a", 12},   // a stopped number loses its sign
-        NumberCase{"  42", 42}, NumberCase{"\t5", 5}, NumberCase{"42 ", 42}, NumberCase{"-42 ", 42},
-        NumberCase{"", 0}, NumberCase{"abc", 0}, NumberCase{"-", 0}, NumberCase{"3+", 3},
+        NumberCase{"12a", 12, false}, NumberCase{"-12a", 12, false},   // a stopped number loses its sign
+        NumberCase{"  42", 42}, NumberCase{"\t5", 5}, NumberCase{"42 ", 42, false}, NumberCase{"-42 ", 42, false},
+        NumberCase{"", 0, false}, NumberCase{"abc", 0, false}, NumberCase{"-", 0, false}, NumberCase{"3+", 3, false},
         NumberCase{"$1F", 31}, NumberCase{"x10", 16}, NumberCase{"X10", 16}, NumberCase{"0x1f", 31},
-        NumberCase{"0X10g", 16}, NumberCase{"$", 0}, NumberCase{"0x", 0}, NumberCase{"0", 0},
+        NumberCase{"0X10g", 16, false}, NumberCase{"$", 0, false}, NumberCase{"0x", 0, false}, NumberCase{"0", 0},
         NumberCase{"2147483647", INT32_MAX}, NumberCase{"2147483648", INT32_MAX},
         NumberCase{"-2147483648", INT32_MIN}, NumberCase{"-99999999999999999999999", INT32_MIN},
-        NumberCase{"99999999999999999999999x", INT32_MAX}, NumberCase{"$FFFFFFFFFFFFFFFFFFFF", INT32_MAX}));
+        NumberCase{"99999999999999999999999x", INT32_MAX, false}, NumberCase{"$FFFFFFFFFFFFFFFFFFFF", INT32_MAX}));
 
 TEST(LeadingInteger, ReadsTheNumberAtTheStart)
 {

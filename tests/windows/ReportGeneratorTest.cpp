@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cstdint>
+#include <limits>
+
 namespace evenmarch {
 namespace {
 
@@ -220,6 +223,75 @@ TEST_F(ReportGeneratorTest, HandleSquaresAndTheirHitTest)
         EXPECT_EQ(form.ActiveHandle(), 0);
         MoveTo(form, Band::Body, {made.Right, made.Top});   // not the band of the selection
         EXPECT_EQ(form.ActiveHandle(), 0);
+    });
+}
+
+TEST_F(ReportGeneratorTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithoutWrapping)
+{
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const auto box = [](const RepRec& label) { return std::vector<std::int32_t>{label.Left, label.Top, label.Right, label.Bottom}; };
+    const auto paintAll = [](TForm10& form) {
+        for (Band band : {Band::Header, Band::Body, Band::Footer})
+            Area(form, band)->repaint();
+    };
+    InDesigner([&](TForm10& form) {
+        dialogs.ExpectOpenFile(std::string(EVENMARCH_WINDOWS_FIXTURES) + "/far_labels.evr");
+        Find<QToolButton>(form, "ToolButton3")->click();
+        ASSERT_EQ(Labels(Band::Body).size(), 2u);
+        paintAll(form);
+
+        // The widest box holds every point: dragged, it comes to rest against the right and bottom.
+        const RepRec& widest = Labels(Band::Body)[1];
+        Drag(form, Band::Body, {300, 100}, {330, 110});
+        ASSERT_EQ(form.SelectedLabel(), &widest);
+        EXPECT_EQ(box(widest), (std::vector<std::int32_t>{kMin, kMin, 681, 224}));
+        MoveTo(form, Band::Body, {681, 224});
+        EXPECT_EQ(form.ActiveHandle(), 3);
+        paintAll(form);
+
+        // An inverted box whose right and bottom lie at the far top left, pulled by its top-left handle.
+        const RepRec& inverted = Labels(Band::Body)[0];
+        QTest::keyClick(Area(form, Band::Body), Qt::Key_PageDown);
+        ASSERT_EQ(form.SelectedLabel(), &inverted);
+        paintAll(form);
+        MoveTo(form, Band::Body, {10, 10});
+        EXPECT_EQ(form.ActiveHandle(), 1);
+        Press(form, Band::Body, {10, 10});
+        MoveTo(form, Band::Body, {5, 5});
+        Release(form, Band::Body, {5, 5});
+        EXPECT_EQ(box(inverted), (std::vector<std::int32_t>{kMin, kMin, 12, 12}));
+        const QSize text = DesignerTextSize(DesignerFont(inverted), QStringLiteral("Inverted"));
+        EXPECT_EQ(inverted.TextX, 1073741830 - text.width() / 2);
+        modals.Expect<TForm11>("Form11", [](TForm11& dialog) { Click(dialog, "BitBtn2"); });
+        QTest::keyClick(Area(form, Band::Body), Qt::Key_Return);
+        EXPECT_EQ(inverted.TextX, 1073741830 - text.width() / 2);
+
+        // The keyboard on a box at the far bottom right: sized by its corner, then moved back inside.
+        const RepRec& far = Labels(Band::Header)[0];
+        BandArea* header = Area(form, Band::Header);
+        QTest::keyClick(header, Qt::Key_PageDown);
+        ASSERT_EQ(form.SelectedLabel(), &far);
+        QTest::keyClick(header, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(box(far), (std::vector<std::int32_t>{kMax - 50, kMax - 20, kMax - 48, kMax - 18}));
+        paintAll(form);
+        Command(form, "MoveText1");
+        Press(form, Band::Header, {5, 5});
+        Release(form, Band::Header, {5, 5});
+        QTest::keyClick(header, Qt::Key_Right);
+        EXPECT_EQ(box(far), (std::vector<std::int32_t>{679, 93, 681, 95}));
+
+        // A box at the far top left with the lowest frame width a template can hold.
+        const RepRec& thin = Labels(Band::Footer)[0];
+        BandArea* footer = Area(form, Band::Footer);
+        QTest::keyClick(footer, Qt::Key_PageDown);
+        ASSERT_EQ(form.SelectedLabel(), &thin);
+        paintAll(form);
+        MoveTo(form, Band::Footer, {0, 0});
+        EXPECT_EQ(form.ActiveHandle(), 0);
+        QTest::keyClick(footer, Qt::Key_Left);
+        EXPECT_EQ(box(thin), (std::vector<std::int32_t>{-1073741823, -1073741823, -1073741773, -1073741803}));
+        paintAll(form);
     });
 }
 

@@ -16,6 +16,7 @@
 #include "windows/about/About.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/Units.h"
+#include "windows/main/DatafileProblemsCommand.h"
 #include "windows/report/Report.h"
 
 #include <QAction>
@@ -135,6 +136,7 @@ void TForm1::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     LoadDatafile1 = MakeAction(file, "LoadDatafile1", "&Load Datafile");
+    datafileProblems_ = new DatafileProblemsCommand(*this, *file);
     Open1 = MakeAction(file, "Open1", "&Open", false);
     Open1->setShortcut(QKeySequence::Open);
     Save1 = MakeAction(file, "Save1", "&Save", false);
@@ -313,7 +315,7 @@ void TForm1::ClearArmyList()
 void TForm1::LoadDatafile(const std::string& fileName)
 {
     ComVars& vars = comVars();
-    const OpenedDatafile opened = OpenDatafile(fileName);
+    const OpenedDatafile opened = OpenDatafileOrRefusal(fileName);
     if (!opened.file) {
         dialogs().ErrorBox(opened.refusal);
         Open1->setEnabled(false);
@@ -337,6 +339,7 @@ void TForm1::LoadDatafile(const std::string& fileName)
             Label4->repaint();
         });
         Panel3->hide();
+        datafileProblems_->DatafileLoaded(fileName, *opened.file);
     }
 
     for (QAction* item : NewItems_)

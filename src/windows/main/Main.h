@@ -18,6 +18,7 @@ class QMenu;
 
 namespace evenmarch {
 
+class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
 class TForm2;
@@ -120,6 +121,7 @@ private:
     std::array<ListView*, 5> ListViews_{};
 
     QAction* LoadDatafile1;
+    DatafileProblemsCommand* datafileProblems_;
     QAction* Open1;
     QAction* Save1;
     QAction* SaveAs1;

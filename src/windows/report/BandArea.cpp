@@ -5,6 +5,7 @@
 #include "platform/MenuKey.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
+#include "report/DesignerGeometry.h"
 #include "report/PrintEngine.h"
 
 #include <QFontMetrics>
@@ -12,27 +13,36 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace evenmarch {
 
 namespace {
 
 const QColor kGridColour(221, 221, 255);
 
-// The rectangle through the centres of the outermost pixels of (left, top) to (right, bottom),
-// right and bottom exclusive.
-QRectF EdgePixels(int left, int top, int right, int bottom)
+// The rectangle through the centres of the outermost pixels of a box, right and bottom exclusive.
+QRectF EdgePixels(const PixelRect& box)
 {
-    return QRectF(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+    return QRectF(static_cast<double>(box.left) + 0.5, static_cast<double>(box.top) + 0.5,
+        static_cast<double>(box.right - box.left - 1), static_cast<double>(box.bottom - box.top - 1));
+}
+
+QRect Pixels(const PixelRect& rect)
+{
+    return QRect(QPoint(static_cast<int>(rect.left), static_cast<int>(rect.top)),
+        QPoint(static_cast<int>(rect.right), static_cast<int>(rect.bottom)));
 }
 
 } // namespace
 
-BandArea::BandArea(Band band, int height, TForm10& designer, QWidget* parent)
+BandArea::BandArea(Band band, TForm10& designer, QWidget* parent)
     : QWidget(parent)
     , band_(band)
     , designer_(designer)
 {
-    setFixedSize(682, height);
+    setFixedSize(kBandAreaWidth, BandAreaHeight(band));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -49,25 +59,34 @@ std::vector<int> BandArea::GridPositions(int limit)
     return positions;
 }
 
-void PaintDesignerLabel(QPainter& painter, const RepRec& label)
+void PaintDesignerLabel(QPainter& painter, const RepRec& label, const QSize& area)
 {
+    // A template may place a label anywhere in the 32-bit range: what is drawn is held near the area.
+    const auto near = [&](const PixelRect& rect, std::int64_t margin) {
+        return DrawableNear(rect, area.width(), area.height(), kBeyondAnyScreen + margin);
+    };
     const QColor fill = TemplateColour(label.FillColor);
     const int width = label.BorderWidth;
     painter.setPen(width > 0 ? QPen(TemplateColour(label.BorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
                              : QPen(TemplateColour(label.BorderColor), 0));   // 0: the thinnest line
     painter.setBrush(fill);
-    painter.drawRect(EdgePixels(label.Left, label.Top, label.Right, label.Bottom));
+    painter.drawRect(EdgePixels(near(LabelBox(label), std::max(width, 0))));   // the pen's reach too
 
-    const QRect inner(QPoint(label.Left + width, label.Top + width), QPoint(label.Right - width - 1, label.Bottom - width - 1));
-    if (inner.isEmpty())
+    const PixelRect inner = InnerBox(label);
+    if (inner.IsEmpty())
         return;
+    const PixelRect shown = near(inner, 0);
     painter.save();
-    painter.fillRect(inner, fill);
-    painter.setClipRect(inner);
-    const QFont font = DesignerFont(label);
-    painter.setFont(font);
-    painter.setPen(TemplateColour(label.FontColor));
-    painter.drawText(QPoint(label.Left + label.TextX, label.Top + label.TextY + QFontMetrics(font).ascent()), ToQt(label.Text));
+    painter.fillRect(Pixels(shown), fill);
+    painter.setClipRect(Pixels(shown));
+    if (TextMayShowIn(label, LabelTextExtent(label), shown)) {
+        const QFont font = DesignerFont(label);
+        painter.setFont(font);
+        painter.setPen(TemplateColour(label.FontColor));
+        painter.drawText(QPointF(static_cast<double>(std::int64_t{label.Left} + label.TextX),
+                             static_cast<double>(std::int64_t{label.Top} + label.TextY + QFontMetrics(font).ascent())),
+            ToQt(label.Text));
+    }
     painter.restore();
 }
 
@@ -84,7 +103,7 @@ void BandArea::paintEvent(QPaintEvent*)
     }
     const std::vector<RepRec>& labels = designer_.Labels(band_);
     for (const RepRec& label : labels)
-        PaintDesignerLabel(painter, label);
+        PaintDesignerLabel(painter, label, size());
 
     const RepRec* selected = designer_.SelectedLabel();
     if (selected && designer_.CurrentBand() == band_) {

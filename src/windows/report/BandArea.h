@@ -14,7 +14,7 @@ class TForm10;
 // selection handles, and hands every mouse press, move and release, and every key, to the window.
 class BandArea : public QWidget {
 public:
-    BandArea(Band band, int height, TForm10& designer, QWidget* parent);
+    BandArea(Band band, TForm10& designer, QWidget* parent);
 
     Band WhichBand() const { return band_; }
 
@@ -35,7 +35,8 @@ private:
     TForm10& designer_;
 };
 
-// Draws a label as the designer shows it: frame, fill and text clipped to the box inside the frame.
-void PaintDesignerLabel(QPainter& painter, const RepRec& label);
+// Draws a label as the designer shows it on an area of the given size: frame, fill and text clipped
+// to the box inside the frame.
+void PaintDesignerLabel(QPainter& painter, const RepRec& label, const QSize& area);
 
 } // namespace evenmarch

@@ -9,6 +9,7 @@
 #include "platform/Modal.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
+#include "report/DesignerGeometry.h"
 #include "report/PrintEngine.h"
 #include "windows/WindowLook.h"
 
@@ -320,11 +321,11 @@ void TForm11::FormActivate()
 void TForm11::AutomaticSizing()
 {
     ApplySampleFont();
-    const QSize text = DesignerTextSize(Edit1->font(), Edit1->text());
+    const TextExtent box = BoxSizeForText(DesignerTextExtent(Edit1->font(), Edit1->text()));
     if (!WidthLock->isChecked())
-        Edit2->setText(QString::number(text.width() + 15));
+        Edit2->setText(QString::number(box.width));
     if (!HeightLock->isChecked())
-        Edit3->setText(QString::number(text.height() + 10));
+        Edit3->setText(QString::number(box.height));
 }
 
 void TForm11::ColourButtonClick(std::uint32_t& colour, ColourStrip* strip)
@@ -350,15 +351,6 @@ void TForm11::HeightLockClick()
     heightLocked_ = HeightLock->isChecked();
 }
 
-void TForm11::CentreText(RepRec& label) const
-{
-    const QSize text = DesignerTextSize(DesignerFont(label), ToQt(label.Text));
-    if (label.CenterH)
-        label.TextX = (label.Right - label.Left) / 2 - text.width() / 2;
-    if (label.CenterV)
-        label.TextY = (label.Bottom - label.Top) / 2 - text.height() / 2;
-}
-
 void TForm11::BitBtn1Click()
 {
     if (!label_) {
@@ -374,7 +366,7 @@ void TForm11::BitBtn1Click()
     label.FontName = ComboBox1->currentIndex() < 0 ? std::string() : FromQt(ComboBox1->currentText());
     label.Right = ClampToInt32(std::int64_t{label.Left} + Number(Edit2->text()));
     label.Bottom = ClampToInt32(std::int64_t{label.Top} + Number(Edit3->text()));
-    CentreText(label);
+    CentreText(label, LabelTextExtent(label));
     label.BorderColor = chosenBorderColor_;
     label.BorderWidth = Number(ComboBox2->currentText());
     label.FillColor = chosenFillColor_;
@@ -386,7 +378,7 @@ void TForm11::BitBtn1Click()
 void TForm11::BitBtn2Click()
 {
     if (label_)
-        CentreText(*label_);
+        CentreText(*label_, LabelTextExtent(*label_));
     QDialog::reject();
 }
 

@@ -49,8 +49,6 @@ protected:
 private:
     void ApplySampleFont();
     int StyleNumber() const;
-    // Places the text of a centred label from its own text, font and box.
-    void CentreText(RepRec& label) const;
 
     RepRec* label_ = nullptr;
     bool outsideBody_ = false;

@@ -10,6 +10,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Modal.h"
 #include "platform/TextConversion.h"
+#include "report/DesignerGeometry.h"
 #include "report/TemplateFile.h"
 #include "windows/WindowLook.h"
 
@@ -30,7 +31,6 @@ namespace evenmarch {
 
 namespace {
 
-constexpr int kRightmostEdge = 681;
 const char* const kTemplateFilter = "Evenmarch Templates|*.evr";
 const QColor kVariableTile(0x2f, 0x4f, 0x8f);
 
@@ -39,19 +39,12 @@ struct BandLayout {
     const char* caption;
     const char* paintBox;
     int top;          // of the caption panel
-    int height;       // of the drawing area
 };
 const BandLayout kBands[] = {
-    {Band::Header, "HEADER", "PaintBox1", 46, 96},
-    {Band::Body, "BODY", "PaintBox2", 190, 225},
-    {Band::Footer, "FOOTER", "PaintBox3", 462, 96},
+    {Band::Header, "HEADER", "PaintBox1", 46},
+    {Band::Body, "BODY", "PaintBox2", 190},
+    {Band::Footer, "FOOTER", "PaintBox3", 462},
 };
-
-// The lowest edge a box may reach in a band.
-int LowestBottom(Band band)
-{
-    return band == Band::Body ? 224 : 95;
-}
 
 // The variables of each toolbar menu, in menu order.
 struct VariableMenu {
@@ -68,11 +61,6 @@ const VariableMenu kVariableMenus[] = {
     {"ToolButton12", "Weapon Options", "W", {34, 35, 36, 37, 38, 39, 40}},
     {"ToolButton13", "Special Options", "*", {41, 42, 43}},
 };
-
-QSize TextSize(const RepRec& label)
-{
-    return DesignerTextSize(DesignerFont(label), ToQt(label.Text));
-}
 
 } // namespace
 
@@ -94,8 +82,8 @@ TForm10::TForm10(TForm11& labelProperties, TForm12& preview, QWidget* parent)
         caption->setGeometry(24, layout.top, 185, 17);
         auto* frame = new QFrame(this);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setGeometry(24, layout.top + 18, 697, layout.height + 17);
-        auto* area = new BandArea(layout.band, layout.height, *this, frame);
+        frame->setGeometry(24, layout.top + 18, kBandAreaWidth + 15, BandAreaHeight(layout.band) + 17);
+        auto* area = new BandArea(layout.band, *this, frame);
         area->setObjectName(QLatin1String(layout.paintBox));
         area->move(8, 8);
         paintBoxes_[static_cast<std::size_t>(layout.band)] = area;
@@ -259,7 +247,7 @@ void TForm10::FormActivate()
     moveTextMode_ = false;
     dragging_ = false;
     selected_.reset();
-    activeHandle_ = 0;
+    activeHandle_ = handle::kNone;
     comVars().Template.PageBreakOn = false;
     ShowPageBreak();
     comVars().Template.ClearTemplate();
@@ -270,21 +258,10 @@ void TForm10::FormActivate()
 
 QRect TForm10::HandleSquare(const RepRec& label, int handle)
 {
-    const int w = label.BorderWidth;
-    const int d = w / 2;
-    const int e = (w + 1) / 2;
-    const int p = (w + 1) % 2;
-    const int q = (w - 1) / 2;
-    const int leftFrom = label.Left - d - 2, leftTo = label.Left + d + 2;
-    const int rightFrom = label.Right - e - 2 * p - 1, rightTo = label.Right + q + 2;
-    const int topFrom = label.Top - d - 2, topTo = label.Top + d + 2;
-    const int bottomFrom = label.Bottom - e - 2 * p - 1, bottomTo = label.Bottom + e + 1;
-    switch (handle) {
-    case 1: return QRect(QPoint(leftFrom, topFrom), QPoint(leftTo, topTo));
-    case 2: return QRect(QPoint(rightFrom, topFrom), QPoint(rightTo, topTo));
-    case 3: return QRect(QPoint(rightFrom, bottomFrom), QPoint(rightTo, bottomTo));
-    default: return QRect(QPoint(leftFrom, bottomFrom), QPoint(leftTo, bottomTo));
-    }
+    const PixelRect square =
+        DrawableNear(evenmarch::HandleSquare(label, handle), kBandAreaWidth, BandAreaHeight(Band::Body), kBeyondAnyScreen);
+    return QRect(QPoint(static_cast<int>(square.left), static_cast<int>(square.top)),
+        QPoint(static_cast<int>(square.right), static_cast<int>(square.bottom)));
 }
 
 void TForm10::PaintBoxMouseDown(Band band, Qt::MouseButton, int x, int y)
@@ -295,16 +272,8 @@ void TForm10::PaintBoxMouseDown(Band band, Qt::MouseButton, int x, int y)
         moveTextMode_ = false;
         return;
     }
-    if (activeHandle_ == 0) {
-        selected_.reset();
-        const std::vector<RepRec>& labels = Labels(band);
-        for (std::size_t i = labels.size(); i-- > 0;) {
-            const RepRec& label = labels[i];
-            if (label.Left <= x && x <= label.Right && label.Top <= y && y <= label.Bottom) {
-                selected_ = i;
-                break;
-            }
-        }
+    if (activeHandle_ == handle::kNone) {
+        selected_ = LabelAt(Labels(band), x, y);
         Repaint(band);
     }
     if (previousBand_ && *previousBand_ != band)
@@ -319,103 +288,29 @@ void TForm10::PaintBoxMouseMove(Band band, int x, int y)
     RepRec* label = Selected();
     if (!dragging_ && moveTextMode_) {
         if (label) {
-            const QSize text = TextSize(*label);
-            label->TextX = x - text.width() - label->Left;
-            label->TextY = y - text.height() - label->Top;
+            PlaceTextCorner(*label, x, y, LabelTextExtent(*label));
             Repaint(currentBand_);
         }
         return;
     }
     if (!dragging_) {
-        activeHandle_ = 0;
-        if (label && band == currentBand_) {
-            for (int handle : {1, 3, 2, 4}) {
-                if (HandleSquare(*label, handle).contains(x, y))
-                    activeHandle_ = handle;
-            }
-        }
-        const Qt::CursorShape shape = activeHandle_ == 0 ? Qt::ArrowCursor
-            : activeHandle_ % 2 == 1                     ? Qt::SizeFDiagCursor
-                                                         : Qt::SizeBDiagCursor;
+        activeHandle_ = label && band == currentBand_ ? HandleAt(*label, x, y) : handle::kNone;
+        const Qt::CursorShape shape = activeHandle_ == handle::kNone ? Qt::ArrowCursor
+            : activeHandle_ == handle::kTopLeft || activeHandle_ == handle::kBottomRight ? Qt::SizeFDiagCursor
+                                                                                          : Qt::SizeBDiagCursor;
         PaintBox(band)->setCursor(shape);
         return;
     }
-    if (activeHandle_ != 0) {
-        ResizeSelected(x, y, LowestBottom(band));
+    if (!label)
+        return;
+    if (activeHandle_ != handle::kNone) {
+        ResizeLabel(*label, band, activeHandle_, x, y, LabelTextExtent(*label));
         Repaint(band);
     } else if (QPoint(x, y) != dragOrigin_) {
-        MoveSelected(x - dragOrigin_.x(), y - dragOrigin_.y(), LowestBottom(band));
+        MoveLabel(*label, band, x - dragOrigin_.x(), y - dragOrigin_.y());
         dragOrigin_ = QPoint(x, y);
         Repaint(band);
     }
-}
-
-void TForm10::MoveSelected(int dx, int dy, int lowestBottom)
-{
-    RepRec* label = Selected();
-    if (!label)
-        return;
-    const int m = label->BorderWidth / 2 + 1;
-    const int q = (label->BorderWidth - 1) / 2;
-    const int width = label->Right - label->Left;
-    const int height = label->Bottom - label->Top;
-    int top = label->Top + dy, bottom = label->Bottom + dy;
-    if (top < m) {
-        top = m;
-        bottom = label->Bottom + m - label->Top;
-    }
-    int left = label->Left + dx, right = label->Right + dx;
-    if (left < m) {
-        left = m;
-        right = label->Right + m - label->Left;
-    }
-    if (right > kRightmostEdge - q) {
-        right = kRightmostEdge - q;
-        left = right - width;
-    }
-    if (bottom > lowestBottom - q) {
-        bottom = lowestBottom - q;
-        top = bottom - height;
-    }
-    label->Top = top;
-    label->Bottom = bottom;
-    label->Left = left;
-    label->Right = right;
-}
-
-void TForm10::ResizeSelected(int x, int y, int lowestBottom)
-{
-    RepRec* label = Selected();
-    if (!label)
-        return;
-    const int m = label->BorderWidth / 2 + 1;
-    const int q = (label->BorderWidth - 1) / 2;
-    int left = label->Left, top = label->Top, right = label->Right, bottom = label->Bottom;
-    if (activeHandle_ == 1 || activeHandle_ == 4)
-        left = x;
-    if (activeHandle_ == 2 || activeHandle_ == 3)
-        right = x;
-    if (activeHandle_ == 1 || activeHandle_ == 2)
-        top = y;
-    if (activeHandle_ == 3 || activeHandle_ == 4)
-        bottom = y;
-    top = std::max(top, m);
-    left = std::max(left, m);
-    right = std::min(right, kRightmostEdge - q);
-    bottom = std::min(bottom, lowestBottom - q);
-    left = std::min(left, label->Right - 2);
-    top = std::min(top, label->Bottom - 2);
-    right = std::max(right, label->Left + 2);
-    bottom = std::max(bottom, label->Top + 2);
-    const QSize text = TextSize(*label);
-    if (label->CenterH)
-        label->TextX = (right - left) / 2 - text.width() / 2;
-    if (label->CenterV)
-        label->TextY = (bottom - top) / 2 - text.height() / 2;
-    label->Left = left;
-    label->Top = top;
-    label->Right = right;
-    label->Bottom = bottom;
 }
 
 void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
@@ -430,8 +325,6 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
         label.VariableIndex = variablePending_ ? pendingVariableIndex_ : -1;
         if (!variablePending_)
             pendingText_ = "Label";
-        label.Left = x;
-        label.Top = y;
         label.Text = pendingText_;
         label.Level = label.IsVariable ? VariableLevel(label.VariableIndex) : level::kArmy;
         label.EveryIteration = defaults.EveryIteration;
@@ -443,9 +336,7 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
         label.BorderColor = defaults.BorderColor;
         label.BorderWidth = defaults.BorderWidth;
         label.FontColor = defaults.FontColor;
-        const QSize text = TextSize(label);
-        label.Right = label.Left + text.width() + 15;
-        label.Bottom = label.Top + text.height() + 10;
+        PlaceNewLabel(label, x, y, LabelTextExtent(label));
         label.CenterH = true;
         label.CenterV = true;
         BandLabels(band).push_back(label);
@@ -455,7 +346,7 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
         return;
     }
     if (button == Qt::RightButton && Selected()) {
-        activeHandle_ = 0;
+        activeHandle_ = handle::kNone;
         HorizontallyCentered1->setChecked(Selected()->CenterH);
         VerticallyCentered1->setChecked(Selected()->CenterV);
         PopupMenu4->popup(PaintBox(band)->mapToGlobal(QPoint(x, y)));
@@ -502,13 +393,10 @@ bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
             return true;
         const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
         const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-        if (shift) {
-            activeHandle_ = 3;   // the bottom right corner follows the keys
-            ResizeSelected(label->Right + dx, label->Bottom + dy, LowestBottom(band));
-            activeHandle_ = 0;
-        } else {
-            MoveSelected(dx, dy, LowestBottom(band));
-        }
+        if (shift)
+            StretchLabel(*label, band, dx, dy, LabelTextExtent(*label));
+        else
+            MoveLabel(*label, band, dx, dy);
         Repaint(band);
         return true;
     }
@@ -521,8 +409,8 @@ bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
         return true;
     case Qt::Key_Menu:
         if (label) {
-            const QPoint centre((label->Left + label->Right) / 2, (label->Top + label->Bottom) / 2);
-            PaintBoxMouseUp(band, Qt::RightButton, centre.x(), centre.y());
+            const PixelPoint centre = BoxCentre(*label);   // halfway between two 32-bit edges fits 32 bits
+            PaintBoxMouseUp(band, Qt::RightButton, static_cast<int>(centre.x), static_cast<int>(centre.y));
         }
         return true;
     default:
@@ -661,7 +549,7 @@ void TForm10::HorizontallyCentered1Click()
         return;
     label->CenterH = HorizontallyCentered1->isChecked();
     if (label->CenterH)
-        label->TextX = (label->Right - label->Left) / 2 - TextSize(*label).width() / 2;
+        label->TextX = CentredOffset(std::int64_t{label->Right} - label->Left, LabelTextExtent(*label).width);
     Repaint(currentBand_);
 }
 
@@ -672,7 +560,7 @@ void TForm10::VerticallyCentered1Click()
         return;
     label->CenterV = VerticallyCentered1->isChecked();
     if (label->CenterV)
-        label->TextY = (label->Bottom - label->Top) / 2 - TextSize(*label).height() / 2;
+        label->TextY = CentredOffset(std::int64_t{label->Bottom} - label->Top, LabelTextExtent(*label).height);
     Repaint(currentBand_);
 }
 
@@ -682,9 +570,10 @@ void TForm10::MoveText1Click()
     if (!label)
         return;
     moveTextMode_ = true;
-    const QSize text = TextSize(*label);
-    QCursor::setPos(PaintBox(currentBand_)->mapToGlobal(
-        QPoint(label->Left + label->TextX + text.width(), label->Top + label->TextY + text.height())));
+    const PixelPoint corner = TextCorner(*label, LabelTextExtent(*label));
+    const PixelRect target =
+        DrawableNear({corner.x, corner.y, corner.x, corner.y}, kBandAreaWidth, BandAreaHeight(currentBand_), kBeyondAnyScreen);
+    QCursor::setPos(PaintBox(currentBand_)->mapToGlobal(QPoint(static_cast<int>(target.left), static_cast<int>(target.top))));
     label->CenterH = false;
     label->CenterV = false;
     HorizontallyCentered1->setChecked(false);

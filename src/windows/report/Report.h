@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Template.h"
+#include "report/DesignerGeometry.h"
 
 #include <QDialog>
 
@@ -41,7 +42,7 @@ public:
     BandArea* PaintBox(Band band) const { return paintBoxes_[static_cast<std::size_t>(band)]; }
     QMenu* LabelMenu() const { return PopupMenu4; }
 
-    // A handle's square (1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left), both bounds included.
+    // A handle's square as the bands draw it, both bounds included.
     static QRect HandleSquare(const RepRec& label, int handle);
 
     // Handlers.
@@ -83,8 +84,6 @@ private:
     void SetDesignEnabled(bool enabled);
     void ShowPageBreak();
     void EditLabelProperties(Band band, std::size_t index);
-    void MoveSelected(int dx, int dy, int lowestBottom);
-    void ResizeSelected(int x, int y, int lowestBottom);
     // Moves the selected label to another place in its band's drawing order.
     void Reorder(std::size_t to);
 
@@ -95,7 +94,7 @@ private:
     Band currentBand_ = Band::Header;
     std::optional<Band> previousBand_;
     bool dragging_ = false;
-    int activeHandle_ = 0;
+    int activeHandle_ = handle::kNone;
     QPoint dragOrigin_;
     bool moveTextMode_ = false;
     bool variablePending_ = false;

@@ -1,0 +1,299 @@
+#include "ArmyList.h"
+
+#include "ArmyTotals.h"
+#include "ListFiles.h"
+#include "Messages.h"
+
+#include <algorithm>
+
+namespace evenmarch {
+
+ArmyList::ArmyList(const ComVars& race)
+    : race_(race)
+{
+}
+
+std::optional<std::size_t> ArmyList::PositionOf(UnitId id) const
+{
+    const auto found = positions_.find(id.value);
+    if (found == positions_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+const UnitRec* ArmyList::Find(UnitId id) const
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    return position ? &units_[*position] : nullptr;
+}
+
+std::vector<UnitId> ArmyList::UnitsOf(const std::string& troopType) const
+{
+    std::vector<UnitId> ids;
+    for (std::size_t i = 0; i < units_.size(); ++i) {
+        if (units_[i].TroopType == troopType)
+            ids.push_back(ids_[i]);
+    }
+    return ids;
+}
+
+std::optional<UnitId> ArmyList::UnitAtRow(const std::string& troopType, int row) const
+{
+    for (std::size_t i = 0; i < units_.size() && row >= 0; ++i) {
+        if (units_[i].TroopType == troopType && row-- == 0)
+            return ids_[i];
+    }
+    return std::nullopt;
+}
+
+int ArmyList::RowOf(UnitId id) const
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return -1;
+    const std::string& troopType = units_[*position].TroopType;
+    return static_cast<int>(std::count_if(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(*position),
+        [&](const UnitRec& unit) { return unit.TroopType == troopType; }));
+}
+
+bool ArmyList::NameTaken(const std::string& troopType, const std::string& name, std::optional<UnitId> except) const
+{
+    if (!names_.Contains(troopType, name))
+        return false;
+    const UnitRec* excepted = except ? Find(*except) : nullptr;
+    return !(excepted && excepted->TroopType == troopType && excepted->Name == name);
+}
+
+std::array<std::int32_t, kTroopTypeCount> ArmyList::TroopTypeTotals() const
+{
+    return ClampedTotals(tally_.points);
+}
+
+std::int32_t ArmyList::ArmyTotal() const
+{
+    return evenmarch::ArmyTotal(TroopTypeTotals());
+}
+
+ResultWith<UnitId> ArmyList::Add(UnitRec unit)
+{
+    return Insert(units_.size(), std::move(unit));
+}
+
+ResultWith<UnitId> ArmyList::Insert(std::size_t position, UnitRec unit)
+{
+    if (NameTaken(unit.TroopType, unit.Name))
+        return ResultWith<UnitId>::Refused(messages::kUnitNameTaken);
+    const UnitId id = NewId();
+    Place(std::min(position, units_.size()), std::move(unit), id);
+    return ResultWith<UnitId>::Done(id);
+}
+
+Result ArmyList::Restore(RemovedUnit removed)
+{
+    if (positions_.count(removed.id.value) > 0 || removed.id.value == 0 || removed.id.value > lastId_)
+        return Result::Refused({});
+    if (NameTaken(removed.unit.TroopType, removed.unit.Name))
+        return Result::Refused(messages::kUnitNameTaken);
+    Place(std::min(removed.position, units_.size()), std::move(removed.unit), removed.id);
+    return Result::Done();
+}
+
+void ArmyList::Place(std::size_t position, UnitRec unit, UnitId id)
+{
+    const Tally before = tally_;
+    names_.Add(unit.TroopType, unit.Name);
+    Count(unit, +1);
+    units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(position), std::move(unit));
+    ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(position), id);
+    IndexFrom(position);
+    Notify([&](ArmyListObserver& observer) { observer.UnitInserted(id); });
+    NotifyTotalsIfChanged(before);
+    MarkChanged();
+}
+
+ResultWith<UnitRec> ArmyList::Replace(UnitId id, UnitRec unit)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return ResultWith<UnitRec>::Refused({});
+    if (NameTaken(unit.TroopType, unit.Name, id))
+        return ResultWith<UnitRec>::Refused(messages::kUnitNameTaken);
+
+    UnitRec& stored = units_[*position];
+    const Tally before = tally_;
+    Count(stored, -1);
+    Count(unit, +1);
+    if (stored.TroopType != unit.TroopType || stored.Name != unit.Name) {
+        names_.Remove(stored.TroopType, stored.Name);
+        names_.Add(unit.TroopType, unit.Name);
+    }
+    std::swap(stored, unit);
+    Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
+    NotifyTotalsIfChanged(before);
+    MarkChanged();
+    return ResultWith<UnitRec>::Done(std::move(unit));
+}
+
+ResultWith<std::string> ArmyList::Rename(UnitId id, std::string name)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return ResultWith<std::string>::Refused({});
+    UnitRec& unit = units_[*position];
+    if (NameTaken(unit.TroopType, name, id))
+        return ResultWith<std::string>::Refused(messages::kUnitNameTaken);
+    names_.Remove(unit.TroopType, unit.Name);
+    names_.Add(unit.TroopType, name);
+    std::swap(unit.Name, name);
+    Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
+    MarkChanged();
+    return ResultWith<std::string>::Done(std::move(name));
+}
+
+std::optional<RemovedUnit> ArmyList::Remove(UnitId id)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return std::nullopt;
+    const int row = RowOf(id);
+    const Tally before = tally_;
+    RemovedUnit removed{id, *position, std::move(units_[*position])};
+    units_.erase(units_.begin() + static_cast<std::ptrdiff_t>(*position));
+    ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*position));
+    positions_.erase(id.value);
+    IndexFrom(*position);
+    names_.Remove(removed.unit.TroopType, removed.unit.Name);
+    Count(removed.unit, -1);
+    Notify([&](ArmyListObserver& observer) { observer.UnitRemoved(id, removed.unit, row); });
+    NotifyTotalsIfChanged(before);
+    MarkChanged();
+    return removed;
+}
+
+TroopFileImport ArmyList::Import(std::string_view troopFileText)
+{
+    // The names are checked against a copy, so a unit refused half way leaves none of its own behind.
+    TakenUnitNames taken = names_;
+    std::vector<UnitRec> read;
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, taken);
+    if (!outcome)
+        return {Result::Refused(messages::kNotThisRace), std::nullopt, {}};
+
+    TroopFileImport imported{Result::Done(), std::nullopt, outcome->troopType};
+    if (outcome->status == UnitBlockOutcome::Status::Added) {
+        imported.added = NewId();
+        Place(units_.size(), std::move(read.front()), *imported.added);
+    } else {
+        imported.result = Result::Refused(RefusalMessage(*outcome, UnitFileKind::TroopFile));
+        MarkChanged();
+    }
+    return imported;
+}
+
+ListContents ArmyList::Clear()
+{
+    ListContents contents{std::move(units_), std::move(ids_)};
+    units_.clear();
+    ids_.clear();
+    Rebuild();
+    SetModified(false);
+    return contents;
+}
+
+void ArmyList::ReplaceAll(std::vector<UnitRec> units)
+{
+    units_ = std::move(units);
+    ids_.clear();
+    for (std::size_t i = 0; i < units_.size(); ++i)
+        ids_.push_back(NewId());
+    Rebuild();
+    SetModified(false);
+}
+
+void ArmyList::RestoreAll(ListContents contents)
+{
+    units_ = std::move(contents.units);
+    ids_ = std::move(contents.ids);
+    ids_.resize(units_.size());
+    for (UnitId& id : ids_) {
+        if (id.value == 0 || id.value > lastId_)
+            id = NewId();
+    }
+    Rebuild();
+    MarkChanged();
+}
+
+void ArmyList::MarkSaved()
+{
+    SetModified(false);
+}
+
+void ArmyList::AddObserver(ArmyListObserver& observer)
+{
+    observers_.push_back(&observer);
+}
+
+void ArmyList::RemoveObserver(ArmyListObserver& observer)
+{
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
+}
+
+UnitId ArmyList::NewId()
+{
+    return UnitId{++lastId_};
+}
+
+void ArmyList::Count(const UnitRec& unit, int sign)
+{
+    if (!IsListedUnit(unit))
+        return;
+    const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.TroopType));
+    tally_.points[type] += sign * std::int64_t{unit.Points};
+    tally_.units[type] += sign;
+}
+
+void ArmyList::IndexFrom(std::size_t position)
+{
+    for (std::size_t i = position; i < ids_.size(); ++i)
+        positions_[ids_[i].value] = i;
+}
+
+void ArmyList::Rebuild()
+{
+    positions_.clear();
+    IndexFrom(0);
+    names_ = TakenUnitNames(units_);
+    tally_ = Tally{};
+    for (const UnitRec& unit : units_)
+        Count(unit, +1);
+    Notify([](ArmyListObserver& observer) { observer.ListReset(); });
+    Notify([](ArmyListObserver& observer) { observer.TotalsChanged(); });
+}
+
+void ArmyList::MarkChanged()
+{
+    SetModified(!units_.empty());
+}
+
+void ArmyList::SetModified(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    Notify([&](ArmyListObserver& observer) { observer.ModifiedChanged(modified); });
+}
+
+void ArmyList::NotifyTotalsIfChanged(const Tally& before)
+{
+    if (tally_ != before)
+        Notify([](ArmyListObserver& observer) { observer.TotalsChanged(); });
+}
+
+template <typename Call>
+void ArmyList::Notify(Call call)
+{
+    for (ArmyListObserver* observer : observers_)
+        call(*observer);
+}
+
+} // namespace evenmarch

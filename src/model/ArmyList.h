@@ -1,0 +1,147 @@
+#pragma once
+
+#include "ArmyListObserver.h"
+#include "ComVars.h"
+#include "Records.h"
+#include "Result.h"
+#include "TroopTypes.h"
+#include "UnitBlocks.h"
+#include "UnitId.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace evenmarch {
+
+// A unit taken out of the list, with what it takes to put it back where it was.
+struct RemovedUnit {
+    UnitId id;
+    std::size_t position;   // in army order
+    UnitRec unit;
+};
+
+// Every unit of a list with its identity, in army order: what a cleared list held.
+struct ListContents {
+    std::vector<UnitRec> units;
+    std::vector<UnitId> ids;
+};
+
+// What a troop file import did. troopType is the file unit's troop type (the one the user works
+// on afterwards), empty when the file is not of the loaded race.
+struct TroopFileImport {
+    Result result;
+    std::optional<UnitId> added;
+    std::string troopType;
+};
+
+// The army list: the units in army order, each with a stable identity, and every change to them.
+// It keeps the totals per troop type and the army's up to date from what each change touched,
+// sets the modified mark, and tells its observers what changed.
+//
+// No two units of one troop type share a name (compared exactly); the changes that could break
+// that refuse with the message to show. Each change hands back what it takes to reverse it.
+// The race (catalogue, words, race name) is read from the ComVars it was made with.
+class ArmyList {
+public:
+    explicit ArmyList(const ComVars& race);
+    ArmyList(const ArmyList&) = delete;
+    ArmyList& operator=(const ArmyList&) = delete;
+
+    const ComVars& Race() const { return race_; }
+
+    // ---- What the list holds
+
+    // In army order, for the files, the print engine and the command-line tool.
+    const std::vector<UnitRec>& Units() const { return units_; }
+    std::size_t Size() const { return units_.size(); }
+    bool Empty() const { return units_.empty(); }
+    UnitId IdAt(std::size_t position) const { return ids_.at(position); }
+    std::optional<std::size_t> PositionOf(UnitId id) const;
+    // nullptr when the list does not hold the unit.
+    const UnitRec* Find(UnitId id) const;
+
+    // A troop type's list view shows its units in army order: row r is the r-th of them.
+    std::vector<UnitId> UnitsOf(const std::string& troopType) const;
+    std::optional<UnitId> UnitAtRow(const std::string& troopType, int row) const;
+    // -1 when the list does not hold the unit.
+    int RowOf(UnitId id) const;
+
+    // Whether a unit of the troop type other than except already has the name (compared exactly).
+    bool NameTaken(const std::string& troopType, const std::string& name, std::optional<UnitId> except = std::nullopt) const;
+
+    // Points and units per troop type in display order, and the army's points (the sum of the
+    // troop types' totals). Units without squads or of an unknown troop type count nowhere.
+    std::array<std::int32_t, kTroopTypeCount> TroopTypeTotals() const;
+    std::int32_t ArmyTotal() const;
+    std::array<int, kTroopTypeCount> UnitCounts() const { return tally_.units; }
+
+    // Whether the list has changes that are not saved. A list without units has none.
+    bool Modified() const { return modified_; }
+
+    // ---- Changes
+
+    ResultWith<UnitId> Add(UnitRec unit);
+    ResultWith<UnitId> Insert(std::size_t position, UnitRec unit);
+    // Puts back a removed unit with its identity and at its position (takes back Remove).
+    Result Restore(RemovedUnit removed);
+    // The unit as it was before.
+    ResultWith<UnitRec> Replace(UnitId id, UnitRec unit);
+    // The name it had before. Confirming the same name is a change as well.
+    ResultWith<std::string> Rename(UnitId id, std::string name);
+    std::optional<RemovedUnit> Remove(UnitId id);
+
+    // Appends the unit of a troop file of the loaded race. A file of the race counts as a change
+    // even when its unit is refused (its name taken, an unknown troop type, cut short).
+    TroopFileImport Import(std::string_view troopFileText);
+
+    // Empties the list (nothing left to save) and hands back what it held.
+    ListContents Clear();
+    // Opening a list: its units, each with a new identity; nothing is unsaved afterwards.
+    void ReplaceAll(std::vector<UnitRec> units);
+    // Puts back what Clear took (a change like any other).
+    void RestoreAll(ListContents contents);
+
+    // The list was written to its file.
+    void MarkSaved();
+
+    void AddObserver(ArmyListObserver& observer);
+    void RemoveObserver(ArmyListObserver& observer);
+
+private:
+    struct Tally {
+        std::array<std::int64_t, kTroopTypeCount> points{};
+        std::array<int, kTroopTypeCount> units{};
+        bool operator!=(const Tally& other) const { return points != other.points || units != other.units; }
+    };
+
+    UnitId NewId();
+    // Puts the unit in at the position without checking its name.
+    void Place(std::size_t position, UnitRec unit, UnitId id);
+    void Count(const UnitRec& unit, int sign);
+    void IndexFrom(std::size_t position);
+    void Rebuild();
+    // The one place the modified mark is set on a change: a list without units has nothing to save.
+    void MarkChanged();
+    void SetModified(bool modified);
+    void NotifyTotalsIfChanged(const Tally& before);
+    template <typename Call>
+    void Notify(Call call);
+
+    const ComVars& race_;
+    std::vector<UnitRec> units_;
+    std::vector<UnitId> ids_;
+    std::unordered_map<std::uint64_t, std::size_t> positions_;   // id value -> position
+    TakenUnitNames names_;
+    Tally tally_;
+    std::uint64_t lastId_ = 0;
+    bool modified_ = false;
+    std::vector<ArmyListObserver*> observers_;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Records.h"
+#include "UnitId.h"
+
+namespace evenmarch {
+
+// What an army list tells the views that show it. Each call comes after the change, with the list
+// already in its new state; a view overrides the calls it needs. Observers must not change the
+// list, nor add or remove observers, while they are told.
+class ArmyListObserver {
+public:
+    virtual ~ArmyListObserver() = default;
+
+    // A unit was added or put back; the list tells where it stands now.
+    virtual void UnitInserted(UnitId /*id*/) {}
+    // A unit was replaced by its edited copy or renamed.
+    virtual void UnitChanged(UnitId /*id*/) {}
+    // A unit left the list: what it was, and the row it had among the units of its troop type.
+    virtual void UnitRemoved(UnitId /*id*/, const UnitRec& /*unit*/, int /*row*/) {}
+    // Every unit may have changed: the list was cleared, opened or put back whole.
+    virtual void ListReset() {}
+    // A troop type's points or number of units changed, and with them the army's.
+    virtual void TotalsChanged() {}
+    virtual void ModifiedChanged(bool /*modified*/) {}
+};
+
+} // namespace evenmarch

@@ -1,0 +1,419 @@
+#include "DatafileCheck.h"
+
+#include "ComVars.h"
+#include "Datafile.h"
+#include "DatafileFormat.h"
+#include "Text.h"
+#include "TroopTypes.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace evenmarch {
+
+namespace {
+
+using namespace datafile;
+using Entry = IniFile::Section::Entry;
+using Kind = DatafileProblem::Kind;
+
+constexpr std::size_t kWeaponFields = 6;
+constexpr std::size_t kAbilityFields = 2;
+constexpr std::size_t kCharacteristics = 9;
+
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    if (text.size() > kShown)
+        return "\"" + std::string(text.substr(0, kShown)) + "...\"";
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string Bracketed(std::string_view sectionName)
+{
+    return "[" + std::string(sectionName) + "]";
+}
+
+std::string TroopSectionName(std::size_t number)
+{
+    return std::string(kTroopSection) + std::to_string(number);
+}
+
+std::size_t FieldCount(std::string_view line)
+{
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+// The comma fields of a line one after the other, as ExtractField counts them: past the last
+// field every field is empty.
+class FieldCursor {
+public:
+    explicit FieldCursor(std::string_view line) : rest_(line) {}
+    std::string_view Next()
+    {
+        if (!rest_)
+            return {};
+        const std::size_t comma = rest_->find(',');
+        const std::string_view field = rest_->substr(0, comma);
+        rest_ = comma == std::string_view::npos ? std::nullopt : std::optional(rest_->substr(comma + 1));
+        return field;
+    }
+
+private:
+    std::optional<std::string_view> rest_;
+};
+
+class Checker {
+public:
+    explicit Checker(const IniFile& file)
+        : file_(file)
+        , lines_(file.CountLines())
+    {
+    }
+
+    std::vector<DatafileProblem> Run()
+    {
+        const IniFile::Section* race = file_.FindSection(kRaceSection);
+        if (race)
+            CheckKeys(*race);
+        weaponNames_ = SpecificationNames(kWeaponSection, kWeaponFields);
+        abilityNames_ = SpecificationNames(kAbilitySection, kAbilityFields);
+        CheckSectionsRead();
+        std::stable_sort(problems_.begin(), problems_.end(),
+            [](const DatafileProblem& a, const DatafileProblem& b) { return a.line < b.line; });
+        return std::move(problems_);
+    }
+
+private:
+    // place: a view into the file's text on the problem's line.
+    void Report(Kind kind, const IniFile::Section& section, std::string_view place, std::optional<std::string_view> key,
+        std::string text)
+    {
+        problems_.push_back({kind, lines_.LineOf(place), std::string(section.Header()),
+            key ? std::optional<std::string>(*key) : std::nullopt, std::move(text)});
+    }
+    void ReportSection(Kind kind, const IniFile::Section& section, std::string text)
+    {
+        Report(kind, section, section.Header(), std::nullopt, std::move(text));
+    }
+    void ReportKey(Kind kind, const IniFile::Section& section, const Entry& entry, std::string text)
+    {
+        Report(kind, section, entry.first, entry.first, std::move(text));
+    }
+
+    // Keys that are read: a repeated one is not, and a long value is cut.
+    void CheckKeys(const IniFile::Section& section)
+    {
+        for (const Entry& repeated : section.RepeatedEntries()) {
+            const Entry* first = section.FindEntry(repeated.first);
+            ReportKey(Kind::DuplicateKey, section, repeated,
+                std::string(repeated.first) + " repeats the key at line " + std::to_string(lines_.LineOf(first->first))
+                    + ", whose value is read");
+        }
+        for (const Entry& entry : section.Entries()) {
+            if (entry.second.size() < IniFile::kMaxValueLength)
+                continue;
+            const std::size_t written = file_.WrittenLength(entry.second);
+            if (written > IniFile::kMaxValueLength)
+                ReportKey(Kind::LongValue, section, entry,
+                    std::string(entry.first) + " has " + std::to_string(written) + " characters: only the first "
+                        + std::to_string(IniFile::kMaxValueLength) + " are read");
+        }
+    }
+
+    // The names the specification lines of a section give (the loader's lines: distinct keys
+    // with a value), after checking the lines.
+    std::unordered_set<std::string_view> SpecificationNames(std::string_view sectionName, std::size_t fieldsRead)
+    {
+        std::unordered_set<std::string_view> names;
+        const IniFile::Section* section = file_.FindSection(sectionName);
+        if (!section)
+            return names;
+        CheckKeys(*section);
+        for (const Entry& entry : section->Entries()) {
+            if (entry.second.empty())
+                continue;
+            names.insert(FieldView(entry.second, 1));
+            const std::size_t fields = FieldCount(entry.second);
+            if (fields > fieldsRead)
+                ReportKey(Kind::ExtraFields, *section, entry,
+                    Quoted(FieldView(entry.second, 1)) + " has " + std::to_string(fields) + " fields where "
+                        + std::to_string(fieldsRead) + " are read: a comma inside a field cuts the line short");
+        }
+        return names;
+    }
+
+    // Which sections the loader reads, and why a section it would be expected to read is not.
+    void CheckSectionsRead()
+    {
+        const std::vector<std::string>& names = file_.SectionNames();
+        const std::vector<std::size_t> order = TroopSectionOrder(file_);
+
+        // The number wanted when each section is met, and the sections named exactly TroopN.
+        std::vector<std::size_t> wantedAt(names.size());
+        std::map<std::size_t, std::vector<std::size_t>> exactTroops;
+        std::size_t readCount = 0;
+        for (std::size_t position = 0; position < names.size(); ++position) {
+            wantedAt[position] = readCount + 1;
+            if (readCount < order.size() && order[readCount] == position)
+                ++readCount;
+            const std::size_t number = NumberInFamily(names[position], kTroopSection, kLargestNumber);
+            if (number && names[position].compare(0, kTroopSection.size(), kTroopSection) == 0)
+                exactTroops[number].push_back(position);
+        }
+
+        std::unordered_set<const IniFile::Section*> troopsRead;
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            const IniFile::Section& section = *file_.FindSection(names[order[index]]);
+            troopsRead.insert(&section);
+            CheckTroop(section);
+        }
+
+        for (std::size_t position = 0; position < names.size(); ++position) {
+            const IniFile::Section& section = file_.SectionAt(position);
+            const std::string& name = names[position];
+            const std::size_t number = NumberInFamily(name, kTroopSection, kLargestNumber);
+            const bool looked = number || EqualsIgnoreCase(name, kRaceSection) || EqualsIgnoreCase(name, kWeaponSection)
+                || EqualsIgnoreCase(name, kAbilitySection);
+            const IniFile::Section* first = file_.FindSection(name);
+            if (first != &section) {
+                if (looked)
+                    ReportSection(Kind::DuplicateSection, section,
+                        Bracketed(name) + " is never read: a section of the same name stands at line "
+                            + std::to_string(lines_.LineOf(first->Header())));
+                continue;
+            }
+            if (number == 0 || troopsRead.count(&section))
+                continue;
+            const std::string wanted = TroopSectionName(number);
+            if (name != wanted)
+                ReportSection(Kind::TroopCase, section,
+                    Bracketed(name) + " is not read as a troop section: write it " + Bracketed(wanted));
+            else if (number > ComVars::kCatalogueSize)
+                ReportSection(Kind::TooManyTroops, section,
+                    Bracketed(name) + " is never read: the catalogue holds " + std::to_string(ComVars::kCatalogueSize)
+                        + " troop entries");
+            else
+                ReportUnreadTroop(section, position, wantedAt[position], exactTroops);
+        }
+    }
+
+    // A section named exactly TroopN, within the catalogue, that the walk passed over while it
+    // wanted a lower number: either that number comes later, or the troops end there.
+    void ReportUnreadTroop(const IniFile::Section& section, std::size_t position, std::size_t wanted,
+        const std::map<std::size_t, std::vector<std::size_t>>& exactTroops)
+    {
+        const std::string wantedName = Bracketed(TroopSectionName(wanted));
+        const auto found = exactTroops.find(wanted);
+        if (found == exactTroops.end()) {
+            ReportSection(Kind::TroopGap, section,
+                Bracketed(section.Header()) + " is never read: there is no " + wantedName + ", where the troops end");
+            return;
+        }
+        const std::vector<std::size_t>& places = found->second;
+        if (places.back() > position) {
+            ReportSection(Kind::TroopOrder, section,
+                Bracketed(section.Header()) + " is passed over: it stands before " + wantedName);
+            return;
+        }
+        ReportSection(Kind::TroopGap, section,
+            Bracketed(section.Header()) + " is never read: the troops end at " + wantedName + " (line "
+                + std::to_string(lines_.LineOf(file_.SectionAt(places.front()).Header())) + "), which is passed over");
+    }
+
+    void CheckTroop(const IniFile::Section& section)
+    {
+        CheckKeys(section);
+        const Entry* nameEntry = section.FindEntry("Name");
+        const std::string_view name = nameEntry ? nameEntry->second : std::string_view("noname");
+        CheckTroopType(section, name, nameEntry);
+        CheckNumbers(section);
+        if (const Entry* chars = section.FindEntry("Chars")) {
+            const std::size_t fields = FieldCount(chars->second);
+            if (fields != kCharacteristics)
+                ReportKey(Kind::BadChars, section, *chars,
+                    "Chars has " + std::to_string(fields) + " fields, not the nine WS, BS, S, T, W, I, A, Ld, Sv");
+        }
+        CheckFamilies(section);
+    }
+
+    void CheckTroopType(const IniFile::Section& section, std::string_view name, const Entry* nameEntry)
+    {
+        const Entry* type = section.FindEntry("Type");
+        if (!type) {
+            Report(Kind::NoType, section, section.Header(), "Type",
+                Bracketed(section.Header()) + " has no Type: " + Quoted(name) + " is never offered");
+            return;
+        }
+        if (type->second.empty()) {
+            ReportKey(Kind::NoType, section, *type, "Type is empty: " + Quoted(name) + " is never offered");
+            return;
+        }
+        if (!FindTroopType(std::string(type->second))) {
+            ReportKey(Kind::UnknownType, section, *type,
+                "Type " + Quoted(type->second) + " is none of HQ, EL, TR, FA and HS: " + Quoted(name) + " is never offered");
+            return;
+        }
+        std::string folded(type->second);
+        folded += ' ';
+        std::transform(name.begin(), name.end(), std::back_inserter(folded), FoldedAscii);
+        const auto [earlier, added] = namesByType_.emplace(std::move(folded), &section);
+        if (!added) {
+            Report(Kind::DuplicateName, section, nameEntry ? nameEntry->first : section.Header(),
+                nameEntry ? nameEntry->first : "Name",
+                Quoted(name) + " is also the name of the " + std::string(type->second) + " entry "
+                    + Bracketed(earlier->second->Header()) + " at line "
+                    + std::to_string(lines_.LineOf(earlier->second->Header())));
+        }
+    }
+
+    // The value of an integer key as read: 0 when it is no whole number, which is reported.
+    std::int32_t CheckedInteger(const IniFile::Section& section, std::string_view key)
+    {
+        const Entry* entry = section.FindEntry(key);
+        if (!entry)
+            return 0;
+        const std::optional<std::int32_t> value = IniFile::ParseInteger(entry->second);
+        if (!value)
+            ReportKey(Kind::BadInteger, section, *entry,
+                std::string(entry->first) + " " + Quoted(entry->second) + " is not a whole number: it counts 0");
+        return value.value_or(0);
+    }
+
+    void CheckNumbers(const IniFile::Section& section)
+    {
+        const std::int32_t min = CheckedInteger(section, "Min");
+        const std::int32_t max = CheckedInteger(section, "Max");
+        CheckedInteger(section, "Weapons");
+        if (min > max) {
+            const Entry* minEntry = section.FindEntry("Min");
+            Report(Kind::MinAboveMax, section, minEntry ? minEntry->first : section.Header(),
+                minEntry ? minEntry->first : "Min", "Min " + std::to_string(min) + " is above Max " + std::to_string(max));
+        }
+        if (const Entry* points = section.FindEntry("Points"))
+            CheckCost(section, *points, std::string(points->first), points->second);
+    }
+
+    // what: how the text names the number, the key or "the cost of \"Flamer\"".
+    void CheckCost(const IniFile::Section& section, const Entry& entry, const std::string& what, std::string_view cost)
+    {
+        const LenientReading reading = ReadLenientNumber(cost);
+        if (!reading.whole)
+            ReportKey(Kind::BadPoints, section, entry,
+                what + " " + Quoted(cost) + " is not a plain number: it counts " + std::to_string(reading.value));
+    }
+
+    void CheckWeapon(const IniFile::Section& section, const Entry& entry, std::string_view weapon, const char* role)
+    {
+        if (weapon.empty())
+            ReportKey(Kind::MissingWeapon, section, entry, std::string(entry.first) + " names no " + role);
+        else if (!weaponNames_.count(weapon))
+            ReportKey(Kind::MissingWeapon, section, entry,
+                std::string(entry.first) + " names the " + role + " " + Quoted(weapon) + ", which no "
+                    + Bracketed(kWeaponSection) + " line describes");
+    }
+
+    // The four numbered families: what is read up to the first missing or empty number, and
+    // what stands after it, unread.
+    void CheckFamilies(const IniFile::Section& section)
+    {
+        std::array<std::vector<std::pair<std::size_t, const Entry*>>, kFamilyCount> byFamily;
+        for (const Entry& entry : section.Entries()) {
+            for (std::size_t family = 0; family < kFamilyCount; ++family) {
+                if (const std::size_t number = NumberInFamily(entry.first, kFamilyNames[family], kLargestNumber)) {
+                    byFamily[family].emplace_back(number, &entry);
+                    break;
+                }
+            }
+        }
+        for (std::size_t family = 0; family < kFamilyCount; ++family) {
+            auto& keys = byFamily[family];
+            std::sort(keys.begin(), keys.end());
+            std::size_t next = 1;   // the first number not read
+            for (const auto& [number, entry] : keys) {
+                if (number == next && !entry->second.empty()) {
+                    CheckFamilyValue(section, static_cast<Family>(family), *entry);
+                    ++next;
+                } else if (number > next && !entry->second.empty()) {
+                    const bool empty = std::any_of(keys.begin(), keys.end(), [&](const auto& key) { return key.first == next; });
+                    ReportKey(Kind::FamilyGap, section, *entry,
+                        std::string(entry->first) + " is never read: " + std::string(kFamilyNames[family])
+                            + std::to_string(next) + (empty ? " is empty" : " is missing"));
+                }
+            }
+        }
+    }
+
+    void CheckFamilyValue(const IniFile::Section& section, Family family, const Entry& entry)
+    {
+        const std::string_view value = entry.second;
+        switch (family) {
+        case kStandardWeapons:
+            CheckWeapon(section, entry, value, "weapon");
+            break;
+        case kReplaceWeapons: {
+            FieldCursor fields(value);
+            fields.Next();   // the slot's label
+            CheckWeapon(section, entry, fields.Next(), "default weapon");
+            for (std::string_view alternative = fields.Next(); !alternative.empty(); alternative = fields.Next()) {
+                CheckWeapon(section, entry, alternative, "alternative");
+                CheckCost(section, entry, "the cost of " + Quoted(alternative), fields.Next());
+            }
+            break;
+        }
+        case kAdditionalWeapons: {
+            FieldCursor fields(value);
+            const std::string_view weapon = fields.Next();
+            CheckWeapon(section, entry, weapon, "weapon");
+            CheckCost(section, entry, "the cost of " + Quoted(weapon), fields.Next());
+            break;
+        }
+        case kAbilities: {
+            FieldCursor fields(value);
+            fields.Next();   // the line's label
+            const std::string_view ability = fields.Next();
+            if (ability.empty())
+                ReportKey(Kind::MissingAbility, section, entry, std::string(entry.first) + " names no ability");
+            else if (!abilityNames_.count(ability))
+                ReportKey(Kind::MissingAbility, section, entry,
+                    std::string(entry.first) + " names the ability " + Quoted(ability) + ", which no "
+                        + Bracketed(kAbilitySection) + " line describes");
+            CheckCost(section, entry, "the cost of " + Quoted(ability), fields.Next());
+            break;
+        }
+        case kFamilyCount:
+            break;
+        }
+    }
+
+    const IniFile& file_;
+    const IniFile::LineNumbers lines_;
+    std::unordered_set<std::string_view> weaponNames_;
+    std::unordered_set<std::string_view> abilityNames_;
+    // "HQ " and the entry's name folded to lower case: the first entry of that name and type.
+    std::unordered_map<std::string, const IniFile::Section*> namesByType_;
+    std::vector<DatafileProblem> problems_;
+};
+
+} // namespace
+
+std::string_view ProblemKindName(DatafileProblem::Kind kind)
+{
+    static constexpr std::array<std::string_view, 18> kNames{"troop-gap", "troop-order", "troop-case",
+        "too-many-troops", "duplicate-section", "no-type", "unknown-type", "duplicate-name", "missing-weapon",
+        "missing-ability", "family-gap", "duplicate-key", "long-value", "bad-integer", "bad-points", "min-above-max",
+        "bad-chars", "extra-fields"};
+    return kNames[static_cast<std::size_t>(kind)];
+}
+
+std::vector<DatafileProblem> CheckDatafile(const IniFile& file)
+{
+    return Checker(file).Run();
+}
+
+} // namespace evenmarch

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Text.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// The names a race datafile is read by, shared by the loader and the checker so both read a file
+// the same way.
+namespace evenmarch::datafile {
+
+inline constexpr std::string_view kRaceSection = "Race";
+inline constexpr std::string_view kWeaponSection = "WeaponSpecs";
+inline constexpr std::string_view kAbilitySection = "Specials";
+inline constexpr std::string_view kTroopSection = "Troop";
+
+// The numbered key families of a troop section, in the order they are read.
+enum Family : std::size_t { kStandardWeapons, kReplaceWeapons, kAdditionalWeapons, kAbilities, kFamilyCount };
+inline constexpr std::array<std::string_view, kFamilyCount> kFamilyNames{"Weapon", "R_Weapon", "A_Weapon", "Special"};
+
+// The number a name gives within a family ("Weapon12" is 12 of "Weapon"; "Troop3" is 3 of
+// "Troop"), as the name would be spelled by appending the number to the family's name: decimal
+// digits without a sign or leading zero, the family's name in any case. 0 when the name is not of
+// the family or its number is beyond limit, which is at most kLargestNumber.
+inline constexpr std::size_t kLargestNumber = (SIZE_MAX - 9) / 10;
+inline std::size_t NumberInFamily(std::string_view name, std::string_view family, std::size_t limit)
+{
+    if (name.size() <= family.size() || !EqualsIgnoreCase(name.substr(0, family.size()), family))
+        return 0;
+    const std::string_view digits = name.substr(family.size());
+    if (digits.front() == '0')
+        return 0;
+    std::size_t number = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+        if (number > limit)
+            return 0;
+    }
+    return number;
+}
+
+} // namespace evenmarch::datafile

@@ -1,0 +1,143 @@
+#include "UnitDraft.h"
+
+#include "Messages.h"
+#include "Text.h"
+
+namespace evenmarch {
+
+namespace {
+
+// Each line of the lists, or its field when field is not 0, added once without regard to case.
+void Gather(SortedStringList& into, const OptionalStringList& lines, int field)
+{
+    if (!lines)
+        return;
+    for (const std::string& line : *lines)
+        into.Add(field == 0 ? line : ExtractField(line, field));
+}
+
+} // namespace
+
+UnitDraft::UnitDraft(ArmyList& list, std::optional<UnitId> stored, std::string troopType, std::string name,
+    std::vector<SquadRec> squads, std::int32_t storedPoints)
+    : list_(list)
+    , stored_(stored)
+    , troopType_(std::move(troopType))
+    , name_(std::move(name))
+    , squads_(std::move(squads))
+    , armyTotalWithoutUnit_(ClampToInt32(std::int64_t{list.ArmyTotal()} - storedPoints))
+{
+    NameFallsBackToUnitWord();
+}
+
+UnitDraft UnitDraft::NewUnit(ArmyList& list, std::string troopType)
+{
+    return UnitDraft(list, std::nullopt, std::move(troopType), list.Race().UnitWord, {}, 0);
+}
+
+std::optional<UnitDraft> UnitDraft::EditUnit(ArmyList& list, UnitId id)
+{
+    const UnitRec* stored = list.Find(id);
+    if (!stored)
+        return std::nullopt;
+    return UnitDraft(list, id, stored->TroopType, stored->Name, stored->Squads, stored->Points);
+}
+
+void UnitDraft::RemoveSquad(std::size_t index)
+{
+    if (index < squads_.size())
+        squads_.erase(squads_.begin() + static_cast<std::ptrdiff_t>(index));
+    NameFallsBackToUnitWord();
+}
+
+void UnitDraft::PlaceSquad(std::optional<std::size_t> index, SquadRec squad)
+{
+    if (index && *index < squads_.size())
+        squads_[*index] = std::move(squad);
+    else
+        squads_.push_back(std::move(squad));
+    NameFallsBackToUnitWord();
+}
+
+void UnitDraft::NameFallsBackToUnitWord()
+{
+    if (name_.empty())
+        name_ = Race().UnitWord;
+}
+
+SquadEquipment UnitDraft::EquipmentOf(std::size_t squadIndex) const
+{
+    SquadEquipment equipment;
+    if (squadIndex >= squads_.size())
+        return equipment;
+    for (const ModelRec& model : squads_[squadIndex].Models) {
+        Gather(equipment.standardWeapons, model.StandardWeapons, 0);
+        Gather(equipment.replaceWeapons, model.ReplaceWeapons, 1);
+        Gather(equipment.additionalWeapons, model.AdditionalWeapons, 1);
+        Gather(equipment.abilities, model.SpecialAbilities, 2);
+    }
+    return equipment;
+}
+
+std::int32_t UnitDraft::Total() const
+{
+    return TotalWithout(squads_.size());
+}
+
+std::int32_t UnitDraft::TotalWithout(std::size_t squadIndex) const
+{
+    std::int32_t total = 0;
+    for (std::size_t i = 0; i < squads_.size(); ++i) {
+        if (i != squadIndex)
+            total = SaturatingAdd(total, squads_[i].Points);
+    }
+    return total;
+}
+
+std::int32_t UnitDraft::ArmyTotal() const
+{
+    return SaturatingAdd(armyTotalWithoutUnit_, Total());
+}
+
+Result UnitDraft::CheckName() const
+{
+    if (list_.NameTaken(troopType_, name_, stored_))
+        return Result::Refused(messages::kUnitNameTaken);
+    return Result::Done();
+}
+
+bool UnitDraft::CommitDeletesUnit() const
+{
+    return squads_.empty() && stored_ && list_.Find(*stored_);
+}
+
+ResultWith<UnitCommit> UnitDraft::Commit()
+{
+    // The name is the only thing the list could refuse, so it is checked before anything moves.
+    if (const Result name = CheckName(); !name.IsDone())
+        return ResultWith<UnitCommit>::Refused(name.Message());
+
+    UnitCommit commit;
+    if (squads_.empty()) {
+        if (CommitDeletesUnit()) {
+            commit.change = UnitCommit::Change::Removed;
+            commit.unit = *stored_;
+            commit.removed = list_.Remove(*stored_);
+        }
+        return ResultWith<UnitCommit>::Done(std::move(commit));
+    }
+
+    const std::int32_t points = Total();
+    UnitRec unit{std::move(name_), troopType_, points, std::move(squads_)};
+    if (stored_ && list_.Find(*stored_)) {
+        commit.change = UnitCommit::Change::Replaced;
+        commit.unit = *stored_;
+        commit.before = std::move(list_.Replace(*stored_, std::move(unit)).Get());
+    } else {
+        commit.change = UnitCommit::Change::Added;
+        commit.unit = list_.Add(std::move(unit)).Get();
+    }
+    return ResultWith<UnitCommit>::Done(std::move(commit));
+}
+
+} // namespace evenmarch

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ArmyList.h"
+#include "Records.h"
+#include "Result.h"
+#include "SortedStringList.h"
+#include "UnitId.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+class SquadDraft;
+
+// What a squad's model lines carry, each kind once without regard to case and in that order:
+// the unit editor's four lists for a squad.
+struct SquadEquipment {
+    SortedStringList standardWeapons;    // whole lines
+    SortedStringList replaceWeapons;     // the weapon each slot holds
+    SortedStringList additionalWeapons;  // their names
+    SortedStringList abilities;          // their names
+};
+
+// What a unit editor's commit did to the army list, with what it takes to reverse it.
+struct UnitCommit {
+    enum class Change {
+        Nothing,    // a new unit without squads: nothing was added
+        Added,      // take back with ArmyList::Remove(unit)
+        Replaced,   // take back with ArmyList::Replace(unit, *before)
+        Removed,    // an edited unit left without squads; take back with ArmyList::Restore(*removed)
+    };
+    Change change = Change::Nothing;
+    UnitId unit;
+    std::optional<UnitRec> before;
+    std::optional<RemovedUnit> removed;
+};
+
+// The unit editor's copy of one unit: a new unit of a troop type, or a copy of a stored one. The
+// army list does not change until Commit; dropping the draft is Cancel.
+class UnitDraft {
+public:
+    // A new unit, named with the race's unit word and without squads.
+    static UnitDraft NewUnit(ArmyList& list, std::string troopType);
+    // A copy of a stored unit; nullopt when the list does not hold it.
+    static std::optional<UnitDraft> EditUnit(ArmyList& list, UnitId id);
+
+    ArmyList& List() const { return list_; }
+    const ComVars& Race() const { return list_.Race(); }
+    const std::string& TroopType() const { return troopType_; }
+    // The stored unit this draft is a copy of; none for a new unit.
+    std::optional<UnitId> StoredUnit() const { return stored_; }
+
+    // Taken as typed, every keystroke.
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    const std::vector<SquadRec>& Squads() const { return squads_; }
+    // The unit editor's Delete. Out of range removes nothing.
+    void RemoveSquad(std::size_t index);
+    SquadEquipment EquipmentOf(std::size_t squadIndex) const;
+
+    // The sum of the squads' points, and the same without one of them.
+    std::int32_t Total() const;
+    std::int32_t TotalWithout(std::size_t squadIndex) const;
+    // The army's points apart from the stored unit, as when the editor opened, and with this draft.
+    std::int32_t ArmyTotalWithoutUnit() const { return armyTotalWithoutUnit_; }
+    std::int32_t ArmyTotal() const;
+
+    // Refused when another unit of the troop type has the name.
+    Result CheckName() const;
+    // Whether committing would delete the stored unit, which has no squads left: ask first.
+    bool CommitDeletesUnit() const;
+    // Puts the unit into the army list in one change: a new unit is appended, an edited one takes
+    // the place of the stored unit, an edited one without squads is removed, a new one without
+    // squads adds nothing. Refused (nothing changes) when the name is taken. Done, the draft is spent.
+    ResultWith<UnitCommit> Commit();
+
+private:
+    friend class SquadDraft;
+
+    UnitDraft(ArmyList& list, std::optional<UnitId> stored, std::string troopType, std::string name,
+        std::vector<SquadRec> squads, std::int32_t storedPoints);
+
+    // A squad draft's commit: in place of the squad at index, or appended when index is none or
+    // beyond the last squad.
+    void PlaceSquad(std::optional<std::size_t> index, SquadRec squad);
+    // A name emptied in the editor comes back as the unit word whenever the squads change.
+    void NameFallsBackToUnitWord();
+
+    ArmyList& list_;
+    std::optional<UnitId> stored_;
+    std::string troopType_;
+    std::string name_;
+    std::vector<SquadRec> squads_;
+    std::int32_t armyTotalWithoutUnit_;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,227 @@
+#include "DesignerGeometry.h"
+
+#include "model/Text.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace evenmarch {
+
+namespace {
+
+// How far a box may go in a band: its frame stays inside the area, so the limits grow with the
+// frame width.
+struct BandLimits {
+    std::int64_t leftAndTop;
+    std::int64_t right;
+    std::int64_t bottom;
+};
+
+BandLimits LimitsFor(const RepRec& label, Band band)
+{
+    const std::int64_t width = label.BorderWidth;
+    const std::int64_t inside = (width - 1) / 2;
+    return {width / 2 + 1, kBandAreaWidth - 1 - inside, BandAreaHeight(band) - 1 - inside};
+}
+
+void StoreBox(RepRec& label, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    label.Left = ClampToInt32(left);
+    label.Top = ClampToInt32(top);
+    label.Right = ClampToInt32(right);
+    label.Bottom = ClampToInt32(bottom);
+}
+
+} // namespace
+
+std::int32_t BandAreaHeight(Band band)
+{
+    return band == Band::Body ? 225 : 96;
+}
+
+bool PixelRect::Contains(std::int64_t x, std::int64_t y) const
+{
+    return left <= x && x <= right && top <= y && y <= bottom;
+}
+
+bool PixelRect::IsEmpty() const
+{
+    return right < left || bottom < top;
+}
+
+bool PixelRect::operator==(const PixelRect& other) const
+{
+    return std::tie(left, top, right, bottom) == std::tie(other.left, other.top, other.right, other.bottom);
+}
+
+bool PixelPoint::operator==(const PixelPoint& other) const
+{
+    return x == other.x && y == other.y;
+}
+
+PixelRect HandleSquare(const RepRec& label, int handle)
+{
+    const std::int64_t w = label.BorderWidth;
+    const std::int64_t d = w / 2;
+    const std::int64_t e = (w + 1) / 2;
+    const std::int64_t p = (w + 1) % 2;
+    const std::int64_t q = (w - 1) / 2;
+    const std::int64_t left = label.Left, top = label.Top, right = label.Right, bottom = label.Bottom;
+    const std::int64_t leftFrom = left - d - 2, leftTo = left + d + 2;
+    const std::int64_t rightFrom = right - e - 2 * p - 1, rightTo = right + q + 2;
+    const std::int64_t topFrom = top - d - 2, topTo = top + d + 2;
+    const std::int64_t bottomFrom = bottom - e - 2 * p - 1, bottomTo = bottom + e + 1;
+    switch (handle) {
+    case handle::kTopLeft: return {leftFrom, topFrom, leftTo, topTo};
+    case handle::kTopRight: return {rightFrom, topFrom, rightTo, topTo};
+    case handle::kBottomRight: return {rightFrom, bottomFrom, rightTo, bottomTo};
+    default: return {leftFrom, bottomFrom, leftTo, bottomTo};
+    }
+}
+
+int HandleAt(const RepRec& label, std::int64_t x, std::int64_t y)
+{
+    int found = handle::kNone;
+    for (int candidate : {handle::kTopLeft, handle::kBottomRight, handle::kTopRight, handle::kBottomLeft}) {
+        if (HandleSquare(label, candidate).Contains(x, y))
+            found = candidate;
+    }
+    return found;
+}
+
+std::optional<std::size_t> LabelAt(const std::vector<RepRec>& labels, std::int64_t x, std::int64_t y)
+{
+    for (std::size_t i = labels.size(); i-- > 0;) {
+        if (LabelBox(labels[i]).Contains(x, y))
+            return i;
+    }
+    return std::nullopt;
+}
+
+TextExtent BoxSizeForText(TextExtent text)
+{
+    return {ClampToInt32(std::int64_t{text.width} + 15), ClampToInt32(std::int64_t{text.height} + 10)};
+}
+
+void PlaceNewLabel(RepRec& label, std::int32_t x, std::int32_t y, TextExtent text)
+{
+    const TextExtent size = BoxSizeForText(text);
+    StoreBox(label, x, y, std::int64_t{x} + size.width, std::int64_t{y} + size.height);
+}
+
+void MoveLabel(RepRec& label, Band band, std::int32_t dx, std::int32_t dy)
+{
+    const BandLimits limits = LimitsFor(label, band);
+    const PixelRect before = LabelBox(label);
+    std::int64_t top = before.top + dy, bottom = before.bottom + dy;
+    if (top < limits.leftAndTop) {
+        top = limits.leftAndTop;
+        bottom = before.bottom + limits.leftAndTop - before.top;
+    }
+    std::int64_t left = before.left + dx, right = before.right + dx;
+    if (left < limits.leftAndTop) {
+        left = limits.leftAndTop;
+        right = before.right + limits.leftAndTop - before.left;
+    }
+    if (right > limits.right) {
+        right = limits.right;
+        left = right - (before.right - before.left);
+    }
+    if (bottom > limits.bottom) {
+        bottom = limits.bottom;
+        top = bottom - (before.bottom - before.top);
+    }
+    StoreBox(label, left, top, right, bottom);
+}
+
+void ResizeLabel(RepRec& label, Band band, int handle, std::int64_t x, std::int64_t y, TextExtent text)
+{
+    const BandLimits limits = LimitsFor(label, band);
+    const PixelRect before = LabelBox(label);
+    PixelRect box = before;
+    if (handle == handle::kTopLeft || handle == handle::kBottomLeft)
+        box.left = x;
+    if (handle == handle::kTopRight || handle == handle::kBottomRight)
+        box.right = x;
+    if (handle == handle::kTopLeft || handle == handle::kTopRight)
+        box.top = y;
+    if (handle == handle::kBottomRight || handle == handle::kBottomLeft)
+        box.bottom = y;
+    // The area's limits first, then the two pixels against the edges as they were.
+    box.top = std::max(box.top, limits.leftAndTop);
+    box.left = std::max(box.left, limits.leftAndTop);
+    box.right = std::min(box.right, limits.right);
+    box.bottom = std::min(box.bottom, limits.bottom);
+    box.left = std::min(box.left, before.right - 2);
+    box.top = std::min(box.top, before.bottom - 2);
+    box.right = std::max(box.right, before.left + 2);
+    box.bottom = std::max(box.bottom, before.top + 2);
+    StoreBox(label, box.left, box.top, box.right, box.bottom);
+    CentreText(label, text);
+}
+
+void StretchLabel(RepRec& label, Band band, std::int32_t dx, std::int32_t dy, TextExtent text)
+{
+    ResizeLabel(label, band, handle::kBottomRight, std::int64_t{label.Right} + dx, std::int64_t{label.Bottom} + dy, text);
+}
+
+std::int32_t CentredOffset(std::int64_t boxExtent, std::int32_t textExtent)
+{
+    return ClampToInt32(boxExtent / 2 - textExtent / 2);
+}
+
+void CentreText(RepRec& label, TextExtent text)
+{
+    const PixelRect box = LabelBox(label);
+    if (label.CenterH)
+        label.TextX = CentredOffset(box.right - box.left, text.width);
+    if (label.CenterV)
+        label.TextY = CentredOffset(box.bottom - box.top, text.height);
+}
+
+void PlaceTextCorner(RepRec& label, std::int32_t x, std::int32_t y, TextExtent text)
+{
+    label.TextX = ClampToInt32(std::int64_t{x} - text.width - label.Left);
+    label.TextY = ClampToInt32(std::int64_t{y} - text.height - label.Top);
+}
+
+PixelPoint TextCorner(const RepRec& label, TextExtent text)
+{
+    return {std::int64_t{label.Left} + label.TextX + text.width, std::int64_t{label.Top} + label.TextY + text.height};
+}
+
+PixelRect LabelBox(const RepRec& label)
+{
+    return {label.Left, label.Top, label.Right, label.Bottom};
+}
+
+PixelPoint BoxCentre(const RepRec& label)
+{
+    return {(std::int64_t{label.Left} + label.Right) / 2, (std::int64_t{label.Top} + label.Bottom) / 2};
+}
+
+PixelRect InnerBox(const RepRec& label)
+{
+    const std::int64_t frame = label.BorderWidth;
+    const PixelRect box = LabelBox(label);
+    return {box.left + frame, box.top + frame, box.right - frame - 1, box.bottom - frame - 1};
+}
+
+bool TextMayShowIn(const RepRec& label, TextExtent text, const PixelRect& rect)
+{
+    const std::int64_t room = std::max(text.height, 0);
+    const std::int64_t left = std::int64_t{label.Left} + label.TextX - room;
+    const std::int64_t top = std::int64_t{label.Top} + label.TextY - room;
+    const std::int64_t right = left + std::max(text.width, 0) + 2 * room;
+    const std::int64_t bottom = top + 3 * room;
+    return left <= rect.right && rect.left <= right && top <= rect.bottom && rect.top <= bottom;
+}
+
+PixelRect DrawableNear(const PixelRect& rect, std::int64_t width, std::int64_t height, std::int64_t margin)
+{
+    const auto across = [&](std::int64_t x) { return std::clamp(x, -margin, width + margin); };
+    const auto down = [&](std::int64_t y) { return std::clamp(y, -margin, height + margin); };
+    return {across(rect.left), down(rect.top), across(rect.right), down(rect.bottom)};
+}
+
+} // namespace evenmarch

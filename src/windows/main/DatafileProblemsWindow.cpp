@@ -1,0 +1,78 @@
+#include "DatafileProblemsWindow.h"
+
+#include "platform/TextConversion.h"
+#include "windows/WindowLook.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace evenmarch {
+
+namespace {
+
+enum Column { kLine, kKind, kSection, kKey, kText, kColumnCount };
+
+} // namespace
+
+DatafileProblemsWindow::DatafileProblemsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("DatafileProblemsWindow"));
+    setWindowTitle(QStringLiteral("Datafile Problems"));
+    resize(760, 360);
+
+    summaryLabel = MakeLabel(this, "summaryLabel", QString());
+    summaryLabel->setWordWrap(true);
+    problemList = new QTreeWidget(this);
+    problemList->setObjectName(QStringLiteral("problemList"));
+    problemList->setRootIsDecorated(false);
+    problemList->setUniformRowHeights(true);
+    problemList->setColumnCount(kColumnCount);
+    problemList->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Kind"), QStringLiteral("Section"),
+        QStringLiteral("Key"), QStringLiteral("Problem")});
+    problemList->header()->setStretchLastSection(true);
+    connect(problemList, &QTreeWidget::itemActivated, this, &DatafileProblemsWindow::CopyLocation);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summaryLabel);
+    layout->addWidget(problemList);
+}
+
+void DatafileProblemsWindow::SetProblems(const std::string& fileName, const std::vector<DatafileProblem>& problems)
+{
+    filePath_ = QFileInfo(ToQt(fileName)).absoluteFilePath();
+    summaryLabel->setText(problems.empty()
+            ? QStringLiteral("No problems in %1.").arg(filePath_)
+            : QStringLiteral("%1 %2 in %3. Double-click a problem to copy its file:line.")
+                  .arg(problems.size())
+                  .arg(problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems"), filePath_));
+
+    problemList->clear();
+    QList<QTreeWidgetItem*> rows;
+    for (const DatafileProblem& problem : problems) {
+        auto* row = new QTreeWidgetItem;
+        row->setText(kLine, QString::number(problem.line));
+        row->setTextAlignment(kLine, Qt::AlignRight | Qt::AlignVCenter);
+        row->setText(kKind, QString::fromLatin1(ProblemKindName(problem.kind)));
+        row->setText(kSection, ToQt(problem.section));
+        row->setText(kKey, problem.key ? ToQt(*problem.key) : QString());
+        row->setText(kText, ToQt(problem.text));
+        row->setToolTip(kText, row->text(kText));
+        rows.append(row);
+    }
+    problemList->addTopLevelItems(rows);
+    for (int column = kLine; column < kText; ++column)
+        problemList->resizeColumnToContents(column);
+}
+
+void DatafileProblemsWindow::CopyLocation(const QTreeWidgetItem* item)
+{
+    QGuiApplication::clipboard()->setText(filePath_ + QLatin1Char(':') + item->text(kLine));
+}
+
+} // namespace evenmarch

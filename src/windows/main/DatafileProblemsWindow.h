@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/DatafileCheck.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace evenmarch {
+
+// The problems of the loaded datafile, one a row, in a window that stays open beside the main
+// window while the author edits the file. Activating a row (double click, Enter) copies its
+// "file:line" for the author's editor.
+class DatafileProblemsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DatafileProblemsWindow(QWidget* parent);
+
+    // fileName: the datafile as it was loaded.
+    void SetProblems(const std::string& fileName, const std::vector<DatafileProblem>& problems);
+
+private:
+    // Where the problem of a row stands: "file:line".
+    void CopyLocation(const QTreeWidgetItem* item);
+
+    QLabel* summaryLabel;
+    QTreeWidget* problemList;
+    QString filePath_;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,352 @@
+#include "model/ArmyList.h"
+#include "model/ArmyTotals.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+#include "model/PointsRule.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <random>
+
+namespace evenmarch {
+namespace {
+
+UnitRec Unit(const std::string& troopType, const std::string& name, std::int32_t points)
+{
+    return UnitRec{name, troopType, points, {SquadRec{"Squad", 1, points, {}}}};
+}
+
+// A unit whose stored points are what the file reader recomputes.
+UnitRec RealUnit(const std::string& troopType, const std::string& name, int count, int points)
+{
+    ModelRec model;
+    model.Name = "Trooper";
+    model.Count = static_cast<std::uint8_t>(count);
+    model.Points = points;
+    SquadRec squad{"Line", count, 0, {model}};
+    squad.Points = SquadPoints(squad.Models);
+    return UnitRec{name, troopType, squad.Points, {squad}};
+}
+
+std::vector<std::string> NamesOf(const ArmyList& list)
+{
+    std::vector<std::string> names;
+    for (const UnitRec& unit : list.Units())
+        names.push_back(unit.TroopType + ":" + unit.Name);
+    return names;
+}
+
+// Writes down every notification as a short line.
+struct Recorder : ArmyListObserver {
+    void UnitInserted(UnitId id) override { events.push_back("inserted " + std::to_string(id.value)); }
+    void UnitChanged(UnitId id) override { events.push_back("changed " + std::to_string(id.value)); }
+    void UnitRemoved(UnitId id, const UnitRec& unit, int row) override
+    {
+        events.push_back("removed " + std::to_string(id.value) + " " + unit.TroopType + " row " + std::to_string(row));
+    }
+    void ListReset() override { events.push_back("reset"); }
+    void TotalsChanged() override { events.push_back("totals"); }
+    void ModifiedChanged(bool modified) override { events.push_back(modified ? "modified" : "unmodified"); }
+
+    std::vector<std::string> events;
+};
+
+class ArmyListTest : public ::testing::Test {
+protected:
+    void SetUp() override { race.RaceName = "Iron Legion"; }
+
+    // Alpha (HQ), Blades (EL), Beta (HQ): ids 1, 2, 3; saved.
+    void AddThree()
+    {
+        for (UnitRec unit : {Unit("HQ", "Alpha", 100), Unit("EL", "Blades", 40), Unit("HQ", "Beta", 85)})
+            ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
+        list.MarkSaved();
+    }
+
+    ComVars race;
+    ArmyList list{race};
+};
+
+TEST_F(ArmyListTest, RowsArePositionsAmongTheUnitsOfATroopType)
+{
+    AddThree();
+    ASSERT_TRUE(list.Insert(1, Unit("HQ", "First", 5)).IsDone());   // id 4, before Blades
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"HQ:Alpha", "HQ:First", "EL:Blades", "HQ:Beta"}));
+    EXPECT_EQ(list.UnitsOf("HQ"), (std::vector<UnitId>{{1}, {4}, {3}}));
+    EXPECT_EQ(list.RowOf(UnitId{3}), 2);
+    EXPECT_EQ(list.RowOf(UnitId{2}), 0);
+    EXPECT_EQ(list.UnitAtRow("HQ", 1), UnitId{4});
+    EXPECT_FALSE(list.UnitAtRow("HQ", 3).has_value());
+    EXPECT_FALSE(list.UnitAtRow("TR", 0).has_value());
+    EXPECT_EQ(list.PositionOf(UnitId{3}), 3u);
+    EXPECT_EQ(list.Find(UnitId{2})->Name, "Blades");
+    EXPECT_EQ(list.Find(UnitId{99}), nullptr);
+    EXPECT_EQ(list.RowOf(UnitId{99}), -1);
+}
+
+struct NameCase {
+    const char* troopType;
+    const char* name;
+    std::optional<UnitId> except;
+    bool taken;
+};
+
+class NameTaken : public ArmyListTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameTaken, WithinTheTroopTypeExceptTheUnitItself)
+{
+    AddThree();
+    const NameCase& c = GetParam();
+    EXPECT_EQ(list.NameTaken(c.troopType, c.name, c.except), c.taken) << c.troopType << ' ' << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NameTaken,
+    ::testing::Values(NameCase{"HQ", "Beta", std::nullopt, true}, NameCase{"HQ", "Beta", UnitId{3}, false},
+        NameCase{"HQ", "Beta", UnitId{1}, true},    // another unit excepted
+        NameCase{"HQ", "Blades", std::nullopt, false},   // an Elite unit's name
+        NameCase{"HQ", "beta", std::nullopt, false},     // names compare exactly
+        NameCase{"EL", "Blades", UnitId{99}, true}));
+
+TEST_F(ArmyListTest, ChangesThatWouldShareANameAreRefusedAndChangeNothing)
+{
+    AddThree();
+    const std::vector<UnitRec> before = list.Units();
+    EXPECT_EQ(list.Add(Unit("HQ", "Alpha", 1)).Message(), messages::kUnitNameTaken);
+    EXPECT_EQ(list.Insert(0, Unit("EL", "Blades", 1)).Message(), messages::kUnitNameTaken);
+    EXPECT_EQ(list.Replace(UnitId{3}, Unit("HQ", "Alpha", 1)).Message(), messages::kUnitNameTaken);
+    EXPECT_EQ(list.Rename(UnitId{3}, "Alpha").Message(), messages::kUnitNameTaken);
+    EXPECT_EQ(list.Units(), before);
+    EXPECT_FALSE(list.Modified());
+
+    // A unit the list no longer holds: nothing to change, nothing to say.
+    const ResultWith<std::string> gone = list.Rename(UnitId{99}, "Gamma");
+    EXPECT_FALSE(gone.IsDone());
+    EXPECT_EQ(gone.Message(), "");
+    EXPECT_FALSE(list.Replace(UnitId{99}, Unit("HQ", "Gamma", 1)).IsDone());
+    EXPECT_FALSE(list.Remove(UnitId{99}).has_value());
+    EXPECT_EQ(list.Units(), before);
+}
+
+TEST_F(ArmyListTest, EachChangeHandsBackWhatTakesItBack)
+{
+    AddThree();
+    const std::vector<UnitRec> start = list.Units();
+
+    const ResultWith<UnitRec> replaced = list.Replace(UnitId{3}, Unit("HQ", "Beta", 90));
+    ASSERT_TRUE(replaced.IsDone());
+    EXPECT_EQ(replaced.Get(), start[2]);
+    const ResultWith<std::string> renamed = list.Rename(UnitId{1}, "Gamma");
+    EXPECT_EQ(renamed.Get(), "Alpha");
+    EXPECT_TRUE(list.NameTaken("HQ", "Gamma"));
+    EXPECT_FALSE(list.NameTaken("HQ", "Alpha"));
+    const std::optional<RemovedUnit> removed = list.Remove(UnitId{2});
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->position, 1u);
+    EXPECT_EQ(removed->unit, start[1]);
+    EXPECT_FALSE(list.NameTaken("EL", "Blades"));
+
+    ASSERT_TRUE(list.Restore(*removed).IsDone());
+    EXPECT_FALSE(list.Restore(*removed).IsDone());   // it is there already
+    ASSERT_TRUE(list.Rename(UnitId{1}, renamed.Get()).IsDone());
+    ASSERT_TRUE(list.Replace(UnitId{3}, replaced.Get()).IsDone());
+    EXPECT_EQ(list.Units(), start);
+    EXPECT_EQ(list.IdAt(1), UnitId{2});
+    EXPECT_EQ(list.TroopTypeTotals(), TroopTypeTotals(start));
+
+    ListContents cleared = list.Clear();
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(list.Modified());
+    list.RestoreAll(std::move(cleared));
+    EXPECT_EQ(list.Units(), start);
+    EXPECT_EQ(list.IdAt(2), UnitId{3});
+    EXPECT_TRUE(list.Modified());
+}
+
+struct NotificationCase {
+    const char* what;
+    std::function<void(ArmyList&)> change;
+    std::vector<std::string> events;
+    bool modified;
+};
+
+class Notifications : public ArmyListTest, public ::testing::WithParamInterface<NotificationCase> {};
+
+TEST_P(Notifications, TellWhatChangedThenTheTotalsThenTheMark)
+{
+    AddThree();
+    Recorder recorder;
+    list.AddObserver(recorder);
+    GetParam().change(list);
+    EXPECT_EQ(recorder.events, GetParam().events) << GetParam().what;
+    EXPECT_EQ(list.Modified(), GetParam().modified) << GetParam().what;
+    list.RemoveObserver(recorder);
+    list.Rename(UnitId{1}, "Other");
+    EXPECT_EQ(recorder.events, GetParam().events) << "no word after leaving";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
+    ::testing::Values(
+        NotificationCase{"add", [](ArmyList& l) { l.Add(Unit("TR", "Line", 30)); }, {"inserted 4", "totals", "modified"}, true},
+        NotificationCase{"replace with other points", [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 25)); },
+            {"changed 3", "totals", "modified"}, true},
+        NotificationCase{"replace with the same points", [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 85)); },
+            {"changed 3", "modified"}, true},
+        NotificationCase{"rename to the same name", [](ArmyList& l) { l.Rename(UnitId{1}, "Alpha"); },
+            {"changed 1", "modified"}, true},
+        NotificationCase{"refused rename", [](ArmyList& l) { l.Rename(UnitId{1}, "Beta"); }, {}, false},
+        NotificationCase{"remove", [](ArmyList& l) { l.Remove(UnitId{3}); }, {"removed 3 HQ row 1", "totals", "modified"}, true},
+        NotificationCase{"remove every unit",
+            [](ArmyList& l) {
+                for (std::uint64_t id : {1, 2, 3})
+                    l.Remove(UnitId{id});
+            },
+            {"removed 1 HQ row 0", "totals", "modified", "removed 2 EL row 0", "totals", "removed 3 HQ row 0", "totals",
+                "unmodified"},
+            false},
+        NotificationCase{"clear", [](ArmyList& l) { l.Clear(); }, {"reset", "totals"}, false},
+        NotificationCase{"open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}, false},
+        NotificationCase{"save", [](ArmyList& l) {
+                             l.Rename(UnitId{2}, "Knives");
+                             l.MarkSaved();
+                         },
+            {"changed 2", "modified", "unmodified"}, false}));
+
+TEST_F(ArmyListTest, ImportAppendsTheUnitToItsOwnTroopTypeUnlessItIsRefused)
+{
+    AddThree();
+    const std::string troopFile = TroopFileText("Iron Legion", RealUnit("TR", "Line", 5, 10));
+
+    const TroopFileImport added = list.Import(troopFile);
+    ASSERT_TRUE(added.result.IsDone());
+    ASSERT_TRUE(added.added.has_value());
+    EXPECT_EQ(added.troopType, "TR");
+    EXPECT_EQ(list.Find(*added.added)->Points, 50);
+    EXPECT_EQ(list.ArmyTotal(), 275);
+    EXPECT_TRUE(list.Modified());
+
+    // Refused, yet the list counts as changed, as an import always did.
+    list.MarkSaved();
+    const TroopFileImport again = list.Import(troopFile);
+    EXPECT_EQ(again.result.Message(), messages::TroopfileNameTaken("Troop", "Line"));
+    EXPECT_FALSE(again.added.has_value());
+    EXPECT_EQ(list.Size(), 4u);
+    EXPECT_TRUE(list.Modified());
+
+    list.MarkSaved();
+    const TroopFileImport otherRace = list.Import(TroopFileText("Orcs", RealUnit("TR", "Boyz", 10, 6)));
+    EXPECT_EQ(otherRace.result.Message(), messages::kNotThisRace);
+    EXPECT_EQ(otherRace.troopType, "");
+    EXPECT_FALSE(list.Modified());
+
+    const TroopFileImport armyList = list.Import(ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50)}));
+    EXPECT_EQ(armyList.result.Message(), messages::NotATroopFile("Version 2.0"));
+
+    // A unit cut short leaves its name free.
+    const std::string cut = TroopFileText("Iron Legion", RealUnit("FA", "Riders", 3, 20));
+    EXPECT_EQ(list.Import(cut.substr(0, cut.find("AW$"))).result.Message(), messages::kFileCutShort);
+    EXPECT_FALSE(list.NameTaken("FA", "Riders"));
+    EXPECT_TRUE(list.Import(cut).result.IsDone());
+}
+
+TEST_F(ArmyListTest, OpeningAListGivesNewIdentitiesAndNothingUnsaved)
+{
+    AddThree();
+    list.Rename(UnitId{1}, "Changed");
+    list.ReplaceAll({Unit("HQ", "Alpha", 10), Unit("TR", "Line", 20)});
+    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(list.IdAt(0), UnitId{4});
+    EXPECT_FALSE(list.Find(UnitId{1}));
+    EXPECT_TRUE(list.NameTaken("TR", "Line"));
+    EXPECT_FALSE(list.NameTaken("EL", "Blades"));
+    EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int32_t, 5>{10, 0, 20, 0, 0}));
+    EXPECT_EQ(list.UnitCounts(), (std::array<int, 5>{1, 0, 1, 0, 0}));
+}
+
+// The incremental totals, counts, positions and names against a full count of the units, after a
+// long random run of every kind of change; then every change taken back in reverse order.
+TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges)
+{
+    std::mt19937 random(18);
+    const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    const std::vector<std::string> types{"HQ", "EL", "TR", "FA", "HS", "XX"};   // XX is listed nowhere
+    const std::vector<std::int32_t> bigPoints{INT32_MAX, INT32_MAX / 2, INT32_MIN, -7};
+    const auto randomUnit = [&](const std::string& troopType) {
+        const std::int32_t points = pick(5) == 0 ? bigPoints[static_cast<std::size_t>(pick(4))] : pick(300);
+        UnitRec unit = Unit(troopType, std::string(1, static_cast<char>('A' + pick(6))), points);
+        if (pick(10) == 0)
+            unit.Squads.clear();   // without squads it counts nowhere
+        return unit;
+    };
+    const auto anyId = [&]() { return list.Empty() ? UnitId{999} : list.IdAt(static_cast<std::size_t>(pick(static_cast<int>(list.Size())))); };
+
+    std::vector<std::function<void()>> takeBack;
+    for (int step = 0; step < 3000; ++step) {
+        const std::vector<UnitRec> before = list.Units();
+        const UnitId id = anyId();
+        bool done = false;
+        switch (pick(7)) {
+        case 0:
+        case 1: {
+            auto added = list.Insert(static_cast<std::size_t>(pick(static_cast<int>(list.Size()) + 1)),
+                randomUnit(types[static_cast<std::size_t>(pick(6))]));
+            if ((done = added.IsDone()))
+                takeBack.push_back([this, id = added.Get()] { ASSERT_TRUE(list.Remove(id)); });
+            break;
+        }
+        case 2: {
+            const UnitRec* stored = list.Find(id);
+            auto replaced = list.Replace(id, randomUnit(stored ? stored->TroopType : "HQ"));
+            if ((done = replaced.IsDone()))
+                takeBack.push_back([this, id, old = replaced.Get()] { ASSERT_TRUE(list.Replace(id, old).IsDone()); });
+            break;
+        }
+        case 3: {
+            auto renamed = list.Rename(id, std::string(1, static_cast<char>('A' + pick(6))));
+            if ((done = renamed.IsDone()))
+                takeBack.push_back([this, id, old = renamed.Get()] { ASSERT_TRUE(list.Rename(id, old).IsDone()); });
+            break;
+        }
+        case 4:
+        case 5: {
+            std::optional<RemovedUnit> removed = list.Remove(id);
+            if ((done = removed.has_value()))
+                takeBack.push_back([this, old = *removed] { ASSERT_TRUE(list.Restore(old).IsDone()); });
+            break;
+        }
+        default:
+            if (pick(20) == 0) {
+                takeBack.push_back([this, old = list.Clear()] { list.RestoreAll(old); });
+                done = true;
+            }
+        }
+        if (!done) {
+            ASSERT_EQ(list.Units(), before) << "a refused change changed the list at step " << step;
+        }
+
+        ASSERT_EQ(list.TroopTypeTotals(), TroopTypeTotals(list.Units())) << "step " << step;
+        ASSERT_EQ(list.ArmyTotal(), ArmyTotal(TroopTypeTotals(list.Units()))) << "step " << step;
+        std::array<int, kTroopTypeCount> counts{};
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            const UnitRec& unit = list.Units()[i];
+            if (IsListedUnit(unit))
+                ++counts[static_cast<std::size_t>(TroopTypeIndex(unit.TroopType))];
+            ASSERT_EQ(list.PositionOf(list.IdAt(i)), i);
+            ASSERT_TRUE(list.NameTaken(unit.TroopType, unit.Name));
+            ASSERT_FALSE(list.NameTaken(unit.TroopType, unit.Name, list.IdAt(i)));
+        }
+        ASSERT_EQ(list.UnitCounts(), counts) << "step " << step;
+        ASSERT_EQ(list.Modified(), !list.Empty());
+    }
+
+    while (!takeBack.empty()) {
+        takeBack.back()();
+        takeBack.pop_back();
+    }
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int32_t, 5>{}));
+}
+
+} // namespace
+} // namespace evenmarch

@@ -1,0 +1,203 @@
+#include "DraftFixture.h"
+#include "model/Messages.h"
+
+namespace evenmarch {
+namespace {
+
+using UnitDraftTest = DraftTest;
+
+TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
+{
+    BuildUnit("EL", "Other", {{"Champion", 1}});
+    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    EXPECT_EQ(draft.Name(), "Unit");
+    EXPECT_FALSE(draft.StoredUnit().has_value());
+    AddSquad(draft, {{"Trooper", 5}});
+    AddSquad(draft, {{"Sergeant", 1}});
+    EXPECT_EQ(draft.Total(), 85);
+    EXPECT_EQ(draft.TotalWithout(0), 25);
+    EXPECT_EQ(draft.ArmyTotalWithoutUnit(), 25);
+    EXPECT_EQ(draft.ArmyTotal(), 110);
+    EXPECT_EQ(list.ArmyTotal(), 25);   // nothing reaches the list before the commit
+
+    const ResultWith<UnitCommit> commit = draft.Commit();
+    ASSERT_TRUE(commit.IsDone());
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Added);
+    const UnitRec* unit = list.Find(commit.Get().unit);
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(list.PositionOf(commit.Get().unit), 1u);
+    EXPECT_EQ(unit->Name, "Unit");
+    EXPECT_EQ(unit->TroopType, "TR");
+    EXPECT_EQ(unit->Points, 85);
+    ASSERT_EQ(unit->Squads.size(), 2u);
+    EXPECT_EQ(unit->Squads[0].ModelCount, 5);
+    EXPECT_EQ(list.ArmyTotal(), 110);
+    EXPECT_TRUE(list.Modified());
+}
+
+TEST_F(UnitDraftTest, ANewUnitWithoutSquadsAddsNothing)
+{
+    UnitDraft draft = UnitDraft::NewUnit(list, "EL");
+    EXPECT_FALSE(draft.CommitDeletesUnit());
+    const ResultWith<UnitCommit> commit = draft.Commit();
+    ASSERT_TRUE(commit.IsDone());
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Nothing);
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(list.Modified());
+}
+
+struct NameCase {
+    bool editBeta;   // else a new Troops unit
+    const char* name;
+    bool done;
+};
+
+class UnitDraftNames : public DraftTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(UnitDraftNames, LeaveOutTheEditedUnitOnly)
+{
+    BuildUnit("TR", "Alpha", {{"Trooper", 3}});
+    const UnitId beta = BuildUnit("TR", "Beta", {{"Trooper", 4}});
+    BuildUnit("EL", "Gamma", {{"Veteran", 1}});
+    const std::vector<UnitRec> before = list.Units();
+
+    std::optional<UnitDraft> draft = GetParam().editBeta ? UnitDraft::EditUnit(list, beta) : UnitDraft::NewUnit(list, "TR");
+    ASSERT_TRUE(draft.has_value());
+    if (!GetParam().editBeta)
+        AddSquad(*draft, {{"Trooper", 3}});
+    draft->SetName(GetParam().name);
+    EXPECT_EQ(draft->CheckName().IsDone(), GetParam().done);
+    const ResultWith<UnitCommit> commit = draft->Commit();
+    EXPECT_EQ(commit.IsDone(), GetParam().done) << GetParam().name;
+    if (!GetParam().done) {
+        EXPECT_EQ(commit.Message(), messages::kUnitNameTaken);
+        EXPECT_EQ(list.Units(), before);
+        // The refused draft stays whole: another name commits it.
+        draft->SetName("Delta");
+        ASSERT_TRUE(draft->Commit().IsDone());
+        EXPECT_EQ(list.Units().back().Name, GetParam().editBeta ? "Gamma" : "Delta");
+        EXPECT_EQ(list.Size(), GetParam().editBeta ? 3u : 4u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitDraftNames,
+    ::testing::Values(NameCase{false, "Alpha", false}, NameCase{false, "alpha", true}, NameCase{false, "Gamma", true},
+        NameCase{true, "Alpha", false}, NameCase{true, "Beta", true}, NameCase{true, "Gamma", true},
+        NameCase{true, "", true}));
+
+TEST_F(UnitDraftTest, AnEditedUnitTakesThePlaceOfTheStoredOneWithItsIdentity)
+{
+    const UnitId line = BuildUnit("TR", "Line", {{"Trooper", 3}, {"Trooper", 4}, {"Trooper", 5}});
+    BuildUnit("TR", "After", {{"Gunner", 1}});
+    const UnitRec stored = *list.Find(line);
+    list.MarkSaved();
+
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, line);
+    ASSERT_TRUE(draft.has_value());
+    EXPECT_EQ(draft->Name(), "Line");
+    EXPECT_EQ(draft->ArmyTotalWithoutUnit(), 20);
+    std::optional<SquadDraft> second = SquadDraft::EditSquad(*draft, 1);
+    ASSERT_TRUE(second.has_value());
+    ASSERT_TRUE(second->SetText(0, LineField::Count, "6"));
+    second->Commit();
+    AddSquad(*draft, {{"Sergeant", 1}});
+    EXPECT_EQ(draft->Total(), 36 + 72 + 60 + 25);
+
+    const ResultWith<UnitCommit> commit = draft->Commit();
+    ASSERT_TRUE(commit.IsDone());
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Replaced);
+    EXPECT_EQ(commit.Get().unit, line);
+    EXPECT_EQ(commit.Get().before, stored);
+    EXPECT_EQ(list.PositionOf(line), 0u);
+    const UnitRec& edited = *list.Find(line);
+    std::vector<int> counts;
+    for (const SquadRec& squad : edited.Squads)
+        counts.push_back(squad.ModelCount);
+    EXPECT_EQ(counts, (std::vector<int>{3, 6, 5, 1}));
+    EXPECT_EQ(edited.Points, 193);
+    EXPECT_EQ(list.ArmyTotal(), 213);
+    EXPECT_TRUE(list.Modified());
+}
+
+TEST_F(UnitDraftTest, AnEditedUnitLeftWithoutSquadsIsDeletedByItsCommit)
+{
+    BuildUnit("TR", "Kept", {{"Trooper", 3}});
+    const UnitId doomed = BuildUnit("TR", "Doomed", {{"Trooper", 3}});
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, doomed);
+    ASSERT_TRUE(draft.has_value());
+    EXPECT_FALSE(draft->CommitDeletesUnit());
+    draft->RemoveSquad(0);
+    EXPECT_EQ(draft->Total(), 0);
+    EXPECT_TRUE(draft->CommitDeletesUnit());
+
+    const ResultWith<UnitCommit> commit = draft->Commit();
+    ASSERT_TRUE(commit.IsDone());
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Removed);
+    ASSERT_TRUE(commit.Get().removed.has_value());
+    EXPECT_EQ(commit.Get().removed->position, 1u);
+    EXPECT_EQ(list.Size(), 1u);
+    EXPECT_EQ(list.Find(doomed), nullptr);
+}
+
+TEST_F(UnitDraftTest, ADroppedDraftLeavesTheArmyListAsItWas)
+{
+    const UnitId kept = BuildUnit("TR", "Kept", {{"Trooper", 3}, {"Trooper", 4}});
+    const std::vector<UnitRec> before = list.Units();
+    list.MarkSaved();
+    {
+        std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kept);
+        ASSERT_TRUE(draft.has_value());
+        draft->SetName("Renamed");
+        AddSquad(*draft, {{"Sergeant", 1}});
+        AddSquad(*draft, {{"Trooper", 9}});
+        draft->RemoveSquad(0);
+        std::optional<SquadDraft> squad = SquadDraft::EditSquad(*draft, 0);
+        ASSERT_TRUE(squad.has_value());
+        squad->SetText(0, LineField::Points, "99");
+    }
+    EXPECT_EQ(list.Units(), before);
+    EXPECT_FALSE(list.Modified());
+}
+
+TEST_F(UnitDraftTest, AnEmptiedNameFallsBackToTheUnitWordWhenTheSquadsChange)
+{
+    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    draft.SetName("");
+    EXPECT_EQ(draft.Name(), "");   // typing keeps what is typed
+    AddSquad(draft, {{"Trooper", 3}});
+    EXPECT_EQ(draft.Name(), "Unit");
+
+    draft.SetName("");
+    SquadDraft::NewSquad(draft).Commit();   // a new squad left empty adds nothing, yet counts
+    EXPECT_EQ(draft.Squads().size(), 1u);
+    EXPECT_EQ(draft.Name(), "Unit");
+
+    draft.SetName("");
+    draft.RemoveSquad(0);
+    EXPECT_EQ(draft.Name(), "Unit");
+
+    // A stored unit without a name opens with the unit word.
+    ASSERT_TRUE(list.Add(UnitRec{"", "TR", 0, {SquadRec{"Squad", 0, 0, {}}}}).IsDone());
+    EXPECT_EQ(UnitDraft::EditUnit(list, list.IdAt(0))->Name(), "Unit");
+}
+
+TEST_F(UnitDraftTest, TheEquipmentOfASquadIsEachKindOnceWithoutRegardToCase)
+{
+    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    SquadDraft squad = SquadDraft::NewSquad(draft);
+    for (const auto& [entry, count] : std::vector<std::pair<std::string, int>>{{"Trooper", 4}, {"Trooper", 1}, {"Sergeant", 1}, {"Gunner", 1}})
+        ASSERT_TRUE(squad.AddModels(Entry(entry, "TR"), count, false));
+    ASSERT_TRUE(squad.TakeWeapon(0, 1));    // Knife,3
+    ASSERT_TRUE(squad.TakeAbility(1, 0));   // 1,Banner,10,1 onto every line
+    squad.Commit();
+
+    const SquadEquipment equipment = draft.EquipmentOf(0);
+    EXPECT_EQ(equipment.standardWeapons.lines(), (StringList{"bolter", "Pistol", "Sword"}));   // the Sergeant's came first
+    EXPECT_EQ(equipment.replaceWeapons.lines(), StringList{"Bolter"});
+    EXPECT_EQ(equipment.additionalWeapons.lines(), StringList{"Knife"});
+    EXPECT_EQ(equipment.abilities.lines(), StringList{"Banner"});
+    EXPECT_TRUE(draft.EquipmentOf(1).standardWeapons.empty());
+}
+
+} // namespace
+} // namespace evenmarch
