@@ -106,10 +106,10 @@ void SetBytes(benchmark::State& state, const std::string& path)
 }
 
 // The file read whole and cut into lines, as the loader reads it, and nothing more.
-void ReadLines(benchmark::State& state, const std::string& path)
+void ReadLines(benchmark::State& state, const std::string& path, std::size_t sizeLimit)
 {
     for (auto _ : state) {
-        const FileText file = ReadWholeFile(path);
+        const FileText file = ReadWholeFile(path, sizeLimit);
         LineReader reader(file.text);
         std::size_t lines = 0;
         while (!reader.AtEnd()) {
@@ -123,7 +123,7 @@ void ReadLines(benchmark::State& state, const std::string& path)
 
 void DatafileLines(benchmark::State& state)
 {
-    ReadLines(state, DatafilePath(static_cast<int>(state.range(0))));
+    ReadLines(state, DatafilePath(static_cast<int>(state.range(0))), IniFile::kMaxFileSize);
 }
 BENCHMARK(DatafileLines)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -161,7 +161,7 @@ BENCHMARK(DatafileCheck)->Arg(100)->Unit(benchmark::kMillisecond);
 // Opening a list reads it the same way.
 void ListLines(benchmark::State& state)
 {
-    ReadLines(state, ListPath(static_cast<int>(state.range(0))));
+    ReadLines(state, ListPath(static_cast<int>(state.range(0))), kMaxListFileSize);
 }
 BENCHMARK(ListLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
@@ -171,7 +171,7 @@ void ListOpen(benchmark::State& state)
     ComVars vars;
     vars.RaceName = "Ashen Concord";
     for (auto _ : state) {
-        const ArmyListRead read = ReadArmyList(ReadWholeFile(path).text, vars, path);
+        const ArmyListRead read = ReadArmyList(ReadWholeFile(path, kMaxListFileSize).text, vars, path);
         if (read.status != ArmyListRead::Status::Read || vars.Units.size() != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("the generated list did not open whole");
             break;
@@ -184,7 +184,7 @@ BENCHMARK(ListOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
 // Both save to a file of their own, replaced on every run as saving does.
 void ListWriteBytes(benchmark::State& state)
 {
-    const std::string text = ReadWholeFile(ListPath(static_cast<int>(state.range(0)))).text;
+    const std::string text = ReadWholeFile(ListPath(static_cast<int>(state.range(0))), kMaxListFileSize).text;
     const std::string target = (BenchFolder() / "bytes.evl").string();
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteFileAtomically(target, text));

@@ -12,7 +12,7 @@ std::vector<UnitRec> SampleArmyOf(int units, ComVars& vars)
 {
     const std::string samples = EVENMARCH_BENCH_SAMPLES;
     ReadDatafile(vars, *IniFile::Load(samples + "/races/ashen_concord.ini"));
-    ReadArmyList(ReadWholeFile(samples + "/lists/ashen_host.evl").text, vars, "");
+    ReadArmyList(ReadWholeFile(samples + "/lists/ashen_host.evl", kMaxListFileSize).text, vars, "");
     const std::vector<UnitRec> sample = vars.Units;
     std::vector<UnitRec> army;
     for (int i = 0; static_cast<int>(army.size()) < units; ++i) {

@@ -1,4 +1,5 @@
 // Any bytes loaded as a report template, then printed: the engine lays a small army out through it.
+#include "SmallArmy.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
 
@@ -21,32 +22,12 @@ public:
     void NewPage() override {}
 };
 
-evenmarch::ComVars SmallArmy()
-{
-    using namespace evenmarch;
-    ComVars vars;
-    vars.RaceName = "Fuzz";
-    vars.WeaponSpecLines = {"Rifle,24,3,6,Rapid Fire,Standard"};
-    vars.SpecialSpecLines = {"Grit,Keeps going"};
-    ModelRec line;
-    line.Name = "Trooper";
-    line.Count = 5;
-    line.Points = 10;
-    line.Chars = "3,3,3,3,1,3,1,7,5+";
-    line.StandardWeapons = StringList{"Rifle"};
-    line.AdditionalWeapons = StringList{"Knife,2"};
-    line.SpecialAbilities = StringList{"1,Grit,2,0"};
-    SquadRec squad{"Band", 10, 120, {line, line}};
-    vars.Units = {UnitRec{"One", "HQ", 120, {squad}}, UnitRec{"Two", "TR", 0, {SquadRec{"Empty", 0, 0, {}}}}};
-    return vars;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace evenmarch;
-    static const ComVars army = SmallArmy();
+    static const ComVars army = fuzzing::SmallArmy();
     TemplateModel model;
     ReadTemplateText(std::string_view(reinterpret_cast<const char*>(data), size), model);
     TemplateModel copy;

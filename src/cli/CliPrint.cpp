@@ -2,6 +2,7 @@
 
 #include "Json.h"
 #include "model/ArmyTotals.h"
+#include "model/FileAccess.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
 #include "platform/QtSurface.h"
@@ -9,14 +10,15 @@
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-#include <fstream>
+#include <filesystem>
 #include <optional>
+#include <sstream>
 
 namespace evenmarch::cli {
 
@@ -113,8 +115,15 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
         return kRefused;
     TemplateModel model;
-    if (!ReadTemplate(templateFile, model))
-        return Refuse(err, messages::TemplateUnreadable(templateFile));
+    const TemplateRead read = ReadTemplate(templateFile, model);
+    if (!read)
+        return Refuse(err, read.refusal);
+    // The windows print an empty template; the tool says the file was wrong rather than report
+    // a blank page as done.
+    if (read.status == TemplateRead::Status::NotATemplate)
+        return Refuse(err, messages::NotATemplate(templateFile));
+    if (!BodyFitsOnPage(model))
+        return Refuse(err, messages::kNoRoomForBody);
     const UnitRec* unit = nullptr;
     if (wantedUnit) {
         vars.CurrentTroopType = wantedUnit->first;
@@ -125,17 +134,25 @@ int Print(const Arguments& arguments, std::ostream& err)
         return Refuse(err, messages::kNothingToPrint);
     }
 
-    const std::string pdfFile = arguments.Value("--pdf");
-    QSaveFile pdf(ToQt(pdfFile));
-    if (!pdf.open(QIODevice::WriteOnly))
-        return Refuse(err, messages::OutputNotWritten(pdfFile, FromQt(pdf.errorString())));
-    std::ofstream layoutFile;
-    if (arguments.Has("--layout-json")) {
-        layoutFile.open(arguments.Value("--layout-json"), std::ios::binary | std::ios::trunc);
-        if (!layoutFile)
-            return Refuse(err, messages::OutputNotWritten(arguments.Value("--layout-json"), "it cannot be created"));
+    // Both files are written whole or not at all: each is made beside its place first, and only
+    // when both are complete do they replace what was there.
+    std::vector<PendingFile> outputs;
+    outputs.reserve(2);
+    outputs.emplace_back(arguments.Value("--pdf"));
+    if (arguments.Has("--layout-json"))
+        outputs.emplace_back(arguments.Value("--layout-json"));
+    for (PendingFile& output : outputs) {
+        for (const std::string& input : arguments.positional) {
+            std::error_code noFile;
+            if (std::filesystem::equivalent(output.Path(), input, noFile))
+                return Refuse(err, messages::OutputIsAnInput(output.Path()));
+        }
+        if (const auto error = output.Create())
+            return Refuse(err, messages::OutputNotWritten(output.Path(), error->Reason()));
     }
 
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setCreator(QStringLiteral("The Evenmarch"));
     writer.setTitle(ToQt(PrintJobTitle(vars.RaceName, arguments.positional[1])));
@@ -144,23 +161,33 @@ int Print(const Arguments& arguments, std::ostream& err)
         writer.setResolution(dpi);
     QPainter painter;
     if (!painter.begin(&writer))
-        return Refuse(err, messages::OutputNotWritten(pdfFile, "the PDF writer refused it"));
+        return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused it"));
     QtSurface surface(painter, &writer);
     const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(vars.Units)));
     PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
-    JsonLayout layout(layoutFile);
-    if (layoutFile.is_open())
+    std::ostringstream layoutText;
+    JsonLayout layout(layoutText);
+    if (outputs.size() > 1)
         engine.SetObserver(&layout);
     if (unit)
         PrintSingleUnit(engine, *unit);
     else
         PrintArmyList(engine, vars.Units, order, model.PageBreakOn);
     painter.end();
+    if (!surface.PagesFed())
+        return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused a page"));
 
-    if (!surface.PagesFed() || !pdf.commit())
-        return Refuse(err, messages::OutputNotWritten(pdfFile, FromQt(pdf.errorString())));
-    if (layoutFile.is_open() && !layoutFile.flush())
-        return Refuse(err, messages::OutputNotWritten(arguments.Value("--layout-json"), "writing it failed"));
+    const std::string layoutContent = layoutText.str();
+    const std::string_view contents[] = {std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())),
+        layoutContent};
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (const auto error = outputs[i].Write(contents[i]))
+            return Refuse(err, messages::OutputNotWritten(outputs[i].Path(), error->Reason()));
+    }
+    for (PendingFile& output : outputs) {
+        if (const auto error = output.Commit())
+            return Refuse(err, messages::OutputNotWritten(output.Path(), error->Reason()));
+    }
     return kDone;
 }
 

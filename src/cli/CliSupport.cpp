@@ -63,12 +63,10 @@ int Refuse(std::ostream& err, std::string message)
 
 std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err)
 {
-    std::optional<IniFile> file = IniFile::Load(path);
-    if (DatafileRaceName(file).empty()) {
-        Refuse(err, messages::kNotADatafile);
-        return std::nullopt;
-    }
-    return file;
+    OpenedDatafile opened = OpenDatafileOrRefusal(path);
+    if (!opened.file)
+        Refuse(err, opened.refusal);
+    return std::move(opened.file);
 }
 
 bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
@@ -82,9 +80,9 @@ bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
 
 bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
 {
-    const FileText list = ReadWholeFile(path);
+    const FileText list = ReadWholeFile(path, kMaxListFileSize);
     if (list.error) {
-        Refuse(err, messages::ReadError(list.error->code));
+        Refuse(err, ReadFailureMessage(*list.error, path));
         return false;
     }
     const ArmyListRead read = ReadArmyList(list.text, vars, path);

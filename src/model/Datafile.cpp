@@ -1,6 +1,8 @@
 #include "Datafile.h"
 
 #include "DatafileFormat.h"
+#include "FileAccess.h"
+#include "Messages.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -77,6 +79,23 @@ void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
 std::string DatafileRaceName(const std::optional<IniFile>& file)
 {
     return file ? file->ReadString(datafile::kRaceSection, "Name", "") : std::string();
+}
+
+OpenedDatafile OpenDatafileOrRefusal(const std::string& path)
+{
+    OpenedDatafile opened;
+    FileText text = ReadWholeFile(path, IniFile::kMaxFileSize);
+    if (text.error && text.error->refusal != FileError::Refusal::None) {
+        opened.refusal = ReadFailureMessage(*text.error, path);
+        return opened;
+    }
+    if (!text.error)
+        opened.file = IniFile::Parse(std::move(text.text));
+    if (DatafileRaceName(opened.file).empty()) {
+        opened.file.reset();
+        opened.refusal = messages::kNotADatafile;
+    }
+    return opened;
 }
 
 void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection)

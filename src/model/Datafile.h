@@ -14,6 +14,14 @@ namespace evenmarch {
 // is how every refused datafile looks.
 std::string DatafileRaceName(const std::optional<IniFile>& file);
 
+// A race datafile opened for loading, or the message it is refused with: it cannot be read, is
+// not a regular file, is too large, or names no race.
+struct OpenedDatafile {
+    std::optional<IniFile> file;
+    std::string refusal;
+};
+OpenedDatafile OpenDatafileOrRefusal(const std::string& path);
+
 // Replaces the catalogue, the weapon and ability lists and the race words with the datafile's.
 // Troop sections are read while they come as Troop1, Troop2, ... in unbroken order (the names
 // compared exactly), at most as many as the catalogue holds. onTroopSection(k) is called just

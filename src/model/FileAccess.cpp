@@ -1,12 +1,21 @@
 #include "FileAccess.h"
 
+#include "Messages.h"
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <utility>
 
-#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -16,30 +25,94 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A name beside the target that no other file has: the "x" mode refuses an existing file.
-std::FILE* CreateTemporaryBeside(const fs::path& target, fs::path& temporary)
+// The few descriptor calls, under one name on every system.
+#if defined(_WIN32)
+constexpr unsigned kLargestTransfer = 1u << 30;
+int OpenFile(const char* path, int flags, int mode)
 {
-    static std::mt19937_64 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target;
-        temporary += ".saving-" + std::to_string(random() % 1000000000);
-        if (std::FILE* file = std::fopen(temporary.string().c_str(), "wbx"))
-            return file;
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
+    return ::_open(path, flags | _O_BINARY, mode);
+}
+long long WriteFile(int descriptor, const char* data, std::size_t size)
+{
+    return ::_write(descriptor, data, static_cast<unsigned>(std::min<std::size_t>(size, kLargestTransfer)));
+}
+long long ReadFile(int descriptor, char* data, std::size_t size)
+{
+    return ::_read(descriptor, data, static_cast<unsigned>(std::min<std::size_t>(size, kLargestTransfer)));
+}
+int CloseFile(int descriptor)
+{
+    return ::_close(descriptor);
+}
+int FlushFile(int descriptor)
+{
+    return ::_commit(descriptor);
+}
+constexpr int kReadFlags = _O_RDONLY;
+constexpr int kCreateFlags = _O_WRONLY | _O_CREAT | _O_EXCL;
+#else
+int OpenFile(const char* path, int flags, int mode)
+{
+    return ::open(path, flags, mode);
+}
+long long WriteFile(int descriptor, const char* data, std::size_t size)
+{
+    return ::write(descriptor, data, size);
+}
+long long ReadFile(int descriptor, char* data, std::size_t size)
+{
+    return ::read(descriptor, data, size);
+}
+int CloseFile(int descriptor)
+{
+    return ::close(descriptor);
+}
+int FlushFile(int descriptor)
+{
+    return ::fsync(descriptor);
+}
+// Opened without blocking: a pipe without a writer would otherwise wait for one.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
+#endif
+
+int ErrorNumber()
+{
+    return errno ? errno : EIO;
 }
 
-bool FlushToDisk(std::FILE* file)
+// The file a path names once every link on the way is followed, also when that file does not
+// exist yet. The system's own limit of links in a row stands for a loop.
+std::optional<fs::path> FollowLinks(const fs::path& path, int& error)
 {
-    if (std::fflush(file) != 0)
-        return false;
-#if defined(__unix__) || defined(__APPLE__)
-    if (::fsync(::fileno(file)) != 0)
-        return false;
-#endif
-    return true;
+    constexpr int kMostLinksInARow = 40;
+    fs::path current = path;
+    for (int links = 0; links <= kMostLinksInARow; ++links) {
+        std::error_code code;
+        const fs::file_status status = fs::symlink_status(current, code);
+        if (status.type() == fs::file_type::not_found)
+            return current;
+        if (code) {
+            error = code.value();
+            return std::nullopt;
+        }
+        if (status.type() != fs::file_type::symlink)
+            return current;
+        const fs::path target = fs::read_symlink(current, code);
+        if (code) {
+            error = code.value();
+            return std::nullopt;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    error = ELOOP;
+    return std::nullopt;
+}
+
+std::string TemporaryNameBeside(const std::string& target)
+{
+    static std::mt19937_64 random{std::random_device{}()};
+    return target + ".saving-" + std::to_string(random() % 1000000000);
 }
 
 } // namespace
@@ -49,72 +122,193 @@ std::string FileError::Reason() const
     return std::strerror(code);
 }
 
-FileText ReadWholeFile(const std::string& path)
+std::string ReadFailureMessage(const FileError& error, const std::string& fileName)
+{
+    switch (error.refusal) {
+    case FileError::Refusal::NotARegularFile:
+        return messages::NotARegularFile(fileName);
+    case FileError::Refusal::TooLarge:
+        return messages::FileTooLarge(fileName);
+    case FileError::Refusal::None:
+        break;
+    }
+    return messages::ReadError(error.code);
+}
+
+FileText ReadWholeFile(const std::string& path, std::size_t sizeLimit)
 {
     FileText result;
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        result.error = FileError{FileError::Stage::Open, errno ? errno : EIO};
+    const int descriptor = OpenFile(path.c_str(), kReadFlags, 0);
+    if (descriptor < 0) {
+        result.error = FileError{FileError::Stage::Open, ErrorNumber()};
         return result;
     }
-    // The text is read straight into its string, sized once from the file's size; stdio's own
-    // buffer would only add a copy. The size is a hint: a file that changes meanwhile is still
-    // read to its end.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    std::error_code noSize;
-    const std::uintmax_t expected = fs::file_size(path, noSize);
-    std::size_t length = 0;
-    result.text.resize(noSize ? std::size_t{1} << 16 : static_cast<std::size_t>(expected) + 1);
-    for (;;) {
-        const std::size_t got = std::fread(result.text.data() + length, 1, result.text.size() - length, file);
-        length += got;
-        if (length < result.text.size())
-            break;
-        result.text.resize(2 * result.text.size());
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        result.error = FileError{FileError::Stage::Open, ErrorNumber()};
+    } else if ((info.st_mode & S_IFMT) != S_IFREG) {
+        result.error = FileError{FileError::Stage::Open, EINVAL, FileError::Refusal::NotARegularFile};
+    } else if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > sizeLimit) {
+        result.error = FileError{FileError::Stage::Open, EFBIG, FileError::Refusal::TooLarge};
+    } else {
+        // Sized from the file, one byte more to see it end; a file that grows meanwhile is read
+        // on only up to its limit.
+        std::size_t length = 0;
+        result.text.resize(static_cast<std::size_t>(info.st_size) + 1);
+        for (;;) {
+            const long long got = ReadFile(descriptor, result.text.data() + length, result.text.size() - length);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                result.error = FileError{FileError::Stage::Open, ErrorNumber()};
+                break;
+            }
+            if (got == 0)
+                break;
+            length += static_cast<std::size_t>(got);
+            if (length > sizeLimit) {
+                result.error = FileError{FileError::Stage::Open, EFBIG, FileError::Refusal::TooLarge};
+                break;
+            }
+            if (length == result.text.size())
+                result.text.resize(std::min(2 * result.text.size(), sizeLimit + 1));
+        }
+        result.text.resize(result.error ? 0 : length);
     }
-    result.text.resize(length);
-    if (std::ferror(file))
-        result.error = FileError{FileError::Stage::Open, errno ? errno : EIO};
-    std::fclose(file);
+    CloseFile(descriptor);
+    if (result.text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        result.text.erase(0, 3);
     return result;
+}
+
+PendingFile::PendingFile(std::string path)
+    : path_(std::move(path))
+{
+}
+
+PendingFile::PendingFile(PendingFile&& other) noexcept
+    : path_(std::move(other.path_))
+    , target_(std::move(other.target_))
+    , temporary_(std::exchange(other.temporary_, {}))
+    , descriptor_(std::exchange(other.descriptor_, -1))
+{
+}
+
+PendingFile::~PendingFile()
+{
+    if (descriptor_ >= 0)
+        CloseFile(descriptor_);
+    RemoveTemporary();
+}
+
+void PendingFile::RemoveTemporary()
+{
+    if (temporary_.empty())
+        return;
+    std::error_code ignored;
+    fs::remove(temporary_, ignored);
+    temporary_.clear();
+}
+
+std::optional<FileError> PendingFile::Fail(FileError::Stage stage, int code)
+{
+    if (descriptor_ >= 0)
+        CloseFile(descriptor_);
+    descriptor_ = -1;
+    RemoveTemporary();
+    return FileError{stage, code ? code : EIO};
+}
+
+std::optional<FileError> PendingFile::Create()
+{
+    int linkError = 0;
+    const std::optional<fs::path> target = FollowLinks(path_, linkError);
+    if (!target)
+        return Fail(FileError::Stage::Open, linkError);
+    target_ = target->string();
+
+    // A file that may not be written is not replaced behind its owner's back.
+    struct stat previous {};
+    const bool replacing = ::stat(target_.c_str(), &previous) == 0;
+#if !defined(_WIN32)
+    errno = 0;
+    if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)
+        return Fail(FileError::Stage::Open, ErrorNumber());
+#endif
+
+    // Created with the old file's mode, so the new content is never more open than the old.
+    const int mode = replacing ? static_cast<int>(previous.st_mode & 07777) : 0666;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary_ = TemporaryNameBeside(target_);
+        errno = 0;
+        descriptor_ = OpenFile(temporary_.c_str(), kCreateFlags, mode);
+        if (descriptor_ >= 0)
+            break;
+        const int error = ErrorNumber();
+        temporary_.clear();
+        if (error != EEXIST)
+            return Fail(FileError::Stage::Open, error);
+    }
+    if (descriptor_ < 0)
+        return Fail(FileError::Stage::Open, EEXIST);
+#if !defined(_WIN32)
+    if (replacing) {
+        // Owner and group as before where the system allows it (a save by the superuser into
+        // another user's file); failing that the group alone. A change of owner clears the
+        // set-id bits, so the mode is set again after it.
+        if (previous.st_uid != ::geteuid() || previous.st_gid != ::getegid()) {
+            if (::fchown(descriptor_, previous.st_uid, previous.st_gid) != 0)
+                static_cast<void>(::fchown(descriptor_, static_cast<uid_t>(-1), previous.st_gid));
+        }
+        if (::fchmod(descriptor_, static_cast<mode_t>(mode)) != 0)
+            return Fail(FileError::Stage::Write, ErrorNumber());
+    }
+#endif
+    return std::nullopt;
+}
+
+std::optional<FileError> PendingFile::Write(std::string_view content)
+{
+    std::size_t written = 0;
+    while (written < content.size()) {
+        errno = 0;
+        const long long put = WriteFile(descriptor_, content.data() + written, content.size() - written);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return Fail(FileError::Stage::Write, ErrorNumber());
+        written += static_cast<std::size_t>(put);
+    }
+    errno = 0;
+    if (FlushFile(descriptor_) != 0)
+        return Fail(FileError::Stage::Write, ErrorNumber());
+    errno = 0;
+    const int closed = CloseFile(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+        return Fail(FileError::Stage::Write, ErrorNumber());
+    return std::nullopt;
+}
+
+std::optional<FileError> PendingFile::Commit()
+{
+    std::error_code renameError;
+    fs::rename(temporary_, target_, renameError);
+    if (renameError)
+        return Fail(FileError::Stage::Write, renameError.value());
+    temporary_.clear();
+    return std::nullopt;
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, const std::string& content)
 {
-    std::error_code ignored;
-    fs::path target = path;
-    if (fs::is_symlink(target, ignored))
-        target = fs::weakly_canonical(target, ignored);
-
-    fs::path temporary;
-    errno = 0;
-    std::FILE* file = CreateTemporaryBeside(target, temporary);
-    if (!file)
-        return FileError{FileError::Stage::Open, errno ? errno : EIO};
-
-    const auto fail = [&](int code) {
-        std::error_code removeError;
-        fs::remove(temporary, removeError);
-        return FileError{FileError::Stage::Write, code ? code : EIO};
-    };
-
-    errno = 0;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() && FlushToDisk(file);
-    const int writeError = errno;
-    if (std::fclose(file) != 0 || !written)
-        return fail(written ? errno : writeError);
-
-    // A replaced file keeps the permissions it had.
-    const fs::file_status previous = fs::status(target, ignored);
-    if (fs::exists(previous))
-        fs::permissions(temporary, previous.permissions(), ignored);
-
-    std::error_code renameError;
-    fs::rename(temporary, target, renameError);
-    if (renameError)
-        return fail(renameError.value());
-    return std::nullopt;
+    PendingFile file(path);
+    if (auto error = file.Create())
+        return error;
+    if (auto error = file.Write(content))
+        return error;
+    return file.Commit();
 }
 
 } // namespace evenmarch

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace evenmarch {
 
@@ -11,23 +13,66 @@ struct FileError {
         Open,     // the file could not be created or opened: nothing was touched
         Write,    // writing, flushing or replacing failed after that: the old file is still whole
     };
+    // A file the system opened but the readers do not take.
+    enum class Refusal {
+        None,
+        NotARegularFile,   // a folder, a pipe, a device: reading it could wait for ever or never end
+        TooLarge,          // larger than the limit of its kind
+    };
     Stage stage;
     int code;
+    Refusal refusal = Refusal::None;
 
     // The system's description of the error number.
     std::string Reason() const;
 };
 
-// Reads a whole file into memory.
+// What the windows and the command-line tool say when a file could not be read.
+std::string ReadFailureMessage(const FileError& error, const std::string& fileName);
+
+// Reads a whole regular file into memory, without a UTF-8 byte order mark at its start. A file
+// larger than sizeLimit bytes is refused, and never takes more memory than the limit.
 struct FileText {
     std::string text;
     std::optional<FileError> error;
 };
-FileText ReadWholeFile(const std::string& path);
+FileText ReadWholeFile(const std::string& path, std::size_t sizeLimit);
 
-// Writes the content to a new file beside the target and renames it over the target, so a failure
-// at any point leaves the file that was there before whole. A link is followed, so saving through
-// it updates the file it points to.
+// A file's new content, written beside it and put in its place only by Commit(), so a failure at
+// any point leaves the file that was there before whole. Links are followed, so saving through
+// one updates (or creates) the file it points to. An existing file that may not be written is
+// refused as the system refuses it; the replacement keeps its mode from the start, and its owner
+// and group where the system allows. Left without Commit(), nothing remains of it.
+class PendingFile {
+public:
+    explicit PendingFile(std::string path);
+    ~PendingFile();
+    PendingFile(PendingFile&& other) noexcept;
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    PendingFile& operator=(PendingFile&&) = delete;
+
+    // The path as given.
+    const std::string& Path() const { return path_; }
+
+    // Creates the new file beside the target.
+    std::optional<FileError> Create();
+    // Writes the content and flushes it to the disk.
+    std::optional<FileError> Write(std::string_view content);
+    // Renames the new file over the target.
+    std::optional<FileError> Commit();
+
+private:
+    std::optional<FileError> Fail(FileError::Stage stage, int code);
+    void RemoveTemporary();
+
+    std::string path_;
+    std::string target_;
+    std::string temporary_;
+    int descriptor_ = -1;
+};
+
+// Create, Write and Commit in one.
 std::optional<FileError> WriteFileAtomically(const std::string& path, const std::string& content);
 
 } // namespace evenmarch

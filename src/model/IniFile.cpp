@@ -25,7 +25,7 @@ std::string_view TrimmedBlanks(std::string_view text)
 
 std::optional<IniFile> IniFile::Load(const std::string& path)
 {
-    FileText file = ReadWholeFile(path);
+    FileText file = ReadWholeFile(path, kMaxFileSize);
     if (file.error)
         return std::nullopt;
     return Parse(std::move(file.text));

@@ -19,8 +19,13 @@ namespace evenmarch {
 class IniFile {
 public:
     static constexpr std::size_t kMaxValueLength = 2047;
+    // Far beyond any race datafile: a full race of 99 troop entries is some 50 KB, and one with a
+    // hundred times its weapons and abilities about half of this. Reading costs memory beyond the
+    // text (at worst some 25 times it), so the limit stays this low.
+    static constexpr std::size_t kMaxFileSize = 8u << 20;
 
-    // Reads a file; nullopt when it cannot be opened or read.
+    // Reads a file; nullopt when it cannot be opened or read, is not a regular file or is larger
+    // than kMaxFileSize.
     static std::optional<IniFile> Load(const std::string& path);
     static IniFile Parse(std::string text);
 

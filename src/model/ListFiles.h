@@ -3,6 +3,7 @@
 #include "ComVars.h"
 #include "UnitBlocks.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 namespace evenmarch {
 
 inline constexpr const char* kListVersion = "Version 2.0";
+
+// Far beyond any army list or troop file: a unit takes some 200 bytes, so a list of a thousand
+// units is a fortieth of it. Reading costs memory beyond the text (at worst some 25 times it), so
+// the limit stays this low.
+inline constexpr std::size_t kMaxListFileSize = 8u << 20;
 
 // An army list file: the race, the version line, then every unit's block in army-list order.
 std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units);

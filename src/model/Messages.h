@@ -2,6 +2,7 @@
 
 #include "Text.h"
 
+#include <cstddef>
 #include <string>
 
 // Every text the program shows in a message box, kept in one place so the windows and the
@@ -59,6 +60,17 @@ inline std::string ReadError(int code)
     return "There was an error(" + std::to_string(code) + ") while reading from the file";
 }
 
+// Files the readers refuse before reading them: nothing waits on a pipe or a device, and nothing
+// larger than any file of its kind is taken into memory.
+inline std::string NotARegularFile(const std::string& fileName)
+{
+    return "The file " + fileName + " is not a regular file.";
+}
+inline std::string FileTooLarge(const std::string& fileName)
+{
+    return "The file " + fileName + " is too large: no file of its kind is anywhere near that size, so it was not read.";
+}
+
 // A failure after the file was created: the file that was there before is left as it was.
 inline std::string SaveFailed(const std::string& reason)
 {
@@ -110,11 +122,29 @@ inline std::string PrinterRefusesJobs(const std::string& printer)
     return "The printer '" + printer + "' does not accept print jobs now; nothing was printed.";
 }
 
+// Templates the print paths refuse
+inline std::string LabelTextTooLong(std::size_t lineNumber, std::size_t limit)
+{
+    return "The template's label on line " + std::to_string(lineNumber) + " has a text of more than "
+        + std::to_string(limit) + " characters, more than any label can show, so the template was not read.";
+}
+inline constexpr const char* kNoRoomForBody =
+    "The template's header and footer leave no room for its body on the page, so every label of the body "
+    "would need a page of its own. Make the header or the footer smaller.";
+
 // The command-line tool's print run
 inline constexpr const char* kNothingToPrint = "The army list is empty: there is nothing to print.";
 inline std::string TemplateUnreadable(const std::string& fileName)
 {
     return "The template file could not be read: " + fileName;
+}
+inline std::string NotATemplate(const std::string& fileName)
+{
+    return "The file " + fileName + " is not a report template: its first line is not \"Evenmarch Template\".";
+}
+inline std::string OutputIsAnInput(const std::string& fileName)
+{
+    return "The output file " + fileName + " is one of the files the command reads; choose another name for it.";
 }
 inline std::string UnitNotFound(const std::string& troopWord, const std::string& name)
 {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace evenmarch {
 
@@ -18,6 +19,22 @@ QColor TemplateColour(std::uint32_t colour)
 
 namespace {
 
+// Far beyond the edges of any page at any resolution, yet far inside what the painter computes
+// with: what lies further out is drawn as if it ended there, which shows the same.
+constexpr double kFarOffThePage = 1 << 28;
+
+double OnDrawingScale(double coordinate)
+{
+    return std::clamp(coordinate, -kFarOffThePage, kFarOffThePage);
+}
+
+// A device rectangle for the painter, computed in floating point so no size overflows.
+QRectF DeviceArea(const DeviceRect& rect)
+{
+    return QRectF(QPointF(OnDrawingScale(rect.left), OnDrawingScale(rect.top)),
+        QPointF(OnDrawingScale(rect.right), OnDrawingScale(rect.bottom)));
+}
+
 // The path an outline of the given width is drawn along (right and bottom of the box are
 // exclusive): an odd pen is centred on the box's edge pixels, an even one on the box's edge, so
 // either covers whole pixels, the edge pixels and half its width outside them. The same outline
@@ -25,9 +42,12 @@ namespace {
 QRectF OutlinePath(const DeviceRect& rect, int width)
 {
     const double inset = width % 2 != 0 ? 0.5 : 0.0;
-    return QRectF(rect.left + inset, rect.top + inset, rect.right - rect.left - 2 * inset,
-        rect.bottom - rect.top - 2 * inset);
+    return DeviceArea(rect).adjusted(inset, inset, -inset, -inset);
 }
+
+// The tallest font drawn, in pixels: taller than a page at the resolutions printers use, and far
+// inside the fixed-point range the font engine measures in.
+constexpr double kTallestFontPixels = 1 << 16;
 
 } // namespace
 
@@ -46,7 +66,8 @@ void QtSurface::SetFont(const SurfaceFont& font)
 {
     font_ = QFont(ToQt(font.name));
     // Points to pixels by the device's own resolution; a size below one pixel still shows.
-    font_.setPixelSize(std::max(1, qRound(font.pointSize * Resolution() / 72.0)));
+    const double pixels = std::round(static_cast<double>(font.pointSize) * Resolution() / 72.0);
+    font_.setPixelSize(static_cast<int>(std::clamp(pixels, 1.0, kTallestFontPixels)));
     font_.setBold(font.bold);
     font_.setItalic(font.italic);
     // Unshaped, a font joins no letters into ligatures: a PDF then holds the words as written, so
@@ -83,7 +104,7 @@ void QtSurface::FrameRect(const DeviceRect& rect, int width)
 
 void QtSurface::TextRect(const DeviceRect& clip, int x, int y, const std::string& text)
 {
-    const QRect area(clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+    const QRectF area = DeviceArea(clip);
     if (area.isEmpty())
         return;
     painter_.save();
@@ -92,7 +113,8 @@ void QtSurface::TextRect(const DeviceRect& clip, int x, int y, const std::string
     painter_.setFont(font_);
     painter_.setPen(textColour_);
     // (x, y) is the text's top-left corner; Qt draws from the baseline.
-    painter_.drawText(QPoint(x, y + QFontMetrics(font_, painter_.device()).ascent()), ToQt(text));
+    const double baseline = static_cast<double>(y) + QFontMetrics(font_, painter_.device()).ascent();
+    painter_.drawText(QPointF(OnDrawingScale(x), OnDrawingScale(baseline)), ToQt(text));
     painter_.restore();
 }
 

@@ -51,6 +51,29 @@ int RoundHalfEven(double value)
     return static_cast<int>(rounded);
 }
 
+bool BodyFitsOnPage(const TemplateModel& model)
+{
+    // In designer pixels from the top of the printable area, as the engine places the bands: the
+    // body begins below the lowest header box (at the top of the printable area, 10 mm above the
+    // page frame, without a header) and ends 250 mm down less the footer's span. After a page
+    // break a label lands where the topmost body label would, so it needs its own height plus
+    // the room above that topmost label.
+    const double mm = kDesignerResolution / 25.4;
+    double headerBottom = -10 * mm;
+    for (const RepRec& label : model.HeaderLabels)
+        headerBottom = std::max<double>(headerBottom, label.Bottom);
+    const double bodyLimit = 250 * mm - model.FooterSpan;
+    std::int64_t aboveTopmost = 1000;
+    for (const RepRec& label : model.BodyLabels)
+        aboveTopmost = std::min<std::int64_t>(aboveTopmost, std::int64_t{label.Top} - 1);
+    for (const RepRec& label : model.BodyLabels) {
+        const std::int64_t height = std::int64_t{label.Bottom} - label.Top;
+        if (headerBottom + static_cast<double>(std::max(height + aboveTopmost, height - 1)) > bodyLimit)
+            return false;
+    }
+    return true;
+}
+
 std::string TroopTypeCode(const std::string& pluralName)
 {
     for (const TroopTypeInfo& type : kTroopTypes) {

@@ -29,6 +29,11 @@ inline constexpr int kDesignerResolution = 96;
 // Round to the nearest integer, halves to the even neighbour; saturates to the int range.
 int RoundHalfEven(double value);
 
+// Whether every body label fits on a printed page below the header band and above the footer
+// band. One that does not fits on no page: it breaks the page each time it is drawn, so the
+// print commands refuse such a template.
+bool BodyFitsOnPage(const TemplateModel& model);
+
 // "Headquarters" gives "HQ" ... "Heavy Support" gives "HS"; any other text "".
 std::string TroopTypeCode(const std::string& pluralName);
 

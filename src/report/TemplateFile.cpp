@@ -1,6 +1,7 @@
 #include "TemplateFile.h"
 
 #include "model/LineReader.h"
+#include "model/Messages.h"
 #include "model/Text.h"
 
 #include <algorithm>
@@ -105,18 +106,20 @@ std::optional<FileError> WriteTemplate(const std::string& fileName, const Templa
     return WriteFileAtomically(fileName, TemplateText(model));
 }
 
-void ReadTemplateText(std::string_view text, TemplateModel& model)
+TemplateRead ReadTemplateText(std::string_view text, TemplateModel& model)
 {
-    model.ClearTemplate();
     LineReader reader(text);
-    if (reader.ReadLine() != kTemplateHeader)
-        return;
-    model.PageBreakOn = reader.ReadLine() == "TRUE";
+    if (reader.ReadLine() != kTemplateHeader) {
+        model.ClearTemplate();
+        return {TemplateRead::Status::NotATemplate, {}};
+    }
+    TemplateModel read;
+    read.PageBreakOn = reader.ReadLine() == "TRUE";
 
     // A label joins the list of the label read before it, unless its own band's list is still
     // empty: the lines of one band are expected to stand together, as the writer writes them.
     Band previous = Band::Header;
-    while (!reader.AtEnd()) {
+    for (std::size_t lineNumber = 3; !reader.AtEnd(); ++lineNumber) {
         const std::string line = reader.ReadLine();
         const std::string letter = ExtractField(line, 1);
         Band band;
@@ -128,20 +131,31 @@ void ReadTemplateText(std::string_view text, TemplateModel& model)
             band = Band::Footer;
         else
             continue;
-        if (model.Labels(band).empty())
+        if (read.Labels(band).empty())
             previous = band;
-        model.Labels(previous).push_back(LabelFromLine(line));
+        RepRec label = LabelFromLine(line);
+        if (label.Text.size() > kMaxLabelTextLength)
+            return {TemplateRead::Status::Refused, messages::LabelTextTooLong(lineNumber, kMaxLabelTextLength)};
+        read.Labels(previous).push_back(std::move(label));
     }
-    ComputeFooterMeasures(model);
+    ComputeFooterMeasures(read);
+    model.HeaderLabels = std::move(read.HeaderLabels);
+    model.BodyLabels = std::move(read.BodyLabels);
+    model.FooterLabels = std::move(read.FooterLabels);
+    model.PageBreakOn = read.PageBreakOn;
+    model.FooterSpan = read.FooterSpan;
+    model.FooterBottom = read.FooterBottom;
+    return {};
 }
 
-bool ReadTemplate(const std::string& fileName, TemplateModel& model)
+TemplateRead ReadTemplate(const std::string& fileName, TemplateModel& model)
 {
-    const FileText file = ReadWholeFile(fileName);
-    if (file.error)
-        return false;
-    ReadTemplateText(file.text, model);
-    return true;
+    const FileText file = ReadWholeFile(fileName, kMaxTemplateFileSize);
+    if (!file.error)
+        return ReadTemplateText(file.text, model);
+    const bool refusedByUs = file.error->refusal != FileError::Refusal::None;
+    return {TemplateRead::Status::Refused,
+        refusedByUs ? ReadFailureMessage(*file.error, fileName) : messages::TemplateUnreadable(fileName)};
 }
 
 } // namespace evenmarch

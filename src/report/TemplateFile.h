@@ -3,6 +3,7 @@
 #include "model/FileAccess.h"
 #include "model/Template.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,32 @@ std::string TemplateText(const TemplateModel& model);
 // Writes the template file atomically, like the list files.
 std::optional<FileError> WriteTemplate(const std::string& fileName, const TemplateModel& model);
 
+// Far beyond any template: a label line takes some 100 bytes, so a thousand labels, more than
+// the designer's bands can hold, are a tenth of it. Each label read costs memory beyond its line
+// (at worst some 70 times it), so the limit stays this low.
+inline constexpr std::size_t kMaxTemplateFileSize = 1u << 20;
+// Far beyond any text a label shows: the widest band holds a few hundred letters at the smallest
+// readable size.
+inline constexpr std::size_t kMaxLabelTextLength = 4096;
+
+// What reading a template came to. Refused leaves the template in memory as it was; the other two
+// replace it, NotATemplate with an empty one (the first line was not the header line).
+struct TemplateRead {
+    enum class Status { Read, NotATemplate, Refused };
+    Status status = Status::Read;
+    std::string refusal;   // the message, when refused
+
+    // The template in memory was replaced.
+    explicit operator bool() const { return status != Status::Refused; }
+};
+
 // Replaces the template's labels with those of the text and computes the footer measures. A text
 // whose first line is not the header line gives an empty template and leaves the page break and the
-// footer measures as they were.
-void ReadTemplateText(std::string_view text, TemplateModel& model);
+// footer measures as they were. A label text longer than kMaxLabelTextLength is refused.
+TemplateRead ReadTemplateText(std::string_view text, TemplateModel& model);
 
-// Reads a template file; false, with nothing changed, when it cannot be read.
-bool ReadTemplate(const std::string& fileName, TemplateModel& model);
+// Reads a template file; refused when the file cannot be read, is not a regular file, is larger
+// than kMaxTemplateFileSize or holds a label text that is too long.
+TemplateRead ReadTemplate(const std::string& fileName, TemplateModel& model);
 
 } // namespace evenmarch

@@ -151,7 +151,7 @@ TEST(DatafileCheck, TheSampleRaceReportsNothing)
 
 TEST(DatafileCheck, TheUserGuideShowsEveryKind)
 {
-    const auto guide = ReadWholeFile(std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/help/index.html");
+    const auto guide = ReadWholeFile(std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/help/index.html", 1u << 20);
     ASSERT_FALSE(guide.error.has_value());
     for (int kind = 0; kind <= static_cast<int>(Kind::ExtraFields); ++kind) {
         const std::string name(ProblemKindName(static_cast<Kind>(kind)));

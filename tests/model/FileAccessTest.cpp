@@ -1,16 +1,22 @@
 #include "model/FileAccess.h"
+#include "model/Messages.h"
+
+#include "OrdinaryUser.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #if defined(__unix__)
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +24,8 @@ namespace evenmarch {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t kLimit = 1 << 20;
 
 class FileAccessTest : public ::testing::Test {
 protected:
@@ -44,6 +52,17 @@ protected:
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
     }
 
+    // The files of the folder other than the one named.
+    std::vector<fs::path> OthersThan(const std::string& path) const
+    {
+        std::vector<fs::path> others;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path() != path)
+                others.push_back(entry.path());
+        }
+        return others;
+    }
+
     fs::path folder;
 };
 
@@ -53,7 +72,7 @@ TEST_F(FileAccessTest, WritesANewFileAndReplacesAnOldOne)
     EXPECT_FALSE(WriteFileAtomically(path, "first\r\n").has_value());
     EXPECT_EQ(Contents(path), "first\r\n");
     EXPECT_FALSE(WriteFileAtomically(path, "second\r\n").has_value());
-    EXPECT_EQ(ReadWholeFile(path).text, "second\r\n");
+    EXPECT_EQ(ReadWholeFile(path, kLimit).text, "second\r\n");
     EXPECT_EQ(FilesInFolder(), 1u);
 }
 
@@ -137,12 +156,192 @@ TEST_F(FileAccessTest, AReadOnlyFolderFailsAtCreationAndLeavesTheFileWhole)
 
 TEST_F(FileAccessTest, ReadingReportsTheSystemsErrorNumber)
 {
-    EXPECT_EQ(ReadWholeFile(Path("absent.evl")).error->code, ENOENT);
-    EXPECT_TRUE(ReadWholeFile(folder.string()).error.has_value());
+    EXPECT_EQ(ReadWholeFile(Path("absent.evl"), kLimit).error->code, ENOENT);
+    EXPECT_TRUE(ReadWholeFile(folder.string(), kLimit).error.has_value());
     std::ofstream(Path("list.evl"), std::ios::binary) << std::string("a\0b", 3);
-    const FileText read = ReadWholeFile(Path("list.evl"));
+    const FileText read = ReadWholeFile(Path("list.evl"), kLimit);
     EXPECT_FALSE(read.error.has_value());
     EXPECT_EQ(read.text, std::string("a\0b", 3));
+}
+
+#if defined(__unix__)
+TEST_F(FileAccessTest, ReadingRefusesWhatIsNotARegularFileWithoutWaiting)
+{
+    const std::string pipe = Path("pipe.evl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // A pipe without a writer and a device without an end would hold a reader for ever: the
+    // child that reads gives up after ten seconds.
+    for (const std::string& path : {pipe, std::string("/dev/zero"), folder.string()}) {
+        EXPECT_EXIT(
+            {
+                ::alarm(10);
+                const FileText read = ReadWholeFile(path, kLimit);
+                std::_Exit(read.error && read.error->refusal == FileError::Refusal::NotARegularFile ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << path;
+    }
+}
+#endif
+
+TEST_F(FileAccessTest, ReadingRefusesAFileLargerThanItsLimit)
+{
+    const std::string path = Path("big.evl");
+    std::ofstream(path, std::ios::binary) << std::string(1000, 'x');
+    EXPECT_EQ(ReadWholeFile(path, 1000).text, std::string(1000, 'x'));
+    const FileText refused = ReadWholeFile(path, 999);
+    ASSERT_TRUE(refused.error.has_value());
+    EXPECT_EQ(refused.error->refusal, FileError::Refusal::TooLarge);
+    EXPECT_EQ(refused.text, "");
+
+    // Far larger than the limit (8 GB, sparse): refused by its size alone.
+    fs::resize_file(path, std::uintmax_t{8} << 30);
+    EXPECT_EQ(ReadWholeFile(path, kLimit).error->refusal, FileError::Refusal::TooLarge);
+#if defined(__linux__)
+    // A file whose size says nothing (the system's own files say 0) is read only up to its limit.
+    const FileText status = ReadWholeFile("/proc/self/maps", 16);
+    ASSERT_TRUE(status.error.has_value());
+    EXPECT_EQ(status.error->refusal, FileError::Refusal::TooLarge);
+    EXPECT_FALSE(ReadWholeFile("/proc/self/maps", kLimit).error.has_value());
+#endif
+}
+
+TEST_F(FileAccessTest, EachReadFailureHasItsMessage)
+{
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ENOENT}, "a.evl"), messages::ReadError(ENOENT));
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EINVAL, FileError::Refusal::NotARegularFile}, "a.evl"),
+        "The file a.evl is not a regular file.");
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EFBIG, FileError::Refusal::TooLarge}, "a.evl"),
+        messages::FileTooLarge("a.evl"));
+}
+
+TEST_F(FileAccessTest, AByteOrderMarkAtTheStartIsNotPartOfTheText)
+{
+    std::ofstream(Path("marked.evl"), std::ios::binary) << "\xEF\xBB\xBFIron Legion\r\n";
+    EXPECT_EQ(ReadWholeFile(Path("marked.evl"), kLimit).text, "Iron Legion\r\n");
+    std::ofstream(Path("inside.evl"), std::ios::binary) << "Iron\xEF\xBB\xBF\r\n";
+    EXPECT_EQ(ReadWholeFile(Path("inside.evl"), kLimit).text, "Iron\xEF\xBB\xBF\r\n");
+    std::ofstream(Path("short.evl"), std::ios::binary) << "\xEF\xBB";
+    EXPECT_EQ(ReadWholeFile(Path("short.evl"), kLimit).text, "\xEF\xBB");
+}
+
+#if defined(__unix__)
+TEST_F(FileAccessTest, AReadOnlyFileIsRefusedAsTheSystemRefusesIt)
+{
+    const std::string path = Path("army.evl");
+    std::ofstream(path, std::ios::binary) << "the saved list";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(testing::OrdinaryUser::Own(folder.string()) && testing::OrdinaryUser::Own(path));
+
+    std::optional<FileError> error;
+    {
+        const testing::OrdinaryUser user;
+        error = WriteFileAtomically(path, "new");
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->stage, FileError::Stage::Open);
+    EXPECT_EQ(error->code, EACCES);
+    EXPECT_EQ(Contents(path), "the saved list");
+    EXPECT_EQ(FilesInFolder(), 1u);
+}
+
+TEST_F(FileAccessTest, TheNewFileHasTheOldOnesModeAndOwnerFromTheStart)
+{
+    const std::string path = Path("private.evl");
+    std::ofstream(path, std::ios::binary) << "the saved list";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    // The superuser saves into another user's file.
+    const bool superuser = ::geteuid() == 0;
+    ASSERT_TRUE(testing::OrdinaryUser::Own(path));
+
+    // The save dies in the middle of writing (the process may write no file beyond 64 bytes), so
+    // the new file stays behind as it was made.
+    rlimit noCore{};
+    rlimit small{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &small), 0);
+    small.rlim_cur = 64;
+    EXPECT_EXIT(
+        {
+            ::umask(022);
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0)
+                std::_Exit(2);
+            WriteFileAtomically(path, std::string(4096, 'x'));
+            std::_Exit(1);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+
+    const std::vector<fs::path> left = OthersThan(path);
+    ASSERT_EQ(left.size(), 1u);
+    struct stat made {};
+    ASSERT_EQ(::stat(left[0].c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0600u);
+    if (superuser) {
+        EXPECT_EQ(made.st_uid, testing::OrdinaryUser::kNobody);
+        EXPECT_EQ(made.st_gid, testing::OrdinaryUser::kNobody);
+    }
+    EXPECT_EQ(Contents(path), "the saved list");
+}
+
+TEST_F(FileAccessTest, AReplacedFileKeepsItsModeOwnerAndGroup)
+{
+    const std::string path = Path("army.evl");
+    std::ofstream(path, std::ios::binary) << "old";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(testing::OrdinaryUser::Own(path));
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    EXPECT_FALSE(WriteFileAtomically(path, "new").has_value());
+    struct stat after {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+}
+#endif
+
+TEST_F(FileAccessTest, SavingThroughADanglingLinkCreatesTheFileItPointsTo)
+{
+    fs::create_directory(folder / "lists");
+    const std::string link = Path("link.evl");
+    fs::create_symlink(fs::path("lists") / "army.evl", link);   // relative to the link's folder
+    EXPECT_FALSE(WriteFileAtomically(link, "new").has_value());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents((folder / "lists" / "army.evl").string()), "new");
+    EXPECT_EQ(FilesInFolder(), 2u);
+}
+
+TEST_F(FileAccessTest, ALinkLoopIsRefusedWithTheSystemsErrorAndLeavesNothing)
+{
+    fs::create_symlink("b.evl", Path("a.evl"));
+    fs::create_symlink("a.evl", Path("b.evl"));
+    // Nothing may be left in the working folder either.
+    const fs::path working = fs::current_path();
+    fs::current_path(folder);
+    const auto error = WriteFileAtomically(Path("a.evl"), "new");
+    fs::current_path(working);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->stage, FileError::Stage::Open);
+    EXPECT_EQ(error->code, ELOOP);
+    EXPECT_EQ(error->Reason(), std::strerror(ELOOP));
+    EXPECT_EQ(FilesInFolder(), 2u);
+}
+
+TEST_F(FileAccessTest, AFileLeftUncommittedLeavesNothing)
+{
+    const std::string path = Path("army.evl");
+    std::ofstream(path, std::ios::binary) << "old";
+    {
+        PendingFile pending(path);
+        ASSERT_FALSE(pending.Create().has_value());
+        ASSERT_FALSE(pending.Write("new").has_value());
+        EXPECT_EQ(FilesInFolder(), 2u);
+    }
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(FilesInFolder(), 1u);
 }
 
 } // namespace

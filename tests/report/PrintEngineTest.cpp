@@ -221,6 +221,40 @@ TEST_F(PrintEngineTest, ASecondModelLineThatNoLongerFitsStartsTheNextPageBelowTh
     EXPECT_EQ(Top(m[1]), 938);
 }
 
+TEST_F(PrintEngineTest, TheBodyFitsOnAPageExactlyWhenTheEngineCanDrawItThere)
+{
+    // Where a body label fits on no page, the engine breaks the page before it every time and
+    // draws it past the body's end anyway: such a template is refused before printing.
+    struct Case {
+        std::optional<int> headerBottom;
+        int footerSpan;
+        bool fits;
+    };
+    const Case cases[] = {
+        {900, 0, true},       // one model line a page
+        {930, 0, false},      // a model line is 20 high, 15 are left
+        {10, 1000, false},    // the footer is taller than the page
+        {std::nullopt, 900, true},   // without a header the body starts 10 mm higher
+        {std::nullopt, 970, false},
+    };
+    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    for (const Case& c : cases) {
+        model.HeaderLabels.clear();
+        if (c.headerBottom)
+            model.HeaderLabels = {Box(10, *c.headerBottom, level::kArmy, "Header")};
+        model.FooterSpan = c.footerSpan;
+        EXPECT_EQ(BodyFitsOnPage(model), c.fits) << c.headerBottom.value_or(0) << ' ' << c.footerSpan;
+
+        RecordingSurface drawn;
+        PrintEngine engine(vars, model, drawn, PrintEngine::kPrinterZoom, false, "100");
+        engine.SetObserver(&drawn);
+        engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1), Line("B", 1), Line("C", 1)}}));
+        const int bodyEnd = engine.MmToDevice(250) + engine.Margin() - RoundHalfEven(c.footerSpan * engine.Ratio());
+        for (const RecordingSurface::Label& line : drawn.Drawn("M"))
+            EXPECT_EQ(Bottom(line) <= bodyEnd, c.fits) << c.headerBottom.value_or(0) << ' ' << c.footerSpan;
+    }
+}
+
 TEST_F(PrintEngineTest, EmptyHeaderAndFooter)
 {
     model.BodyLabels = {Box(1, 21, level::kUnit, "U")};

@@ -1,6 +1,11 @@
+#include "model/Messages.h"
 #include "report/TemplateFile.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 namespace evenmarch {
 namespace {
@@ -191,6 +196,76 @@ TEST(TemplateFile, TheSampleTemplateReads)
     EXPECT_FALSE(model.FooterLabels.empty());
     for (const RepRec& label : model.BodyLabels)
         EXPECT_EQ(label.Level, VariableLevel(label.VariableIndex)) << label.Text;
+}
+
+std::string BodyLineWithText(const std::string& text)
+{
+    return "B,40,10,60,80,16777215,0,1,MS Sans Serif,0,10,0,12,3,TRUE,TRUE," + text + ",FALSE,-1,1,FALSE";
+}
+
+TEST(TemplateFile, ALabelTextLongerThanAnyLabelShowsIsRefusedAndChangesNothing)
+{
+    const std::string longest(kMaxLabelTextLength, 'x');
+    TemplateModel model;
+    EXPECT_EQ(ReadTemplateText(Lines({"Evenmarch Template", "FALSE", BodyLineWithText(longest)}), model).status,
+        TemplateRead::Status::Read);
+    ASSERT_EQ(model.BodyLabels.size(), 1u);
+    EXPECT_EQ(model.BodyLabels[0].Text, longest);
+
+    model = Read(Lines({"Evenmarch Template", "TRUE", kHeaderLine}));
+    const TemplateRead read =
+        ReadTemplateText(Lines({"Evenmarch Template", "FALSE", kBodyLine, BodyLineWithText(longest + "x")}), model);
+    EXPECT_EQ(read.status, TemplateRead::Status::Refused);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.refusal, messages::LabelTextTooLong(4, kMaxLabelTextLength));
+    EXPECT_EQ(model.HeaderLabels.size(), 1u);
+    EXPECT_TRUE(model.BodyLabels.empty());
+    EXPECT_TRUE(model.PageBreakOn);
+}
+
+TEST(TemplateFile, AFirstLineThatIsNotTheHeaderLineIsToldApart)
+{
+    TemplateModel model = Read(Lines({"Evenmarch Template", "FALSE", kHeaderLine}));
+    const TemplateRead read = ReadTemplateText("root:x:0:0:root:/root:/bin/bash\n", model);
+    EXPECT_EQ(read.status, TemplateRead::Status::NotATemplate);
+    EXPECT_TRUE(read);   // the template in memory was replaced, by an empty one
+    EXPECT_TRUE(model.HeaderLabels.empty());
+}
+
+class TemplateFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path()
+            / ("evenmarch-template-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(TemplateFileOnDisk, AByteOrderMarkBeforeTheHeaderLineIsSkipped)
+{
+    const std::string path = (folder / "marked.evr").string();
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" + Lines({"Evenmarch Template", "TRUE", kHeaderLine});
+    TemplateModel model;
+    EXPECT_EQ(ReadTemplate(path, model).status, TemplateRead::Status::Read);
+    EXPECT_EQ(model.HeaderLabels.size(), 1u);
+    EXPECT_TRUE(model.PageBreakOn);
+}
+
+TEST_F(TemplateFileOnDisk, AFileLargerThanAnyTemplateIsRefusedAndChangesNothing)
+{
+    const std::string path = (folder / "huge.evr").string();
+    std::ofstream(path, std::ios::binary) << Lines({"Evenmarch Template", "TRUE", kHeaderLine});
+    std::filesystem::resize_file(path, kMaxTemplateFileSize + 1);
+    TemplateModel model;
+    model.BodyLabels.emplace_back();
+    const TemplateRead read = ReadTemplate(path, model);
+    EXPECT_EQ(read.status, TemplateRead::Status::Refused);
+    EXPECT_EQ(read.refusal, messages::FileTooLarge(path));
+    EXPECT_EQ(model.BodyLabels.size(), 1u);
 }
 
 } // namespace

@@ -4,11 +4,16 @@
 #include "model/Messages.h"
 #include "model/PointsRule.h"
 
+#include "OrdinaryUser.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace evenmarch {
 namespace {
@@ -68,13 +73,13 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
     EXPECT_EQ(comVars().ListFileName, path);
     EXPECT_FALSE(comVars().ListModified);
     EXPECT_FALSE(Action("Save1")->isEnabled());
-    EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", comVars().Units));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", comVars().Units));
 
     comVars().Units.pop_back();
     comVars().ListModified = true;
     window.RefreshLists();
     Action("Save1")->trigger();   // no dialog now
-    EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", comVars().Units));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", comVars().Units));
 }
 
 TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
@@ -85,7 +90,7 @@ TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
     Action("SaveAs1")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
     EXPECT_EQ(comVars().ListFileName, Path("copy"));   // taken as typed, no extension added
-    EXPECT_FALSE(ReadWholeFile(Path("copy")).error.has_value());
+    EXPECT_FALSE(ReadWholeFile(Path("copy"), kMaxListFileSize).error.has_value());
 }
 
 TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
@@ -139,7 +144,7 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     comVars().ListModified = true;
     window.RefreshLists();
     Action("Save1")->trigger();
-    EXPECT_EQ(ReadWholeFile(path).text, ArmyListText("Iron Legion", saved));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
 
 TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
@@ -220,7 +225,7 @@ TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
 
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Two_Line_60.EVU");
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.*)|*.*");
-    EXPECT_EQ(ReadWholeFile(path).text, TroopFileText("Iron Legion", comVars().Units[1]));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, TroopFileText("Iron Legion", comVars().Units[1]));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"One", "Two", "Three"}));
     EXPECT_FALSE(comVars().ListModified);
 }
@@ -273,6 +278,65 @@ TEST_F(MainFilesTest, ImportRefusesOtherRacesAndArmyListFiles)
     dialogs.ExpectError(messages::NotATroopFile("Version 2.0"));
     window.ImportUnit();
     EXPECT_TRUE(comVars().Units.empty());
+}
+
+TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
+{
+    comVars().ListModified = true;
+    SetUnits({RealUnit("First", "HQ", 1, 50)});
+    const std::string path = Path("kept.evl");
+    WriteText(path, "the list as it was");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
+            | std::filesystem::perms::others_read);
+    ASSERT_TRUE(testing::OrdinaryUser::Own(folder.path().toStdString()) && testing::OrdinaryUser::Own(path));
+
+    dialogs.ExpectSaveFile(path);
+    dialogs.ExpectError(messages::WriteError(EACCES));
+    {
+        const testing::OrdinaryUser user;
+        Action("SaveAs1")->trigger();
+    }
+    std::ifstream saved(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
+    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_TRUE(comVars().ListModified);
+}
+
+TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
+{
+    const std::string pipe = Path("pipe.evl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = Path("huge.evl");
+    WriteText(huge, "");
+    std::filesystem::resize_file(huge, kMaxListFileSize + 1);
+    SetUnits({RealUnit("Kept", "HQ", 1, 50)});
+
+    dialogs.ExpectOpenFile(pipe);
+    dialogs.ExpectError(messages::NotARegularFile(pipe));
+    Action("Open1")->trigger();
+    dialogs.ExpectOpenFile(huge);
+    dialogs.ExpectError(messages::FileTooLarge(huge));
+    Action("Open1")->trigger();
+    dialogs.ExpectOpenFile(pipe);
+    dialogs.ExpectError(messages::NotARegularFile(pipe));
+    window.ImportUnit();
+    ASSERT_EQ(comVars().Units.size(), 1u);
+    EXPECT_EQ(comVars().Units[0].Name, "Kept");
+
+    dialogs.ExpectError(messages::NotARegularFile("/dev/zero"));
+    window.LoadDatafile("/dev/zero");
+    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_FALSE(Action("Open1")->isEnabled());
+}
+
+TEST_F(MainFilesTest, AByteOrderMarkBeforeATroopFileIsSkipped)
+{
+    const std::string path = Path("blades.evu");
+    WriteText(path, "\xEF\xBB\xBF" + TroopFileText("Iron Legion", RealUnit("Blades", "EL", 4, 18)));
+    dialogs.ExpectOpenFile(path);
+    window.ImportUnit();
+    ASSERT_EQ(List(1)->Count(), 1);
+    EXPECT_EQ(List(1)->Caption(0), QStringLiteral("Blades"));
 }
 
 } // namespace

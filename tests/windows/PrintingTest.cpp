@@ -29,7 +29,7 @@ protected:
     {
         windows.Form1.show();
         windows.Form1.LoadDatafile(kData + "/races/ashen_concord.ini");
-        ReadArmyList(ReadWholeFile(kList).text, comVars(), kList);
+        ReadArmyList(ReadWholeFile(kList, kMaxListFileSize).text, comVars(), kList);
         windows.Form1.RefreshLists();
     }
 
@@ -381,6 +381,30 @@ TEST_F(PrintingTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListSt
     EXPECT_EQ(comVars().Units.size(), units);
     EXPECT_TRUE(comVars().ListModified);
     EXPECT_EQ(comVars().ListFileName, kList);
+}
+
+TEST_F(PrintingTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)
+{
+    // A footer taller than the page leaves the body no room; a label text longer than any label shows.
+    std::ifstream sample(kData + "/templates/roster.evr", std::ios::binary);
+    const std::string roster{std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()};
+    std::ofstream(Path("tall.evr"), std::ios::binary)
+        << roster << "F,0,8,2000,200,16777215,0,1,DejaVu Sans,0,9,0,0,0,TRUE,TRUE,Footer,FALSE,-1,0,FALSE\r\n";
+    std::ofstream(Path("long.evr"), std::ios::binary)
+        << "Evenmarch Template\r\nFALSE\r\nB,1,10,21,80,16777215,0,1,DejaVu Sans,0,10,0,0,0,TRUE,TRUE,"
+        << std::string(kMaxLabelTextLength + 1, 'x') << ",FALSE,-1,1,FALSE\r\n";
+    const std::string paper = Path("none.pdf");
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("tall.evr"), messages::kNoRoomForBody},
+        {Path("long.evr"), messages::LabelTextTooLong(3, kMaxLabelTextLength)},
+    };
+    for (const auto& [templateFile, message] : cases) {
+        ScriptPrintingDialog(templateFile);
+        dialogs.ExpectPrinter(paper);
+        dialogs.ExpectError(message);
+        Find<QAction>(windows.Form1, "Print1")->trigger();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
+    }
 }
 
 class PreviewTest : public PrintingTest {};

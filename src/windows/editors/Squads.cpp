@@ -71,10 +71,12 @@ public:
     }
 };
 
-// The "Sqnames.ini" suggestions beside the program's working folder; none when it is missing.
+// The "Sqnames.ini" suggestions beside the program's working folder; none when it is missing or
+// is no list of names (not a regular file, or larger than any list of names).
 StringList SquadNameSuggestions()
 {
-    const FileText file = ReadWholeFile("Sqnames.ini");
+    constexpr std::size_t kMaxSuggestionsSize = 1u << 20;
+    const FileText file = ReadWholeFile("Sqnames.ini", kMaxSuggestionsSize);
     StringList lines;
     if (file.error)
         return lines;

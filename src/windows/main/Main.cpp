@@ -315,13 +315,13 @@ void TForm1::ClearArmyList()
 void TForm1::LoadDatafile(const std::string& fileName)
 {
     ComVars& vars = comVars();
-    const std::optional<IniFile> file = IniFile::Load(fileName);
-    const std::string race = DatafileRaceName(file);
-    if (race.empty()) {
-        dialogs().ErrorBox(messages::kNotADatafile);
+    const OpenedDatafile opened = OpenDatafileOrRefusal(fileName);
+    if (!opened.file) {
+        dialogs().ErrorBox(opened.refusal);
         Open1->setEnabled(false);
         return;
     }
+    const std::string race = DatafileRaceName(opened.file);
     if (!vars.RaceName.empty() && race != vars.RaceName && !vars.Units.empty()) {
         if (!dialogs().Confirm(messages::kRaceChange))
             return;
@@ -334,12 +334,12 @@ void TForm1::LoadDatafile(const std::string& fileName)
         Panel3->show();
         Panel3->raise();
         Panel3->repaint();
-        ReadDatafile(vars, *file, [this](int index) {
+        ReadDatafile(vars, *opened.file, [this](int index) {
             Label4->setText(QStringLiteral("Troops: %1").arg(index));
             Label4->repaint();
         });
         Panel3->hide();
-        datafileProblems_->DatafileLoaded(fileName, *file);
+        datafileProblems_->DatafileLoaded(fileName, *opened.file);
     }
 
     for (QAction* item : NewItems_)

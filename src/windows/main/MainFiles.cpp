@@ -20,9 +20,9 @@ const char* const kTroopFilter = "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.
 // The file's text, or nullopt after telling the user why it could not be read.
 std::optional<std::string> ReadReporting(const std::string& fileName)
 {
-    FileText file = ReadWholeFile(fileName);
+    FileText file = ReadWholeFile(fileName, kMaxListFileSize);
     if (file.error) {
-        dialogs().ErrorBox(messages::ReadError(file.error->code));
+        dialogs().ErrorBox(ReadFailureMessage(*file.error, fileName));
         return std::nullopt;
     }
     return std::move(file.text);

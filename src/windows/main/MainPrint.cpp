@@ -41,8 +41,13 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages.
-    if (!ReadTemplate(vars.PrintTemplateFile, vars.Template)) {
-        dialogs().ErrorBox(messages::TemplateUnreadable(vars.PrintTemplateFile));
+    const TemplateRead read = ReadTemplate(vars.PrintTemplateFile, vars.Template);
+    if (!read) {
+        dialogs().ErrorBox(read.refusal);
+        return;
+    }
+    if (!BodyFitsOnPage(vars.Template)) {
+        dialogs().ErrorBox(messages::kNoRoomForBody);
         return;
     }
     printer.setPageOrientation(QPageLayout::Portrait);

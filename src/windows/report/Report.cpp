@@ -448,7 +448,8 @@ void TForm10::ToolButton3Click()
     if (!chosen)
         return;
     ComVars& vars = comVars();
-    if (ReadTemplate(*chosen, vars.Template)) {
+    const TemplateRead read = ReadTemplate(*chosen, vars.Template);
+    if (read) {
         selected_.reset();
         ShowPageBreak();
         RepaintAll();
@@ -456,7 +457,7 @@ void TForm10::ToolButton3Click()
         vars.TemplateFileName = *chosen;
         SetDesignEnabled(true);
     } else {
-        dialogs().ErrorBox(messages::TemplateUnreadable(*chosen));
+        dialogs().ErrorBox(read.refusal);
     }
     dragging_ = false;
     unsetCursor();
