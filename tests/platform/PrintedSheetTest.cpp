@@ -28,7 +28,7 @@ protected:
         const auto race = IniFile::Load(kData + "/races/ashen_concord.ini");
         ASSERT_TRUE(race);
         ReadDatafile(vars, *race);
-        ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl").text, vars, "");
+        ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl", kMaxListFileSize).text, vars, "");
         ASSERT_FALSE(vars.Units.empty());
         ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", model));
         for (Band band : {Band::Header, Band::Body, Band::Footer}) {

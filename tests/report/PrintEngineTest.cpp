@@ -454,7 +454,7 @@ TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
     const auto race = IniFile::Load(data + "/races/ashen_concord.ini");
     ASSERT_TRUE(race);
     ReadDatafile(vars, *race);
-    ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl").text, vars, "");
+    ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize).text, vars, "");
     TemplateModel model;
     ASSERT_TRUE(ReadTemplate(data + "/templates/roster.evr", model));
     vars.CurrentTroopType = "HS";
