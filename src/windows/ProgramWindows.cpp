@@ -8,25 +8,25 @@
 namespace evenmarch {
 
 OtherWindows::OtherWindows(TForm1& Form1)
-    : Form2(Form1, &Form1)
-    , Form3(Form2, &Form2)
-    , Form5(Form3, &Form3)
+    : unitEditor(Form1, &Form1)
+    , squadEditor(unitEditor, &unitEditor)
+    , addModelsDialog(squadEditor, &squadEditor)
     , Form6(Form1, &Form1)
     , Form7(&Form1)
     , Form11(&Form1)
     , Form12(Form1, &Form1)
     , Form10(Form11, Form12, &Form1)
-    , Form8(&Form1)
-    , Form9(&Form1)
+    , weaponDetails(&Form1)
+    , abilityDetails(&Form1)
 {
-    Form1.SetUnitEditor(&Form2);
+    Form1.SetUnitEditor(&unitEditor);
     Form1.SetPrintDialog(&Form6);
     Form1.SetAboutBox(&Form7);
     Form1.SetReportGenerator(&Form10);
-    Form2.SetSquadEditor(&Form3);
-    Form2.SetSpecificationWindows(&Form8, &Form9);
-    Form3.SetAddModels(&Form5);
-    Form3.SetSpecificationWindows(&Form8, &Form9);
+    unitEditor.SetSquadEditor(&squadEditor);
+    unitEditor.SetDetailsWindows(&weaponDetails, &abilityDetails);
+    squadEditor.SetAddModels(&addModelsDialog);
+    squadEditor.SetDetailsWindows(&weaponDetails, &abilityDetails);
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)

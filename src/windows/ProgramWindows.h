@@ -1,11 +1,11 @@
 #pragma once
 
 #include "about/About.h"
-#include "editors/AddSquad.h"
-#include "editors/Specialspecs.h"
-#include "editors/Squads.h"
-#include "editors/Units.h"
-#include "editors/Weaponspecs.h"
+#include "editors/AbilityDetailsWindow.h"
+#include "editors/AddModelsDialog.h"
+#include "editors/SquadEditor.h"
+#include "editors/UnitEditor.h"
+#include "editors/WeaponDetailsWindow.h"
 #include "main/Main.h"
 #include "report/LabelProps.h"
 #include "report/Preview.h"
@@ -25,16 +25,16 @@ namespace evenmarch {
 struct OtherWindows {
     explicit OtherWindows(TForm1& Form1);
 
-    TForm2 Form2;
-    TForm3 Form3;
-    TForm5 Form5;
+    UnitEditor unitEditor;
+    SquadEditor squadEditor;
+    AddModelsDialog addModelsDialog;
     TForm6 Form6;
     TForm7 Form7;
     TForm11 Form11;
     TForm12 Form12;
     TForm10 Form10;
-    TForm8 Form8;
-    TForm9 Form9;
+    WeaponDetailsWindow weaponDetails;
+    AbilityDetailsWindow abilityDetails;
 };
 
 // Every window of the program, the main window first; once created they all live as long as the

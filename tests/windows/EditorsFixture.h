@@ -69,10 +69,12 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.constFirst()).center());
     }
 
-    static StringGrid* Grid(QWidget& window) { return Find<StringGrid>(window, "CoolStringGrid1"); }
+    // The unit editor's grid of squads and the squad editor's grid of model lines.
+    static StringGrid* Grid(UnitEditor& window) { return Find<StringGrid>(window, "squadGrid"); }
+    static StringGrid* Grid(SquadEditor& window) { return Find<StringGrid>(window, "modelGrid"); }
 
     // Selects a cell and types into its in-place editor, replacing what it held.
-    static void TypeInCell(QWidget& window, int column, int row, const QString& text)
+    static void TypeInCell(SquadEditor& window, int column, int row, const QString& text)
     {
         StringGrid* grid = Grid(window);
         grid->SetRow(row);
@@ -87,7 +89,8 @@ protected:
     }
 
     // Clicks a grid cell with the mouse.
-    static void ClickCell(QWidget& window, int column, int row)
+    template <typename Editor>
+    static void ClickCell(Editor& window, int column, int row)
     {
         StringGrid* grid = Grid(window);
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
@@ -97,37 +100,37 @@ protected:
     // Scripts the add-models dialog: picks the entry, sets the number, chooses the kind of lines.
     void ScriptAddModels(const QString& entry, int count, bool linePerModel = false)
     {
-        modals.Expect<TForm5>("Form5", [=](TForm5& form) {
-            ClickItem(form, "CoolListBox1", entry);
-            Find<QSlider>(form, "TrackBar1")->setValue(count);
+        modals.Expect<AddModelsDialog>("AddModelsDialog", [=](AddModelsDialog& form) {
+            ClickItem(form, "entryList", entry);
+            Find<QSlider>(form, "countSlider")->setValue(count);
             if (linePerModel)
                 form.findChildren<QRadioButton*>().at(1)->setChecked(true);
-            Click(form, "BitBtn1");
+            Click(form, "okButton");
         });
     }
 
     // Scripts a whole new squad of one entry in the squad editor, confirmed with OK.
     void ScriptNewSquad(const QString& entry, int count, const QString& name = QString())
     {
-        modals.Expect<TForm3>("Form3", [=](TForm3& form) {
+        modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& form) {
             ScriptAddModels(entry, count);
-            Click(form, "CoolBtn1");
+            Click(form, "addModelsButton");
             if (!name.isEmpty())
-                Find<QComboBox>(form, "ComboBox1")->setEditText(name);
-            Click(form, "BitBtn1");
+                Find<QComboBox>(form, "squadNameBox")->setEditText(name);
+            Click(form, "okButton");
         });
     }
 
     // Builds a unit through the windows: New in the troop type, one squad per entry, OK.
     void BuildUnit(const char* newItem, const QString& unitName, const std::vector<std::pair<QString, int>>& squads)
     {
-        modals.Expect<TForm2>("Form2", [=](TForm2& form) {
-            Find<QLineEdit>(form, "CoolEdit1")->setText(unitName);
+        modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& form) {
+            Find<QLineEdit>(form, "unitNameEdit")->setText(unitName);
             for (const auto& [entry, count] : squads) {
                 ScriptNewSquad(entry, count);
-                Click(form, "CoolBtn1");
+                Click(form, "addSquadButton");
             }
-            Click(form, "BitBtn1");
+            Click(form, "okButton");
         });
         Find<QAction>(windows.Form1, newItem)->trigger();
     }

@@ -13,17 +13,17 @@ class SquadEditorTest : public EditorsTest {
 protected:
     // Opens the squad editor on a new squad of a new unit of the troop type, runs the action in it
     // and leaves the unit editor with Cancel.
-    void InNewSquad(const char* newItem, std::function<void(TForm3&)> action)
+    void InNewSquad(const char* newItem, std::function<void(SquadEditor&)> action)
     {
-        modals.Expect<TForm2>("Form2", [=](TForm2& unit) {
-            modals.Expect<TForm3>("Form3", action);
-            Click(unit, "CoolBtn1");
-            Click(unit, "BitBtn2");
+        modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
+            modals.Expect<SquadEditor>("SquadEditor", action);
+            Click(unit, "addSquadButton");
+            Click(unit, "cancelButton");
         });
         Find<QAction>(windows.Form1, newItem)->trigger();
     }
 
-    static QString Total(TForm3& form, const char* panel) { return Text(form, panel); }
+    static QString Total(SquadEditor& form, const char* panel) { return Text(form, panel); }
 };
 
 TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
@@ -33,10 +33,10 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
 
-    InNewSquad("Troop1", [&](TForm3& form) {
+    InNewSquad("Troop1", [&](SquadEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Add to the Squad"));
-        EXPECT_EQ(Text(form, "Label4"), QStringLiteral("Troop"));
-        auto* name = Find<QComboBox>(form, "ComboBox1");
+        EXPECT_EQ(Text(form, "troopLabel"), QStringLiteral("Troop"));
+        auto* name = Find<QComboBox>(form, "squadNameBox");
         EXPECT_EQ(name->currentText(), QStringLiteral("Squad"));
         QStringList items;
         for (int i = 0; i < name->count(); ++i)
@@ -46,41 +46,41 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
                               QStringLiteral("Gunner")}));
         EXPECT_FALSE(Grid(form)->Editing());
         EXPECT_EQ(Grid(form)->Cell(0, 1), QString());
-        EXPECT_FALSE(Find<QPushButton>(form, "CoolBtn2")->isEnabled());
-        EXPECT_FALSE(Find<QPushButton>(form, "CoolBtn3")->isEnabled());
-        EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("0"));
-        EXPECT_EQ(Total(form, "Panel5"), QStringLiteral("0"));
-        Click(form, "BitBtn2");
+        EXPECT_FALSE(Find<QPushButton>(form, "deleteLineButton")->isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(form, "defaultButton")->isEnabled());
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("0"));
+        EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("0"));
+        Click(form, "cancelButton");
     });
     QDir::setCurrent(previous);
 }
 
 TEST_F(SquadEditorTest, TheSquadNameIsTakenAsTypedWhileTheListStillOffersNames)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
-            auto* name = Find<QComboBox>(form, "ComboBox1");
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
+            auto* name = Find<QComboBox>(form, "squadNameBox");
             name->lineEdit()->selectAll();
             QTest::keyClicks(name->lineEdit(), QStringLiteral("Ser"));
             EXPECT_EQ(name->currentText(), QStringLiteral("Ser"));
             EXPECT_GE(name->findText(QStringLiteral("Sergeant")), 0);
             ScriptAddModels(QStringLiteral("Trooper"), 3);
-            Click(form, "CoolBtn1");
-            Click(form, "BitBtn1");
+            Click(form, "addModelsButton");
+            Click(form, "okButton");
         });
-        Click(unit, "CoolBtn1");
+        Click(unit, "addSquadButton");
         EXPECT_EQ(comVars().WorkingUnit->Squads.at(0).Name, "Ser");
-        Click(unit, "BitBtn2");
+        Click(unit, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 }
 
 TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists)
 {
-    InNewSquad("Troop1", [&](TForm3& form) {
+    InNewSquad("Troop1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
-        Click(form, "CoolBtn1");
-        const char* const panels[] = {"Panel5", "Panel1", "Panel2", "Panel3"};
+        Click(form, "addModelsButton");
+        const char* const panels[] = {"modelTotalLabel", "squadTotalLabel", "unitTotalLabel", "armyTotalLabel"};
         const auto geometry = [&](const char* name) {
             QCoreApplication::processEvents();
             form.layout()->activate();
@@ -89,52 +89,52 @@ TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists
         std::vector<QRect> before;
         for (const char* panel : panels)
             before.push_back(geometry(panel));
-        const QRect listBefore = geometry("ListBox6");
+        const QRect listBefore = geometry("offeredWeaponsList");
 
         TypeInCell(form, 2, 1, QStringLiteral("99999999999"));
-        EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("2147483647"));
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("2147483647"));
         for (std::size_t i = 0; i < std::size(panels); ++i) {
             EXPECT_EQ(geometry(panels[i]), before[i]) << panels[i];
             auto* panel = Find<QLabel>(form, panels[i]);
             EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width()) << panels[i];
         }
-        EXPECT_EQ(geometry("ListBox6"), listBefore);
+        EXPECT_EQ(geometry("offeredWeaponsList"), listBefore);
         TypeInCell(form, 2, 1, QStringLiteral("-99999999999"));
-        EXPECT_LE(Find<QLabel>(form, "Panel5")->fontMetrics().horizontalAdvance(Total(form, "Panel5")),
-            Find<QLabel>(form, "Panel5")->contentsRect().width());
-        Click(form, "BitBtn2");
+        EXPECT_LE(Find<QLabel>(form, "modelTotalLabel")->fontMetrics().horizontalAdvance(Total(form, "modelTotalLabel")),
+            Find<QLabel>(form, "modelTotalLabel")->contentsRect().width());
+        Click(form, "cancelButton");
     });
 }
 
 TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
 {
     comVars().CurrentTroopType = "EL";
-    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ScriptAddModels(QStringLiteral("Veteran"), 4);
-            Click(form, "CoolBtn1");
+            Click(form, "addModelsButton");
             ScriptAddModels(QStringLiteral("Champion"), 1);
-            Click(form, "CoolBtn1");
+            Click(form, "addModelsButton");
             ClickCell(form, 0, 1);
-            ClickItem(form, "ListBox2", QStringLiteral("Rifle"));
-            ClickItem(form, "ListBox5", QStringLiteral("Carbine,5"));
-            Click(form, "Button1");
-            ClickItem(form, "ListBox6", QStringLiteral("Knife,3"));
-            Click(form, "Button2");
-            ClickItem(form, "ListBox7", QStringLiteral("1,Grit,2,0"));
-            Click(form, "Button3");
-            ClickItem(form, "ListBox7", QStringLiteral("1,Banner,10,1"));
-            Click(form, "Button3");
+            ClickItem(form, "replaceWeaponsList", QStringLiteral("Rifle"));
+            ClickItem(form, "replacementsList", QStringLiteral("Carbine,5"));
+            Click(form, "swapReplacementButton");
+            ClickItem(form, "offeredWeaponsList", QStringLiteral("Knife,3"));
+            Click(form, "swapWeaponButton");
+            ClickItem(form, "offeredAbilitiesList", QStringLiteral("1,Grit,2,0"));
+            Click(form, "swapAbilityButton");
+            ClickItem(form, "offeredAbilitiesList", QStringLiteral("1,Banner,10,1"));
+            Click(form, "swapAbilityButton");
 
-            EXPECT_EQ(Total(form, "Panel5"), QStringLiteral("25"));
-            EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("135"));
-            EXPECT_EQ(Total(form, "Panel2"), QStringLiteral("135"));
-            EXPECT_EQ(Total(form, "Panel3"), QStringLiteral("135"));
-            Click(form, "BitBtn1");
+            EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("25"));
+            EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("135"));
+            EXPECT_EQ(Total(form, "unitTotalLabel"), QStringLiteral("135"));
+            EXPECT_EQ(Total(form, "armyTotalLabel"), QStringLiteral("135"));
+            Click(form, "okButton");
         });
-        Click(unit, "CoolBtn1");
-        EXPECT_EQ(Text(unit, "Panel1"), QStringLiteral("135"));
-        Click(unit, "BitBtn1");
+        Click(unit, "addSquadButton");
+        EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("135"));
+        Click(unit, "okButton");
     });
     windows.Form1.NewUnit();
     ASSERT_EQ(comVars().Units.size(), 1u);
@@ -145,18 +145,18 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
 TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
 {
     BuildUnit("Elite1", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
-    InNewSquad("Troop1", [&](TForm3& form) {
+    InNewSquad("Troop1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
-        Click(form, "CoolBtn1");
+        Click(form, "addModelsButton");
         EXPECT_TRUE(Grid(form)->Editing());
-        EXPECT_EQ(Total(form, "Panel5"), QStringLiteral("12"));
-        EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("60"));
-        EXPECT_EQ(Total(form, "Panel3"), QStringLiteral("85"));
+        EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("12"));
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("60"));
+        EXPECT_EQ(Total(form, "armyTotalLabel"), QStringLiteral("85"));
 
         TypeInCell(form, 0, 1, QStringLiteral("6"));
-        EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("72"));
-        EXPECT_EQ(Total(form, "Panel2"), QStringLiteral("72"));
-        EXPECT_EQ(Total(form, "Panel3"), QStringLiteral("97"));
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("72"));
+        EXPECT_EQ(Total(form, "unitTotalLabel"), QStringLiteral("72"));
+        EXPECT_EQ(Total(form, "armyTotalLabel"), QStringLiteral("97"));
 
         const struct {
             const char* points;
@@ -168,21 +168,21 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
             {"12", "12", "72", false, Grid(form)->palette().color(QPalette::Text)}};
         for (const auto& step : steps) {
             TypeInCell(form, 2, 1, QString::fromLatin1(step.points));
-            EXPECT_EQ(Total(form, "Panel5"), QString::fromLatin1(step.model));
-            EXPECT_EQ(Total(form, "Panel1"), QString::fromLatin1(step.squad));
+            EXPECT_EQ(Total(form, "modelTotalLabel"), QString::fromLatin1(step.model));
+            EXPECT_EQ(Total(form, "squadTotalLabel"), QString::fromLatin1(step.squad));
             EXPECT_EQ(Grid(form)->CellBold(2, 1), step.bold) << step.points;
             EXPECT_EQ(Grid(form)->CellColour(2, 1), step.colour) << step.points;
         }
-        Click(form, "BitBtn2");
+        Click(form, "cancelButton");
     });
 }
 
 TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
 {
     comVars().CurrentTroopType = "HS";
-    InNewSquad("HeavySupport1", [&](TForm3& form) {
+    InNewSquad("HeavySupport1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Tank"), 1);
-        Click(form, "CoolBtn1");
+        Click(form, "addModelsButton");
         const struct {
             int column;
             const char* text;
@@ -208,9 +208,9 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
         TypeInCell(form, 2, 1, QStringLiteral("90"));
         TypeInCell(form, 14, 1, QStringLiteral("9"));
         ClickCell(form, 0, 1);
-        EXPECT_TRUE(Find<QPushButton>(form, "CoolBtn3")->isEnabled());
-        Click(form, "CoolBtn3");
-        EXPECT_FALSE(Find<QPushButton>(form, "CoolBtn3")->isEnabled());
+        EXPECT_TRUE(Find<QPushButton>(form, "defaultButton")->isEnabled());
+        Click(form, "defaultButton");
+        EXPECT_FALSE(Find<QPushButton>(form, "defaultButton")->isEnabled());
         const ModelRec& tank = comVars().ModelsUnderEdit.at(0);
         EXPECT_EQ(tank.Points, 100);
         EXPECT_EQ(tank.Chars, "0,3,0,0,0,0,0,0,0");
@@ -219,16 +219,16 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
         for (int column : {2, 4, 11, 14})
             EXPECT_FALSE(Grid(form)->CellBold(column, 1)) << column;
         EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("100"));
-        EXPECT_EQ(Total(form, "Panel1"), QStringLiteral("100"));
-        Click(form, "BitBtn2");
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("100"));
+        Click(form, "cancelButton");
     });
 }
 
 TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
 {
-    InNewSquad("Troop1", [&](TForm3& form) {
+    InNewSquad("Troop1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
-        Click(form, "CoolBtn1");
+        Click(form, "addModelsButton");
         for (const char* refused : {"256", "1000", "x", "-3"}) {
             TypeInCell(form, 0, 1, QString::fromLatin1(refused));
             EXPECT_NE(Grid(form)->Cell(0, 1), QString::fromLatin1(refused));
@@ -236,16 +236,16 @@ TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
         TypeInCell(form, 0, 1, QStringLiteral("255"));
         EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("255"));
         EXPECT_EQ(comVars().ModelsUnderEdit.at(0).Count, 255);
-        EXPECT_EQ(Total(form, "Panel1"), QString::number(255 * 12));
-        Click(form, "BitBtn2");
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QString::number(255 * 12));
+        Click(form, "cancelButton");
     });
 }
 
 TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
 {
-    InNewSquad("Troop1", [&](TForm3& form) {
+    InNewSquad("Troop1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
-        Click(form, "CoolBtn1");
+        Click(form, "addModelsButton");
         StringGrid* grid = Grid(form);
         const auto typeInto = [&](int column) {
             TypeInCell(form, column, 1, QStringLiteral("4"));
@@ -255,11 +255,11 @@ TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
         EXPECT_EQ(grid->Col(), 4);
 
         QTest::keyClick(typeInto(3), Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "CoolBtn1"));
+        EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "addModelsButton"));
         QTest::keyClick(typeInto(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_TRUE(Find<QComboBox>(form, "ComboBox1")->isAncestorOf(form.focusWidget()));
+        EXPECT_TRUE(Find<QComboBox>(form, "squadNameBox")->isAncestorOf(form.focusWidget()));
         EXPECT_EQ(grid->Cell(3, 1), QStringLiteral("4"));   // leaving kept what was typed
-        Click(form, "BitBtn2");
+        Click(form, "cancelButton");
     });
 }
 
@@ -268,27 +268,27 @@ TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
     BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
     windows.Form1.TroopList(2)->SetSelectedRow(0);
     comVars().CurrentTroopType = "TR";
-    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         Grid(unit)->SetRow(2);
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ClickCell(form, 0, 1);
             dialogs.ExpectConfirm(messages::kDeleteModel, false);
-            Click(form, "CoolBtn2");
+            Click(form, "deleteLineButton");
             EXPECT_EQ(Grid(form)->Cell(1, 1), QStringLiteral("Gunner"));
             dialogs.ExpectConfirm(messages::kDeleteModel, true);
-            Click(form, "CoolBtn2");
+            Click(form, "deleteLineButton");
             EXPECT_EQ(Grid(form)->Cell(1, 1), QString());
             EXPECT_FALSE(Grid(form)->Editing());
             dialogs.ExpectConfirm(messages::DeleteWholeSquad("Squad", "Unit"), false);
-            Click(form, "BitBtn1");
+            Click(form, "okButton");
             EXPECT_TRUE(form.isVisible());
             dialogs.ExpectConfirm(messages::DeleteWholeSquad("Squad", "Unit"), true);
-            Click(form, "BitBtn1");
+            Click(form, "okButton");
         });
-        Click(unit, "CoolBtn3");
+        Click(unit, "editSquadButton");
         EXPECT_EQ(Grid(unit)->RowCount(), 2);
-        EXPECT_EQ(Text(unit, "Panel1"), QStringLiteral("36"));
-        Click(unit, "BitBtn1");
+        EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("36"));
+        Click(unit, "okButton");
     });
     windows.Form1.EditUnit();
     ASSERT_EQ(comVars().Units.at(0).Squads.size(), 1u);
@@ -300,43 +300,43 @@ TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
     BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
     windows.Form1.TroopList(2)->SetSelectedRow(0);
     comVars().CurrentTroopType = "TR";
-    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         const std::vector<SquadRec> before = comVars().WorkingUnit->Squads;
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             TypeInCell(form, 0, 1, QStringLiteral("9"));
             TypeInCell(form, 3, 1, QStringLiteral("6"));
             ScriptAddModels(QStringLiteral("Gunner"), 2);
-            Click(form, "CoolBtn1");
-            Find<QComboBox>(form, "ComboBox1")->setEditText(QStringLiteral("Changed"));
-            Click(form, "BitBtn2");
+            Click(form, "addModelsButton");
+            Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("Changed"));
+            Click(form, "cancelButton");
         });
-        Click(unit, "CoolBtn3");
+        Click(unit, "editSquadButton");
         EXPECT_EQ(comVars().WorkingUnit->Squads, before);
-        EXPECT_EQ(Text(unit, "Panel1"), QStringLiteral("36"));
+        EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("36"));
         EXPECT_EQ(Grid(unit)->RowCount(), 2);
 
         // A new squad cancelled takes its appended row with it.
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) { Click(form, "BitBtn2"); });
-        Click(unit, "CoolBtn1");
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) { Click(form, "cancelButton"); });
+        Click(unit, "addSquadButton");
         EXPECT_EQ(Grid(unit)->RowCount(), 2);
-        Click(unit, "BitBtn2");
+        Click(unit, "cancelButton");
     });
     windows.Form1.EditUnit();
 }
 
 TEST_F(SquadEditorTest, OneLinePerModelOrOneLineForAll)
 {
-    InNewSquad("Troop1", [&](TForm3& form) {
+    InNewSquad("Troop1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5, true);
-        Click(form, "CoolBtn1");
+        Click(form, "addModelsButton");
         EXPECT_EQ(Grid(form)->RowCount(), 6);
         for (int row = 1; row <= 5; ++row)
             EXPECT_EQ(Grid(form)->Cell(0, row), QStringLiteral("1"));
         ScriptAddModels(QStringLiteral("Sergeant"), 1);
-        Click(form, "CoolBtn1");
+        Click(form, "addModelsButton");
         EXPECT_EQ(Grid(form)->RowCount(), 7);
-        EXPECT_EQ(Total(form, "Panel1"), QString::number(5 * 12 + 25));
-        Click(form, "BitBtn2");
+        EXPECT_EQ(Total(form, "squadTotalLabel"), QString::number(5 * 12 + 25));
+        Click(form, "cancelButton");
     });
 }
 

@@ -8,21 +8,21 @@ using UnitEditorTest = EditorsTest;
 
 TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Add a new Troop Unit"));
-        EXPECT_EQ(Find<QLineEdit>(form, "CoolEdit1")->text(), QStringLiteral("Unit"));
-        EXPECT_EQ(Text(form, "CoolLabel1"), QStringLiteral("Unitname"));
-        EXPECT_EQ(Text(form, "CoolLabel2"), QStringLiteral("Squads"));
-        EXPECT_EQ(Text(form, "Label1"), QStringLiteral("Troop "));
-        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("0"));
-        EXPECT_FALSE(Find<QPushButton>(form, "CoolBtn3")->isEnabled());
+        EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("Unit"));
+        EXPECT_EQ(Text(form, "unitNameCaption"), QStringLiteral("Unitname"));
+        EXPECT_EQ(Text(form, "squadsCaption"), QStringLiteral("Squads"));
+        EXPECT_EQ(Text(form, "troopWordLabel"), QStringLiteral("Troop "));
+        EXPECT_EQ(Text(form, "unitTotalLabel"), QStringLiteral("0"));
+        EXPECT_FALSE(Find<QPushButton>(form, "editSquadButton")->isEnabled());
         ScriptNewSquad(QStringLiteral("Trooper"), 5, QStringLiteral("Line"));
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("Line"));
         EXPECT_EQ(Grid(form)->Cell(1, 1), QStringLiteral("60"));
         EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("5 Trooper"));
-        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("60"));
-        Click(form, "BitBtn1");
+        EXPECT_EQ(Text(form, "unitTotalLabel"), QStringLiteral("60"));
+        Click(form, "okButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 
@@ -40,34 +40,34 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
 
 TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         ScriptNewSquad(QStringLiteral("Trooper"), 3);
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         EXPECT_EQ(Grid(form)->Row(), 1);
         ScriptNewSquad(QStringLiteral("Gunner"), 2);
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         EXPECT_EQ(Grid(form)->Row(), 2);
-        EXPECT_EQ(Items(form, "ListBox1"), std::vector<std::string>{"Bolter  "});
+        EXPECT_EQ(Items(form, "standardWeaponsList"), std::vector<std::string>{"Bolter  "});
 
         // Edited in place, the last squad stays selected; so does the first.
-        modals.Expect<TForm3>("Form3", [&](TForm3& squad) { Click(squad, "BitBtn1"); });
-        Click(form, "CoolBtn3");
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) { Click(squad, "okButton"); });
+        Click(form, "editSquadButton");
         EXPECT_EQ(Grid(form)->Row(), 2);
-        EXPECT_EQ(Items(form, "ListBox1"), std::vector<std::string>{"Bolter  "});
+        EXPECT_EQ(Items(form, "standardWeaponsList"), std::vector<std::string>{"Bolter  "});
         Grid(form)->SetRow(1);
-        modals.Expect<TForm3>("Form3", [&](TForm3& squad) { Click(squad, "BitBtn1"); });
-        Click(form, "CoolBtn3");
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) { Click(squad, "okButton"); });
+        Click(form, "editSquadButton");
         EXPECT_EQ(Grid(form)->Row(), 1);
-        EXPECT_EQ(Items(form, "ListBox1"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
-        EXPECT_EQ(Items(form, "ListBox2"), std::vector<std::string>{"Bolter  "});
-        Click(form, "BitBtn2");
+        EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
+        EXPECT_EQ(Items(form, "replaceWeaponsList"), std::vector<std::string>{"Bolter  "});
+        Click(form, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 }
 
 TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) { Click(form, "BitBtn1"); });
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });
     Find<QAction>(windows.Form1, "Elite1")->trigger();
     EXPECT_TRUE(comVars().Units.empty());
     EXPECT_FALSE(comVars().ListModified);
@@ -80,15 +80,15 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
     BuildUnit("Elite1", QStringLiteral("Gamma"), {{QStringLiteral("Veteran"), 1}});
 
     // Add mode: a name of the same troop type is refused, and the editor stays open.
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         ScriptNewSquad(QStringLiteral("Trooper"), 3);
-        Click(form, "CoolBtn1");
-        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Alpha"));
+        Click(form, "addSquadButton");
+        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("Alpha"));
         dialogs.ExpectError(messages::kUnitNameTaken);
-        Click(form, "BitBtn1");
+        Click(form, "okButton");
         EXPECT_TRUE(form.isVisible());
-        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("alpha"));   // names are case-sensitive
-        Click(form, "BitBtn1");
+        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("alpha"));   // names are case-sensitive
+        Click(form, "okButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "alpha"}));
@@ -97,20 +97,20 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
     ListView* troops = windows.Form1.TroopList(2);
     troops->SetSelectedRow(1);
     comVars().CurrentTroopType = "TR";
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Edit Troop Unit"));
-        EXPECT_EQ(Find<QLineEdit>(form, "CoolEdit1")->text(), QStringLiteral("Beta"));
-        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Alpha"));
+        EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("Beta"));
+        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("Alpha"));
         dialogs.ExpectError(messages::kUnitNameTaken);
-        Click(form, "BitBtn1");
-        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Gamma"));
-        Click(form, "BitBtn1");
+        Click(form, "okButton");
+        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("Gamma"));
+        Click(form, "okButton");
     });
     windows.Form1.EditUnit();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
 
     troops->SetSelectedRow(1);
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) { Click(form, "BitBtn1"); });   // unchanged name
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });   // unchanged name
     windows.Form1.EditUnit();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
 }
@@ -123,24 +123,24 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
 
     windows.Form1.TroopList(2)->SetSelectedRow(0);
     comVars().CurrentTroopType = "TR";
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         // Edit the second squad: six models instead of four.
         Grid(form)->SetRow(2);
-        modals.Expect<TForm3>("Form3", [&](TForm3& squad) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
             EXPECT_EQ(squad.windowTitle(), QStringLiteral("Edit the Squad"));
             TypeInCell(squad, 0, 1, QStringLiteral("6"));
-            Click(squad, "BitBtn1");
+            Click(squad, "okButton");
         });
-        Click(form, "CoolBtn3");
+        Click(form, "editSquadButton");
         EXPECT_EQ(Grid(form)->Cell(2, 2), QStringLiteral("6 Trooper"));
 
         // Add a fourth: it lands in row 4.
         ScriptNewSquad(QStringLiteral("Sergeant"), 1, QStringLiteral("Command"));
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         EXPECT_EQ(Grid(form)->RowCount(), 5);
         EXPECT_EQ(Grid(form)->Cell(0, 4), QStringLiteral("Command"));
-        EXPECT_EQ(Text(form, "Panel1"), QString::number(36 + 72 + 60 + 25));
-        Click(form, "BitBtn1");
+        EXPECT_EQ(Text(form, "unitTotalLabel"), QString::number(36 + 72 + 60 + 25));
+        Click(form, "okButton");
     });
     windows.Form1.EditUnit();
 
@@ -160,16 +160,16 @@ TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
     windows.Form1.TroopList(2)->SetSelectedRow(0);
     comVars().CurrentTroopType = "TR";
 
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
-        Click(form, "CoolBtn2");
+        Click(form, "deleteSquadButton");
         EXPECT_EQ(Grid(form)->Cell(0, 1), QString());
-        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("0"));
+        EXPECT_EQ(Text(form, "unitTotalLabel"), QStringLiteral("0"));
         dialogs.ExpectConfirm(messages::kDeleteEditedUnit, false);
-        Click(form, "BitBtn1");
+        Click(form, "okButton");
         EXPECT_TRUE(form.isVisible());
         dialogs.ExpectConfirm(messages::kDeleteEditedUnit, true);
-        Click(form, "BitBtn1");
+        Click(form, "okButton");
     });
     windows.Form1.EditUnit();
     EXPECT_TRUE(comVars().Units.empty());
@@ -183,15 +183,15 @@ TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
     windows.Form1.TroopList(2)->SetSelectedRow(0);
     comVars().CurrentTroopType = "TR";
 
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
-        Find<QLineEdit>(form, "CoolEdit1")->setText(QStringLiteral("Renamed"));
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("Renamed"));
         ScriptNewSquad(QStringLiteral("Sergeant"), 1);
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         ScriptNewSquad(QStringLiteral("Trooper"), 9);
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
         Grid(form)->SetRow(1);
-        Click(form, "CoolBtn2");
+        Click(form, "deleteSquadButton");
         QTest::keyClick(&form, Qt::Key_Escape);
     });
     windows.Form1.EditUnit();
@@ -202,39 +202,39 @@ TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
 
 TEST_F(UnitEditorTest, AnEmptiedNameComesBackAsTheUnitWordWhenASquadIsConfirmed)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
-        Find<QLineEdit>(form, "CoolEdit1")->clear();
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        Find<QLineEdit>(form, "unitNameEdit")->clear();
         ScriptNewSquad(QStringLiteral("Trooper"), 3);
-        Click(form, "CoolBtn1");
-        EXPECT_EQ(Find<QLineEdit>(form, "CoolEdit1")->text(), QStringLiteral("Unit"));
+        Click(form, "addSquadButton");
+        EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("Unit"));
         EXPECT_EQ(comVars().WorkingUnit->Name, "Unit");
-        Click(form, "BitBtn2");
+        Click(form, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 }
 
 TEST_F(UnitEditorTest, TheSquadListsShowTheUnionOfTheSquadsLines)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& form) {
-        modals.Expect<TForm3>("Form3", [&](TForm3& squad) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
             ScriptAddModels(QStringLiteral("Trooper"), 4);
-            Click(squad, "CoolBtn1");
+            Click(squad, "addModelsButton");
             ScriptAddModels(QStringLiteral("Trooper"), 1);
-            Click(squad, "CoolBtn1");
+            Click(squad, "addModelsButton");
             ScriptAddModels(QStringLiteral("Sergeant"), 1);
-            Click(squad, "CoolBtn1");
+            Click(squad, "addModelsButton");
             ScriptAddModels(QStringLiteral("Gunner"), 1);
-            Click(squad, "CoolBtn1");
-            Click(squad, "BitBtn1");
+            Click(squad, "addModelsButton");
+            Click(squad, "okButton");
         });
-        Click(form, "CoolBtn1");
+        Click(form, "addSquadButton");
         EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("4 Trooper, 1 Trooper, 1 Sergeant, 1 Gunner"));
         ClickCell(form, 0, 1);
         // The Sergeant's "bolter" and the Gunner's "Bolter" are one item.
-        EXPECT_EQ(Items(form, "ListBox1"), (std::vector<std::string>{"bolter  ", "Pistol  ", "Sword  "}));
-        EXPECT_EQ(Items(form, "ListBox2"), (std::vector<std::string>{"Bolter  "}));
-        EXPECT_EQ(Items(form, "ListBox4"), std::vector<std::string>{});
-        Click(form, "BitBtn2");
+        EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"bolter  ", "Pistol  ", "Sword  "}));
+        EXPECT_EQ(Items(form, "replaceWeaponsList"), (std::vector<std::string>{"Bolter  "}));
+        EXPECT_EQ(Items(form, "abilitiesList"), std::vector<std::string>{});
+        Click(form, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 }

@@ -15,7 +15,7 @@
 #include "platform/WaitCursor.h"
 #include "windows/about/About.h"
 #include "windows/WindowLook.h"
-#include "windows/editors/Units.h"
+#include "windows/editors/UnitEditor.h"
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/report/Report.h"
 

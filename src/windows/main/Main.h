@@ -21,7 +21,7 @@ namespace evenmarch {
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
-class TForm2;
+class UnitEditor;
 class TForm6;
 class TForm7;
 class TForm10;
@@ -35,7 +35,7 @@ public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
     explicit TForm1(std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
 
-    void SetUnitEditor(TForm2* unitEditor) { unitEditor_ = unitEditor; }
+    void SetUnitEditor(UnitEditor* unitEditor) { unitEditor_ = unitEditor; }
     void SetPrintDialog(TForm6* printDialog) { printDialog_ = printDialog; }
     void SetAboutBox(TForm7* aboutBox) { aboutBox_ = aboutBox; }
     void SetReportGenerator(TForm10* reportGenerator) { reportGenerator_ = reportGenerator; }
@@ -103,7 +103,7 @@ private:
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
     std::optional<std::string> commandLineDatafile_;
-    TForm2* unitEditor_ = nullptr;
+    UnitEditor* unitEditor_ = nullptr;
     TForm6* printDialog_ = nullptr;
     TForm7* aboutBox_ = nullptr;
     TForm10* reportGenerator_ = nullptr;

@@ -1,4 +1,4 @@
-#include "SpecWindowPlacement.h"
+#include "DetailsWindowPlacement.h"
 
 #include "platform/MenuKey.h"
 
@@ -10,14 +10,14 @@
 
 namespace evenmarch {
 
-QPoint SpecificationWindowPosition(QPoint screenPoint, const QRect& screen)
+QPoint DetailsWindowPosition(QPoint screenPoint, const QRect& screen)
 {
     const int x = std::min(screenPoint.x(), screen.x() + screen.width() - 538);
     const int y = std::min(screenPoint.y(), screen.y() + screen.height() - 23);
     return {x + 10, y - 55};
 }
 
-std::optional<QPoint> SpecificationRequest(const QListWidget& list, const QObject* watched, const QEvent* event)
+std::optional<QPoint> DetailsRequest(const QListWidget& list, const QObject* watched, const QEvent* event)
 {
     if (watched == list.viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<const QMouseEvent*>(event);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "SpecificationWindow.h"
+#include "DetailsWindow.h"
 
 namespace evenmarch {
 
 // Shows one special ability's description from the race datafile; a click closes it.
-class TForm9 : public SpecificationWindow {
+class AbilityDetailsWindow : public DetailsWindow {
     Q_OBJECT
 
 public:
-    explicit TForm9(QWidget* parent = nullptr);
+    explicit AbilityDetailsWindow(QWidget* parent = nullptr);
 
     // For the item of list under point (in the list's viewport); nameField is the comma field of the
     // item that holds the ability's name. Nothing when no item is there.

@@ -1,10 +1,10 @@
-#include "Squads.h"
+#include "SquadEditor.h"
 
-#include "AddSquad.h"
-#include "SpecWindowPlacement.h"
-#include "Specialspecs.h"
-#include "Units.h"
-#include "Weaponspecs.h"
+#include "AddModelsDialog.h"
+#include "DetailsWindowPlacement.h"
+#include "AbilityDetailsWindow.h"
+#include "UnitEditor.h"
+#include "WeaponDetailsWindow.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
@@ -147,62 +147,62 @@ void RemoveLine(OptionalStringList& lines, int index)
 
 } // namespace
 
-TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
+SquadEditor::SquadEditor(UnitEditor& unitEditor, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , unitEditor_(unitEditor)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("SquadEditor"));
     setModal(true);
 
-    QLabel* nameLabel = MakeLabel(this, "CoolLabel9", QStringLiteral("Squad name"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setMaxVisibleItems(6);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    QLabel* nameLabel = MakeLabel(this, "squadNameCaption", QStringLiteral("Squad name"));
+    squadNameBox = new QComboBox(this);
+    squadNameBox->setObjectName(QStringLiteral("squadNameBox"));
+    squadNameBox->setEditable(true);
+    squadNameBox->setMaxVisibleItems(6);
+    squadNameBox->setInsertPolicy(QComboBox::NoInsert);
     // The name is taken as typed: completing it inline would store a catalogue name instead.
-    ComboBox1->setCompleter(nullptr);
-    ComboBox1->setMinimumWidth(250);
-    nameLabel->setBuddy(ComboBox1);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(32, 32);
-    Label4 = MakeLabel(this, "Label4", QString());
-    Label4->setFont(BoldFont(Label4->font()));
+    squadNameBox->setCompleter(nullptr);
+    squadNameBox->setMinimumWidth(250);
+    nameLabel->setBuddy(squadNameBox);
+    troopIcon = new QLabel(this);
+    troopIcon->setObjectName(QStringLiteral("troopIcon"));
+    troopIcon->setFixedSize(32, 32);
+    troopLabel = MakeLabel(this, "troopLabel", QString());
+    troopLabel->setFont(BoldFont(troopLabel->font()));
 
-    QLabel* gridLabel = MakeLabel(this, "CoolLabel1", QStringLiteral("Models in Squad"));
-    CoolStringGrid1 = new StringGrid(kColumns, this);
-    CoolStringGrid1->setObjectName(QStringLiteral("CoolStringGrid1"));
+    QLabel* gridLabel = MakeLabel(this, "modelsCaption", QStringLiteral("Models in Squad"));
+    modelGrid = new StringGrid(kColumns, this);
+    modelGrid->setObjectName(QStringLiteral("modelGrid"));
     int gridWidth = 4;
     for (int column = 0; column < kColumns; ++column) {
-        CoolStringGrid1->setColumnWidth(column, kWidths[column]);
+        modelGrid->setColumnWidth(column, kWidths[column]);
         gridWidth += kWidths[column];
     }
-    CoolStringGrid1->setMinimumSize(gridWidth, 140);
+    modelGrid->setMinimumSize(gridWidth, 140);
     // A model line keeps its count in one byte: the count cell takes 0 to 255 and nothing else.
-    CoolStringGrid1->SetColumnValidator(kCountColumn, new CountValidator(CoolStringGrid1));
-    CoolStringGrid1->SetRowCount(2);
-    gridLabel->setBuddy(CoolStringGrid1);
+    modelGrid->SetColumnValidator(kCountColumn, new CountValidator(modelGrid));
+    modelGrid->SetRowCount(2);
+    gridLabel->setBuddy(modelGrid);
 
-    CoolBtn1 = MakeButton(this, "CoolBtn1", QStringLiteral("&Add"));
-    CoolBtn2 = MakeButton(this, "CoolBtn2", QStringLiteral("&Delete"));
-    CoolBtn3 = MakeButton(this, "CoolBtn3", QStringLiteral("De&fault"));
-    CoolBtn2->setEnabled(false);
-    CoolBtn3->setEnabled(false);
+    addModelsButton = MakeButton(this, "addModelsButton", QStringLiteral("&Add"));
+    deleteLineButton = MakeButton(this, "deleteLineButton", QStringLiteral("&Delete"));
+    defaultButton = MakeButton(this, "defaultButton", QStringLiteral("De&fault"));
+    deleteLineButton->setEnabled(false);
+    defaultButton->setEnabled(false);
 
-    ListBox1 = MakeListBox(this, "ListBox1");
-    ListBox2 = MakeListBox(this, "ListBox2");
-    ListBox3 = MakeListBox(this, "ListBox3");
-    ListBox4 = MakeListBox(this, "ListBox4");
-    ListBox5 = MakeListBox(this, "ListBox5");
-    ListBox6 = MakeListBox(this, "ListBox6");
-    ListBox7 = MakeListBox(this, "ListBox7");
-    CoolLabel5 = MakeLabel(this, "CoolLabel5", QStringLiteral("Additional Weapons [0]"));
-    CoolLabel6 = MakeLabel(this, "CoolLabel6", QStringLiteral("Special Abilities [0]"));
-    Button1 = MakeButton(this, "Button1", QStringLiteral("<-->"));
-    Button2 = MakeButton(this, "Button2", QStringLiteral("<-->"));
-    Button3 = MakeButton(this, "Button3", QStringLiteral("<-->"));
-    for (QPushButton* swap : {Button1, Button2, Button3})
+    standardWeaponsList = MakeListBox(this, "standardWeaponsList");
+    replaceWeaponsList = MakeListBox(this, "replaceWeaponsList");
+    additionalWeaponsList = MakeListBox(this, "additionalWeaponsList");
+    abilitiesList = MakeListBox(this, "abilitiesList");
+    replacementsList = MakeListBox(this, "replacementsList");
+    offeredWeaponsList = MakeListBox(this, "offeredWeaponsList");
+    offeredAbilitiesList = MakeListBox(this, "offeredAbilitiesList");
+    additionalWeaponsCaption = MakeLabel(this, "additionalWeaponsCaption", QStringLiteral("Additional Weapons [0]"));
+    abilitiesCaption = MakeLabel(this, "abilitiesCaption", QStringLiteral("Special Abilities [0]"));
+    swapReplacementButton = MakeButton(this, "swapReplacementButton", QStringLiteral("<-->"));
+    swapWeaponButton = MakeButton(this, "swapWeaponButton", QStringLiteral("<-->"));
+    swapAbilityButton = MakeButton(this, "swapAbilityButton", QStringLiteral("<-->"));
+    for (QPushButton* swap : {swapReplacementButton, swapWeaponButton, swapAbilityButton})
         swap->setEnabled(false);
 
     // Wide enough for any 32-bit total, so a large one neither widens the panels nor moves the lists.
@@ -212,35 +212,35 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
         panel->setFixedSize(std::max(80, widest + 2 * panel->frameWidth() + 8), 30);
         return panel;
     };
-    Panel5 = makeTotal("Panel5", Qt::black);
-    Panel1 = makeTotal("Panel1", kMaroon);
-    Panel2 = makeTotal("Panel2", Qt::white);
-    Panel2->setAutoFillBackground(true);
-    QPalette darkBehindWhite = Panel2->palette();
+    modelTotalLabel = makeTotal("modelTotalLabel", Qt::black);
+    squadTotalLabel = makeTotal("squadTotalLabel", kMaroon);
+    unitTotalLabel = makeTotal("unitTotalLabel", Qt::white);
+    unitTotalLabel->setAutoFillBackground(true);
+    QPalette darkBehindWhite = unitTotalLabel->palette();
     darkBehindWhite.setColor(QPalette::Window, QColor(0x3a, 0x4a, 0x7a));
-    Panel2->setPalette(darkBehindWhite);
-    Panel3 = makeTotal("Panel3", kNavy);
+    unitTotalLabel->setPalette(darkBehindWhite);
+    armyTotalLabel = makeTotal("armyTotalLabel", kNavy);
 
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = MakeButton(this, "BitBtn2", QStringLiteral("Cancel"));
+    okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
+    okButton->setDefault(true);
+    cancelButton = MakeButton(this, "cancelButton", QStringLiteral("Cancel"));
 
     // Layout: name and troop type, the model grid with its buttons, the weapon and ability lists
     // with their swap buttons, the four totals and the closing buttons.
     auto* heading = new QHBoxLayout;
     heading->addWidget(nameLabel);
-    heading->addWidget(ComboBox1);
+    heading->addWidget(squadNameBox);
     heading->addStretch();
-    heading->addWidget(Image1);
-    heading->addWidget(Label4);
+    heading->addWidget(troopIcon);
+    heading->addWidget(troopLabel);
 
     auto* gridButtons = new QVBoxLayout;
-    gridButtons->addWidget(CoolBtn1);
-    gridButtons->addWidget(CoolBtn2);
-    gridButtons->addWidget(CoolBtn3);
+    gridButtons->addWidget(addModelsButton);
+    gridButtons->addWidget(deleteLineButton);
+    gridButtons->addWidget(defaultButton);
     gridButtons->addStretch();
     auto* models = new QHBoxLayout;
-    models->addWidget(CoolStringGrid1, 1);
+    models->addWidget(modelGrid, 1);
     models->addLayout(gridButtons);
 
     auto* lists = new QGridLayout;
@@ -250,25 +250,25 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
         lists->addWidget(caption, row, column);
         lists->addWidget(list, row + 1, column);
     };
-    place(MakeLabel(this, "CoolLabel3", QStringLiteral("Standard Weapons")), ListBox1, 0, 0);
-    place(MakeLabel(this, "CoolLabel4", QStringLiteral("Replace Weapons")), ListBox2, 0, 1);
-    lists->addWidget(Button1, 1, 2, Qt::AlignCenter);
-    place(MakeLabel(this, "CoolLabel2", QStringLiteral("Available Repace Weapons")), ListBox5, 0, 3);
-    place(CoolLabel5, ListBox3, 2, 1);
-    lists->addWidget(Button2, 3, 2, Qt::AlignCenter);
-    place(MakeLabel(this, "CoolLabel7", QStringLiteral("Available Additional Weapons")), ListBox6, 2, 3);
-    place(CoolLabel6, ListBox4, 4, 1);
-    lists->addWidget(Button3, 5, 2, Qt::AlignCenter);
-    place(MakeLabel(this, "CoolLabel8", QStringLiteral("Available Special Abilities")), ListBox7, 4, 3);
-    ChainTabOrder({ListBox1, ListBox2, Button1, ListBox5, ListBox3, Button2, ListBox6, ListBox4, Button3, ListBox7, BitBtn1});
+    place(MakeLabel(this, "standardWeaponsCaption", QStringLiteral("Standard Weapons")), standardWeaponsList, 0, 0);
+    place(MakeLabel(this, "replaceWeaponsCaption", QStringLiteral("Replace Weapons")), replaceWeaponsList, 0, 1);
+    lists->addWidget(swapReplacementButton, 1, 2, Qt::AlignCenter);
+    place(MakeLabel(this, "replacementsCaption", QStringLiteral("Available Repace Weapons")), replacementsList, 0, 3);
+    place(additionalWeaponsCaption, additionalWeaponsList, 2, 1);
+    lists->addWidget(swapWeaponButton, 3, 2, Qt::AlignCenter);
+    place(MakeLabel(this, "offeredWeaponsCaption", QStringLiteral("Available Additional Weapons")), offeredWeaponsList, 2, 3);
+    place(abilitiesCaption, abilitiesList, 4, 1);
+    lists->addWidget(swapAbilityButton, 5, 2, Qt::AlignCenter);
+    place(MakeLabel(this, "offeredAbilitiesCaption", QStringLiteral("Available Special Abilities")), offeredAbilitiesList, 4, 3);
+    ChainTabOrder({standardWeaponsList, replaceWeaponsList, swapReplacementButton, replacementsList, additionalWeaponsList, swapWeaponButton, offeredWeaponsList, abilitiesList, swapAbilityButton, offeredAbilitiesList, okButton});
 
     auto* totalsFrame = new QFrame(this);
-    totalsFrame->setObjectName(QStringLiteral("Panel4"));
+    totalsFrame->setObjectName(QStringLiteral("totalsFrame"));
     totalsFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* totals = new QGridLayout(totalsFrame);
-    const std::pair<QLabel*, const char*> captioned[] = {{Panel5, "Total points in 1 Model"},
-        {Panel1, "Total points in this Squad"}, {Panel2, "Total points in this Unit"},
-        {Panel3, "Total Points in this Army"}};
+    const std::pair<QLabel*, const char*> captioned[] = {{modelTotalLabel, "Total points in 1 Model"},
+        {squadTotalLabel, "Total points in this Squad"}, {unitTotalLabel, "Total points in this Unit"},
+        {armyTotalLabel, "Total Points in this Army"}};
     int row = 0;
     for (const auto& [panel, caption] : captioned) {
         totals->addWidget(MakeLabel(totalsFrame, nullptr, QString::fromLatin1(caption)), row, 0);
@@ -277,8 +277,8 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
 
     auto* closing = new QVBoxLayout;
     closing->addStretch();
-    closing->addWidget(BitBtn1);
-    closing->addWidget(BitBtn2);
+    closing->addWidget(okButton);
+    closing->addWidget(cancelButton);
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(lists, 1);
     auto* right = new QVBoxLayout;
@@ -292,73 +292,73 @@ TForm3::TForm3(TForm2& unitEditor, QWidget* parent)
     layout->addLayout(models);
     layout->addLayout(bottom);
 
-    connect(CoolStringGrid1, &StringGrid::CellClicked, this, &TForm3::CoolStringGrid1Click);
-    connect(CoolStringGrid1, &StringGrid::SelectedCellChanged, this, &TForm3::CoolStringGrid1SelectCell);
-    connect(CoolStringGrid1, &StringGrid::EditTextChanged, this, &TForm3::CoolStringGrid1SetEditText);
-    connect(CoolBtn1, &QPushButton::clicked, this, &TForm3::CoolBtn1Click);
-    connect(CoolBtn2, &QPushButton::clicked, this, &TForm3::CoolBtn2Click);
-    connect(CoolBtn3, &QPushButton::clicked, this, &TForm3::CoolBtn3Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox2Click);
-    connect(ListBox5, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox5Click);
-    connect(ListBox3, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox3Click);
-    connect(ListBox6, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox6Click);
-    connect(ListBox4, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox4Click);
-    connect(ListBox7, &QListWidget::itemSelectionChanged, this, &TForm3::ListBox7Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7}) {
+    connect(modelGrid, &StringGrid::CellClicked, this, &SquadEditor::onGridClicked);
+    connect(modelGrid, &StringGrid::SelectedCellChanged, this, &SquadEditor::onCellSelected);
+    connect(modelGrid, &StringGrid::EditTextChanged, this, &SquadEditor::onCellEdited);
+    connect(addModelsButton, &QPushButton::clicked, this, &SquadEditor::onAddModelsClicked);
+    connect(deleteLineButton, &QPushButton::clicked, this, &SquadEditor::onDeleteLineClicked);
+    connect(defaultButton, &QPushButton::clicked, this, &SquadEditor::onDefaultClicked);
+    connect(okButton, &QPushButton::clicked, this, &SquadEditor::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &SquadEditor::onCancelClicked);
+    connect(replaceWeaponsList, &QListWidget::itemSelectionChanged, this, &SquadEditor::onSlotSelected);
+    connect(replacementsList, &QListWidget::itemSelectionChanged, this, &SquadEditor::onReplacementSelected);
+    connect(additionalWeaponsList, &QListWidget::itemSelectionChanged, this, &SquadEditor::onHeldWeaponSelected);
+    connect(offeredWeaponsList, &QListWidget::itemSelectionChanged, this, &SquadEditor::onOfferedWeaponSelected);
+    connect(abilitiesList, &QListWidget::itemSelectionChanged, this, &SquadEditor::onHeldAbilitySelected);
+    connect(offeredAbilitiesList, &QListWidget::itemSelectionChanged, this, &SquadEditor::onOfferedAbilitySelected);
+    connect(swapReplacementButton, &QPushButton::clicked, this, &SquadEditor::onSwapReplacementClicked);
+    connect(swapWeaponButton, &QPushButton::clicked, this, &SquadEditor::onSwapWeaponClicked);
+    connect(swapAbilityButton, &QPushButton::clicked, this, &SquadEditor::onSwapAbilityClicked);
+    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList, replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
 }
 
-void TForm3::Reset()
+void SquadEditor::Reset()
 {
-    CoolStringGrid1->SetRowCount(2);
-    CoolStringGrid1->ClearRow(1);
+    modelGrid->SetRowCount(2);
+    modelGrid->ClearRow(1);
 }
 
-void TForm3::SetTroopLabel(const QString& text)
+void SquadEditor::SetTroopLabel(const QString& text)
 {
-    Label4->setText(text);
+    troopLabel->setText(text);
 }
 
-void TForm3::SetGridEditable(bool editable)
+void SquadEditor::SetGridEditable(bool editable)
 {
-    CoolStringGrid1->SetEditing(editable);
+    modelGrid->SetEditing(editable);
 }
 
-QString TForm3::GridCell(int column, int row) const
+QString SquadEditor::GridCell(int column, int row) const
 {
-    return CoolStringGrid1->Cell(column, row);
+    return modelGrid->Cell(column, row);
 }
 
-int TForm3::GridRowCount() const
+int SquadEditor::GridRowCount() const
 {
-    return CoolStringGrid1->RowCount();
+    return modelGrid->RowCount();
 }
 
-bool TForm3::SquadHasModels() const
+bool SquadEditor::SquadHasModels() const
 {
     const auto& models = comVars().ModelsUnderEdit;
     return !models.empty() && !IsPlaceholder(models.front());
 }
 
-bool TForm3::GridHoldsModels() const
+bool SquadEditor::GridHoldsModels() const
 {
-    return !CoolStringGrid1->Cell(kCountColumn, 1).isEmpty();
+    return !modelGrid->Cell(kCountColumn, 1).isEmpty();
 }
 
-int TForm3::CurrentModelIndex() const
+int SquadEditor::CurrentModelIndex() const
 {
-    const int index = CoolStringGrid1->Row() - 1;
+    const int index = modelGrid->Row() - 1;
     return SquadHasModels() && index < static_cast<int>(comVars().ModelsUnderEdit.size()) ? index : -1;
 }
 
-int TForm3::CurrentEntry() const
+int SquadEditor::CurrentEntry() const
 {
     const int index = CurrentModelIndex();
     if (index < 0)
@@ -367,54 +367,54 @@ int TForm3::CurrentEntry() const
     return vars.FindEntry(vars.ModelsUnderEdit[static_cast<std::size_t>(index)].Name, vars.CurrentTroopType);
 }
 
-void TForm3::showEvent(QShowEvent* event)
+void SquadEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    onShown();
 }
 
-void TForm3::FormActivate()
+void SquadEditor::onShown()
 {
     ComVars& vars = comVars();
     filledRow_ = -1;
     filledSlot_ = -1;
     for (int column = 0; column < kColumns; ++column) {
-        CoolStringGrid1->SetHeader(column, QString::fromLatin1(kHeaders[column]),
+        modelGrid->SetHeader(column, QString::fromLatin1(kHeaders[column]),
             column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
     }
-    Image1->setPixmap(TroopPixmap(TroopIconIndex(vars.CurrentTroopType), 32));
+    troopIcon->setPixmap(TroopPixmap(TroopIconIndex(vars.CurrentTroopType), 32));
 
-    ComboBox1->clear();
+    squadNameBox->clear();
     const QString squadName = ToQt(vars.SquadUnderEdit ? vars.SquadUnderEdit->Name : std::string());
-    ComboBox1->addItem(squadName);
-    ComboBox1->setEditText(squadName);
+    squadNameBox->addItem(squadName);
+    squadNameBox->setEditText(squadName);
 
     FillGrid();
-    CoolStringGrid1->SetRow(1);
+    modelGrid->SetRow(1);
 
     // The unit's total less this squad as it stands now, so the squad's own share always comes
     // from the grid.
     const std::int32_t unitTotal = LenientNumber(FromQt(unitEditor_.UnitTotalText()));
     unitTotalWithoutSquad_ = 0;
     unitTotalWithoutSquad_ = ClampToInt32(std::int64_t{unitTotal} - RecomputeTotals());
-    CoolStringGrid1->SetCol(kCountColumn);
-    CoolBtn3->setEnabled(SquadHasModels() && DefaultTest(CoolStringGrid1->Row()));
+    modelGrid->SetCol(kCountColumn);
+    defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
 
     for (const std::string& suggestion : SquadNameSuggestions())
-        ComboBox1->addItem(ToQt(suggestion));
+        squadNameBox->addItem(ToQt(suggestion));
     for (int index = 1; index <= ComVars::kCatalogueSize && !vars.Entry(index).Name.empty(); ++index) {
         const AllModelRec& entry = vars.Entry(index);
-        if (entry.TroopType == vars.CurrentTroopType && ToQt(entry.Name) != ComboBox1->currentText())
-            ComboBox1->addItem(ToQt(entry.Name));
+        if (entry.TroopType == vars.CurrentTroopType && ToQt(entry.Name) != squadNameBox->currentText())
+            squadNameBox->addItem(ToQt(entry.Name));
     }
     SetGridEditable(SquadHasModels());
     AfterGridChange();
     // Last: opening the grid's editor would otherwise take the focus from the name.
-    ComboBox1->setFocus();
-    ComboBox1->lineEdit()->selectAll();
+    squadNameBox->setFocus();
+    squadNameBox->lineEdit()->selectAll();
 }
 
-void TForm3::FillGrid()
+void SquadEditor::FillGrid()
 {
     if (!SquadHasModels())
         return;
@@ -422,43 +422,43 @@ void TForm3::FillGrid()
     for (std::size_t i = 0; i < models.size(); ++i) {
         const ModelRec& model = models[i];
         const int row = static_cast<int>(i) + 1;
-        CoolStringGrid1->SetRowCount(row + 1);
+        modelGrid->SetRowCount(row + 1);
         for (int column = 0; column < kColumns; ++column) {
-            CoolStringGrid1->SetCellAlignment(column, row,
+            modelGrid->SetCellAlignment(column, row,
                 column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
-            CoolStringGrid1->SetCellReadOnly(column, row, column == kNameColumn);
+            modelGrid->SetCellReadOnly(column, row, column == kNameColumn);
         }
-        CoolStringGrid1->SetCell(kCountColumn, row, QString::number(model.Count));
-        CoolStringGrid1->SetCell(kNameColumn, row, ToQt(model.Name));
-        CoolStringGrid1->SetCell(kPointsColumn, row, QString::number(model.Points));
+        modelGrid->SetCell(kCountColumn, row, QString::number(model.Count));
+        modelGrid->SetCell(kNameColumn, row, ToQt(model.Name));
+        modelGrid->SetCell(kPointsColumn, row, QString::number(model.Points));
         for (int field = 1; field <= 9; ++field)
-            CoolStringGrid1->SetCell(kFirstCharacteristic + field - 1, row, ToQt(ExtractField(model.Chars, field)));
-        CoolStringGrid1->SetCell(kFirstArmour, row, ToQt(model.FrontArmour));
-        CoolStringGrid1->SetCell(kFirstArmour + 1, row, ToQt(model.SideArmour));
-        CoolStringGrid1->SetCell(kFirstArmour + 2, row, ToQt(model.RearArmour));
+            modelGrid->SetCell(kFirstCharacteristic + field - 1, row, ToQt(ExtractField(model.Chars, field)));
+        modelGrid->SetCell(kFirstArmour, row, ToQt(model.FrontArmour));
+        modelGrid->SetCell(kFirstArmour + 1, row, ToQt(model.SideArmour));
+        modelGrid->SetCell(kFirstArmour + 2, row, ToQt(model.RearArmour));
         ColourRow(row);
     }
 }
 
-void TForm3::ColourPointsCell(int row)
+void SquadEditor::ColourPointsCell(int row)
 {
     const ComVars& vars = comVars();
-    const int entry = vars.FindEntry(FromQt(CoolStringGrid1->Cell(kNameColumn, row)), vars.CurrentTroopType);
-    const Deviation deviation = entry ? CompareNumber(FromQt(CoolStringGrid1->Cell(kPointsColumn, row)),
+    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
+    const Deviation deviation = entry ? CompareNumber(FromQt(modelGrid->Cell(kPointsColumn, row)),
                                             vars.Entry(entry).Points)
                                       : Deviation::Same;
-    CoolStringGrid1->SetCellFont(kPointsColumn, row, deviation != Deviation::Same,
+    modelGrid->SetCellFont(kPointsColumn, row, deviation != Deviation::Same,
         deviation == Deviation::Below ? kBelowColour : deviation == Deviation::Above ? kPointsAboveColour : QColor());
 }
 
-void TForm3::ColourCharacteristicCell(int column, int row)
+void SquadEditor::ColourCharacteristicCell(int column, int row)
 {
     const ComVars& vars = comVars();
-    const int entry = vars.FindEntry(FromQt(CoolStringGrid1->Cell(kNameColumn, row)), vars.CurrentTroopType);
+    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
     Deviation deviation = Deviation::Same;
     if (entry) {
         const AllModelRec& listed = vars.Entry(entry);
-        const std::string shown = FromQt(CoolStringGrid1->Cell(column, row));
+        const std::string shown = FromQt(modelGrid->Cell(column, row));
         if (column >= kFirstArmour) {
             const std::string* armour[] = {&listed.FrontArmour, &listed.SideArmour, &listed.RearArmour};
             deviation = CompareNumber(shown, *armour[column - kFirstArmour]);
@@ -467,17 +467,17 @@ void TForm3::ColourCharacteristicCell(int column, int row)
             deviation = column == kSaveColumn ? CompareSave(shown, field) : CompareNumber(shown, field);
         }
     }
-    CoolStringGrid1->SetCellFont(column, row, deviation != Deviation::Same,
+    modelGrid->SetCellFont(column, row, deviation != Deviation::Same,
         deviation == Deviation::Below ? kBelowColour : deviation == Deviation::Above ? kAboveColour : QColor());
 }
 
-void TForm3::ColourArmourCells(int row)
+void SquadEditor::ColourArmourCells(int row)
 {
     for (int column = kFirstArmour; column < kColumns; ++column)
         ColourCharacteristicCell(column, row);
 }
 
-void TForm3::ColourRow(int row)
+void SquadEditor::ColourRow(int row)
 {
     ColourPointsCell(row);
     for (int column = kFirstCharacteristic; column < kFirstArmour; ++column)
@@ -485,63 +485,63 @@ void TForm3::ColourRow(int row)
     ColourArmourCells(row);
 }
 
-bool TForm3::DefaultTest(int row) const
+bool SquadEditor::DefaultTest(int row) const
 {
     const ComVars& vars = comVars();
     const int index = row - 1;
     if (index < 0 || index >= static_cast<int>(vars.ModelsUnderEdit.size()))
         return false;
-    const int entry = vars.FindEntry(FromQt(CoolStringGrid1->Cell(kNameColumn, row)), vars.CurrentTroopType);
+    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
     return entry && DiffersFromEntry(vars.ModelsUnderEdit[static_cast<std::size_t>(index)], vars.Entry(entry));
 }
 
-std::int32_t TForm3::RecomputeTotals()
+std::int32_t SquadEditor::RecomputeTotals()
 {
     const ComVars& vars = comVars();
     const auto& models = vars.ModelsUnderEdit;
     std::vector<LineFigures> figures;
     std::int32_t modelTotal = 0;
-    for (int row = 1; row - 1 < static_cast<int>(models.size()) && row < CoolStringGrid1->RowCount() && GridHoldsModels();
+    for (int row = 1; row - 1 < static_cast<int>(models.size()) && row < modelGrid->RowCount() && GridHoldsModels();
          ++row) {
-        const LineFigures line{LenientNumber(FromQt(CoolStringGrid1->Cell(kCountColumn, row))),
-            LenientNumber(FromQt(CoolStringGrid1->Cell(kPointsColumn, row)))};
+        const LineFigures line{LenientNumber(FromQt(modelGrid->Cell(kCountColumn, row))),
+            LenientNumber(FromQt(modelGrid->Cell(kPointsColumn, row)))};
         figures.push_back(line);
-        if (row == CoolStringGrid1->Row())
+        if (row == modelGrid->Row())
             modelTotal = LineValue(line.points, models[static_cast<std::size_t>(row - 1)]);
     }
     const std::int32_t squadTotal = SquadPoints(models, figures);
-    Panel5->setText(QString::number(modelTotal));
-    Panel1->setText(QString::number(squadTotal));
-    Panel2->setText(QString::number(SaturatingAdd(squadTotal, unitTotalWithoutSquad_)));
-    Panel3->setText(QString::number(
+    modelTotalLabel->setText(QString::number(modelTotal));
+    squadTotalLabel->setText(QString::number(squadTotal));
+    unitTotalLabel->setText(QString::number(SaturatingAdd(squadTotal, unitTotalWithoutSquad_)));
+    armyTotalLabel->setText(QString::number(
         ClampToInt32(std::int64_t{vars.ArmyTotalWithoutUnit} + unitTotalWithoutSquad_ + squadTotal)));
     return squadTotal;
 }
 
 // What a redraw of the grid did in the original design: the selected row's line becomes the current
 // model, its lists are filled when the row changed, and the totals follow.
-void TForm3::AfterGridChange()
+void SquadEditor::AfterGridChange()
 {
-    if (CoolStringGrid1->Row() != filledRow_ || !GridHoldsModels())
+    if (modelGrid->Row() != filledRow_ || !GridHoldsModels())
         FillListsForSelectedRow();
     RecomputeTotals();
 }
 
-void TForm3::CoolStringGrid1Click()
+void SquadEditor::onGridClicked()
 {
-    if (CoolStringGrid1->Editing())
-        CoolBtn2->setEnabled(true);
-    if (CoolStringGrid1->Col() == kNameColumn)
-        CoolStringGrid1->SetCol(kCountColumn);
-    CoolBtn3->setEnabled(SquadHasModels() && DefaultTest(CoolStringGrid1->Row()));
+    if (modelGrid->Editing())
+        deleteLineButton->setEnabled(true);
+    if (modelGrid->Col() == kNameColumn)
+        modelGrid->SetCol(kCountColumn);
+    defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
 }
 
-void TForm3::CoolStringGrid1SelectCell(int, int)
+void SquadEditor::onCellSelected(int, int)
 {
     AfterGridChange();
 }
 
-void TForm3::CoolStringGrid1SetEditText(int column, int row, const QString& text)
+void SquadEditor::onCellEdited(int column, int row, const QString& text)
 {
     auto& models = comVars().ModelsUnderEdit;
     const int index = row - 1;
@@ -560,18 +560,18 @@ void TForm3::CoolStringGrid1SetEditText(int column, int row, const QString& text
     } else if (column >= kFirstArmour) {
         std::string* armour[] = {&model.FrontArmour, &model.SideArmour, &model.RearArmour};
         *armour[column - kFirstArmour] = value;
-        ColourArmourCells(CoolStringGrid1->Row());
+        ColourArmourCells(modelGrid->Row());
     }
     RecomputeTotals();
 }
 
-void TForm3::CoolBtn1Click()
+void SquadEditor::onAddModelsClicked()
 {
     if (addModels_)
         ShowModal(*addModels_);
 }
 
-void TForm3::ModelsChanged()
+void SquadEditor::ModelsChanged()
 {
     filledRow_ = -1;
     filledSlot_ = -1;
@@ -580,9 +580,9 @@ void TForm3::ModelsChanged()
     AfterGridChange();
 }
 
-void TForm3::CoolBtn2Click()
+void SquadEditor::onDeleteLineClicked()
 {
-    const int row = CoolStringGrid1->Row();
+    const int row = modelGrid->Row();
     if (row < 1 || !dialogs().Confirm(messages::kDeleteModel))
         return;
     auto& models = comVars().ModelsUnderEdit;
@@ -591,33 +591,33 @@ void TForm3::CoolBtn2Click()
     if (models.empty())
         models.push_back(PlaceholderModel());
 
-    CoolStringGrid1->ClearRow(row);
-    if (row != CoolStringGrid1->RowCount() - 1)
-        CoolStringGrid1->DeleteRow(row);
-    else if (CoolStringGrid1->RowCount() == 2)
+    modelGrid->ClearRow(row);
+    if (row != modelGrid->RowCount() - 1)
+        modelGrid->DeleteRow(row);
+    else if (modelGrid->RowCount() == 2)
         SetGridEditable(false);
     else
-        CoolStringGrid1->SetRowCount(CoolStringGrid1->RowCount() - 1);
+        modelGrid->SetRowCount(modelGrid->RowCount() - 1);
 
-    CoolBtn2->setEnabled(false);
+    deleteLineButton->setEnabled(false);
     ModelsChanged();
 }
 
-void TForm3::CoolBtn3Click()
+void SquadEditor::onDefaultClicked()
 {
     ComVars& vars = comVars();
-    const int row = CoolStringGrid1->Row();
+    const int row = modelGrid->Row();
     const int index = CurrentModelIndex();
-    const int entry = vars.FindEntry(FromQt(CoolStringGrid1->Cell(kNameColumn, row)), vars.CurrentTroopType);
+    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
     if (index < 0 || !entry)
         return;
     const AllModelRec& listed = vars.Entry(entry);
-    CoolStringGrid1->SetCell(kPointsColumn, row, ToQt(listed.Points));
+    modelGrid->SetCell(kPointsColumn, row, ToQt(listed.Points));
     for (int field = 1; field <= 9; ++field)
-        CoolStringGrid1->SetCell(kFirstCharacteristic + field - 1, row, ToQt(ExtractField(listed.Chars, field)));
-    CoolStringGrid1->SetCell(kFirstArmour, row, ToQt(listed.FrontArmour));
-    CoolStringGrid1->SetCell(kFirstArmour + 1, row, ToQt(listed.SideArmour));
-    CoolStringGrid1->SetCell(kFirstArmour + 2, row, ToQt(listed.RearArmour));
+        modelGrid->SetCell(kFirstCharacteristic + field - 1, row, ToQt(ExtractField(listed.Chars, field)));
+    modelGrid->SetCell(kFirstArmour, row, ToQt(listed.FrontArmour));
+    modelGrid->SetCell(kFirstArmour + 1, row, ToQt(listed.SideArmour));
+    modelGrid->SetCell(kFirstArmour + 2, row, ToQt(listed.RearArmour));
     ModelRec& model = vars.ModelsUnderEdit[static_cast<std::size_t>(index)];
     model.Chars = listed.Chars;
     model.Points = LenientNumber(listed.Points);
@@ -625,19 +625,19 @@ void TForm3::CoolBtn3Click()
     model.SideArmour = listed.SideArmour;
     model.RearArmour = listed.RearArmour;
     ColourRow(row);
-    CoolBtn3->setEnabled(false);
+    defaultButton->setEnabled(false);
     RecomputeTotals();
 }
 
-void TForm3::BitBtn1Click()
+void SquadEditor::onOkClicked()
 {
     ComVars& vars = comVars();
     if (SquadHasModels()) {
         SquadRec squad = std::move(*vars.SquadUnderEdit);
-        squad.Name = FromQt(ComboBox1->currentText());
+        squad.Name = FromQt(squadNameBox->currentText());
         std::int64_t modelCount = 0;
-        for (int row = 1; row < CoolStringGrid1->RowCount(); ++row)
-            modelCount += LenientNumber(FromQt(CoolStringGrid1->Cell(kCountColumn, row)));
+        for (int row = 1; row < modelGrid->RowCount(); ++row)
+            modelCount += LenientNumber(FromQt(modelGrid->Cell(kCountColumn, row)));
         squad.ModelCount = ClampToInt32(modelCount);
         squad.Points = RecomputeTotals();
         squad.Models = std::move(vars.ModelsUnderEdit);
@@ -655,68 +655,68 @@ void TForm3::BitBtn1Click()
             return;
         unitEditor_.RemoveSelectedSquad();
     }
-    unitEditor_.SetUnitTotalText(Panel2->text());
-    CoolBtn3->setEnabled(false);
+    unitEditor_.SetUnitTotalText(unitTotalLabel->text());
+    defaultButton->setEnabled(false);
     accept();
 }
 
-void TForm3::BitBtn2Click()
+void SquadEditor::onCancelClicked()
 {
     unitEditor_.DropUnplacedRow();
-    CoolBtn3->setEnabled(false);
+    defaultButton->setEnabled(false);
     comVars().SquadUnderEdit.reset();
     comVars().ModelsUnderEdit.clear();
     QDialog::reject();
 }
 
-void TForm3::reject()
+void SquadEditor::reject()
 {
-    BitBtn2Click();
+    onCancelClicked();
 }
 
 // ---- The weapon and ability lists of the current model line ----
 
-int TForm3::FreeWeaponPicks() const
+int SquadEditor::FreeWeaponPicks() const
 {
     const int entry = CurrentEntry();
     const int capacity = entry ? comVars().Entry(entry).WeaponCapacity : 0;
-    return capacity - ListBox1->count() - ListBox3->count();
+    return capacity - standardWeaponsList->count() - additionalWeaponsList->count();
 }
 
-int TForm3::FreeAbilityPicks() const
+int SquadEditor::FreeAbilityPicks() const
 {
     const int entry = CurrentEntry();
     const int limit = entry ? comVars().Entry(entry).AbilityLimit : 0;
-    return limit - ListBox4->count();
+    return limit - abilitiesList->count();
 }
 
-void TForm3::UpdateCounters()
+void SquadEditor::UpdateCounters()
 {
-    CoolLabel5->setText(QStringLiteral("Additional Weapons[%1]").arg(std::max(0, FreeWeaponPicks() - ListBox2->count())));
-    CoolLabel6->setText(QStringLiteral("Special Abilities[%1]").arg(std::max(0, FreeAbilityPicks())));
+    additionalWeaponsCaption->setText(QStringLiteral("Additional Weapons[%1]").arg(std::max(0, FreeWeaponPicks() - replaceWeaponsList->count())));
+    abilitiesCaption->setText(QStringLiteral("Special Abilities[%1]").arg(std::max(0, FreeAbilityPicks())));
 }
 
-void TForm3::FillListsForSelectedRow()
+void SquadEditor::FillListsForSelectedRow()
 {
     filledSlot_ = -1;
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7}) {
+    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList, replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
         const QSignalBlocker quiet(list);
         list->clear();
     }
-    for (QPushButton* swap : {Button1, Button2, Button3})
+    for (QPushButton* swap : {swapReplacementButton, swapWeaponButton, swapAbilityButton})
         swap->setEnabled(false);
 
     const int index = CurrentModelIndex();
-    if (CoolStringGrid1->Row() < 1 || !GridHoldsModels() || index < 0) {
-        CoolBtn2->setEnabled(false);
+    if (modelGrid->Row() < 1 || !GridHoldsModels() || index < 0) {
+        deleteLineButton->setEnabled(false);
         return;
     }
-    filledRow_ = CoolStringGrid1->Row();
+    filledRow_ = modelGrid->Row();
     const ModelRec& model = comVars().ModelsUnderEdit[static_cast<std::size_t>(index)];
-    FillList(ListBox1, model.StandardWeapons);
-    FillList(ListBox2, model.ReplaceWeapons);
-    FillList(ListBox3, model.AdditionalWeapons);
-    FillList(ListBox4, model.SpecialAbilities);
+    FillList(standardWeaponsList, model.StandardWeapons);
+    FillList(replaceWeaponsList, model.ReplaceWeapons);
+    FillList(additionalWeaponsList, model.AdditionalWeapons);
+    FillList(abilitiesList, model.SpecialAbilities);
     if (const int entry = CurrentEntry()) {
         const AllModelRec& listed = comVars().Entry(entry);
         const auto offer = [](QListWidget* available, QListWidget* taken, const OptionalSortedList& lines) {
@@ -727,138 +727,138 @@ void TForm3::FillListsForSelectedRow()
                     AddSortedItem(available, ToQt(line));
             }
         };
-        offer(ListBox6, ListBox3, listed.AdditionalWeapons);
-        offer(ListBox7, ListBox4, listed.SpecialAbilities);
+        offer(offeredWeaponsList, additionalWeaponsList, listed.AdditionalWeapons);
+        offer(offeredAbilitiesList, abilitiesList, listed.SpecialAbilities);
     }
     UpdateCounters();
-    CoolBtn2->setEnabled(true);
+    deleteLineButton->setEnabled(true);
 }
 
-void TForm3::ListBox2Click()
+void SquadEditor::onSlotSelected()
 {
-    const int slot = SelectedIndex(ListBox2);
+    const int slot = SelectedIndex(replaceWeaponsList);
     if (slot >= 0 && slot != filledSlot_) {
         filledSlot_ = slot;
-        const QSignalBlocker quiet(ListBox5);
-        ListBox5->clear();
+        const QSignalBlocker quiet(replacementsList);
+        replacementsList->clear();
         const int entry = CurrentEntry();
         const OptionalSortedList* slotLines = entry ? &comVars().Entry(entry).ReplaceWeapons : nullptr;
         if (slotLines && *slotLines && slot < static_cast<int>((*slotLines)->size())) {
             const std::string& line = (**slotLines)[static_cast<std::size_t>(slot)];
             const std::string defaultWeapon = ExtractField(line, 2);
-            if (!HasItemIgnoringCase(ListBox2, ToQt(defaultWeapon)))
-                ListBox5->addItem(ToQt(defaultWeapon));
-            const std::string held = ExtractField(ItemText(ListBox2, slot), 1);
+            if (!HasItemIgnoringCase(replaceWeaponsList, ToQt(defaultWeapon)))
+                replacementsList->addItem(ToQt(defaultWeapon));
+            const std::string held = ExtractField(ItemText(replaceWeaponsList, slot), 1);
             for (int field = 3; !ExtractField(line, field).empty(); field += 2) {
                 const std::string alternative = ExtractField(line, field);
                 if (alternative != held)
-                    ListBox5->addItem(ToQt(alternative + "," + ExtractField(line, field + 1)));
+                    replacementsList->addItem(ToQt(alternative + "," + ExtractField(line, field + 1)));
             }
         }
     }
-    Button1->setEnabled(SelectedIndex(ListBox5) >= 0);
+    swapReplacementButton->setEnabled(SelectedIndex(replacementsList) >= 0);
 }
 
-void TForm3::ListBox5Click()
+void SquadEditor::onReplacementSelected()
 {
-    Button1->setEnabled(SelectedIndex(ListBox2) >= 0 && SelectedIndex(ListBox5) >= 0);
+    swapReplacementButton->setEnabled(SelectedIndex(replaceWeaponsList) >= 0 && SelectedIndex(replacementsList) >= 0);
 }
 
-void TForm3::Button1Click()
+void SquadEditor::onSwapReplacementClicked()
 {
-    const int slot = SelectedIndex(ListBox2);
-    const int offered = SelectedIndex(ListBox5);
+    const int slot = SelectedIndex(replaceWeaponsList);
+    const int offered = SelectedIndex(replacementsList);
     const int index = CurrentModelIndex();
     if (slot < 0 || offered < 0 || index < 0)
         return;
     OptionalStringList& held = comVars().ModelsUnderEdit[static_cast<std::size_t>(index)].ReplaceWeapons;
-    const QString old = ListBox2->item(slot)->text();
-    const QString chosen = ListBox5->item(offered)->text();
+    const QString old = replaceWeaponsList->item(slot)->text();
+    const QString chosen = replacementsList->item(offered)->text();
     {
-        const QSignalBlocker quietSlots(ListBox2);
-        const QSignalBlocker quietOffer(ListBox5);
+        const QSignalBlocker quietSlots(replaceWeaponsList);
+        const QSignalBlocker quietOffer(replacementsList);
         RemoveLine(held, slot);
-        delete ListBox2->takeItem(slot);
-        ListBox2->insertItem(slot, chosen);
+        delete replaceWeaponsList->takeItem(slot);
+        replaceWeaponsList->insertItem(slot, chosen);
         if (!held)
             held.emplace();
         held->insert(held->begin() + std::min<std::ptrdiff_t>(slot, static_cast<std::ptrdiff_t>(held->size())), FromQt(chosen));
-        delete ListBox5->takeItem(offered);
-        ListBox5->addItem(old);
+        delete replacementsList->takeItem(offered);
+        replacementsList->addItem(old);
     }
-    SelectRow(ListBox5, ListBox5->count() - 1);
-    SelectRow(ListBox2, slot);
+    SelectRow(replacementsList, replacementsList->count() - 1);
+    SelectRow(replaceWeaponsList, slot);
     RecomputeTotals();
 }
 
-void TForm3::ListBox3Click()
+void SquadEditor::onHeldWeaponSelected()
 {
-    SelectTaken(ListBox3, ListBox6, Button2);
+    SelectTaken(additionalWeaponsList, offeredWeaponsList, swapWeaponButton);
 }
 
-void TForm3::ListBox6Click()
+void SquadEditor::onOfferedWeaponSelected()
 {
-    SelectOffered(ListBox6, ListBox3, Button2, FreeWeaponPicks());
+    SelectOffered(offeredWeaponsList, additionalWeaponsList, swapWeaponButton, FreeWeaponPicks());
 }
 
-void TForm3::ListBox4Click()
+void SquadEditor::onHeldAbilitySelected()
 {
-    SelectTaken(ListBox4, ListBox7, Button3);
+    SelectTaken(abilitiesList, offeredAbilitiesList, swapAbilityButton);
 }
 
-void TForm3::ListBox7Click()
+void SquadEditor::onOfferedAbilitySelected()
 {
-    SelectOffered(ListBox7, ListBox4, Button3, FreeAbilityPicks());
+    SelectOffered(offeredAbilitiesList, abilitiesList, swapAbilityButton, FreeAbilityPicks());
 }
 
-void TForm3::Button2Click()
+void SquadEditor::onSwapWeaponClicked()
 {
     const int index = CurrentModelIndex();
     if (index < 0)
         return;
     OptionalStringList& weapons = comVars().ModelsUnderEdit[static_cast<std::size_t>(index)].AdditionalWeapons;
-    const int dropped = SelectedIndex(ListBox3);
-    const int taken = SelectedIndex(ListBox6);
+    const int dropped = SelectedIndex(additionalWeaponsList);
+    const int taken = SelectedIndex(offeredWeaponsList);
     {
-        const QSignalBlocker quietTaken(ListBox3);
-        const QSignalBlocker quietOffer(ListBox6);
+        const QSignalBlocker quietTaken(additionalWeaponsList);
+        const QSignalBlocker quietOffer(offeredWeaponsList);
         if (dropped < 0 && taken >= 0) {
-            const QString weapon = ListBox6->item(taken)->text();
-            ListBox3->addItem(weapon);
+            const QString weapon = offeredWeaponsList->item(taken)->text();
+            additionalWeaponsList->addItem(weapon);
             if (!weapons)
                 weapons.emplace();
             weapons->push_back(FromQt(weapon));
-            delete ListBox6->takeItem(taken);
+            delete offeredWeaponsList->takeItem(taken);
         } else if (dropped >= 0) {
-            AddSortedItem(ListBox6, ListBox3->item(dropped)->text());
+            AddSortedItem(offeredWeaponsList, additionalWeaponsList->item(dropped)->text());
             RemoveLine(weapons, dropped);
-            delete ListBox3->takeItem(dropped);
-            if (ListBox3->count() == 0)
+            delete additionalWeaponsList->takeItem(dropped);
+            if (additionalWeaponsList->count() == 0)
                 weapons.reset();
         }
-        ListBox3->clearSelection();
-        ListBox6->clearSelection();
+        additionalWeaponsList->clearSelection();
+        offeredWeaponsList->clearSelection();
     }
     UpdateCounters();
-    Button2->setEnabled(false);
+    swapWeaponButton->setEnabled(false);
     RecomputeTotals();
 }
 
-void TForm3::Button3Click()
+void SquadEditor::onSwapAbilityClicked()
 {
     auto& models = comVars().ModelsUnderEdit;
     const int index = CurrentModelIndex();
     if (index < 0)
         return;
     OptionalStringList& abilities = models[static_cast<std::size_t>(index)].SpecialAbilities;
-    const int dropped = SelectedIndex(ListBox4);
-    const int taken = SelectedIndex(ListBox7);
+    const int dropped = SelectedIndex(abilitiesList);
+    const int taken = SelectedIndex(offeredAbilitiesList);
     {
-        const QSignalBlocker quietTaken(ListBox4);
-        const QSignalBlocker quietOffer(ListBox7);
+        const QSignalBlocker quietTaken(abilitiesList);
+        const QSignalBlocker quietOffer(offeredAbilitiesList);
         if (dropped < 0 && taken >= 0) {
-            const std::string ability = ItemText(ListBox7, taken);
-            ListBox4->addItem(ToQt(ability));
+            const std::string ability = ItemText(offeredAbilitiesList, taken);
+            abilitiesList->addItem(ToQt(ability));
             if (!abilities)
                 abilities.emplace();
             abilities->push_back(ability);
@@ -872,10 +872,10 @@ void TForm3::Button3Click()
                     models[other].SpecialAbilities->push_back(ability);
                 }
             }
-            delete ListBox7->takeItem(taken);
+            delete offeredAbilitiesList->takeItem(taken);
         } else if (dropped >= 0) {
-            const std::string ability = ItemText(ListBox4, dropped);
-            AddSortedItem(ListBox7, ToQt(ability));
+            const std::string ability = ItemText(abilitiesList, dropped);
+            AddSortedItem(offeredAbilitiesList, ToQt(ability));
             RemoveLine(abilities, dropped);
             if (IsSquadWide(ability)) {
                 for (std::size_t other = 0; other < models.size(); ++other) {
@@ -890,30 +890,30 @@ void TForm3::Button3Click()
                         held.reset();
                 }
             }
-            delete ListBox4->takeItem(dropped);
-            if (ListBox4->count() == 0)
+            delete abilitiesList->takeItem(dropped);
+            if (abilitiesList->count() == 0)
                 abilities.reset();
         }
-        ListBox4->clearSelection();
-        ListBox7->clearSelection();
+        abilitiesList->clearSelection();
+        offeredAbilitiesList->clearSelection();
     }
     UpdateCounters();
-    Button3->setEnabled(false);
+    swapAbilityButton->setEnabled(false);
     RecomputeTotals();
 }
 
 // A right button released over an item, or the menu key on it, shows its specification.
-bool TForm3::eventFilter(QObject* watched, QEvent* event)
+bool SquadEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4, ListBox5, ListBox6, ListBox7}) {
-        const std::optional<QPoint> at = SpecificationRequest(*list, watched, event);
+    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList, replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
+        const std::optional<QPoint> at = DetailsRequest(*list, watched, event);
         if (!at)
             continue;
-        const bool abilities = list == ListBox4 || list == ListBox7;
-        if (abilities && abilitySpecs_)
-            abilitySpecs_->ShowFor(*list, *at, 2);
-        else if (!abilities && weaponSpecs_)
-            weaponSpecs_->ShowFor(*list, *at);
+        const bool abilities = list == abilitiesList || list == offeredAbilitiesList;
+        if (abilities && abilityDetails_)
+            abilityDetails_->ShowFor(*list, *at, 2);
+        else if (!abilities && weaponDetails_)
+            weaponDetails_->ShowFor(*list, *at);
         return event->type() == QEvent::KeyPress;   // the mouse release goes on to the list
     }
     return QDialog::eventFilter(watched, event);

@@ -1,5 +1,5 @@
 #include "EditorsFixture.h"
-#include "windows/editors/SpecWindowPlacement.h"
+#include "windows/editors/DetailsWindowPlacement.h"
 
 #include <QHeaderView>
 
@@ -11,21 +11,21 @@ struct PlacementCase {
     QPoint expected;
 };
 
-class SpecificationPlacement : public ::testing::TestWithParam<PlacementCase> {};
+class DetailsWindowPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
-TEST_P(SpecificationPlacement, KeepsTheWindowOnTheScreen)
+TEST_P(DetailsWindowPlacement, KeepsTheWindowOnTheScreen)
 {
     const QRect screen(0, 0, 1024, 768);
-    EXPECT_EQ(SpecificationWindowPosition(GetParam().pointer, screen), GetParam().expected);
+    EXPECT_EQ(DetailsWindowPosition(GetParam().pointer, screen), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecificationPlacement,
+INSTANTIATE_TEST_SUITE_P(Cases, DetailsWindowPlacement,
     ::testing::Values(PlacementCase{{100, 200}, {110, 145}},
         PlacementCase{{1000, 200}, {496, 145}},    // 528 pixels from the right edge
         PlacementCase{{100, 760}, {110, 690}},     // 78 pixels above the bottom edge
         PlacementCase{{1023, 767}, {496, 690}}));
 
-class SpecWindowsTest : public EditorsTest {
+class DetailsWindowsTest : public EditorsTest {
 protected:
     static void RightRelease(QWidget& window, const char* listName, const QString& item)
     {
@@ -34,6 +34,8 @@ protected:
         ASSERT_FALSE(found.isEmpty()) << item.toStdString();
         QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, list->visualItemRect(found.constFirst()).center());
     }
+
+    static StringGrid* DetailsGrid(QWidget& window) { return Find<StringGrid>(window, "detailsGrid"); }
 
     static QStringList Row(StringGrid* grid)
     {
@@ -46,87 +48,87 @@ protected:
     // Expects the weapon window with these cells and closes it with a click, as a person would.
     void ExpectWeapon(const QStringList& cells)
     {
-        modals.Expect<TForm8>("Form8", [=](TForm8& form) {
-            EXPECT_EQ(Row(form.Grid()), cells);
-            EXPECT_EQ(form.Grid()->horizontalHeaderItem(3)->text(), QStringLiteral("AP"));
-            QTest::mouseClick(form.Grid()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        modals.Expect<WeaponDetailsWindow>("WeaponDetailsWindow", [=](WeaponDetailsWindow& form) {
+            EXPECT_EQ(Row(DetailsGrid(form)), cells);
+            EXPECT_EQ(DetailsGrid(form)->horizontalHeaderItem(3)->text(), QStringLiteral("AP"));
+            QTest::mouseClick(DetailsGrid(form)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         });
     }
     void ExpectAbility(const QStringList& cells)
     {
-        modals.Expect<TForm9>("Form9", [=](TForm9& form) {
-            EXPECT_EQ(Row(form.Grid()), cells);
-            QTest::mouseClick(form.Grid()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        modals.Expect<AbilityDetailsWindow>("AbilityDetailsWindow", [=](AbilityDetailsWindow& form) {
+            EXPECT_EQ(Row(DetailsGrid(form)), cells);
+            QTest::mouseClick(DetailsGrid(form)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
         });
     }
 };
 
-TEST_F(SpecWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
+TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
 {
-    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ScriptAddModels(QStringLiteral("Trooper"), 5);
-            Click(form, "CoolBtn1");
+            Click(form, "addModelsButton");
             ClickCell(form, 0, 1);
-            ClickItem(form, "ListBox6", QStringLiteral("Knife,3"));
-            Click(form, "Button2");
+            ClickItem(form, "offeredWeaponsList", QStringLiteral("Knife,3"));
+            Click(form, "swapWeaponButton");
 
             ExpectWeapon({QStringLiteral("Knife"), QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("-"),
                 QStringLiteral("Melee"), QStringLiteral("Sharp")});
-            RightRelease(form, "ListBox3", QStringLiteral("Knife,3"));
+            RightRelease(form, "additionalWeaponsList", QStringLiteral("Knife,3"));
             ExpectWeapon({QStringLiteral("Bolter"), QStringLiteral("24"), QStringLiteral("4"), QStringLiteral("5"),
                 QStringLiteral("Rapid Fire"), QStringLiteral("Standard issue")});
-            RightRelease(form, "ListBox2", QStringLiteral("Bolter"));
+            RightRelease(form, "replaceWeaponsList", QStringLiteral("Bolter"));
             ExpectWeapon({QStringLiteral("Pistol"), QString(), QString(), QString(), QString(), QString()});   // no line
-            RightRelease(form, "ListBox1", QStringLiteral("Pistol"));
+            RightRelease(form, "standardWeaponsList", QStringLiteral("Pistol"));
             ExpectAbility({QStringLiteral("Banner"), QStringLiteral("Inspires the squad")});
-            RightRelease(form, "ListBox7", QStringLiteral("1,Banner,10,1"));
+            RightRelease(form, "offeredAbilitiesList", QStringLiteral("1,Banner,10,1"));
 
             // Nothing opens below the last item, nor for a left button.
-            QListWidget* standard = Find<QListWidget>(form, "ListBox1");
+            QListWidget* standard = Find<QListWidget>(form, "standardWeaponsList");
             QTest::mouseRelease(standard->viewport(), Qt::RightButton, {}, QPoint(5, standard->viewport()->height() - 2));
             QTest::mouseRelease(standard->viewport(), Qt::LeftButton, {}, standard->visualItemRect(standard->item(0)).center());
-            Click(form, "BitBtn1");
+            Click(form, "okButton");
         });
-        Click(unit, "CoolBtn1");
+        Click(unit, "addSquadButton");
         ClickCell(unit, 0, 1);
 
         // The unit editor's items carry two trailing blanks; the name is compared exactly.
         ExpectWeapon({QStringLiteral("Bolter  "), QStringLiteral("24"), QStringLiteral("4"), QStringLiteral("5"),
             QStringLiteral("Rapid Fire"), QStringLiteral("Standard issue")});
-        RightRelease(unit, "ListBox2", QStringLiteral("Bolter  "));
-        Click(unit, "BitBtn2");
+        RightRelease(unit, "replaceWeaponsList", QStringLiteral("Bolter  "));
+        Click(unit, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 }
 
-TEST_F(SpecWindowsTest, TheNameIsCaseSensitive)
+TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
 {
     comVars().CurrentTroopType = "HQ";
-    modals.Expect<TForm2>("Form2", [&](TForm2& unit) {
-        modals.Expect<TForm3>("Form3", [&](TForm3& form) {
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ScriptAddModels(QStringLiteral("Hero"), 1);
-            Click(form, "CoolBtn1");
-            Click(form, "BitBtn1");
+            Click(form, "addModelsButton");
+            Click(form, "okButton");
         });
-        Click(unit, "CoolBtn1");
+        Click(unit, "addSquadButton");
         ClickCell(unit, 0, 1);
         ExpectWeapon({QStringLiteral("bolter  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
             QStringLiteral("Pistol"), QStringLiteral("Lower-case twin")});
-        RightRelease(unit, "ListBox1", QStringLiteral("bolter  "));
+        RightRelease(unit, "standardWeaponsList", QStringLiteral("bolter  "));
 
         // The menu key on the current item asks the same, from the keyboard.
         ExpectWeapon({QStringLiteral("bolter  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
             QStringLiteral("Pistol"), QStringLiteral("Lower-case twin")});
-        QListWidget* standard = Find<QListWidget>(unit, "ListBox1");
+        QListWidget* standard = Find<QListWidget>(unit, "standardWeaponsList");
         standard->setCurrentRow(0);
         QTest::keyClick(standard, Qt::Key_Menu);
-        Click(unit, "BitBtn2");
+        Click(unit, "cancelButton");
     });
     windows.Form1.NewUnit();
 }
 
-TEST_F(SpecWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
+TEST_F(DetailsWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
 {
     QListWidget list;
     list.addItem(QStringLiteral("1,Grit,2,0"));
@@ -135,13 +137,13 @@ TEST_F(SpecWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
     const auto clickHeader = [](StringGrid* grid) {
         QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     };
-    modals.Expect<TForm8>("Form8", [&](TForm8& form) { clickHeader(form.Grid()); });
-    windows.Others().Form8.ShowFor(list, at);
-    modals.Expect<TForm9>("Form9", [&](TForm9& form) { clickHeader(form.Grid()); });
-    windows.Others().Form9.ShowFor(list, at, 2);
+    modals.Expect<WeaponDetailsWindow>("WeaponDetailsWindow", [&](WeaponDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
+    windows.Others().weaponDetails.ShowFor(list, at);
+    modals.Expect<AbilityDetailsWindow>("AbilityDetailsWindow", [&](AbilityDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
+    windows.Others().abilityDetails.ShowFor(list, at, 2);
 }
 
-TEST_F(SpecWindowsTest, TheWindowOpensBesideThePointer)
+TEST_F(DetailsWindowsTest, TheWindowOpensBesideThePointer)
 {
     QListWidget list;
     list.addItem(QStringLiteral("Knife,3"));
@@ -149,12 +151,12 @@ TEST_F(SpecWindowsTest, TheWindowOpensBesideThePointer)
     list.move(50, 60);
     list.show();
     const QPoint at = list.visualItemRect(list.item(0)).center();
-    modals.Expect<TForm8>("Form8", [&](TForm8& form) {
+    modals.Expect<WeaponDetailsWindow>("WeaponDetailsWindow", [&](WeaponDetailsWindow& form) {
         const QPoint pointer = list.viewport()->mapToGlobal(at);
-        EXPECT_EQ(form.pos(), SpecificationWindowPosition(pointer, form.screen()->geometry()));
+        EXPECT_EQ(form.pos(), DetailsWindowPosition(pointer, form.screen()->geometry()));
         form.accept();
     });
-    windows.Others().Form8.ShowFor(list, at);
+    windows.Others().weaponDetails.ShowFor(list, at);
 }
 
 } // namespace

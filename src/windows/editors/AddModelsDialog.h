@@ -11,25 +11,25 @@ class QSlider;
 
 namespace evenmarch {
 
-class TForm3;
+class SquadEditor;
 
 // The add-models dialog: one catalogue entry of the current troop type and a number of its models,
 // within the entry's limits and the models the squad already holds, added as one line or as one
 // line per model.
-class TForm5 : public QDialog {
+class AddModelsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm5(TForm3& squadEditor, QWidget* parent = nullptr);
+    explicit AddModelsDialog(SquadEditor& squadEditor, QWidget* parent = nullptr);
 
     // The most models one line can hold: a line keeps its count in one byte.
     static constexpr int kMostModelsPerLine = 255;
 
     // Handlers.
-    void FormActivate();
-    void CoolListBox1Click();
-    void TrackBar1Change(int position);
-    void BitBtn1Click();
+    void onShown();
+    void onEntrySelected();
+    void onCountChanged(int position);
+    void onOkClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,20 +37,20 @@ protected:
 private:
     void SetLimits();
 
-    TForm3& squadEditor_;
+    SquadEditor& squadEditor_;
     int chosenEntry_ = 0;   // catalogue index, 0 for none
 
-    QLabel* CoolLabel1;
-    QListWidget* CoolListBox1;
-    QSlider* TrackBar1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Panel1;
-    QGroupBox* CoolCheckRadioGroup1;
-    QRadioButton* sameCharacteristics_;
-    QRadioButton* differentCharacteristics_;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    QLabel* entriesCaption;
+    QListWidget* entryList;
+    QSlider* countSlider;
+    QLabel* minimumLabel;
+    QLabel* maximumLabel;
+    QLabel* countLabel;
+    QGroupBox* linesGroup;
+    QRadioButton* sameCharacteristicsButton;
+    QRadioButton* differentCharacteristicsButton;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
 };
 
 } // namespace evenmarch

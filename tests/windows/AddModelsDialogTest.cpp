@@ -3,7 +3,7 @@
 namespace evenmarch {
 namespace {
 
-class AddModelsTest : public EditorsTest {
+class AddModelsDialogTest : public EditorsTest {
 protected:
     struct Limits {
         QString minimum;
@@ -13,40 +13,40 @@ protected:
         bool radioEnabled;
     };
 
-    static Limits Read(TForm5& form)
+    static Limits Read(AddModelsDialog& form)
     {
-        return {Text(form, "Label1"), Text(form, "Label2"), Text(form, "Panel1"), Find<QSlider>(form, "TrackBar1")->value(),
-            Find<QWidget>(form, "CoolCheckRadioGroup1")->isEnabled()};
+        return {Text(form, "minimumLabel"), Text(form, "maximumLabel"), Text(form, "countLabel"), Find<QSlider>(form, "countSlider")->value(),
+            Find<QWidget>(form, "linesGroup")->isEnabled()};
     }
 
     // Opens the add-models dialog in a new Troops squad that already holds the given lines.
-    void InAddModels(const std::vector<std::pair<QString, int>>& held, std::function<void(TForm5&)> action)
+    void InAddModels(const std::vector<std::pair<QString, int>>& held, std::function<void(AddModelsDialog&)> action)
     {
-        modals.Expect<TForm2>("Form2", [=](TForm2& unit) {
-            modals.Expect<TForm3>("Form3", [=](TForm3& squad) {
+        modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
+            modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& squad) {
                 for (const auto& [entry, count] : held) {
                     ScriptAddModels(entry, count, count == 1);
-                    Click(squad, "CoolBtn1");
+                    Click(squad, "addModelsButton");
                 }
-                modals.Expect<TForm5>("Form5", action);
-                Click(squad, "CoolBtn1");
-                Click(squad, "BitBtn2");
+                modals.Expect<AddModelsDialog>("AddModelsDialog", action);
+                Click(squad, "addModelsButton");
+                Click(squad, "cancelButton");
             });
-            Click(unit, "CoolBtn1");
-            Click(unit, "BitBtn2");
+            Click(unit, "addSquadButton");
+            Click(unit, "cancelButton");
         });
         Find<QAction>(windows.Form1, "Troop1")->trigger();
     }
 };
 
-TEST_F(AddModelsTest, ListsTheTroopTypesEntriesAndStartsDisabled)
+TEST_F(AddModelsDialogTest, ListsTheTroopTypesEntriesAndStartsDisabled)
 {
-    InAddModels({}, [&](TForm5& form) {
-        EXPECT_EQ(Text(form, "CoolLabel1"), QStringLiteral("Available Models in Troops"));
-        EXPECT_EQ(Items(form, "CoolListBox1"), (std::vector<std::string>{"Trooper", "Sergeant", "Recruit", "Gunner"}));
-        EXPECT_FALSE(Find<QSlider>(form, "TrackBar1")->isEnabled());
-        EXPECT_FALSE(Find<QWidget>(form, "CoolCheckRadioGroup1")->isEnabled());
-        Click(form, "BitBtn1");   // nothing picked: nothing added
+    InAddModels({}, [&](AddModelsDialog& form) {
+        EXPECT_EQ(Text(form, "entriesCaption"), QStringLiteral("Available Models in Troops"));
+        EXPECT_EQ(Items(form, "entryList"), (std::vector<std::string>{"Trooper", "Sergeant", "Recruit", "Gunner"}));
+        EXPECT_FALSE(Find<QSlider>(form, "countSlider")->isEnabled());
+        EXPECT_FALSE(Find<QWidget>(form, "linesGroup")->isEnabled());
+        Click(form, "okButton");   // nothing picked: nothing added
     });
     EXPECT_TRUE(comVars().Units.empty());
 }
@@ -60,20 +60,20 @@ struct LimitCase {
     bool radioEnabled;
 };
 
-class AddModelsLimits : public AddModelsTest, public ::testing::WithParamInterface<LimitCase> {};
+class AddModelsLimits : public AddModelsDialogTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(AddModelsLimits, FollowTheEntryAndTheModelsAlreadyThere)
 {
     const LimitCase& limit = GetParam();
-    InAddModels(limit.held, [&](TForm5& form) {
-        ClickItem(form, "CoolListBox1", QString::fromLatin1(limit.entry));
+    InAddModels(limit.held, [&](AddModelsDialog& form) {
+        ClickItem(form, "entryList", QString::fromLatin1(limit.entry));
         const Limits shown = Read(form);
         EXPECT_EQ(shown.minimum, QString::fromLatin1(limit.minimum)) << limit.what;
         EXPECT_EQ(shown.maximum, QString::fromLatin1(limit.maximum)) << limit.what;
         EXPECT_EQ(shown.shown, QString::fromLatin1(limit.minimum)) << limit.what;
         EXPECT_EQ(shown.position, QString::fromLatin1(limit.minimum).toInt()) << limit.what;
         EXPECT_EQ(shown.radioEnabled, limit.radioEnabled) << limit.what;
-        Click(form, "BitBtn2");
+        Click(form, "cancelButton");
     });
 }
 
@@ -85,28 +85,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, AddModelsLimits,
             "Gunner", "1", "1", false},
         LimitCase{"no Max key", {}, "Recruit", "0", "0", false}));
 
-TEST_F(AddModelsTest, MovingTheBarBelowTwoResetsTheChoiceOfLines)
+TEST_F(AddModelsDialogTest, MovingTheBarBelowTwoResetsTheChoiceOfLines)
 {
-    InAddModels({}, [&](TForm5& form) {
-        ClickItem(form, "CoolListBox1", QStringLiteral("Trooper"));
-        auto* bar = Find<QSlider>(form, "TrackBar1");
+    InAddModels({}, [&](AddModelsDialog& form) {
+        ClickItem(form, "entryList", QStringLiteral("Trooper"));
+        auto* bar = Find<QSlider>(form, "countSlider");
         bar->setValue(7);
-        EXPECT_EQ(Text(form, "Panel1"), QStringLiteral("7"));
+        EXPECT_EQ(Text(form, "countLabel"), QStringLiteral("7"));
         form.findChildren<QRadioButton*>().at(1)->setChecked(true);
         bar->setRange(1, 10);
         bar->setValue(1);
-        EXPECT_FALSE(Find<QWidget>(form, "CoolCheckRadioGroup1")->isEnabled());
+        EXPECT_FALSE(Find<QWidget>(form, "linesGroup")->isEnabled());
         EXPECT_TRUE(form.findChildren<QRadioButton*>().at(0)->isChecked());
-        Click(form, "BitBtn2");
+        Click(form, "cancelButton");
     });
 }
 
-TEST_F(AddModelsTest, AddingToAnEmptySquadReplacesThePlaceholder)
+TEST_F(AddModelsDialogTest, AddingToAnEmptySquadReplacesThePlaceholder)
 {
-    InAddModels({}, [&](TForm5& form) {
-        ClickItem(form, "CoolListBox1", QStringLiteral("Trooper"));
-        Find<QSlider>(form, "TrackBar1")->setValue(4);
-        Click(form, "BitBtn1");
+    InAddModels({}, [&](AddModelsDialog& form) {
+        ClickItem(form, "entryList", QStringLiteral("Trooper"));
+        Find<QSlider>(form, "countSlider")->setValue(4);
+        Click(form, "okButton");
         const auto& models = comVars().ModelsUnderEdit;
         ASSERT_EQ(models.size(), 1u);
         EXPECT_EQ(models[0].Name, "Trooper");

@@ -1,0 +1,31 @@
+#include "AbilityDetailsWindow.h"
+
+#include "model/ComVars.h"
+#include "model/Text.h"
+#include "platform/Modal.h"
+#include "platform/StringGrid.h"
+#include "platform/TextConversion.h"
+
+#include <QListWidget>
+
+namespace evenmarch {
+
+AbilityDetailsWindow::AbilityDetailsWindow(QWidget* parent)
+    : DetailsWindow(parent, QStringLiteral("AbilityDetailsWindow"), QStringLiteral("Special Ability Specification"), QSize(535, 52),
+        {166, 332})
+{
+}
+
+void AbilityDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point, int nameField)
+{
+    const QListWidgetItem* item = ItemAndPlace(list, point);
+    if (!item)
+        return;
+    SetHeaders({"Name", "Description"});
+    const std::string name = NameField(*item, nameField);
+    detailsGrid->SetCell(0, 1, ToQt(name));
+    detailsGrid->SetCell(1, 1, ToQt(ExtractField(FindSpecLine(comVars().SpecialSpecLines, name), 2)));
+    ShowModal(*this);
+}
+
+} // namespace evenmarch

@@ -1,0 +1,37 @@
+#include "WeaponDetailsWindow.h"
+
+#include "model/ComVars.h"
+#include "model/Text.h"
+#include "platform/Modal.h"
+#include "platform/StringGrid.h"
+#include "platform/TextConversion.h"
+
+#include <QListWidget>
+
+namespace evenmarch {
+
+WeaponDetailsWindow::WeaponDetailsWindow(QWidget* parent)
+    : DetailsWindow(parent, QStringLiteral("WeaponDetailsWindow"), QStringLiteral("Weapon Specifications"), QSize(520, 52),
+        {134, 23, 22, 20, 84, 212})
+{
+}
+
+void WeaponDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
+{
+    const QListWidgetItem* item = ItemAndPlace(list, point);
+    if (!item)
+        return;
+    SetHeaders({"Name", "R", "S", "AP", "Type", "Description"});
+    detailsGrid->SetCell(0, 1, ToQt(ExtractField(FromQt(item->text()), 1)));
+    const std::string_view line = FindSpecLine(comVars().WeaponSpecLines, NameField(*item, 1));
+    for (int column = 1; column <= 5; ++column)
+        detailsGrid->SetCell(column, 1, ToQt(ExtractField(line, column + 1)));
+    ShowModal(*this);
+}
+
+void WeaponDetailsWindow::GridClicked()
+{
+    detailsGrid->SetCol(0);
+}
+
+} // namespace evenmarch
