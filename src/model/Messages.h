@@ -8,6 +8,8 @@
 // Every text the program shows in a message box, kept in one place so the windows and the
 // command-line tool say the same words. "\r" starts a new line in the box. Text taken from a file
 // is shown escaped (EscapedForMessage).
+// The misspellings in them ("choosen", "then" for "than", "race in not") are deliberate: they are
+// the program's established texts, so leave them as they are.
 namespace evenmarch::messages {
 
 inline constexpr const char* kNotADatafile =
