@@ -101,6 +101,11 @@ inline std::string NotASize(const std::string& field)
 {
     return "The " + field + " must be a whole number of 0 or more.";
 }
+// A text field holding more than a template file can read back.
+inline std::string TextTooLong(const std::string& field, std::size_t limit)
+{
+    return "The " + field + " may be at most " + std::to_string(limit) + " characters long.";
+}
 
 // Printing
 inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";

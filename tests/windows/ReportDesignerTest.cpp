@@ -745,6 +745,40 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
     });
 }
 
+TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTheField)
+{
+    const std::string file = QDir(folder.path()).filePath(QStringLiteral("longest.evr")).toStdString();
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Body, {10, 10});
+        RepRec& label = comVars().Template.BodyLabels.back();
+        const RepRec before = label;
+        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
+            Line(dialog, "labelTextEdit")->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength) + 1, QLatin1Char('x')));
+            dialogs.ExpectError(messages::TextTooLong("Label", kMaxLabelTextLength));
+            Click(dialog, "okButton");
+            EXPECT_TRUE(dialog.isVisible());
+            Click(dialog, "cancelButton");
+        });
+        Command(designer, "labelPropertiesAction");
+        EXPECT_EQ(label, before);
+
+        // The longest text a template holds is taken, saved and read back.
+        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
+            Line(dialog, "labelTextEdit")->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength), QLatin1Char('x')));
+            Click(dialog, "okButton");
+        });
+        Command(designer, "labelPropertiesAction");
+        ASSERT_EQ(label.Text.size(), kMaxLabelTextLength);
+        dialogs.ExpectSaveFile(file);
+        Find<QToolButton>(designer, "saveTemplateButton")->click();
+        dialogs.ExpectOpenFile(file);
+        Find<QToolButton>(designer, "loadTemplateButton")->click();
+        ASSERT_EQ(Labels(Band::Body).size(), 1u);
+        EXPECT_EQ(Labels(Band::Body)[0].Text, std::string(kMaxLabelTextLength, 'x'));
+    });
+}
+
 TEST_F(LabelPropertiesDialogTest, TheDialogKeepsItsSizeFromOpeningToOpening)
 {
     InDesigner([&](ReportDesigner& designer) {

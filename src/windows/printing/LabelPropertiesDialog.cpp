@@ -14,6 +14,7 @@
 #include "platform/TextConversion.h"
 #include "report/DesignerGeometry.h"
 #include "report/PrintEngine.h"
+#include "report/TemplateFile.h"
 #include "windows/WindowLook.h"
 
 #include <QCheckBox>
@@ -352,13 +353,23 @@ bool LabelPropertiesDialog::SizesAccepted(std::initializer_list<std::pair<QWidge
     return true;
 }
 
+bool LabelPropertiesDialog::TextAccepted()
+{
+    // A longer text would be saved into a template that could not be read again.
+    if (FromQt(labelTextEdit->text()).size() <= kMaxLabelTextLength)
+        return true;
+    dialogs().ErrorBox(messages::TextTooLong("Label", kMaxLabelTextLength));
+    labelTextEdit->setFocus();
+    return false;
+}
+
 void LabelPropertiesDialog::onOkClicked()
 {
     if (!label_) {
         accept();
         return;
     }
-    if (!SizesAccepted({{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}))
+    if (!TextAccepted() || !SizesAccepted({{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}))
         return;
     RepRec& label = *label_;
     label.Text = FromQt(labelTextEdit->text());
