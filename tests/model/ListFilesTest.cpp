@@ -163,11 +163,13 @@ TEST(Windows1252Files, AListKeepsEveryByteOfItsNamesWhenSavedAndReopened)
     ReadDatafile(vars, *datafile.file);
     EXPECT_EQ(vars.RaceName, "Gr\xfcnwald Wardens");
     EXPECT_EQ(vars.Entry(1).Name, "Hauptmann M\xfcller");
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
 
     const FileText list = ReadWholeFile(folder + "/gruenwald.evl", kMaxListFileSize);
     ASSERT_FALSE(list.error);
     ASSERT_EQ(ReadArmyList(list.text, vars, "gruenwald.evl").status, ArmyListRead::Status::Read);
     ASSERT_EQ(vars.Units.size(), 2u);
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
     EXPECT_EQ(vars.Units[0].Name, "M\xfcllers Stab");
     EXPECT_EQ(vars.Units[0].Squads[0].Models[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
     EXPECT_EQ(ArmyListText(vars.RaceName, vars.Units), list.text);
