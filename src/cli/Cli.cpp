@@ -12,6 +12,9 @@
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <optional>
 
@@ -32,28 +35,30 @@ void PrintListText(std::ostream& out, const char* title, const OptionalSortedLis
         return;
     out << "  " << title << ":\n";
     for (const std::string& line : *list)
-        out << "    " << line << '\n';
+        out << "    " << Shown(line) << '\n';
 }
 
 void PrintCatalogueText(std::ostream& out, const ComVars& vars)
 {
-    out << "Race: " << vars.RaceName << "\nUnit word: " << vars.UnitWord << "\nSquad word: " << vars.SquadWord << '\n';
+    out << "Race: " << Shown(vars.RaceName) << "\nUnit word: " << Shown(vars.UnitWord)
+        << "\nSquad word: " << Shown(vars.SquadWord) << '\n';
     out << "Weapon specifications:\n";
     for (const std::string& line : vars.WeaponSpecLines)
-        out << "  " << line << '\n';
+        out << "  " << Shown(line) << '\n';
     out << "Special ability specifications:\n";
     for (const std::string& line : vars.SpecialSpecLines)
-        out << "  " << line << '\n';
+        out << "  " << Shown(line) << '\n';
     for (int index = 1; index <= ComVars::kCatalogueSize; ++index) {
         const AllModelRec& entry = vars.Entry(index);
         if (entry.Name.empty())
             continue;
-        out << "Entry " << index << ": " << entry.Name << " (" << entry.TroopType << ")\n"
-            << "  Points: " << entry.Points << "  Models: " << entry.MinModels << " to " << entry.MaxModels
+        out << "Entry " << index << ": " << Shown(entry.Name) << " (" << Shown(entry.TroopType) << ")\n"
+            << "  Points: " << Shown(entry.Points) << "  Models: " << entry.MinModels << " to " << entry.MaxModels
             << "  Weapons: " << int{entry.WeaponCapacity} << "  Abilities: " << int{entry.AbilityLimit} << '\n'
-            << "  Characteristics: " << entry.Chars << '\n';
+            << "  Characteristics: " << Shown(entry.Chars) << '\n';
         if (!entry.FrontArmour.empty() || !entry.SideArmour.empty() || !entry.RearArmour.empty())
-            out << "  Armour: " << entry.FrontArmour << " / " << entry.SideArmour << " / " << entry.RearArmour << '\n';
+            out << "  Armour: " << Shown(entry.FrontArmour) << " / " << Shown(entry.SideArmour) << " / "
+                << Shown(entry.RearArmour) << '\n';
         PrintListText(out, "Standard weapons", entry.StandardWeapons);
         PrintListText(out, "Replace weapons", entry.ReplaceWeapons);
         PrintListText(out, "Additional weapons", entry.AdditionalWeapons);
@@ -63,88 +68,80 @@ void PrintCatalogueText(std::ostream& out, const ComVars& vars)
 
 void PrintCatalogueJson(std::ostream& out, const ComVars& vars)
 {
-    out << "{\"race\":" << JsonString(vars.RaceName) << ",\"unitWord\":" << JsonString(vars.UnitWord)
-        << ",\"squadWord\":" << JsonString(vars.SquadWord) << ",\"weaponSpecs\":" << JsonList(vars.WeaponSpecLines)
-        << ",\"specialSpecs\":" << JsonList(vars.SpecialSpecLines) << ",\"entries\":[";
-    bool first = true;
+    QJsonArray entries;
     for (int index = 1; index <= ComVars::kCatalogueSize; ++index) {
         const AllModelRec& entry = vars.Entry(index);
         if (entry.Name.empty())
             continue;
-        out << (first ? "" : ",") << "{\"index\":" << index << ",\"name\":" << JsonString(entry.Name)
-            << ",\"points\":" << JsonString(entry.Points) << ",\"troopType\":" << JsonString(entry.TroopType)
-            << ",\"minModels\":" << entry.MinModels << ",\"maxModels\":" << entry.MaxModels
-            << ",\"frontArmour\":" << JsonString(entry.FrontArmour) << ",\"sideArmour\":" << JsonString(entry.SideArmour)
-            << ",\"rearArmour\":" << JsonString(entry.RearArmour) << ",\"chars\":" << JsonString(entry.Chars)
-            << ",\"weaponCapacity\":" << int{entry.WeaponCapacity} << ",\"abilityLimit\":" << int{entry.AbilityLimit}
-            << ",\"specialsText\":" << JsonString(entry.SpecialsText)
-            << ",\"standardWeapons\":" << JsonList(Lines(entry.StandardWeapons))
-            << ",\"replaceWeapons\":" << JsonList(Lines(entry.ReplaceWeapons))
-            << ",\"additionalWeapons\":" << JsonList(Lines(entry.AdditionalWeapons))
-            << ",\"specialAbilities\":" << JsonList(Lines(entry.SpecialAbilities)) << '}';
-        first = false;
+        entries.append(JsonObject({{"index", index}, {"name", JsonText(entry.Name)}, {"points", JsonText(entry.Points)},
+            {"troopType", JsonText(entry.TroopType)}, {"minModels", entry.MinModels}, {"maxModels", entry.MaxModels},
+            {"frontArmour", JsonText(entry.FrontArmour)}, {"sideArmour", JsonText(entry.SideArmour)},
+            {"rearArmour", JsonText(entry.RearArmour)}, {"chars", JsonText(entry.Chars)},
+            {"weaponCapacity", int{entry.WeaponCapacity}}, {"abilityLimit", int{entry.AbilityLimit}},
+            {"specialsText", JsonText(entry.SpecialsText)}, {"standardWeapons", JsonList(Lines(entry.StandardWeapons))},
+            {"replaceWeapons", JsonList(Lines(entry.ReplaceWeapons))},
+            {"additionalWeapons", JsonList(Lines(entry.AdditionalWeapons))},
+            {"specialAbilities", JsonList(Lines(entry.SpecialAbilities))}}));
     }
-    out << "]}\n";
+    WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"unitWord", JsonText(vars.UnitWord)},
+        {"squadWord", JsonText(vars.SquadWord)}, {"weaponSpecs", JsonList(vars.WeaponSpecLines)},
+        {"specialSpecs", JsonList(vars.SpecialSpecLines)}, {"entries", entries}}));
 }
 
 void PrintSummaryText(std::ostream& out, const ComVars& vars)
 {
     const auto totals = TroopTypeTotals(vars.Units);
-    out << "Race: " << vars.RaceName << "\nArmy total: " << ArmyTotal(totals) << '\n';
+    out << "Race: " << Shown(vars.RaceName) << "\nArmy total: " << ArmyTotal(totals) << '\n';
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         out << kTroopTypes[t].code << ' ' << kTroopTypes[t].plural << ": " << totals[t] << '\n';
         for (const UnitRec& unit : vars.Units) {
             if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
-                out << "  " << unit.Name << "  " << unit.Points << "  " << UnitContentText(unit) << '\n';
+                out << "  " << Shown(unit.Name) << "  " << unit.Points << "  " << Shown(UnitContentText(unit)) << '\n';
         }
     }
 }
 
-void PrintModelJson(std::ostream& out, const ModelRec& model)
+QJsonObject ModelJson(const ModelRec& model)
 {
-    out << "{\"name\":" << JsonString(model.Name) << ",\"count\":" << int{model.Count} << ",\"points\":" << model.Points
-        << ",\"frontArmour\":" << JsonString(model.FrontArmour) << ",\"sideArmour\":" << JsonString(model.SideArmour)
-        << ",\"rearArmour\":" << JsonString(model.RearArmour) << ",\"chars\":" << JsonString(model.Chars)
-        << ",\"standardWeapons\":" << JsonList(model.StandardWeapons)
-        << ",\"replaceWeapons\":" << JsonList(model.ReplaceWeapons)
-        << ",\"additionalWeapons\":" << JsonList(model.AdditionalWeapons)
-        << ",\"specialAbilities\":" << JsonList(model.SpecialAbilities) << '}';
+    return JsonObject({{"name", JsonText(model.Name)}, {"count", int{model.Count}}, {"points", model.Points},
+        {"frontArmour", JsonText(model.FrontArmour)}, {"sideArmour", JsonText(model.SideArmour)},
+        {"rearArmour", JsonText(model.RearArmour)}, {"chars", JsonText(model.Chars)},
+        {"standardWeapons", JsonList(model.StandardWeapons)}, {"replaceWeapons", JsonList(model.ReplaceWeapons)},
+        {"additionalWeapons", JsonList(model.AdditionalWeapons)}, {"specialAbilities", JsonList(model.SpecialAbilities)}});
+}
+
+QJsonObject UnitJson(const UnitRec& unit)
+{
+    QJsonArray squads;
+    for (const SquadRec& squad : unit.Squads) {
+        QJsonArray models;
+        for (const ModelRec& model : squad.Models)
+            models.append(ModelJson(model));
+        squads.append(JsonObject({{"name", JsonText(squad.Name)}, {"modelCount", squad.ModelCount},
+            {"points", squad.Points}, {"models", models}}));
+    }
+    return JsonObject({{"troopType", JsonText(unit.TroopType)}, {"name", JsonText(unit.Name)}, {"points", unit.Points},
+        {"squads", squads}});
 }
 
 void PrintSummaryJson(std::ostream& out, const ComVars& vars)
 {
     const auto totals = TroopTypeTotals(vars.Units);
-    out << "{\"race\":" << JsonString(vars.RaceName) << ",\"armyTotal\":" << ArmyTotal(totals) << ",\"troopTypes\":{";
+    QJsonObject troopTypes;
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
-        out << (t ? "," : "") << '"' << kTroopTypes[t].code << "\":{\"total\":" << totals[t] << ",\"units\":[";
-        bool first = true;
+        QJsonArray units;
         for (const UnitRec& unit : vars.Units) {
-            if (!IsListedUnit(unit) || unit.TroopType != kTroopTypes[t].code)
-                continue;
-            out << (first ? "" : ",") << "{\"name\":" << JsonString(unit.Name) << ",\"points\":" << unit.Points
-                << ",\"content\":" << JsonString(UnitContentText(unit)) << '}';
-            first = false;
+            if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
+                units.append(JsonObject({{"name", JsonText(unit.Name)}, {"points", unit.Points},
+                    {"content", JsonText(UnitContentText(unit))}}));
         }
-        out << "]}";
+        troopTypes.insert(QLatin1String(kTroopTypes[t].code), JsonObject({{"total", totals[t]}, {"units", units}}));
     }
-    out << "},\"units\":[";
-    for (std::size_t u = 0; u < vars.Units.size(); ++u) {
-        const UnitRec& unit = vars.Units[u];
-        out << (u ? "," : "") << "{\"troopType\":" << JsonString(unit.TroopType) << ",\"name\":" << JsonString(unit.Name)
-            << ",\"points\":" << unit.Points << ",\"squads\":[";
-        for (std::size_t s = 0; s < unit.Squads.size(); ++s) {
-            const SquadRec& squad = unit.Squads[s];
-            out << (s ? "," : "") << "{\"name\":" << JsonString(squad.Name) << ",\"modelCount\":" << squad.ModelCount
-                << ",\"points\":" << squad.Points << ",\"models\":[";
-            for (std::size_t m = 0; m < squad.Models.size(); ++m) {
-                out << (m ? "," : "");
-                PrintModelJson(out, squad.Models[m]);
-            }
-            out << "]}";
-        }
-        out << "]}";
-    }
-    out << "]}\n";
+    QJsonArray units;
+    for (const UnitRec& unit : vars.Units)
+        units.append(UnitJson(unit));
+    WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", ArmyTotal(totals)},
+        {"troopTypes", troopTypes}, {"units", units}}));
 }
 
 int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)

@@ -3,6 +3,8 @@
 #include "Json.h"
 #include "model/DatafileCheck.h"
 
+#include <QJsonArray>
+
 namespace evenmarch::cli {
 
 namespace {
@@ -10,20 +12,18 @@ namespace {
 void PrintProblemsText(std::ostream& out, const std::string& path, const std::vector<DatafileProblem>& problems)
 {
     for (const DatafileProblem& problem : problems)
-        out << path << ':' << problem.line << ": " << ProblemKindName(problem.kind) << ": " << problem.text << '\n';
+        out << path << ':' << problem.line << ": " << ProblemKindName(problem.kind) << ": " << Shown(problem.text) << '\n';
 }
 
 void PrintProblemsJson(std::ostream& out, const std::vector<DatafileProblem>& problems)
 {
-    out << "{\"problems\":[";
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        const DatafileProblem& problem = problems[i];
-        out << (i ? "," : "") << "{\"line\":" << problem.line << ",\"section\":" << JsonString(problem.section)
-            << ",\"key\":" << (problem.key ? JsonString(*problem.key) : std::string("null"))
-            << ",\"kind\":" << JsonString(std::string(ProblemKindName(problem.kind)))
-            << ",\"text\":" << JsonString(problem.text) << '}';
+    QJsonArray list;
+    for (const DatafileProblem& problem : problems) {
+        list.append(JsonObject({{"line", problem.line}, {"section", JsonText(problem.section)},
+            {"key", problem.key ? JsonText(*problem.key) : QJsonValue(QJsonValue::Null)},
+            {"kind", QLatin1String(ProblemKindName(problem.kind))}, {"text", JsonText(problem.text)}}));
     }
-    out << "]}\n";
+    WriteJsonLine(out, JsonObject({{"problems", list}}));
 }
 
 } // namespace

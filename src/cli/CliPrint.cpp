@@ -11,6 +11,8 @@
 #include "report/TemplateFile.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -58,24 +60,21 @@ public:
         int originX, int originY) override
     {
         const char* letter = band == Band::Header ? "H" : band == Band::Body ? "B" : "F";
-        out_ << "{\"page\":" << page_ << ",\"band\":\"" << letter << "\",\"text\":" << JsonString(text);
+        QJsonObject label = JsonObject({{"page", page_}, {"band", QLatin1String(letter)}, {"text", JsonText(text)},
+            {"inner", Rect(inner)}, {"origin", QJsonArray{originX, originY}}});
         if (outer)
-            out_ << ",\"outer\":" << Rect(*outer);
-        out_ << ",\"inner\":" << Rect(inner) << ",\"origin\":[" << originX << ',' << originY << "]}\n";
+            label.insert(QLatin1String("outer"), Rect(*outer));
+        WriteJsonLine(out_, label);
     }
 
     void PageFed(int page) override
     {
         page_ = page;
-        out_ << "{\"newPage\":" << page << "}\n";
+        WriteJsonLine(out_, JsonObject({{"newPage", page}}));
     }
 
 private:
-    static std::string Rect(const DeviceRect& r)
-    {
-        return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + ","
-            + std::to_string(r.bottom) + "]";
-    }
+    static QJsonArray Rect(const DeviceRect& r) { return QJsonArray{r.left, r.top, r.right, r.bottom}; }
 
     std::ostream& out_;
     int page_ = 1;
@@ -128,6 +127,9 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (wantedUnit) {
         vars.CurrentTroopType = wantedUnit->first;
         unit = vars.FindUnit(wantedUnit->second);
+        // The name as typed on the command line, as it would be written into the list.
+        if (!unit)
+            unit = vars.FindUnit(FromQt(QString::fromLocal8Bit(wantedUnit->second.c_str()), vars.ListEncoding()));
         if (!unit)
             return Refuse(err, messages::UnitNotFound(TroopWordWithoutBlank(wantedUnit->first), wantedUnit->second));
     } else if (vars.Units.empty()) {

@@ -4,6 +4,7 @@
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "platform/TextConversion.h"
 
 #include <algorithm>
 
@@ -52,6 +53,11 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
         }
     }
     return split;
+}
+
+std::string Shown(const std::string& bytes)
+{
+    return ToQt(bytes).toStdString();
 }
 
 int Refuse(std::ostream& err, std::string message)

@@ -1,18 +1,27 @@
 #pragma once
 
-#include <cstdint>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace evenmarch::cli {
 
-// A JSON string literal. Texts are the files' 8-bit bytes: valid UTF-8 passes through, any other
-// byte is taken as Latin-1, so the output is always valid JSON.
-std::string JsonString(const std::string& text);
+// An object of the members given, their names in ASCII.
+QJsonObject JsonObject(std::initializer_list<std::pair<const char*, QJsonValue>> members);
 
-// A list as an array of strings, or null when the list is none.
-std::string JsonList(const std::optional<std::vector<std::string>>& list);
+// A text from a file, decoded as the windows show it.
+QJsonValue JsonText(const std::string& bytes);
+
+// A list as an array of texts, or null when the list is none.
+QJsonValue JsonList(const std::optional<std::vector<std::string>>& list);
+
+// The object on one line.
+void WriteJsonLine(std::ostream& out, const QJsonObject& object);
 
 } // namespace evenmarch::cli

@@ -19,6 +19,8 @@ void ComVars::Reset()
     WeaponSpecLines.clear();
     SpecialSpecLines.clear();
     Units.clear();
+    DatafileEncoding = TextEncoding::Utf8;
+    ListFileEncoding.reset();
     CurrentTroopType.clear();
     SelectedUnitName.clear();
     WorkingUnit.reset();
@@ -96,6 +98,7 @@ void ComVars::ClearArmyList()
     WorkingUnit.reset();
     ListModified = false;
     ListFileName.clear();
+    ListFileEncoding.reset();
 }
 
 ComVars& comVars()

@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "Template.h"
+#include "TextEncoding.h"
 
 #include <array>
 #include <optional>
@@ -54,6 +55,15 @@ public:
 
     // Army list, in the order units were added or read
     std::vector<UnitRec> Units;
+
+    // Names stay the files' bytes; what the user types is written in the encoding of the file it
+    // goes into. A list copies its names from the race datafile, so a new list, or one whose
+    // bytes show no encoding (ASCII alone), takes the datafile's; a template likewise, so that
+    // one player's files keep to one encoding.
+    TextEncoding DatafileEncoding = TextEncoding::Utf8;
+    std::optional<TextEncoding> ListFileEncoding;   // what the open list file's bytes show
+    TextEncoding ListEncoding() const { return ListFileEncoding.value_or(DatafileEncoding); }
+    TextEncoding TemplateEncoding() const { return Template.FileEncoding.value_or(DatafileEncoding); }
 
     // Shared state
     std::string CurrentTroopType;

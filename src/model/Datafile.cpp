@@ -101,6 +101,8 @@ OpenedDatafile OpenDatafileOrRefusal(const std::string& path)
 void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection)
 {
     vars.ClearCatalogue();
+    // Nothing is written back into a datafile; its encoding is what a new list of the race takes.
+    vars.DatafileEncoding = EncodingShownBy(file.Text()).value_or(TextEncoding::Utf8);
     using namespace datafile;
     vars.RaceName = file.ReadString(kRaceSection, "Name", "");
     vars.UnitWord = file.ReadString(kRaceSection, "UnitName", "Unit");

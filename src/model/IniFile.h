@@ -89,6 +89,9 @@ public:
     };
     LineNumbers CountLines() const { return LineNumbers(*text_); }
 
+    // The whole text as read.
+    std::string_view Text() const { return *text_; }
+
 private:
     std::shared_ptr<const std::string> text_;
     std::vector<std::string> sectionNames_;

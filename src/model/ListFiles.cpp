@@ -40,6 +40,7 @@ ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::strin
         return {ArmyListRead::Status::NoUnitReadable, {}};
     vars.ClearArmyList();
     vars.ListFileName = fileName;
+    vars.ListFileEncoding = EncodingShownBy(text);
     vars.Units = std::move(units);
     vars.CurrentTroopType = std::move(currentTroopType);
     return result;

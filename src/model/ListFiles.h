@@ -29,7 +29,7 @@ struct ArmyListRead {
 
 // Checks the race and version lines; when both pass, no unit block is cut short and the file holds
 // either no block or at least one readable unit, replaces the army list with the file's units
-// (ListFileName becomes fileName). Otherwise nothing changes.
+// (ListFileName becomes fileName, ListFileEncoding what the text shows). Otherwise nothing changes.
 ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName);
 
 // A troop file: the race line and one unit block.

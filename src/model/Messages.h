@@ -8,6 +8,8 @@
 // Every text the program shows in a message box, kept in one place so the windows and the
 // command-line tool say the same words. "\r" starts a new line in the box. Text taken from a file
 // is shown escaped (EscapedForMessage).
+// The misspellings in them ("choosen", "then" for "than", "race in not") are deliberate: they are
+// the program's established texts, so leave them as they are.
 namespace evenmarch::messages {
 
 inline constexpr const char* kNotADatafile =
@@ -98,6 +100,11 @@ inline std::string UnknownTroopTypeInList(const std::string& troopType)
 inline std::string NotASize(const std::string& field)
 {
     return "The " + field + " must be a whole number of 0 or more.";
+}
+// A text field holding more than a template file can read back.
+inline std::string TextTooLong(const std::string& field, std::size_t limit)
+{
+    return "The " + field + " may be at most " + std::to_string(limit) + " characters long.";
 }
 
 // Printing

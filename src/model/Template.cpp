@@ -29,6 +29,7 @@ void TemplateModel::ClearTemplate()
     HeaderLabels.clear();
     BodyLabels.clear();
     FooterLabels.clear();
+    FileEncoding.reset();
 }
 
 const std::array<VariableInfo, kVariableCount> kVariables{{

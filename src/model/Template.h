@@ -1,7 +1,10 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,12 +62,14 @@ struct TemplateModel {
     std::int32_t FooterSpan = 0;
     std::int32_t FooterBottom = 0;
     RepRec DefaultLabel;
+    // What the bytes of the file it was read from show; none for a new template.
+    std::optional<TextEncoding> FileEncoding;
 
     std::vector<RepRec>& Labels(Band band);
     const std::vector<RepRec>& Labels(Band band) const;
 
-    // Removes every label of the three bands; the page break, the footer measures and the
-    // defaults stay.
+    // Removes every label of the three bands and forgets the file's encoding (a new template);
+    // the page break, the footer measures and the defaults stay.
     void ClearTemplate();
 };
 

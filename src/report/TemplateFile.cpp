@@ -145,6 +145,7 @@ TemplateRead ReadTemplateText(std::string_view text, TemplateModel& model)
     model.PageBreakOn = read.PageBreakOn;
     model.FooterSpan = read.FooterSpan;
     model.FooterBottom = read.FooterBottom;
+    model.FileEncoding = EncodingShownBy(text);
     return {};
 }
 

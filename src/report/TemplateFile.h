@@ -38,9 +38,10 @@ struct TemplateRead {
     explicit operator bool() const { return status != Status::Refused; }
 };
 
-// Replaces the template's labels with those of the text and computes the footer measures. A text
-// whose first line is not the header line gives an empty template and leaves the page break and the
-// footer measures as they were. A label text longer than kMaxLabelTextLength is refused.
+// Replaces the template's labels with those of the text, computes the footer measures and keeps
+// the encoding the text shows. A text whose first line is not the header line gives an empty
+// template and leaves the page break and the footer measures as they were. A label text longer
+// than kMaxLabelTextLength is refused.
 TemplateRead ReadTemplateText(std::string_view text, TemplateModel& model);
 
 // Reads a template file; refused when the file cannot be read, is not a regular file, is larger

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "about/About.h"
+#include "about/AboutBox.h"
 #include "editors/AbilityDetailsWindow.h"
 #include "editors/AddModelsDialog.h"
 #include "editors/SquadEditor.h"
 #include "editors/UnitEditor.h"
 #include "editors/WeaponDetailsWindow.h"
 #include "main/Main.h"
-#include "report/LabelProps.h"
-#include "report/Preview.h"
-#include "report/Print.h"
-#include "report/Report.h"
+#include "printing/LabelPropertiesDialog.h"
+#include "printing/PrintPreview.h"
+#include "printing/PrintingDialog.h"
+#include "printing/ReportDesigner.h"
 
 #include <QObject>
 
@@ -28,11 +28,11 @@ struct OtherWindows {
     UnitEditor unitEditor;
     SquadEditor squadEditor;
     AddModelsDialog addModelsDialog;
-    TForm6 Form6;
-    TForm7 Form7;
-    TForm11 Form11;
-    TForm12 Form12;
-    TForm10 Form10;
+    PrintingDialog Form6;
+    AboutBox Form7;
+    LabelPropertiesDialog Form11;
+    PrintPreview Form12;
+    ReportDesigner Form10;
     WeaponDetailsWindow weaponDetails;
     AbilityDetailsWindow abilityDetails;
 };

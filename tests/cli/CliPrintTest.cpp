@@ -1,7 +1,9 @@
+#include "CanonicalJson.h"
 #include "Cli.h"
 #include "model/Messages.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -126,7 +128,11 @@ TEST_F(CliPrintTest, TheOrderTheUnitAndTheResolutionCanBeChosen)
     std::ifstream in(Path("b.jsonl"));
     std::string first;
     std::getline(in, first);
-    EXPECT_NE(first.find("\"text\":\"Ashen Concord\",\"inner\":[46,46,"), std::string::npos) << first;
+    const QJsonObject label = testing::ParsedJson(first);
+    EXPECT_EQ(label.value(QStringLiteral("text")), QStringLiteral("Ashen Concord")) << first;
+    const QJsonArray inner = label.value(QStringLiteral("inner")).toArray();
+    EXPECT_EQ(inner.at(0), 46) << first;
+    EXPECT_EQ(inner.at(1), 46) << first;
 }
 
 TEST_F(CliPrintTest, RefusalsAndWrongUsage)

@@ -4,10 +4,12 @@
 #include "model/PointsRule.h"
 #include "windows/main/Main.h"
 
+#include "CanonicalJson.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
+#include <QJsonArray>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -48,7 +50,8 @@ TEST_F(CliTest, CatalogueAsJson)
     const CliRun run = RunCli({"catalogue", kIronLegion, "--json"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
+    EXPECT_EQ(testing::CanonicalJson(run.out), testing::CanonicalJson(
         "{\"race\":\"Iron Legion\",\"unitWord\":\"Company\",\"squadWord\":\"Squad\","
         "\"weaponSpecs\":[\"Rifle,24,3,6,Rapid Fire,Standard issue\",\"Launcher,48,8,3,Heavy 1,Anti-tank\","
         "\"Flamer,6,4,5,Assault 1,Template\"],\"specialSpecs\":[\"Scouts,Deploys ahead of the army\"],\"entries\":["
@@ -60,7 +63,7 @@ TEST_F(CliTest, CatalogueAsJson)
         "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"0,0,0,0,0,0,0,0,0+\","
         "\"weaponCapacity\":1,\"abilityLimit\":1,\"specialsText\":\"1\",\"standardWeapons\":null,"
         "\"replaceWeapons\":[\"1,Rifle,Launcher,15,Flamer,6\"],\"additionalWeapons\":null,"
-        "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}\n");
+        "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
 }
 
 TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
@@ -108,16 +111,19 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
 
     const CliRun json = RunCli({"summary", kIronLegion, path, "--json"});
     EXPECT_EQ(json.status, 0);
-    EXPECT_NE(json.out.find("\"armyTotal\":245,\"troopTypes\":{\"HQ\":{\"total\":50,\"units\":[{\"name\":\"Guard\","
-                            "\"points\":50,\"content\":\"1 Command\"}]},\"EL\":{\"total\":0,\"units\":[]}"),
-        std::string::npos)
-        << json.out;
-    EXPECT_NE(json.out.find("{\"name\":\"Line\",\"modelCount\":5,\"points\":145,\"models\":[{\"name\":\"Trooper\",\"count\":5,"
-                            "\"points\":10,\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"\","
-                            "\"standardWeapons\":null,\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":null,"
-                            "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"),
-        std::string::npos)
-        << json.out;
+    const QJsonObject summary = testing::ParsedJson(json.out);
+    EXPECT_EQ(summary.value(QStringLiteral("armyTotal")), 245);
+    const QJsonObject troopTypes = summary.value(QStringLiteral("troopTypes")).toObject();
+    EXPECT_EQ(testing::CanonicalJson(troopTypes.value(QStringLiteral("HQ")).toObject()),
+        testing::CanonicalJson("{\"total\":50,\"units\":[{\"name\":\"Guard\",\"points\":50,\"content\":\"1 Command\"}]}"));
+    EXPECT_EQ(testing::CanonicalJson(troopTypes.value(QStringLiteral("EL")).toObject()),
+        testing::CanonicalJson("{\"total\":0,\"units\":[]}"));
+    const QJsonObject first = summary.value(QStringLiteral("units")).toArray().at(1).toObject();
+    EXPECT_EQ(testing::CanonicalJson(first.value(QStringLiteral("squads")).toArray().at(0).toObject()),
+        testing::CanonicalJson("{\"name\":\"Line\",\"modelCount\":5,\"points\":145,\"models\":[{\"name\":\"Trooper\",\"count\":5,"
+                               "\"points\":10,\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"\","
+                               "\"standardWeapons\":null,\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":null,"
+                               "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
 }
 
 TEST_F(CliTest, LintPrintsEveryProblemOneALineInLineOrderAndExitsWithThree)
@@ -136,7 +142,8 @@ TEST_F(CliTest, LintPrintsEveryProblemOneALineInLineOrderAndExitsWithThree)
 
     const CliRun json = RunCli({"lint", race, "--json"});
     EXPECT_EQ(json.status, 3);
-    EXPECT_EQ(json.out,
+    EXPECT_EQ(json.out.find('\n'), json.out.size() - 1);
+    EXPECT_EQ(testing::CanonicalJson(json.out), testing::CanonicalJson(
         "{\"problems\":[{\"line\":3,\"section\":\"Troop2\",\"key\":null,\"kind\":\"troop-order\","
         "\"text\":\"[Troop2] is passed over: it stands before [Troop1]\"},"
         "{\"line\":8,\"section\":\"Troop1\",\"key\":\"Type\",\"kind\":\"unknown-type\","
@@ -144,7 +151,7 @@ TEST_F(CliTest, LintPrintsEveryProblemOneALineInLineOrderAndExitsWithThree)
         "{\"line\":9,\"section\":\"Troop1\",\"key\":\"Weapon1\",\"kind\":\"missing-weapon\","
         "\"text\":\"Weapon1 names the weapon \\\"Rifle\\\", which no [WeaponSpecs] line describes\"},"
         "{\"line\":10,\"section\":\"Troop1\",\"key\":\"Min\",\"kind\":\"bad-integer\","
-        "\"text\":\"Min \\\"2a\\\" is not a whole number: it counts 0\"}]}\n");
+        "\"text\":\"Min \\\"2a\\\" is not a whole number: it counts 0\"}]}"));
 }
 
 TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
@@ -156,7 +163,8 @@ TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
     EXPECT_EQ(run.err, "");
     const CliRun json = RunCli({"lint", "--json", sample});
     EXPECT_EQ(json.status, 0);
-    EXPECT_EQ(json.out, "{\"problems\":[]}\n");
+    EXPECT_EQ(testing::CanonicalJson(json.out), "{\"problems\":[]}");
+    EXPECT_EQ(json.out.back(), '\n');
 }
 
 TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)

@@ -1,31 +1,44 @@
 #include "Json.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace evenmarch::cli {
 namespace {
 
-TEST(JsonString, EscapesWhatJsonRequiresAndKeepsValidUtf8)
+// What a reader of the tool's output gets back.
+QJsonValue ReadBack(const QJsonObject& object)
 {
-    EXPECT_EQ(JsonString("Rifle"), "\"Rifle\"");
-    EXPECT_EQ(JsonString("say \"hi\"\\"), "\"say \\\"hi\\\"\\\\\"");
-    EXPECT_EQ(JsonString("a\r\nb\tc\x01"), "\"a\\r\\nb\\tc\\u0001\"");
-    EXPECT_EQ(JsonString("Gr\xc3\xbcn \xe2\x82\xac"), "\"Gr\xc3\xbcn \xe2\x82\xac\"");
+    std::ostringstream out;
+    WriteJsonLine(out, object);
+    const std::string line = out.str();
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
+    return QJsonDocument::fromJson(QByteArray::fromStdString(line)).object().value(QStringLiteral("v"));
 }
 
-TEST(JsonString, ReadsBytesThatAreNotUtf8AsLatin1)
+TEST(Json, TextsAreDecodedAsTheWindowsShowThemAndReadBackWhole)
 {
-    EXPECT_EQ(JsonString("Gr\xfcn"), "\"Gr\\u00fcn\"");                // a lone Latin-1 byte
-    EXPECT_EQ(JsonString("\xc3"), "\"\\u00c3\"");                      // a cut sequence
-    EXPECT_EQ(JsonString("\xed\xa0\x80"), "\"\\u00ed\\u00a0\\u0080\"");   // an encoded surrogate
-    EXPECT_EQ(JsonString("\xc0\xaf"), "\"\\u00c0\\u00af\"");             // an overlong form
+    const std::pair<std::string, std::u16string> cases[] = {
+        {"say \"hi\"\\", u"say \"hi\"\\"},
+        {std::string("a\r\nb\tc\x01\0d", 10), std::u16string(u"a\r\nb\tc\x01\0d", 10)},
+        {"Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1", u"Gr\u00fcn \u20ac \U0001F6E1"},
+        {"Gr\xfcn \x96 \x93" "ready\x94", u"Gr\u00fcn \u2013 \u201cready\u201d"},
+        {"\xed\xa0\x80", u"\u00ed\u00a0\u20ac"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(ReadBack(JsonObject({{"v", JsonText(bytes)}})), QJsonValue(QString::fromStdU16String(text))) << bytes;
 }
 
-TEST(JsonList, NoneIsNullAndEmptyIsAnEmptyArray)
+TEST(Json, NoneIsNullAndEmptyIsAnEmptyArray)
 {
-    EXPECT_EQ(JsonList(std::nullopt), "null");
-    EXPECT_EQ(JsonList(std::vector<std::string>{}), "[]");
-    EXPECT_EQ(JsonList(std::vector<std::string>{"a", "b,c"}), "[\"a\",\"b,c\"]");
+    EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::nullopt)}})), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::vector<std::string>{})}})), QJsonValue(QJsonArray{}));
+    EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::vector<std::string>{"a", "b,c", "\xfc"})}})),
+        QJsonValue(QJsonArray{QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral(u"\u00fc")}));
 }
 
 } // namespace

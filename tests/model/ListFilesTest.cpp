@@ -1,3 +1,5 @@
+#include "model/Datafile.h"
+#include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/PointsRule.h"
 
@@ -150,6 +152,34 @@ TEST_F(ListFilesTest, AListOfWhichNothingCanBeReadLeavesTheListAsItWas)
     EXPECT_EQ(read.refused[0].troopType, "XX");
     ASSERT_EQ(vars.Units.size(), 1u);
     EXPECT_EQ(vars.ListFileName, "mixed.evl");
+}
+
+TEST(Windows1252Files, AListKeepsEveryByteOfItsNamesWhenSavedAndReopened)
+{
+    const std::string folder = EVENMARCH_WINDOWS1252_FIXTURES;
+    ComVars vars;
+    const OpenedDatafile datafile = OpenDatafileOrRefusal(folder + "/gruenwald.ini");
+    ASSERT_TRUE(datafile.file) << datafile.refusal;
+    ReadDatafile(vars, *datafile.file);
+    EXPECT_EQ(vars.RaceName, "Gr\xfcnwald Wardens");
+    EXPECT_EQ(vars.Entry(1).Name, "Hauptmann M\xfcller");
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+
+    const FileText list = ReadWholeFile(folder + "/gruenwald.evl", kMaxListFileSize);
+    ASSERT_FALSE(list.error);
+    ASSERT_EQ(ReadArmyList(list.text, vars, "gruenwald.evl").status, ArmyListRead::Status::Read);
+    ASSERT_EQ(vars.Units.size(), 2u);
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(vars.Units[0].Name, "M\xfcllers Stab");
+    EXPECT_EQ(vars.Units[0].Squads[0].Models[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
+    EXPECT_EQ(ArmyListText(vars.RaceName, vars.Units), list.text);
+
+    // A unit exported to a troop file and imported again is the same unit, byte for byte.
+    const UnitRec exported = vars.Units[1];
+    vars.Units.pop_back();
+    ASSERT_EQ(ReadTroopFile(TroopFileText(vars.RaceName, exported), vars)->status, UnitBlockOutcome::Status::Added);
+    EXPECT_EQ(vars.Units.back(), exported);
+    EXPECT_EQ(ArmyListText(vars.RaceName, vars.Units), list.text);
 }
 
 TEST_F(ListFilesTest, ProposedTroopFileNames)

@@ -114,6 +114,19 @@ TEST(TemplateFile, AWrongFirstLineGivesAnEmptyTemplateAndKeepsTheRest)
     EXPECT_EQ(model.FooterBottom, 70);
 }
 
+TEST(TemplateFile, KeepsTheEncodingItsBytesShowUntilItIsCleared)
+{
+    const std::string label = "H,10,20,33,75,16777215,0,1,Arial,0,10,0,7,4,TRUE,TRUE,Gr\xfc\xdf" "e,FALSE,-1,0,FALSE";
+    TemplateModel model = Read(Lines({"Evenmarch Template", "FALSE", label}));
+    EXPECT_EQ(model.HeaderLabels.at(0).Text, "Gr\xfc\xdf" "e");
+    EXPECT_EQ(model.FileEncoding, TextEncoding::Windows1252);
+    EXPECT_EQ(Read(Lines({"Evenmarch Template", "FALSE", kHeaderLine})).FileEncoding, std::nullopt);
+    ReadTemplateText(Lines({"Evenmarch Template", "FALSE", "B,1,2,3,4,0,0,1,Arial,0,10,0,0,0,TRUE,TRUE,\xe2\x82\xac"}), model);
+    EXPECT_EQ(model.FileEncoding, TextEncoding::Utf8);
+    model.ClearTemplate();
+    EXPECT_EQ(model.FileEncoding, std::nullopt);
+}
+
 TEST(TemplateFile, OnlyTrueInCapitalsTurnsThePageBreakOn)
 {
     EXPECT_FALSE(Read(Lines({"Evenmarch Template", "True"})).PageBreakOn);

@@ -23,7 +23,7 @@ public:
 
     void Expect(const std::string& objectName, std::function<void(QDialog&)> action);
 
-    // Typed convenience: Expect<TForm3>("Form3", [](TForm3& f) { ... }).
+    // Typed convenience: Expect<SquadEditor>("SquadEditor", [](SquadEditor& f) { ... }).
     template <typename Window>
     void Expect(const std::string& objectName, std::function<void(Window&)> action)
     {

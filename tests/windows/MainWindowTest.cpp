@@ -389,7 +389,7 @@ TEST(ProgramStart, TheMainWindowComesFirstAndTheWindowsItOpensFollowItsFirstPain
     EXPECT_FALSE(windows->OthersCreated());
     ASSERT_TRUE(QTest::qWaitFor([&] { return windows->OthersCreated(); }, 5000));
 
-    modals.Expect<TForm7>("Form7", [](TForm7& about) { about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click(); });
+    modals.Expect<AboutBox>("AboutBox", [](AboutBox& about) { about.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
     windows->Form1.findChild<QAction*>(QStringLiteral("About1"))->trigger();
     EXPECT_TRUE(modals.Finished());
 }

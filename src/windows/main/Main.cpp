@@ -13,11 +13,11 @@
 #include "platform/TroopIcons.h"
 #include "platform/Modal.h"
 #include "platform/WaitCursor.h"
-#include "windows/about/About.h"
+#include "windows/about/AboutBox.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/UnitEditor.h"
 #include "windows/main/DatafileProblemsCommand.h"
-#include "windows/report/Report.h"
+#include "windows/printing/ReportDesigner.h"
 
 #include <QAction>
 #include <QActionGroup>

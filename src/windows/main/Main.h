@@ -22,9 +22,9 @@ class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
 class UnitEditor;
-class TForm6;
-class TForm7;
-class TForm10;
+class PrintingDialog;
+class AboutBox;
+class ReportDesigner;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
 // totals, the menus and the unit popup. It is the root every other window opens over.
@@ -36,9 +36,9 @@ public:
     explicit TForm1(std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
 
     void SetUnitEditor(UnitEditor* unitEditor) { unitEditor_ = unitEditor; }
-    void SetPrintDialog(TForm6* printDialog) { printDialog_ = printDialog; }
-    void SetAboutBox(TForm7* aboutBox) { aboutBox_ = aboutBox; }
-    void SetReportGenerator(TForm10* reportGenerator) { reportGenerator_ = reportGenerator; }
+    void SetPrintDialog(PrintingDialog* printDialog) { printDialog_ = printDialog; }
+    void SetAboutBox(AboutBox* aboutBox) { aboutBox_ = aboutBox; }
+    void SetReportGenerator(ReportDesigner* reportGenerator) { reportGenerator_ = reportGenerator; }
 
     // Operations the other windows and the file commands use.
     void RefreshLists();
@@ -104,9 +104,9 @@ private:
 
     std::optional<std::string> commandLineDatafile_;
     UnitEditor* unitEditor_ = nullptr;
-    TForm6* printDialog_ = nullptr;
-    TForm7* aboutBox_ = nullptr;
-    TForm10* reportGenerator_ = nullptr;
+    PrintingDialog* printDialog_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
+    ReportDesigner* reportGenerator_ = nullptr;
 
     QLabel* Panel1;                     // race name
     QLabel* Panel2;                     // army total

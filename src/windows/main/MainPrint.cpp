@@ -11,7 +11,7 @@
 #include "platform/TextConversion.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
-#include "windows/report/Print.h"
+#include "windows/printing/PrintingDialog.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -82,7 +82,7 @@ void TForm1::Print1Click()
         return;
     RadioGroup* selection = printDialog_->SelectionGroup();
     selection->Clear();
-    selection->AddItem(QString::fromLatin1(TForm6::kArmyListItem));
+    selection->AddItem(QString::fromLatin1(PrintingDialog::kArmyListItem));
     if (ShowModal(*printDialog_) != QDialog::Accepted || comVars().Units.empty())
         return;
     if (selection->ItemIndex() == 1) {

@@ -8,13 +8,13 @@
 
 namespace evenmarch {
 
-class TForm10;
+class ReportDesigner;
 
 // One band's drawing area in the report generator: it paints the band's labels, the grid and the
 // selection handles, and hands every mouse press, move and release, and every key, to the window.
 class BandArea : public QWidget {
 public:
-    BandArea(Band band, TForm10& designer, QWidget* parent);
+    BandArea(Band band, ReportDesigner& designer, QWidget* parent);
 
     Band WhichBand() const { return band_; }
 
@@ -32,7 +32,7 @@ protected:
 
 private:
     Band band_;
-    TForm10& designer_;
+    ReportDesigner& designer_;
 };
 
 // Draws a label as the designer shows it on an area of the given size: frame, fill and text clipped

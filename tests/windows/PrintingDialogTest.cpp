@@ -23,7 +23,7 @@ namespace {
 const std::string kData = EVENMARCH_SAMPLE_DATA_DIR;
 const std::string kList = kData + "/lists/ashen_host.evl";
 
-class PrintingTest : public EditorsTest {
+class PrintingDialogTest : public EditorsTest {
 protected:
     void SetUp() override
     {
@@ -54,7 +54,7 @@ protected:
         return items;
     }
 
-    static bool OrderEnabled(TForm6& form) { return Find<QListWidget>(form, "ListBox1")->isEnabled(); }
+    static bool OrderEnabled(PrintingDialog& dialog) { return Find<QListWidget>(dialog, "printOrderList")->isEnabled(); }
 
     // The text of each page of a PDF, as a reader extracts it.
     static QStringList PdfPages(const std::string& file)
@@ -113,160 +113,160 @@ protected:
     }
 
     // Scripts the Printing dialog: the template file is chosen with the browse button, then OK.
-    void ScriptPrintingDialog(const std::string& templateFile, std::function<void(TForm6&)> check = {})
+    void ScriptPrintingDialog(const std::string& templateFile, std::function<void(PrintingDialog&)> check = {})
     {
         dialogs.ExpectOpenFile(templateFile);   // the answers come in the order the windows ask
-        modals.Expect<TForm6>("Form6", [=](TForm6& form) {
+        modals.Expect<PrintingDialog>("PrintingDialog", [=](PrintingDialog& dialog) {
             if (check)
-                check(form);
-            Click(form, "BitBtn3");
-            Click(form, "BitBtn1");
+                check(dialog);
+            Click(dialog, "browseTemplateButton");
+            Click(dialog, "okButton");
         });
     }
 
-    static void Choose(TForm6& form, int item)
+    static void Choose(PrintingDialog& dialog, int item)
     {
-        form.SelectionGroup()->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(item))->click();
+        dialog.SelectionGroup()->findChild<QRadioButton*>(QStringLiteral("Item%1").arg(item))->click();
     }
 
     QTemporaryDir folder;
 };
 
-TEST_F(PrintingTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelected)
+TEST_F(PrintingDialogTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelected)
 {
     const std::string paper = Path("army.pdf");
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        EXPECT_EQ(Items(form.SelectionGroup()), QStringList{QString::fromLatin1(TForm6::kArmyListItem)});
-        EXPECT_EQ(form.SelectionGroup()->ItemIndex(), 0);
-        EXPECT_TRUE(OrderEnabled(form));
-        EXPECT_FALSE(Find<QPushButton>(form, "BitBtn1")->isEnabled());   // no template yet
-        Click(form, "BitBtn2");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        EXPECT_EQ(Items(dialog.SelectionGroup()), QStringList{QString::fromLatin1(PrintingDialog::kArmyListItem)});
+        EXPECT_EQ(dialog.SelectionGroup()->ItemIndex(), 0);
+        EXPECT_TRUE(OrderEnabled(dialog));
+        EXPECT_FALSE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // no template yet
+        Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
 
     windows.Form1.TroopList(0)->SetSelectedRow(0);
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        RadioGroup* group = form.SelectionGroup();
-        EXPECT_EQ(Items(group), (QStringList{QString::fromLatin1(TForm6::kArmyListItem),
-                                    QString::fromLatin1(TForm6::kSelectedUnitItem)}));
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        RadioGroup* group = dialog.SelectionGroup();
+        EXPECT_EQ(Items(group), (QStringList{QString::fromLatin1(PrintingDialog::kArmyListItem),
+                                    QString::fromLatin1(PrintingDialog::kSelectedUnitItem)}));
         EXPECT_EQ(group->ItemIndex(), 0);
-        Choose(form, 1);
-        EXPECT_FALSE(OrderEnabled(form));
-        EXPECT_FALSE(Find<QPushButton>(form, "UpButton")->isEnabled());
-        Choose(form, 0);
-        EXPECT_TRUE(OrderEnabled(form));
-        Click(form, "BitBtn2");
+        Choose(dialog, 1);
+        EXPECT_FALSE(OrderEnabled(dialog));
+        EXPECT_FALSE(Find<QPushButton>(dialog, "moveUpButton")->isEnabled());
+        Choose(dialog, 0);
+        EXPECT_TRUE(OrderEnabled(dialog));
+        Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
 }
 
-TEST_F(PrintingTest, ThePopupCommandOffersTheSelectedUnitAlone)
+TEST_F(PrintingDialogTest, ThePopupCommandOffersTheSelectedUnitAlone)
 {
     windows.Form1.TroopList(2)->SetSelectedRow(1);
     comVars().CurrentTroopType = "TR";
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        EXPECT_EQ(Items(form.SelectionGroup()), QStringList{QString::fromLatin1(TForm6::kSelectedUnitItem)});
-        EXPECT_EQ(form.SelectionGroup()->ItemIndex(), 0);
-        EXPECT_FALSE(OrderEnabled(form));
-        Click(form, "BitBtn2");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        EXPECT_EQ(Items(dialog.SelectionGroup()), QStringList{QString::fromLatin1(PrintingDialog::kSelectedUnitItem)});
+        EXPECT_EQ(dialog.SelectionGroup()->ItemIndex(), 0);
+        EXPECT_FALSE(OrderEnabled(dialog));
+        Click(dialog, "cancelButton");
     });
     windows.Form1.Print2Click();
 }
 
-TEST_F(PrintingTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
+TEST_F(PrintingDialogTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
 {
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        auto* order = Find<QListWidget>(form, "ListBox1");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        auto* order = Find<QListWidget>(dialog, "printOrderList");
         order->setCurrentRow(0);
-        Click(form, "UpButton");
+        Click(dialog, "moveUpButton");
         order->setCurrentRow(4);
-        Click(form, "DownButton");
-        EXPECT_EQ(form.PrintOrder(), (std::vector<std::string>{"HQ", "EL", "TR", "FA", "HS"}));
-        Click(form, "UpButton");   // Heavy Support up to fourth, then third
-        Click(form, "UpButton");
+        Click(dialog, "moveDownButton");
+        EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"HQ", "EL", "TR", "FA", "HS"}));
+        Click(dialog, "moveUpButton");   // Heavy Support up to fourth, then third
+        Click(dialog, "moveUpButton");
         order->setCurrentRow(0);
-        Click(form, "DownButton");
-        EXPECT_EQ(form.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
-        Click(form, "BitBtn2");
+        Click(dialog, "moveDownButton");
+        EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
+        Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        EXPECT_EQ(form.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
-        Click(form, "BitBtn2");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
+        Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
 }
 
-TEST_F(PrintingTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
+TEST_F(PrintingDialogTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
 {
     // Each number's middle against the middle of its row, in the dialog's coordinates.
-    const auto expectAligned = [](TForm6& form) {
+    const auto expectAligned = [](PrintingDialog& dialog) {
         QCoreApplication::processEvents();
-        form.layout()->activate();
-        auto* order = Find<QListWidget>(form, "ListBox1");
+        dialog.layout()->activate();
+        auto* order = Find<QListWidget>(dialog, "printOrderList");
         for (int row = 0; row < 5; ++row) {
-            auto* number = Find<QLabel>(form, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData());
-            const int numberMiddle = number->mapTo(&form, number->rect().center()).y();
-            const int rowMiddle = order->viewport()->mapTo(&form, order->visualItemRect(order->item(row)).center()).y();
-            EXPECT_NEAR(numberMiddle, rowMiddle, 1) << "row " << row + 1 << " at height " << form.height();
+            auto* number = Find<QLabel>(dialog, QStringLiteral("printOrderNumber%1").arg(row + 1).toLatin1().constData());
+            const int numberMiddle = number->mapTo(&dialog, number->rect().center()).y();
+            const int rowMiddle = order->viewport()->mapTo(&dialog, order->visualItemRect(order->item(row)).center()).y();
+            EXPECT_NEAR(numberMiddle, rowMiddle, 1) << "row " << row + 1 << " at height " << dialog.height();
         }
     };
     windows.Form1.TroopList(2)->SetSelectedRow(0);
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        expectAligned(form);
-        form.resize(form.width(), form.height() + 120);
-        expectAligned(form);
-        Click(form, "BitBtn2");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        expectAligned(dialog);
+        dialog.resize(dialog.width(), dialog.height() + 120);
+        expectAligned(dialog);
+        Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
     comVars().CurrentTroopType = "TR";
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        expectAligned(form);
-        Click(form, "BitBtn2");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        expectAligned(dialog);
+        Click(dialog, "cancelButton");
     });
     windows.Form1.Print2Click();
 }
 
-TEST_F(PrintingTest, OkWaitsForATemplateFile)
+TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
 {
     const std::string chosen = kData + "/templates/roster.evr";
     dialogs.ExpectOpenFile(chosen);
     dialogs.ExpectPrinter(std::nullopt);   // the user then cancels the print dialog
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        auto* ok = Find<QPushButton>(form, "BitBtn1");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        auto* ok = Find<QPushButton>(dialog, "okButton");
         EXPECT_FALSE(ok->isEnabled());
-        QTest::keyClicks(Find<QLineEdit>(form, "Edit1"), QStringLiteral("typed.evr"));
+        QTest::keyClicks(Find<QLineEdit>(dialog, "templateFileEdit"), QStringLiteral("typed.evr"));
         EXPECT_FALSE(ok->isEnabled());   // typing does not enable it
-        Click(form, "BitBtn3");
+        Click(dialog, "browseTemplateButton");
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
-        EXPECT_EQ(Find<QLineEdit>(form, "Edit1")->text().toStdString(), chosen);
+        EXPECT_EQ(Find<QLineEdit>(dialog, "templateFileEdit")->text().toStdString(), chosen);
         EXPECT_TRUE(ok->isEnabled());
-        Find<QCheckBox>(form, "CoolCheckRadioBox1")->setChecked(true);
-        Click(form, "BitBtn1");
+        Find<QCheckBox>(dialog, "fastPrintingCheckBox")->setChecked(true);
+        Click(dialog, "okButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
     EXPECT_EQ(comVars().PrintTemplateFile, chosen);
     EXPECT_TRUE(comVars().FastPrinting);
 
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        EXPECT_TRUE(Find<QPushButton>(form, "BitBtn1")->isEnabled());   // the name is still there
-        Find<QLineEdit>(form, "Edit1")->clear();
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        EXPECT_TRUE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // the name is still there
+        Find<QLineEdit>(dialog, "templateFileEdit")->clear();
         dialogs.ExpectError(messages::kNoTemplateChosen);
-        Click(form, "BitBtn1");
-        EXPECT_TRUE(form.isVisible());
-        Click(form, "BitBtn2");
+        Click(dialog, "okButton");
+        EXPECT_TRUE(dialog.isVisible());
+        Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
 }
 
-TEST_F(PrintingTest, TheArmyListPrintsInTheChosenOrder)
+TEST_F(PrintingDialogTest, TheArmyListPrintsInTheChosenOrder)
 {
     const std::string paper = Path("army.pdf");
-    ScriptPrintingDialog(Template(false), [](TForm6& form) {
-        auto* order = Find<QListWidget>(form, "ListBox1");
+    ScriptPrintingDialog(Template(false), [](PrintingDialog& dialog) {
+        auto* order = Find<QListWidget>(dialog, "printOrderList");
         order->setCurrentRow(4);   // Heavy Support to the top
         for (int i = 0; i < 4; ++i)
-            Click(form, "UpButton");
+            Click(dialog, "moveUpButton");
     });
     dialogs.ExpectPrinter(paper);
     Find<QAction>(windows.Form1, "Print1")->trigger();
@@ -282,7 +282,7 @@ TEST_F(PrintingTest, TheArmyListPrintsInTheChosenOrder)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Ashen Concord")));   // the header on every page
 }
 
-TEST_F(PrintingTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
+TEST_F(PrintingDialogTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
 {
     const std::string paper = Path("paged.pdf");
     ScriptPrintingDialog(Template(true));
@@ -296,7 +296,7 @@ TEST_F(PrintingTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
     EXPECT_TRUE(pages[5].contains(QStringLiteral("Kiln Crawler")));
 }
 
-TEST_F(PrintingTest, ThePopupPrintsTheSelectedUnitAlone)
+TEST_F(PrintingDialogTest, ThePopupPrintsTheSelectedUnitAlone)
 {
     const std::string paper = Path("unit.pdf");
     windows.Form1.TroopList(2)->SetSelectedRow(1);
@@ -310,7 +310,7 @@ TEST_F(PrintingTest, ThePopupPrintsTheSelectedUnitAlone)
     EXPECT_FALSE(pages[0].contains(QStringLiteral("First Line")));
 }
 
-TEST_F(PrintingTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
+TEST_F(PrintingDialogTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
 {
     const std::string paper = Path("none.pdf");
     ScriptPrintingDialog(Path("missing.evr"));
@@ -324,16 +324,16 @@ TEST_F(PrintingTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
     comVars().CurrentTroopType = "EL";
     dialogs.ExpectOpenFile(kData + "/templates/roster.evr");
     dialogs.ExpectError(messages::kNoUnitSelected);
-    modals.Expect<TForm6>("Form6", [&](TForm6& form) {
-        Choose(form, 1);
-        Click(form, "BitBtn3");
-        Click(form, "BitBtn1");
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        Choose(dialog, 1);
+        Click(dialog, "browseTemplateButton");
+        Click(dialog, "okButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
 }
 
-TEST_F(PrintingTest, TheWindowAndTheToolPrintAlike)
+TEST_F(PrintingDialogTest, TheWindowAndTheToolPrintAlike)
 {
     const std::string fromWindow = Path("window.pdf");
     const std::string fromTool = Path("tool.pdf");
@@ -349,7 +349,7 @@ TEST_F(PrintingTest, TheWindowAndTheToolPrintAlike)
     EXPECT_EQ(placed, PlacedWords(fromTool));
 }
 
-TEST_F(PrintingTest, APrintJobIsTitledWithTheRaceAndTheList)
+TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
 {
     const std::string fromWindow = Path("window.pdf");
     ScriptPrintingDialog(Template(false));
@@ -369,7 +369,7 @@ TEST_F(PrintingTest, APrintJobIsTitledWithTheRaceAndTheList)
     EXPECT_EQ(Title(fromWindow).toStdString(), "Ashen Concord");
 }
 
-TEST_F(PrintingTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
+TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
 {
     const std::string unreachable = Path("no such folder/army.pdf");
     comVars().ListModified = true;
@@ -383,7 +383,7 @@ TEST_F(PrintingTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListSt
     EXPECT_EQ(comVars().ListFileName, kList);
 }
 
-TEST_F(PrintingTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)
+TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)
 {
     // A footer taller than the page leaves the body no room; a label text longer than any label shows.
     std::ifstream sample(kData + "/templates/roster.evr", std::ios::binary);
@@ -407,22 +407,22 @@ TEST_F(PrintingTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)
     }
 }
 
-class PreviewTest : public PrintingTest {};
+class PrintPreviewTest : public PrintingDialogTest {};
 
-TEST_F(PreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
+TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {
     comVars().TemplateFileName = "/templates/roster.evr";
-    windows.Others().Form12.ScrollBox()->verticalScrollBar()->setValue(300);
-    modals.Expect<TForm12>("Form12", [&](TForm12& form) {
-        EXPECT_EQ(form.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
-        EXPECT_EQ(form.ScrollBox()->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(form.PaintBox()->size(), QSize(680, 1000));
-        Click(form, "BitBtn1");
+    windows.Others().Form12.PageScrollArea()->verticalScrollBar()->setValue(300);
+    modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
+        EXPECT_EQ(preview.PageScrollArea()->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(preview.PageView()->size(), QSize(680, 1000));
+        Click(preview, "okButton");
     });
     ShowModal(windows.Others().Form12);
 }
 
-TEST_F(PreviewTest, DrawsTheFirstPageInPreviewMode)
+TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 {
     ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
     for (bool fast : {false, true}) {
@@ -448,7 +448,7 @@ TEST_F(PreviewTest, DrawsTheFirstPageInPreviewMode)
     }
 }
 
-TEST_F(PreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
+TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 {
     ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
     comVars().Template.PageBreakOn = true;

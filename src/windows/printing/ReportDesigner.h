@@ -20,16 +20,16 @@ class QToolButton;
 namespace evenmarch {
 
 class BandArea;
-class TForm11;
-class TForm12;
+class LabelPropertiesDialog;
+class PrintPreview;
 
 // The report generator: designs a report template on three bands of labels placed, moved and
 // sized with the mouse, with variables from the toolbar's menus; saves, loads and previews it.
-class TForm10 : public QDialog {
+class ReportDesigner : public QDialog {
     Q_OBJECT
 
 public:
-    TForm10(TForm11& labelProperties, TForm12& preview, QWidget* parent = nullptr);
+    ReportDesigner(LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent = nullptr);
 
     // What the bands show.
     const std::vector<RepRec>& Labels(Band band) const;
@@ -39,36 +39,36 @@ public:
     int ActiveHandle() const { return activeHandle_; }
     bool MoveTextMode() const { return moveTextMode_; }
     bool VariablePending() const { return variablePending_; }
-    BandArea* PaintBox(Band band) const { return paintBoxes_[static_cast<std::size_t>(band)]; }
-    QMenu* LabelMenu() const { return PopupMenu4; }
+    BandArea* BandAreaFor(Band band) const { return bandAreas_[static_cast<std::size_t>(band)]; }
+    QMenu* LabelMenu() const { return labelMenu; }
 
     // A handle's square as the bands draw it, both bounds included.
     static QRect HandleSquare(const RepRec& label, int handle);
 
     // Handlers.
-    void FormActivate();
-    void PaintBoxMouseDown(Band band, Qt::MouseButton button, int x, int y);
-    void PaintBoxMouseMove(Band band, int x, int y);
-    void PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y);
+    void onShown();
+    void onBandMousePressed(Band band, Qt::MouseButton button, int x, int y);
+    void onBandMouseMoved(Band band, int x, int y);
+    void onBandMouseReleased(Band band, Qt::MouseButton button, int x, int y);
     // The keyboard's way through a band; false for a key it leaves to the band.
-    bool PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers);
-    void ToolButton2Click();
-    void ToolButton3Click();
-    void ToolChosen();
-    void VariableChosen(int index);
-    void ToolButton10Click();
-    void GridLinesClick();
-    void PageBreakClick();
-    void BitBtn1Click();
-    void OneStepUp1Click();
-    void OneStepDown1Click();
-    void ToFront1Click();
-    void ToBack1Click();
-    void HorizontallyCentered1Click();
-    void VerticallyCentered1Click();
-    void MoveText1Click();
-    void DeleteItem1Click();
-    void EditProperties1Click();
+    bool onBandKey(Band band, int key, Qt::KeyboardModifiers modifiers);
+    void onSaveTemplateClicked();
+    void onLoadTemplateClicked();
+    void onToolChosen();
+    void onVariableChosen(int index);
+    void onPreviewClicked();
+    void onGridLinesClicked();
+    void onPageBreakClicked();
+    void onCloseClicked();
+    void onOneStepUp();
+    void onOneStepDown();
+    void onToFront();
+    void onToBack();
+    void onHorizontallyCentered();
+    void onVerticallyCentered();
+    void onMoveText();
+    void onDeleteLabel();
+    void onLabelProperties();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,8 +87,8 @@ private:
     // Moves the selected label to another place in its band's drawing order.
     void Reorder(std::size_t to);
 
-    TForm11& labelProperties_;
-    TForm12& preview_;
+    LabelPropertiesDialog& labelProperties_;
+    PrintPreview& preview_;
 
     std::optional<std::size_t> selected_;   // index in CurrentBand's list
     Band currentBand_ = Band::Header;
@@ -102,18 +102,18 @@ private:
     int pendingVariableIndex_ = -1;
     bool gridOn_ = true;
 
-    std::array<BandArea*, 3> paintBoxes_{};
-    QToolButton* ToolButton2;     // Save Template
-    QToolButton* ToolButton3;     // Load Template
-    QToolButton* ToolButton4;     // Select
-    QToolButton* ToolButton5;     // Textbox
-    QToolButton* ToolButton10;    // Preview
-    QToolButton* GridLines;
-    QToolButton* PageBreak;
-    QPushButton* BitBtn1;
-    QMenu* PopupMenu4;
-    QAction* HorizontallyCentered1;
-    QAction* VerticallyCentered1;
+    std::array<BandArea*, 3> bandAreas_{};
+    QToolButton* saveTemplateButton;
+    QToolButton* loadTemplateButton;
+    QToolButton* selectToolButton;
+    QToolButton* textboxToolButton;
+    QToolButton* previewButton;
+    QToolButton* gridLinesButton;
+    QToolButton* pageBreakButton;
+    QPushButton* closeButton;
+    QMenu* labelMenu;
+    QAction* horizontallyCenteredAction;
+    QAction* verticallyCenteredAction;
 };
 
 } // namespace evenmarch

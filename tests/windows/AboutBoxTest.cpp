@@ -16,19 +16,19 @@ namespace {
 
 // Help > About, shown through the modal seam with the contact link clicked once, as the mouse
 // does, and once from the keyboard.
-class AboutTest : public ::testing::TestWithParam<bool> {
+class AboutBoxTest : public ::testing::TestWithParam<bool> {
 protected:
     std::vector<QUrl> ClickContactTwice(bool mailHandler)
     {
         testing::RecordingDesktop desktop(true, mailHandler);
-        modals.Expect<TForm7>("Form7", [](TForm7& about) {
-            auto* link = about.findChild<LinkLabel*>(QStringLiteral("Label4"));
+        modals.Expect<AboutBox>("AboutBox", [](AboutBox& about) {
+            auto* link = about.findChild<LinkLabel*>(QStringLiteral("contactLink"));
             ASSERT_NE(link, nullptr);
-            EXPECT_EQ(link->text(), TForm7::Contact());
+            EXPECT_EQ(link->text(), AboutBox::Contact());
             QTest::mouseClick(link, Qt::LeftButton);
             link->setFocus();
             QTest::keyClick(link, Qt::Key_Space);
-            about.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+            about.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
         windows.Form1.findChild<QAction*>(QStringLiteral("About1"))->trigger();
         EXPECT_TRUE(modals.Finished());
@@ -40,7 +40,7 @@ protected:
     ProgramWindows windows;
 };
 
-TEST_P(AboutTest, TheContactLinkStartsTheMailProgramOnlyWhenThereIsOne)
+TEST_P(AboutBoxTest, TheContactLinkStartsTheMailProgramOnlyWhenThereIsOne)
 {
     const bool mailHandler = GetParam();
     const std::vector<QUrl> opened = ClickContactTwice(mailHandler);
@@ -51,21 +51,21 @@ TEST_P(AboutTest, TheContactLinkStartsTheMailProgramOnlyWhenThereIsOne)
     ASSERT_EQ(opened.size(), 2u);
     for (const QUrl& url : opened) {
         EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-        EXPECT_EQ(url.path(), TForm7::Contact());
+        EXPECT_EQ(url.path(), AboutBox::Contact());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MailHandler, AboutTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(MailHandler, AboutBoxTest, ::testing::Bool());
 
-TEST(About, TheMemoNamesTheProgramItsAuthorAndTheContact)
+TEST(AboutBox, TheTextNamesTheProgramItsAuthorAndTheContact)
 {
-    TForm7 about;
-    const QStringList lines = about.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText().split(QLatin1Char('\n'));
+    AboutBox about;
+    const QStringList lines = about.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"))->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[0], QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION));
-    EXPECT_TRUE(lines[2].contains(TForm7::Author()));
+    EXPECT_TRUE(lines[2].contains(AboutBox::Author()));
     EXPECT_EQ(lines[14], QStringLiteral("Any comments or bugreports can be "));
-    EXPECT_EQ(lines[15], QStringLiteral("send to: ") + TForm7::Contact());
+    EXPECT_EQ(lines[15], QStringLiteral("send to: ") + AboutBox::Contact());
 }
 
 } // namespace

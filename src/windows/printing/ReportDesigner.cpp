@@ -1,8 +1,8 @@
-#include "Report.h"
+#include "ReportDesigner.h"
 
 #include "BandArea.h"
-#include "LabelProps.h"
-#include "Preview.h"
+#include "LabelPropertiesDialog.h"
+#include "PrintPreview.h"
 #include "model/ComVars.h"
 #include "model/Messages.h"
 #include "platform/DesignerText.h"
@@ -37,39 +37,39 @@ const QColor kVariableTile(0x2f, 0x4f, 0x8f);
 struct BandLayout {
     Band band;
     const char* caption;
-    const char* paintBox;
+    const char* areaName;
     int top;          // of the caption panel
 };
 const BandLayout kBands[] = {
-    {Band::Header, "HEADER", "PaintBox1", 46},
-    {Band::Body, "BODY", "PaintBox2", 190},
-    {Band::Footer, "FOOTER", "PaintBox3", 462},
+    {Band::Header, "HEADER", "headerBandArea", 46},
+    {Band::Body, "BODY", "bodyBandArea", 190},
+    {Band::Footer, "FOOTER", "footerBandArea", 462},
 };
 
 // The variables of each toolbar menu, in menu order.
 struct VariableMenu {
-    const char* name;
+    const char* name;   // of the menu, and with "Button" of its toolbar button
     const char* hint;
     const char* glyph;
     std::vector<int> indexes;
 };
 const VariableMenu kVariableMenus[] = {
-    {"ToolButton6", "Army Options", "A", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53}},
-    {"ToolButton7", "Unit Options", "U", {10, 48, 11, 12, 13}},
-    {"ToolButton14", "Squad Options", "S", {44, 45, 46, 47}},
-    {"ToolButton8", "Model Options", "M", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},
-    {"ToolButton12", "Weapon Options", "W", {34, 35, 36, 37, 38, 39, 40}},
-    {"ToolButton13", "Special Options", "*", {41, 42, 43}},
+    {"armyVariables", "Army Options", "A", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53}},
+    {"unitVariables", "Unit Options", "U", {10, 48, 11, 12, 13}},
+    {"squadVariables", "Squad Options", "S", {44, 45, 46, 47}},
+    {"modelVariables", "Model Options", "M", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},
+    {"weaponVariables", "Weapon Options", "W", {34, 35, 36, 37, 38, 39, 40}},
+    {"specialVariables", "Special Options", "*", {41, 42, 43}},
 };
 
 } // namespace
 
-TForm10::TForm10(TForm11& labelProperties, TForm12& preview, QWidget* parent)
+ReportDesigner::ReportDesigner(LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , labelProperties_(labelProperties)
     , preview_(preview)
 {
-    setObjectName(QStringLiteral("Form10"));
+    setObjectName(QStringLiteral("ReportDesigner"));
     setModal(true);
     setFixedSize(745, 640);
     CreateToolBar();
@@ -84,30 +84,30 @@ TForm10::TForm10(TForm11& labelProperties, TForm12& preview, QWidget* parent)
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         frame->setGeometry(24, layout.top + 18, kBandAreaWidth + 15, BandAreaHeight(layout.band) + 17);
         auto* area = new BandArea(layout.band, *this, frame);
-        area->setObjectName(QLatin1String(layout.paintBox));
+        area->setObjectName(QLatin1String(layout.areaName));
         area->move(8, 8);
-        paintBoxes_[static_cast<std::size_t>(layout.band)] = area;
+        bandAreas_[static_cast<std::size_t>(layout.band)] = area;
     }
 
-    PageBreak = new QToolButton(this);
-    PageBreak->setObjectName(QStringLiteral("PageBreak"));
-    PageBreak->setCheckable(true);
-    PageBreak->setIcon(GlyphIcon(QStringLiteral("\u21a7"), QColor(0x80, 0x30, 0x30)));
-    PageBreak->setGeometry(696, 448, 25, 25);
-    connect(PageBreak, &QToolButton::clicked, this, &TForm10::PageBreakClick);
-    ChainTabOrder({PaintBox(Band::Body), PageBreak, PaintBox(Band::Footer)});
+    pageBreakButton = new QToolButton(this);
+    pageBreakButton->setObjectName(QStringLiteral("pageBreakButton"));
+    pageBreakButton->setCheckable(true);
+    pageBreakButton->setIcon(GlyphIcon(QStringLiteral("\u21a7"), QColor(0x80, 0x30, 0x30)));
+    pageBreakButton->setGeometry(696, 448, 25, 25);
+    connect(pageBreakButton, &QToolButton::clicked, this, &ReportDesigner::onPageBreakClicked);
+    ChainTabOrder({BandAreaFor(Band::Body), pageBreakButton, BandAreaFor(Band::Footer)});
 
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("&Close"));
-    BitBtn1->setGeometry(336, 608, 75, 25);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm10::BitBtn1Click);
+    closeButton = MakeButton(this, "closeButton", QStringLiteral("&Close"));
+    closeButton->setGeometry(336, 608, 75, 25);
+    connect(closeButton, &QPushButton::clicked, this, &ReportDesigner::onCloseClicked);
 
     CreateLabelMenu();
 }
 
-void TForm10::CreateToolBar()
+void ReportDesigner::CreateToolBar()
 {
     auto* toolBar = new QToolBar(this);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setIconSize(QSize(20, 20));
     toolBar->setGeometry(0, 0, 745, 40);
 
@@ -119,31 +119,32 @@ void TForm10::CreateToolBar()
         toolBar->addWidget(tool);
         return tool;
     };
-    ToolButton2 = button("ToolButton2", "Save Template", style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ToolButton3 = button("ToolButton3", "Load Template", style()->standardIcon(QStyle::SP_DialogOpenButton));
-    connect(ToolButton2, &QToolButton::clicked, this, &TForm10::ToolButton2Click);
-    connect(ToolButton3, &QToolButton::clicked, this, &TForm10::ToolButton3Click);
+    saveTemplateButton = button("saveTemplateButton", "Save Template", style()->standardIcon(QStyle::SP_DialogSaveButton));
+    loadTemplateButton = button("loadTemplateButton", "Load Template", style()->standardIcon(QStyle::SP_DialogOpenButton));
+    connect(saveTemplateButton, &QToolButton::clicked, this, &ReportDesigner::onSaveTemplateClicked);
+    connect(loadTemplateButton, &QToolButton::clicked, this, &ReportDesigner::onLoadTemplateClicked);
     toolBar->addSeparator();
 
-    ToolButton4 = button("ToolButton4", "Select", GlyphIcon(QStringLiteral("\u2196"), QColor(0x50, 0x50, 0x50)));
-    ToolButton5 = button("ToolButton5", "Textbox", GlyphIcon(QStringLiteral("T"), QColor(0x50, 0x50, 0x50)));
+    selectToolButton = button("selectToolButton", "Select", GlyphIcon(QStringLiteral("\u2196"), QColor(0x50, 0x50, 0x50)));
+    textboxToolButton = button("textboxToolButton", "Textbox", GlyphIcon(QStringLiteral("T"), QColor(0x50, 0x50, 0x50)));
     auto* tools = new QButtonGroup(this);
-    for (QToolButton* tool : {ToolButton4, ToolButton5}) {
+    for (QToolButton* tool : {selectToolButton, textboxToolButton}) {
         tool->setCheckable(true);
         tools->addButton(tool);
-        connect(tool, &QToolButton::clicked, this, &TForm10::ToolChosen);
+        connect(tool, &QToolButton::clicked, this, &ReportDesigner::onToolChosen);
     }
-    ToolButton4->setChecked(true);
+    selectToolButton->setChecked(true);
     toolBar->addSeparator();
 
     for (const VariableMenu& variables : kVariableMenus) {
-        QToolButton* tool = button(variables.name, variables.hint, GlyphIcon(QString::fromLatin1(variables.glyph), kVariableTile));
+        const QByteArray buttonName = QByteArray(variables.name) + "Button";
+        QToolButton* tool = button(buttonName.constData(), variables.hint, GlyphIcon(QString::fromLatin1(variables.glyph), kVariableTile));
         auto* menu = new QMenu(tool);
         menu->setObjectName(QLatin1String(variables.name) + QStringLiteral("Menu"));
         for (int index : variables.indexes) {
             QAction* item = menu->addAction(QString::fromLatin1(kVariables[static_cast<std::size_t>(index)].caption));
             item->setObjectName(QString::fromLatin1(kVariables[static_cast<std::size_t>(index)].code));
-            connect(item, &QAction::triggered, this, [this, index] { VariableChosen(index); });
+            connect(item, &QAction::triggered, this, [this, index] { onVariableChosen(index); });
         }
         tool->setMenu(menu);
         // The body of the button, its arrow and a right click all open the menu below the button.
@@ -153,96 +154,96 @@ void TForm10::CreateToolBar()
     }
     toolBar->addSeparator();
 
-    ToolButton10 = button("ToolButton10", "Preview", style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    connect(ToolButton10, &QToolButton::clicked, this, &TForm10::ToolButton10Click);
+    previewButton = button("previewButton", "Preview", style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(previewButton, &QToolButton::clicked, this, &ReportDesigner::onPreviewClicked);
     toolBar->addSeparator();
-    GridLines = button("GridLines", "Gridlines", GlyphIcon(QStringLiteral("#"), QColor(0x70, 0x70, 0xb0)));
-    GridLines->setCheckable(true);
-    connect(GridLines, &QToolButton::clicked, this, &TForm10::GridLinesClick);
+    gridLinesButton = button("gridLinesButton", "Gridlines", GlyphIcon(QStringLiteral("#"), QColor(0x70, 0x70, 0xb0)));
+    gridLinesButton->setCheckable(true);
+    connect(gridLinesButton, &QToolButton::clicked, this, &ReportDesigner::onGridLinesClicked);
 }
 
-void TForm10::CreateLabelMenu()
+void ReportDesigner::CreateLabelMenu()
 {
-    PopupMenu4 = new QMenu(this);
-    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    const auto item = [this](QMenu* menu, const char* name, const char* caption, void (TForm10::*handler)()) {
+    labelMenu = new QMenu(this);
+    labelMenu->setObjectName(QStringLiteral("labelMenu"));
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, void (ReportDesigner::*handler)()) {
         QAction* action = menu->addAction(QString::fromLatin1(caption));
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* order = PopupMenu4->addMenu(QStringLiteral("Order"));
-    order->menuAction()->setObjectName(QStringLiteral("Order1"));
-    item(order, "OneStepUp1", "One Step Up", &TForm10::OneStepUp1Click);
-    item(order, "OneStepDown1", "One Step Down", &TForm10::OneStepDown1Click);
-    item(order, "ToFront1", "To Front", &TForm10::ToFront1Click);
-    item(order, "ToBack1", "To Back", &TForm10::ToBack1Click);
-    QMenu* alignment = PopupMenu4->addMenu(QStringLiteral("Text Alignment"));
-    alignment->menuAction()->setObjectName(QStringLiteral("TextAlignment1"));
-    HorizontallyCentered1 = item(alignment, "HorizontallyCentered1", "Horizontally Centered", &TForm10::HorizontallyCentered1Click);
-    VerticallyCentered1 = item(alignment, "VerticallyCentered1", "Vertically Centered", &TForm10::VerticallyCentered1Click);
-    HorizontallyCentered1->setCheckable(true);
-    VerticallyCentered1->setCheckable(true);
-    item(PopupMenu4, "MoveText1", "Move Text", &TForm10::MoveText1Click);
-    PopupMenu4->addSeparator();
-    item(PopupMenu4, "DeleteItem1", "Delete Item", &TForm10::DeleteItem1Click);
-    item(PopupMenu4, "EditProperties1", "Properties", &TForm10::EditProperties1Click);
+    QMenu* order = labelMenu->addMenu(QStringLiteral("Order"));
+    order->menuAction()->setObjectName(QStringLiteral("orderMenu"));
+    item(order, "oneStepUpAction", "One Step Up", &ReportDesigner::onOneStepUp);
+    item(order, "oneStepDownAction", "One Step Down", &ReportDesigner::onOneStepDown);
+    item(order, "toFrontAction", "To Front", &ReportDesigner::onToFront);
+    item(order, "toBackAction", "To Back", &ReportDesigner::onToBack);
+    QMenu* alignment = labelMenu->addMenu(QStringLiteral("Text Alignment"));
+    alignment->menuAction()->setObjectName(QStringLiteral("textAlignmentMenu"));
+    horizontallyCenteredAction = item(alignment, "horizontallyCenteredAction", "Horizontally Centered", &ReportDesigner::onHorizontallyCentered);
+    verticallyCenteredAction = item(alignment, "verticallyCenteredAction", "Vertically Centered", &ReportDesigner::onVerticallyCentered);
+    horizontallyCenteredAction->setCheckable(true);
+    verticallyCenteredAction->setCheckable(true);
+    item(labelMenu, "moveTextAction", "Move Text", &ReportDesigner::onMoveText);
+    labelMenu->addSeparator();
+    item(labelMenu, "deleteLabelAction", "Delete Item", &ReportDesigner::onDeleteLabel);
+    item(labelMenu, "labelPropertiesAction", "Properties", &ReportDesigner::onLabelProperties);
 }
 
-const std::vector<RepRec>& TForm10::Labels(Band band) const
+const std::vector<RepRec>& ReportDesigner::Labels(Band band) const
 {
     return comVars().Template.Labels(band);
 }
 
-std::vector<RepRec>& TForm10::BandLabels(Band band)
+std::vector<RepRec>& ReportDesigner::BandLabels(Band band)
 {
     return comVars().Template.Labels(band);
 }
 
-const RepRec* TForm10::SelectedLabel() const
+const RepRec* ReportDesigner::SelectedLabel() const
 {
     const std::vector<RepRec>& labels = Labels(currentBand_);
     return selected_ && *selected_ < labels.size() ? &labels[*selected_] : nullptr;
 }
 
-RepRec* TForm10::Selected()
+RepRec* ReportDesigner::Selected()
 {
     return const_cast<RepRec*>(SelectedLabel());
 }
 
-void TForm10::Repaint(Band band)
+void ReportDesigner::Repaint(Band band)
 {
-    PaintBox(band)->update();
+    BandAreaFor(band)->update();
 }
 
-void TForm10::RepaintAll()
+void ReportDesigner::RepaintAll()
 {
-    for (BandArea* area : paintBoxes_)
+    for (BandArea* area : bandAreas_)
         area->update();
 }
 
-void TForm10::SetDesignEnabled(bool enabled)
+void ReportDesigner::SetDesignEnabled(bool enabled)
 {
-    ToolButton2->setEnabled(enabled);
-    ToolButton10->setEnabled(enabled);
+    saveTemplateButton->setEnabled(enabled);
+    previewButton->setEnabled(enabled);
 }
 
-void TForm10::ShowPageBreak()
+void ReportDesigner::ShowPageBreak()
 {
-    PageBreak->setChecked(comVars().Template.PageBreakOn);
-    PageBreak->setToolTip(comVars().Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
+    pageBreakButton->setChecked(comVars().Template.PageBreakOn);
+    pageBreakButton->setToolTip(comVars().Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
 }
 
-void TForm10::showEvent(QShowEvent* event)
+void ReportDesigner::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    onShown();
 }
 
-void TForm10::FormActivate()
+void ReportDesigner::onShown()
 {
     gridOn_ = true;
-    GridLines->setChecked(true);
+    gridLinesButton->setChecked(true);
     variablePending_ = false;
     moveTextMode_ = false;
     dragging_ = false;
@@ -256,7 +257,7 @@ void TForm10::FormActivate()
     RepaintAll();
 }
 
-QRect TForm10::HandleSquare(const RepRec& label, int handle)
+QRect ReportDesigner::HandleSquare(const RepRec& label, int handle)
 {
     const PixelRect square =
         DrawableNear(evenmarch::HandleSquare(label, handle), kBandAreaWidth, BandAreaHeight(Band::Body), kBeyondAnyScreen);
@@ -264,7 +265,7 @@ QRect TForm10::HandleSquare(const RepRec& label, int handle)
         QPoint(static_cast<int>(square.right), static_cast<int>(square.bottom)));
 }
 
-void TForm10::PaintBoxMouseDown(Band band, Qt::MouseButton, int x, int y)
+void ReportDesigner::onBandMousePressed(Band band, Qt::MouseButton, int x, int y)
 {
     dragOrigin_ = QPoint(x, y);
     currentBand_ = band;
@@ -283,7 +284,7 @@ void TForm10::PaintBoxMouseDown(Band band, Qt::MouseButton, int x, int y)
         dragging_ = true;
 }
 
-void TForm10::PaintBoxMouseMove(Band band, int x, int y)
+void ReportDesigner::onBandMouseMoved(Band band, int x, int y)
 {
     RepRec* label = Selected();
     if (!dragging_ && moveTextMode_) {
@@ -298,7 +299,7 @@ void TForm10::PaintBoxMouseMove(Band band, int x, int y)
         const Qt::CursorShape shape = activeHandle_ == handle::kNone ? Qt::ArrowCursor
             : activeHandle_ == handle::kTopLeft || activeHandle_ == handle::kBottomRight ? Qt::SizeFDiagCursor
                                                                                           : Qt::SizeBDiagCursor;
-        PaintBox(band)->setCursor(shape);
+        BandAreaFor(band)->setCursor(shape);
         return;
     }
     if (!label)
@@ -313,12 +314,12 @@ void TForm10::PaintBoxMouseMove(Band band, int x, int y)
     }
 }
 
-void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
+void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int x, int y)
 {
     dragging_ = false;
-    if (button == Qt::LeftButton && (ToolButton5->isChecked() || variablePending_)) {
+    if (button == Qt::LeftButton && (textboxToolButton->isChecked() || variablePending_)) {
         SetDesignEnabled(true);
-        ToolButton4->setChecked(true);
+        selectToolButton->setChecked(true);
         const RepRec& defaults = comVars().Template.DefaultLabel;
         RepRec label;
         label.IsVariable = variablePending_;
@@ -347,9 +348,9 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
     }
     if (button == Qt::RightButton && Selected()) {
         activeHandle_ = handle::kNone;
-        HorizontallyCentered1->setChecked(Selected()->CenterH);
-        VerticallyCentered1->setChecked(Selected()->CenterV);
-        PopupMenu4->popup(PaintBox(band)->mapToGlobal(QPoint(x, y)));
+        horizontallyCenteredAction->setChecked(Selected()->CenterH);
+        verticallyCenteredAction->setChecked(Selected()->CenterV);
+        labelMenu->popup(BandAreaFor(band)->mapToGlobal(QPoint(x, y)));
     }
 }
 
@@ -357,7 +358,7 @@ void TForm10::PaintBoxMouseUp(Band band, Qt::MouseButton button, int x, int y)
 // select the next and the previous label, the arrows move the selected one by a pixel and
 // Shift with the arrows sizes it; Enter edits its properties, Delete deletes it, and the menu key
 // opens its menu.
-bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
+bool ReportDesigner::onBandKey(Band band, int key, Qt::KeyboardModifiers modifiers)
 {
     if (band != currentBand_) {
         const Band previous = currentBand_;
@@ -371,8 +372,8 @@ bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
     switch (key) {
     case Qt::Key_Insert: {
         constexpr int kCorner = 8;
-        PaintBoxMouseDown(band, Qt::LeftButton, kCorner, kCorner);
-        PaintBoxMouseUp(band, Qt::LeftButton, kCorner, kCorner);
+        onBandMousePressed(band, Qt::LeftButton, kCorner, kCorner);
+        onBandMouseReleased(band, Qt::LeftButton, kCorner, kCorner);
         return true;
     }
     case Qt::Key_PageDown:
@@ -402,15 +403,15 @@ bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        EditProperties1Click();
+        onLabelProperties();
         return true;
     case Qt::Key_Delete:
-        DeleteItem1Click();
+        onDeleteLabel();
         return true;
     case Qt::Key_Menu:
         if (label) {
             const PixelPoint centre = BoxCentre(*label);   // halfway between two 32-bit edges fits 32 bits
-            PaintBoxMouseUp(band, Qt::RightButton, static_cast<int>(centre.x), static_cast<int>(centre.y));
+            onBandMouseReleased(band, Qt::RightButton, static_cast<int>(centre.x), static_cast<int>(centre.y));
         }
         return true;
     default:
@@ -418,7 +419,7 @@ bool TForm10::PaintBoxKey(Band band, int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void TForm10::EditLabelProperties(Band band, std::size_t index)
+void ReportDesigner::EditLabelProperties(Band band, std::size_t index)
 {
     labelProperties_.Edit(BandLabels(band)[index], band != Band::Body);
     // Whichever way the dialog closed, the label is the selected one.
@@ -427,7 +428,7 @@ void TForm10::EditLabelProperties(Band band, std::size_t index)
     Repaint(band);
 }
 
-void TForm10::ToolButton2Click()
+void ReportDesigner::onSaveTemplateClicked()
 {
     const auto chosen = dialogs().SaveFile({kTemplateFilter, "*.evr"});
     if (!chosen)
@@ -442,7 +443,7 @@ void TForm10::ToolButton2Click()
     unsetCursor();
 }
 
-void TForm10::ToolButton3Click()
+void ReportDesigner::onLoadTemplateClicked()
 {
     const auto chosen = dialogs().OpenFile({kTemplateFilter, "*.evr"});
     if (!chosen)
@@ -463,47 +464,47 @@ void TForm10::ToolButton3Click()
     unsetCursor();
 }
 
-void TForm10::ToolChosen()
+void ReportDesigner::onToolChosen()
 {
     variablePending_ = false;
 }
 
-void TForm10::VariableChosen(int index)
+void ReportDesigner::onVariableChosen(int index)
 {
     variablePending_ = true;
     pendingText_ = kVariables[static_cast<std::size_t>(index)].code;
     pendingVariableIndex_ = index;
 }
 
-void TForm10::ToolButton10Click()
+void ReportDesigner::onPreviewClicked()
 {
     ShowModal(preview_);
 }
 
-void TForm10::GridLinesClick()
+void ReportDesigner::onGridLinesClicked()
 {
-    gridOn_ = GridLines->isChecked();
+    gridOn_ = gridLinesButton->isChecked();
     RepaintAll();
 }
 
-void TForm10::PageBreakClick()
+void ReportDesigner::onPageBreakClicked()
 {
-    comVars().Template.PageBreakOn = PageBreak->isChecked();
+    comVars().Template.PageBreakOn = pageBreakButton->isChecked();
     ShowPageBreak();
 }
 
-void TForm10::BitBtn1Click()
+void ReportDesigner::onCloseClicked()
 {
     comVars().Template.ClearTemplate();
     accept();
 }
 
-void TForm10::reject()
+void ReportDesigner::reject()
 {
-    BitBtn1Click();
+    onCloseClicked();
 }
 
-void TForm10::Reorder(std::size_t to)
+void ReportDesigner::Reorder(std::size_t to)
 {
     std::vector<RepRec>& labels = BandLabels(currentBand_);
     if (!selected_ || *selected_ >= labels.size() || to >= labels.size() || to == *selected_)
@@ -519,52 +520,52 @@ void TForm10::Reorder(std::size_t to)
     Repaint(currentBand_);
 }
 
-void TForm10::OneStepUp1Click()
+void ReportDesigner::onOneStepUp()
 {
     if (selected_)
         Reorder(*selected_ + 1);
 }
 
-void TForm10::OneStepDown1Click()
+void ReportDesigner::onOneStepDown()
 {
     if (selected_ && *selected_ > 0)
         Reorder(*selected_ - 1);
 }
 
-void TForm10::ToFront1Click()
+void ReportDesigner::onToFront()
 {
     if (selected_ && !Labels(currentBand_).empty())
         Reorder(Labels(currentBand_).size() - 1);
 }
 
-void TForm10::ToBack1Click()
+void ReportDesigner::onToBack()
 {
     Reorder(0);
 }
 
-void TForm10::HorizontallyCentered1Click()
+void ReportDesigner::onHorizontallyCentered()
 {
     RepRec* label = Selected();
     if (!label)
         return;
-    label->CenterH = HorizontallyCentered1->isChecked();
+    label->CenterH = horizontallyCenteredAction->isChecked();
     if (label->CenterH)
         label->TextX = CentredOffset(std::int64_t{label->Right} - label->Left, LabelTextExtent(*label).width);
     Repaint(currentBand_);
 }
 
-void TForm10::VerticallyCentered1Click()
+void ReportDesigner::onVerticallyCentered()
 {
     RepRec* label = Selected();
     if (!label)
         return;
-    label->CenterV = VerticallyCentered1->isChecked();
+    label->CenterV = verticallyCenteredAction->isChecked();
     if (label->CenterV)
         label->TextY = CentredOffset(std::int64_t{label->Bottom} - label->Top, LabelTextExtent(*label).height);
     Repaint(currentBand_);
 }
 
-void TForm10::MoveText1Click()
+void ReportDesigner::onMoveText()
 {
     RepRec* label = Selected();
     if (!label)
@@ -573,14 +574,14 @@ void TForm10::MoveText1Click()
     const PixelPoint corner = TextCorner(*label, LabelTextExtent(*label));
     const PixelRect target =
         DrawableNear({corner.x, corner.y, corner.x, corner.y}, kBandAreaWidth, BandAreaHeight(currentBand_), kBeyondAnyScreen);
-    QCursor::setPos(PaintBox(currentBand_)->mapToGlobal(QPoint(static_cast<int>(target.left), static_cast<int>(target.top))));
+    QCursor::setPos(BandAreaFor(currentBand_)->mapToGlobal(QPoint(static_cast<int>(target.left), static_cast<int>(target.top))));
     label->CenterH = false;
     label->CenterV = false;
-    HorizontallyCentered1->setChecked(false);
-    VerticallyCentered1->setChecked(false);
+    horizontallyCenteredAction->setChecked(false);
+    verticallyCenteredAction->setChecked(false);
 }
 
-void TForm10::DeleteItem1Click()
+void ReportDesigner::onDeleteLabel()
 {
     std::vector<RepRec>& labels = BandLabels(currentBand_);
     if (!selected_ || *selected_ >= labels.size())
@@ -593,7 +594,7 @@ void TForm10::DeleteItem1Click()
     Repaint(currentBand_);
 }
 
-void TForm10::EditProperties1Click()
+void ReportDesigner::onLabelProperties()
 {
     if (selected_ && Selected())
         EditLabelProperties(currentBand_, *selected_);

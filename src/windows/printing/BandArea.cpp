@@ -1,6 +1,6 @@
 #include "BandArea.h"
 
-#include "Report.h"
+#include "ReportDesigner.h"
 #include "platform/DesignerText.h"
 #include "platform/MenuKey.h"
 #include "platform/QtSurface.h"
@@ -37,7 +37,7 @@ QRect Pixels(const PixelRect& rect)
 
 } // namespace
 
-BandArea::BandArea(Band band, TForm10& designer, QWidget* parent)
+BandArea::BandArea(Band band, ReportDesigner& designer, QWidget* parent)
     : QWidget(parent)
     , band_(band)
     , designer_(designer)
@@ -110,7 +110,7 @@ void BandArea::paintEvent(QPaintEvent*)
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);
         for (int handle = 1; handle <= 4; ++handle) {
-            const QRect square = TForm10::HandleSquare(*selected, handle);
+            const QRect square = ReportDesigner::HandleSquare(*selected, handle);
             // Right and bottom bounds are exclusive in the drawn frame.
             painter.drawRect(QRect(square.left(), square.top(), square.width() - 2, square.height() - 2));
         }
@@ -126,26 +126,26 @@ void BandArea::paintEvent(QPaintEvent*)
 void BandArea::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    designer_.PaintBoxMouseDown(band_, event->button(), at.x(), at.y());
+    designer_.onBandMousePressed(band_, event->button(), at.x(), at.y());
 }
 
 void BandArea::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    designer_.PaintBoxMouseMove(band_, at.x(), at.y());
+    designer_.onBandMouseMoved(band_, at.x(), at.y());
 }
 
 void BandArea::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    designer_.PaintBoxMouseUp(band_, event->button(), at.x(), at.y());
+    designer_.onBandMouseReleased(band_, event->button(), at.x(), at.y());
 }
 
 void BandArea::keyPressEvent(QKeyEvent* event)
 {
     // Shift+F10 reaches the designer as the Menu key it stands for.
     const int key = IsMenuKey(*event) ? Qt::Key_Menu : event->key();
-    if (!designer_.PaintBoxKey(band_, key, event->modifiers()))
+    if (!designer_.onBandKey(band_, key, event->modifiers()))
         QWidget::keyPressEvent(event);
 }
 

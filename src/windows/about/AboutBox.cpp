@@ -1,4 +1,4 @@
-#include "About.h"
+#include "AboutBox.h"
 
 #include "platform/Desktop.h"
 #include "platform/LinkLabel.h"
@@ -34,34 +34,34 @@ QLabel* MakeIcon(QWidget* parent, const char* name, QStyle::StandardPixmap pictu
 
 } // namespace
 
-QString TForm7::Author()
+QString AboutBox::Author()
 {
     return QStringLiteral(EVENMARCH_AUTHOR);
 }
 
-QString TForm7::Contact()
+QString AboutBox::Contact()
 {
     return QStringLiteral(EVENMARCH_CONTACT);
 }
 
-TForm7::TForm7(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
 
-    QFrame* Panel1 = MakeFrame(this, "Panel1", QFrame::Panel | QFrame::Raised);
-    Memo1 = new QPlainTextEdit(Panel1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    QFrame* aboutPanel = MakeFrame(this, "aboutPanel", QFrame::Panel | QFrame::Raised);
+    aboutText = new QPlainTextEdit(aboutPanel);
+    aboutText->setObjectName(QStringLiteral("aboutText"));
+    aboutText->setReadOnly(true);
     // A readable face of the desktop where the handwriting face is missing, never a stand-in for it.
-    QFont memoFont;
-    memoFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
-    memoFont.setPointSize(10);
-    Memo1->setFont(memoFont);
-    Memo1->setMinimumSize(265, 305);
-    Memo1->setPlainText(QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION "\n"
+    QFont aboutFont;
+    aboutFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    aboutFont.setPointSize(10);
+    aboutText->setFont(aboutFont);
+    aboutText->setMinimumSize(265, 305);
+    aboutText->setPlainText(QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION "\n"
                                        "\n"
                                        "   Written by ")
         + Author()
@@ -80,42 +80,42 @@ TForm7::TForm7(QWidget* parent)
                          "Any comments or bugreports can be \n"
                          "send to: ")
         + Contact());
-    auto* memoLayout = new QVBoxLayout(Panel1);
-    memoLayout->addWidget(Memo1);
+    auto* aboutLayout = new QVBoxLayout(aboutPanel);
+    aboutLayout->addWidget(aboutText);
 
-    QFrame* Panel2 = MakeFrame(this, "Panel2", QFrame::Panel | QFrame::Sunken);
-    QLabel* Image1 = MakeIcon(Panel2, "Image1", QStyle::SP_MessageBoxWarning, 16);
-    QLabel* Image2 = MakeIcon(Panel2, "Image2", QStyle::SP_MessageBoxInformation, 18);
-    Label1 = MakeLabel(Panel2, "Label1", QStringLiteral("Bugreports?"));
-    Label2 = MakeLabel(Panel2, "Label2", QStringLiteral("Comments? "));
-    Label3 = MakeLabel(Panel2, "Label3", QStringLiteral("Send them to:"));
-    Label4 = new LinkLabel(Contact(), Panel2);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    SetTextColour(Label4, kNavy);
-    connect(Label4, &LinkLabel::clicked, this, &TForm7::Label4Click);
-    auto* contact = new QGridLayout(Panel2);
-    contact->addWidget(Image1, 0, 0);
-    contact->addWidget(Label1, 0, 1);
-    contact->addWidget(Image2, 1, 0);
-    contact->addWidget(Label2, 1, 1);
-    contact->addWidget(Label3, 0, 2, 2, 1);
-    contact->addWidget(Label4, 0, 3, 2, 1);
+    QFrame* contactPanel = MakeFrame(this, "contactPanel", QFrame::Panel | QFrame::Sunken);
+    QLabel* bugreportsIcon = MakeIcon(contactPanel, "bugreportsIcon", QStyle::SP_MessageBoxWarning, 16);
+    QLabel* commentsIcon = MakeIcon(contactPanel, "commentsIcon", QStyle::SP_MessageBoxInformation, 18);
+    bugreportsLabel = MakeLabel(contactPanel, "bugreportsLabel", QStringLiteral("Bugreports?"));
+    commentsLabel = MakeLabel(contactPanel, "commentsLabel", QStringLiteral("Comments? "));
+    sendToLabel = MakeLabel(contactPanel, "sendToLabel", QStringLiteral("Send them to:"));
+    contactLink = new LinkLabel(Contact(), contactPanel);
+    contactLink->setObjectName(QStringLiteral("contactLink"));
+    SetTextColour(contactLink, kNavy);
+    connect(contactLink, &LinkLabel::clicked, this, &AboutBox::onContactClicked);
+    auto* contact = new QGridLayout(contactPanel);
+    contact->addWidget(bugreportsIcon, 0, 0);
+    contact->addWidget(bugreportsLabel, 0, 1);
+    contact->addWidget(commentsIcon, 1, 0);
+    contact->addWidget(commentsLabel, 1, 1);
+    contact->addWidget(sendToLabel, 0, 2, 2, 1);
+    contact->addWidget(contactLink, 0, 3, 2, 1);
     contact->setColumnStretch(3, 1);
 
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
+    okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Panel1, 1);
-    layout->addWidget(Panel2);
-    layout->addWidget(BitBtn1, 0, Qt::AlignHCenter);
+    layout->addWidget(aboutPanel, 1);
+    layout->addWidget(contactPanel);
+    layout->addWidget(okButton, 0, Qt::AlignHCenter);
     // Fixed at the size its content asks for, at least the memo's, whatever the fonts.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm7::Label4Click()
+void AboutBox::onContactClicked()
 {
     // Without a mail program there is nothing to start, and nothing is said.
     if (desktop().HasMailHandler())

@@ -22,11 +22,11 @@ class ColourStrip;
 
 // The label properties dialog: a label's text, font, colours, frame, level, every-iteration flag
 // and size, edited on the dialog's controls and stored into the label on OK only.
-class TForm11 : public QDialog {
+class LabelPropertiesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm11(QWidget* parent = nullptr);
+    explicit LabelPropertiesDialog(QWidget* parent = nullptr);
 
     // Opens the dialog modally on the label; outsideBody tells it lies in the header or footer.
     void Edit(RepRec& label, bool outsideBody);
@@ -35,14 +35,14 @@ public:
     const std::vector<std::string>& CustomColorList() const { return customColours_; }
 
     // Handlers.
-    void FormActivate();
-    void AutomaticSizing();
-    void ColourButtonClick(std::uint32_t& colour, ColourStrip* strip);
-    void WidthLockClick();
-    void HeightLockClick();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void BitBtn4Click();
+    void onShown();
+    void onSampleChanged();
+    void onColourButtonClicked(std::uint32_t& colour, ColourStrip* strip);
+    void onWidthLockClicked();
+    void onHeightLockClicked();
+    void onOkClicked();
+    void onCancelClicked();
+    void onSetAsDefaultClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +52,8 @@ private:
     void ApplySampleFont();
     // False, after telling the user which, when a field does not hold a size of 0 or more.
     bool SizesAccepted(std::initializer_list<std::pair<QWidget*, const char*>> fields);
+    // False, after telling the user, when the text is longer than a template can read back.
+    bool TextAccepted();
     int StyleNumber() const;
 
     RepRec* label_ = nullptr;
@@ -63,27 +65,27 @@ private:
     bool heightLocked_ = false;
     std::vector<std::string> customColours_;
 
-    QLineEdit* Edit1;
-    QPushButton* BitBtn3;
-    ColourStrip* PaintBox1;
-    QComboBox* ComboBox1;
-    QComboBox* ComboBox3;
-    QComboBox* ComboBox4;
-    QComboBox* ComboBox2;
-    QPushButton* Button1;
-    ColourStrip* PaintBox2;
-    QPushButton* Button2;
-    ColourStrip* PaintBox3;
-    QComboBox* ComboBox5;
-    QCheckBox* CheckBox1;
-    QGroupBox* Panel10;
-    QLineEdit* Edit2;
-    QToolButton* WidthLock;
-    QLineEdit* Edit3;
-    QToolButton* HeightLock;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn4;
+    QLineEdit* labelTextEdit;
+    QPushButton* fontColourButton;
+    ColourStrip* fontColourStrip;
+    QComboBox* fontFaceCombo;
+    QComboBox* fontSizeCombo;
+    QComboBox* fontStyleCombo;
+    QComboBox* borderWidthCombo;
+    QPushButton* borderColourButton;
+    ColourStrip* borderColourStrip;
+    QPushButton* fillColourButton;
+    ColourStrip* fillColourStrip;
+    QComboBox* levelCombo;
+    QCheckBox* everyIterationCheckBox;
+    QGroupBox* sizeGroup;
+    QLineEdit* widthEdit;
+    QToolButton* widthLockButton;
+    QLineEdit* heightEdit;
+    QToolButton* heightLockButton;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* setAsDefaultButton;
 };
 
 } // namespace evenmarch

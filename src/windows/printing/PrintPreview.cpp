@@ -1,4 +1,4 @@
-#include "Preview.h"
+#include "PrintPreview.h"
 
 #include "model/ComVars.h"
 #include "platform/QtSurface.h"
@@ -19,13 +19,13 @@ namespace evenmarch {
 namespace {
 
 // The page: one page frame wide, with room below the frame for the credit line.
-class PagePaintBox : public QWidget {
+class PreviewPage : public QWidget {
 public:
-    PagePaintBox(const TForm12& preview, QWidget* parent)
+    PreviewPage(const PrintPreview& preview, QWidget* parent)
         : QWidget(parent)
         , preview_(preview)
     {
-        setObjectName(QStringLiteral("PaintBox1"));
+        setObjectName(QStringLiteral("pageView"));
         setFixedSize(680, 1000);
         setAutoFillBackground(true);
         QPalette white = palette();
@@ -42,48 +42,48 @@ protected:
     }
 
 private:
-    const TForm12& preview_;
+    const PrintPreview& preview_;
 };
 
 } // namespace
 
-TForm12::TForm12(TForm1& mainWindow, QWidget* parent)
+PrintPreview::PrintPreview(TForm1& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , mainWindow_(mainWindow)
 {
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("PrintPreview"));
     setModal(true);
-    ScrollBox1 = new QScrollArea(this);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setBackgroundRole(QPalette::Base);
-    ScrollBox1->setFixedSize(701, 737);
-    PaintBox1 = new PagePaintBox(*this, ScrollBox1);
-    ScrollBox1->setWidget(PaintBox1);
-    BitBtn1 = MakeButton(this, "BitBtn1", QStringLiteral("OK"));
-    BitBtn1->setDefault(true);
+    pageScrollArea = new QScrollArea(this);
+    pageScrollArea->setObjectName(QStringLiteral("pageScrollArea"));
+    pageScrollArea->setBackgroundRole(QPalette::Base);
+    pageScrollArea->setFixedSize(701, 737);
+    pageView = new PreviewPage(*this, pageScrollArea);
+    pageScrollArea->setWidget(pageView);
+    okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
+    okButton->setDefault(true);
 
     auto* side = new QVBoxLayout;
     side->addStretch();
-    side->addWidget(BitBtn1);
+    side->addWidget(okButton);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(ScrollBox1);
+    layout->addWidget(pageScrollArea);
     layout->addLayout(side);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TForm12::showEvent(QShowEvent* event)
+void PrintPreview::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormActivate();
+    onShown();
 }
 
-void TForm12::FormActivate()
+void PrintPreview::onShown()
 {
     setWindowTitle(QStringLiteral("Preview <") + ToQt(comVars().TemplateFileName) + QStringLiteral(">"));
-    ScrollBox1->verticalScrollBar()->setValue(0);
+    pageScrollArea->verticalScrollBar()->setValue(0);
 }
 
-void TForm12::RenderPage(Surface& surface) const
+void PrintPreview::RenderPage(Surface& surface) const
 {
     const ComVars& vars = comVars();
     if (vars.Units.empty())

@@ -1,0 +1,107 @@
+#include "model/ComVars.h"
+#include "model/Datafile.h"
+#include "model/ListFiles.h"
+#include "model/TextEncoding.h"
+
+#include <gtest/gtest.h>
+
+namespace evenmarch {
+
+void PrintTo(TextEncoding encoding, std::ostream* out)
+{
+    *out << (encoding == TextEncoding::Utf8 ? "UTF-8" : "Windows-1252");
+}
+
+namespace {
+
+struct ShownCase {
+    const char* what;
+    std::string bytes;
+    std::optional<TextEncoding> shown;
+};
+
+class EncodingShown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(EncodingShown, IsUtf8WhenValidBeyondAsciiAndWindows1252OtherwiseAndNoneForAscii)
+{
+    const ShownCase& c = GetParam();
+    EXPECT_EQ(EncodingShownBy(c.bytes), c.shown) << c.what;
+    EXPECT_EQ(IsValidUtf8(c.bytes), c.shown != TextEncoding::Windows1252) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncodingShown,
+    ::testing::Values(ShownCase{"empty", "", std::nullopt},
+        ShownCase{"ASCII with controls and a zero byte", std::string("a\r\n\x1b\x7f\0b", 7), std::nullopt},
+        ShownCase{"two-byte UTF-8", "Gr\xc3\xbcn", TextEncoding::Utf8},
+        ShownCase{"three- and four-byte UTF-8", "\xe2\x82\xac \xf0\x9f\x9b\xa1", TextEncoding::Utf8},
+        ShownCase{"the last code point", "\xf4\x8f\xbf\xbf", TextEncoding::Utf8},
+        ShownCase{"a Windows-1252 letter", "Gr\xfcn", TextEncoding::Windows1252},
+        ShownCase{"Windows-1252 that looks like UTF-8 in part", "\xc3\xbc and \xfc", TextEncoding::Windows1252},
+        ShownCase{"a sequence cut at the end", "Euro \xe2\x82", TextEncoding::Windows1252},
+        ShownCase{"an overlong form", "\xc0\xaf", TextEncoding::Windows1252},
+        ShownCase{"an encoded surrogate", "\xed\xa0\x80", TextEncoding::Windows1252},
+        ShownCase{"beyond the last code point", "\xf4\x90\x80\x80", TextEncoding::Windows1252},
+        ShownCase{"a lone continuation byte", "a\x80", TextEncoding::Windows1252}));
+
+class FileEncodings : public ::testing::Test {
+protected:
+    void LoadRace(const std::string& text) { ReadDatafile(vars, IniFile::Parse(text)); }
+    void OpenList(const std::string& names)
+    {
+        const std::string text = vars.RaceName + "\r\nVersion 2.0\r\nHQ\r\n" + names
+            + "\r\nSquad\r\nModel\r\n1\r\n10\r\n\r\n\r\n\r\n1,1,1,1,1,1,1,1,1+\r\nRW$\r\nAW$\r\nSP$\r\n";
+        ASSERT_EQ(ReadArmyList(text, vars, "army.evl").status, ArmyListRead::Status::Read);
+    }
+    ComVars vars;
+};
+
+TEST_F(FileEncodings, ADatafileIsWhatItsBytesShowAndUtf8WhenTheyShowNothing)
+{
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
+    LoadRace("[Race]\r\nName=Gr\xfcnwald\r\n");
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+    // A comment counts: it is the file's text like any other.
+    LoadRace("; \xfc\r\n[Race]\r\nName=Plain\r\n");
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+    LoadRace("[Race]\r\nName=Gr\xc3\xbcnwald\r\n");
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
+    LoadRace("[Race]\r\nName=Plain\r\n");
+    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
+}
+
+TEST_F(FileEncodings, AListIsWhatItsBytesShowElseItsRaceDatafiles)
+{
+    LoadRace("[Race]\r\nName=Wardens\r\n[Troop1]\r\nName=J\xe4ger\r\n");
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);   // a new list
+
+    OpenList("Gr\xc3\xbcne");
+    EXPECT_EQ(vars.ListFileEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Utf8);
+
+    // A list of ASCII alone may still take the race's names, so it goes with the race.
+    OpenList("Plain");
+    EXPECT_EQ(vars.ListFileEncoding, std::nullopt);
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
+
+    OpenList("Gr\xc3\xbcne");
+    vars.ClearArmyList();
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
+
+    // A list that is not read leaves the encoding as it was.
+    OpenList("Gr\xc3\xbcne");
+    EXPECT_EQ(ReadArmyList("Another race\r\n", vars, "other.evl").status, ArmyListRead::Status::NotThisRace);
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Utf8);
+}
+
+TEST_F(FileEncodings, ATemplateIsWhatItsFileShowedElseTheRaceDatafiles)
+{
+    LoadRace("[Race]\r\nName=Gr\xfcnwald\r\n");
+    EXPECT_EQ(vars.TemplateEncoding(), TextEncoding::Windows1252);
+    vars.Template.FileEncoding = TextEncoding::Utf8;
+    EXPECT_EQ(vars.TemplateEncoding(), TextEncoding::Utf8);
+    vars.Template.ClearTemplate();
+    EXPECT_EQ(vars.TemplateEncoding(), TextEncoding::Windows1252);
+}
+
+} // namespace
+} // namespace evenmarch
