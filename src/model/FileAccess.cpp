@@ -119,6 +119,8 @@ std::string TemporaryNameBeside(const std::string& target)
 
 std::string FileError::Reason() const
 {
+    if (refusal == Refusal::NotARegularFile)
+        return "it is not a regular file";
     return std::strerror(code);
 }
 
@@ -231,6 +233,13 @@ std::optional<FileError> PendingFile::Create()
     // A file that may not be written is not replaced behind its owner's back.
     struct stat previous {};
     const bool replacing = ::stat(target_.c_str(), &previous) == 0;
+    // Renaming over a device, a pipe or a folder would put a plain file in its place (/dev/null
+    // replaced by a PDF, when run by the superuser).
+    if (replacing && !S_ISREG(previous.st_mode)) {
+        auto error = Fail(FileError::Stage::Open, EINVAL);
+        error->refusal = FileError::Refusal::NotARegularFile;
+        return error;
+    }
 #if !defined(_WIN32)
     errno = 0;
     if (replacing && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)

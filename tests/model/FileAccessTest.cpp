@@ -101,10 +101,30 @@ TEST_F(FileAccessTest, ATargetThatIsAFolderFailsAndStaysAFolder)
     fs::create_directory(path);
     const auto error = WriteFileAtomically(path, "x");
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->stage, FileError::Stage::Write);
+    EXPECT_EQ(error->stage, FileError::Stage::Open);
+    EXPECT_EQ(error->Reason(), "it is not a regular file");
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_EQ(FilesInFolder(), 1u);   // no temporary file left behind
 }
+
+#if defined(__unix__)
+TEST_F(FileAccessTest, APipeIsNeverReplacedByAPlainFile)
+{
+    // A pipe stands for a device here: the test must not risk /dev/null on a machine where it
+    // runs as the superuser.
+    const std::string pipe = Path("pipe.pdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string link = Path("link.pdf");
+    fs::create_symlink(pipe, link);
+    for (const std::string& path : {pipe, link}) {
+        const auto error = WriteFileAtomically(path, "x");
+        ASSERT_TRUE(error.has_value()) << path;
+        EXPECT_EQ(error->refusal, FileError::Refusal::NotARegularFile) << path;
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(FilesInFolder(), 2u);   // no temporary file left behind
+}
+#endif
 
 #if defined(__unix__)
 TEST_F(FileAccessTest, AWriteThatFailsLeavesThePreviousFileWhole)
