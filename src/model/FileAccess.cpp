@@ -124,6 +124,13 @@ std::string FileError::Reason() const
     return std::strerror(code);
 }
 
+std::string SaveFailureMessage(const FileError& error)
+{
+    if (error.stage == FileError::Stage::Open && error.refusal == FileError::Refusal::None)
+        return messages::WriteError(error.code);
+    return messages::SaveFailed(error.Reason());
+}
+
 std::string ReadFailureMessage(const FileError& error, const std::string& fileName)
 {
     switch (error.refusal) {

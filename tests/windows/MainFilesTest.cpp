@@ -105,7 +105,7 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
 
     QDir(folder.path()).mkdir(QStringLiteral("taken.evl"));
     dialogs.ExpectSaveFile(Path("taken.evl"));
-    dialogs.ExpectError(messages::SaveFailed(FileError{FileError::Stage::Write, EISDIR}.Reason()));
+    dialogs.ExpectError(messages::SaveFailed("it is not a regular file"));
     Action("SaveAs1")->trigger();
 
     EXPECT_EQ(comVars().ListFileName, "earlier.evl");

@@ -35,8 +35,7 @@ bool TForm1::WriteReporting(const std::string& fileName, const std::string& cont
     const std::optional<FileError> error = WriteFileAtomically(fileName, content);
     if (!error)
         return true;
-    dialogs().ErrorBox(error->stage == FileError::Stage::Open ? messages::WriteError(error->code)
-                                                              : messages::SaveFailed(error->Reason()));
+    dialogs().ErrorBox(SaveFailureMessage(*error));
     return false;
 }
 

@@ -435,8 +435,7 @@ void ReportDesigner::onSaveTemplateClicked()
         return;
     if (const auto error = WriteTemplate(*chosen, comVars().Template)) {
         // A design that was not saved is lost when the window closes: say so now.
-        dialogs().ErrorBox(error->stage == FileError::Stage::Open ? messages::WriteError(error->code)
-                                                                  : messages::SaveFailed(error->Reason()));
+        dialogs().ErrorBox(SaveFailureMessage(*error));
     } else {
         setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
     }
