@@ -254,19 +254,19 @@ void UnitEditor::DropUnplacedRow()
         squadGrid->DeleteRow(SelectedRow());
 }
 
-bool UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
+void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
 {
-    const std::size_t squadsBefore = draft_->Squads().size();
+    // The squads there will be when the squad editor keeps its squad.
+    const std::size_t squadsKept = draft_->Squads().size() + (draft.IsNew() ? 1 : 0);
     const bool committed = squadEditor_->Edit(std::move(draft), caption, ToQt(TroopWordWithoutBlank(draft_->TroopType())));
     if (!committed) {
         DropUnplacedRow();
-        return false;
+        return;
     }
     RefreshSquadGrid();
     // The squad went with its last model line.
-    if (draft_->Squads().size() < squadsBefore)
+    if (draft_->Squads().size() < squadsKept)
         ClearSquadLists();
-    return true;
 }
 
 void UnitEditor::onAddSquadClicked()

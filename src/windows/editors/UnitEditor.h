@@ -61,8 +61,8 @@ private:
     void DropUnplacedRow();
     void ClearSquadLists();
     void FillSquadLists(int squadIndex);
-    // Shows the squad editor on the draft; true when it was committed.
-    bool OpenSquadEditor(SquadDraft draft, const QString& caption);
+    // Shows the squad editor on the draft, then what became of the unit's squads.
+    void OpenSquadEditor(SquadDraft draft, const QString& caption);
 
     std::optional<UnitDraft> draft_;
     SquadEditor* squadEditor_ = nullptr;
