@@ -171,8 +171,8 @@ void ListOpen(benchmark::State& state)
     ComVars vars;
     vars.RaceName = "Ashen Concord";
     for (auto _ : state) {
-        const ArmyListRead read = ReadArmyList(ReadWholeFile(path, kMaxListFileSize).text, vars, path);
-        if (read.status != ArmyListRead::Status::Read || vars.Units.size() != static_cast<std::size_t>(state.range(0))) {
+        const ArmyListRead read = ReadArmyList(ReadWholeFile(path, kMaxListFileSize).text, vars.RaceName);
+        if (read.status != ArmyListRead::Status::Read || read.units.size() != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("the generated list did not open whole");
             break;
         }

@@ -26,12 +26,13 @@ constexpr int kUnits = 200;
 // The sample race, and the sample army repeated to 200 units (names made unique).
 struct Army {
     ComVars vars;
+    std::vector<UnitRec> units;
     TemplateModel model;
     std::string total;
 
     Army()
     {
-        vars.Units = bench::SampleArmyOf(kUnits, vars);
+        units = bench::SampleArmyOf(kUnits, vars);
         ReadTemplate(std::string(EVENMARCH_BENCH_SAMPLES) + "/templates/roster.evr", model);
         total = "163400";
     }
@@ -89,8 +90,8 @@ private:
 void PrintRunOnto(Surface& surface)
 {
     Army& army = SampleArmy();
-    PrintEngine engine(army.vars, army.model, surface, PrintEngine::kPrinterZoom, false, army.total);
-    PrintArmyList(engine, army.vars.Units, DefaultPrintOrder(), army.model.PageBreakOn);
+    PrintEngine engine(army.vars, army.units, army.model, surface, PrintEngine::kPrinterZoom, false, army.total);
+    PrintArmyList(engine, army.units, DefaultPrintOrder(), army.model.PageBreakOn);
 }
 
 std::int64_t LabelsPerRun(Surface& measure)

@@ -12,8 +12,8 @@ std::vector<UnitRec> SampleArmyOf(int units, ComVars& vars)
 {
     const std::string samples = EVENMARCH_BENCH_SAMPLES;
     ReadDatafile(vars, *IniFile::Load(samples + "/races/ashen_concord.ini"));
-    ReadArmyList(ReadWholeFile(samples + "/lists/ashen_host.evl", kMaxListFileSize).text, vars, "");
-    const std::vector<UnitRec> sample = vars.Units;
+    const std::vector<UnitRec> sample
+        = ReadArmyList(ReadWholeFile(samples + "/lists/ashen_host.evl", kMaxListFileSize).text, vars.RaceName).units;
     std::vector<UnitRec> army;
     for (int i = 0; static_cast<int>(army.size()) < units; ++i) {
         UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];

@@ -2,7 +2,7 @@
 
 namespace evenmarch::fuzzing {
 
-ComVars SmallArmy()
+Army SmallArmy()
 {
     ComVars vars;
     vars.RaceName = "Fuzz";
@@ -17,8 +17,7 @@ ComVars SmallArmy()
     line.AdditionalWeapons = StringList{"Knife,2"};
     line.SpecialAbilities = StringList{"1,Grit,2,0"};
     SquadRec squad{"Band", 10, 120, {line, line}};
-    vars.Units = {UnitRec{"One", "HQ", 120, {squad}}, UnitRec{"Two", "TR", 0, {SquadRec{"Empty", 0, 0, {}}}}};
-    return vars;
+    return {vars, {UnitRec{"One", "HQ", 120, {squad}}, UnitRec{"Two", "TR", 0, {SquadRec{"Empty", 0, 0, {}}}}}};
 }
 
 } // namespace evenmarch::fuzzing

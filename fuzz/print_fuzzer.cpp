@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace evenmarch;
     if (size == 0)
         return 0;
-    static const ComVars army = fuzzing::SmallArmy();
+    static const fuzzing::Army army = fuzzing::SmallArmy();
     constexpr int kResolutions[] = {96, 300, 1200, 999999};
     const int resolution = kResolutions[data[0] % 4];
     TemplateModel model;
@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QtSurface surface(painter, nullptr);
     // The print commands refuse a template whose body fits on no page; the preview draws any.
     if (BodyFitsOnPage(model)) {
-        PrintEngine printer(army, model, surface, PrintEngine::kPrinterZoom, false, "120");
-        PrintArmyList(printer, army.Units, DefaultPrintOrder(), model.PageBreakOn);
+        PrintEngine printer(army.race, army.units, model, surface, PrintEngine::kPrinterZoom, false, "120");
+        PrintArmyList(printer, army.units, DefaultPrintOrder(), model.PageBreakOn);
     }
-    PrintEngine preview(army, model, surface, PrintEngine::kPreviewZoom, false, "120");
-    PrintSingleUnit(preview, army.Units.front());
+    PrintEngine preview(army.race, army.units, model, surface, PrintEngine::kPreviewZoom, false, "120");
+    PrintSingleUnit(preview, army.units.front());
     return 0;
 }

@@ -27,7 +27,7 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace evenmarch;
-    static const ComVars army = fuzzing::SmallArmy();
+    static const fuzzing::Army army = fuzzing::SmallArmy();
     TemplateModel model;
     ReadTemplateText(std::string_view(reinterpret_cast<const char*>(data), size), model);
     TemplateModel copy;
@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     NullSurface surface;
     for (double zoom : {PrintEngine::kPrinterZoom, PrintEngine::kPreviewZoom}) {
-        PrintEngine engine(army, model, surface, zoom, false, "120");
-        PrintArmyList(engine, army.Units, DefaultPrintOrder(), model.PageBreakOn);
+        PrintEngine engine(army.race, army.units, model, surface, zoom, false, "120");
+        PrintArmyList(engine, army.units, DefaultPrintOrder(), model.PageBreakOn);
     }
     return 0;
 }

@@ -11,15 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The race is the file's first line, so both readers get past the race check and into the blocks.
     const std::string race = text.substr(0, text.find_first_of("\r\n"));
 
-    ComVars list;
-    list.RaceName = race;
-    ReadArmyList(text, list, "fuzzed.evl");
-    ComVars again;
-    again.RaceName = race;
-    ReadArmyList(ArmyListText(race, list.Units), again, "again.evl");
+    const ArmyListRead list = ReadArmyList(text, race);
+    ReadArmyList(ArmyListText(race, list.units), race);
 
-    ComVars troops;
-    troops.RaceName = race;
-    ReadTroopFile(text, troops);
+    std::vector<UnitRec> troops;
+    TakenUnitNames taken;
+    ReadTroopFile(text, race, troops, taken);
     return 0;
 }

@@ -88,13 +88,13 @@ void PrintCatalogueJson(std::ostream& out, const ComVars& vars)
         {"specialSpecs", JsonList(vars.SpecialSpecLines)}, {"entries", entries}}));
 }
 
-void PrintSummaryText(std::ostream& out, const ComVars& vars)
+void PrintSummaryText(std::ostream& out, const ComVars& vars, const std::vector<UnitRec>& army)
 {
-    const auto totals = TroopTypeTotals(vars.Units);
+    const auto totals = TroopTypeTotals(army);
     out << "Race: " << Shown(vars.RaceName) << "\nArmy total: " << ArmyTotal(totals) << '\n';
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         out << kTroopTypes[t].code << ' ' << kTroopTypes[t].plural << ": " << totals[t] << '\n';
-        for (const UnitRec& unit : vars.Units) {
+        for (const UnitRec& unit : army) {
             if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
                 out << "  " << Shown(unit.Name) << "  " << unit.Points << "  " << Shown(UnitContentText(unit)) << '\n';
         }
@@ -124,13 +124,13 @@ QJsonObject UnitJson(const UnitRec& unit)
         {"squads", squads}});
 }
 
-void PrintSummaryJson(std::ostream& out, const ComVars& vars)
+void PrintSummaryJson(std::ostream& out, const ComVars& vars, const std::vector<UnitRec>& army)
 {
-    const auto totals = TroopTypeTotals(vars.Units);
+    const auto totals = TroopTypeTotals(army);
     QJsonObject troopTypes;
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         QJsonArray units;
-        for (const UnitRec& unit : vars.Units) {
+        for (const UnitRec& unit : army) {
             if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
                 units.append(JsonObject({{"name", JsonText(unit.Name)}, {"points", unit.Points},
                     {"content", JsonText(UnitContentText(unit))}}));
@@ -138,7 +138,7 @@ void PrintSummaryJson(std::ostream& out, const ComVars& vars)
         troopTypes.insert(QLatin1String(kTroopTypes[t].code), JsonObject({{"total", totals[t]}, {"units", units}}));
     }
     QJsonArray units;
-    for (const UnitRec& unit : vars.Units)
+    for (const UnitRec& unit : army)
         units.append(UnitJson(unit));
     WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", ArmyTotal(totals)},
         {"troopTypes", troopTypes}, {"units", units}}));
@@ -156,9 +156,12 @@ int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)
 int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
+    if (!LoadDatafile(vars, arguments.positional[0], err))
         return kRefused;
-    arguments.Has("--json") ? PrintSummaryJson(out, vars) : PrintSummaryText(out, vars);
+    const std::optional<ArmyListRead> list = OpenArmyList(vars, arguments.positional[1], err);
+    if (!list)
+        return kRefused;
+    arguments.Has("--json") ? PrintSummaryJson(out, vars, list->units) : PrintSummaryText(out, vars, list->units);
     return kDone;
 }
 

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -111,8 +112,12 @@ int Print(const Arguments& arguments, std::ostream& err)
 
     ComVars vars;
     const std::string& templateFile = arguments.positional[2];
-    if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
+    if (!LoadDatafile(vars, arguments.positional[0], err))
         return kRefused;
+    const std::optional<ArmyListRead> list = OpenArmyList(vars, arguments.positional[1], err);
+    if (!list)
+        return kRefused;
+    const std::vector<UnitRec>& army = list->units;
     TemplateModel model;
     const TemplateRead read = ReadTemplate(templateFile, model);
     if (!read)
@@ -125,14 +130,18 @@ int Print(const Arguments& arguments, std::ostream& err)
         return Refuse(err, messages::kNoRoomForBody);
     const UnitRec* unit = nullptr;
     if (wantedUnit) {
-        vars.CurrentTroopType = wantedUnit->first;
-        unit = vars.FindUnit(wantedUnit->second);
+        const auto find = [&](const std::string& name) -> const UnitRec* {
+            const auto found = std::find_if(army.begin(), army.end(),
+                [&](const UnitRec& each) { return each.TroopType == wantedUnit->first && each.Name == name; });
+            return found == army.end() ? nullptr : &*found;
+        };
+        unit = find(wantedUnit->second);
         // The name as typed on the command line, as it would be written into the list.
         if (!unit)
-            unit = vars.FindUnit(FromQt(QString::fromLocal8Bit(wantedUnit->second.c_str()), vars.ListEncoding()));
+            unit = find(FromQt(QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(vars.DatafileEncoding)));
         if (!unit)
             return Refuse(err, messages::UnitNotFound(TroopWordWithoutBlank(wantedUnit->first), wantedUnit->second));
-    } else if (vars.Units.empty()) {
+    } else if (army.empty()) {
         return Refuse(err, messages::kNothingToPrint);
     }
 
@@ -165,8 +174,8 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (!painter.begin(&writer))
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused it"));
     QtSurface surface(painter, &writer);
-    const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(vars.Units)));
-    PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
+    const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(army)));
+    PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
     std::ostringstream layoutText;
     JsonLayout layout(layoutText);
     if (outputs.size() > 1)
@@ -174,7 +183,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (unit)
         PrintSingleUnit(engine, *unit);
     else
-        PrintArmyList(engine, vars.Units, order, model.PageBreakOn);
+        PrintArmyList(engine, army, order, model.PageBreakOn);
     painter.end();
     if (!surface.PagesFed())
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused a page"));

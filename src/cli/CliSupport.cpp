@@ -84,33 +84,33 @@ bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
     return true;
 }
 
-bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
+std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err)
 {
     const FileText list = ReadWholeFile(path, kMaxListFileSize);
     if (list.error) {
         Refuse(err, ReadFailureMessage(*list.error, path));
-        return false;
+        return std::nullopt;
     }
-    const ArmyListRead read = ReadArmyList(list.text, vars, path);
+    ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
     if (read.status == ArmyListRead::Status::NotThisRace) {
         Refuse(err, messages::kNotThisRace);
-        return false;
+        return std::nullopt;
     }
     if (read.status == ArmyListRead::Status::WrongVersion) {
         Refuse(err, messages::kWrongVersion);
-        return false;
+        return std::nullopt;
     }
     if (read.status == ArmyListRead::Status::CutShort) {
         Refuse(err, messages::kFileCutShort);
-        return false;
+        return std::nullopt;
     }
     if (read.status == ArmyListRead::Status::NoUnitReadable) {
         Refuse(err, messages::kNoUnitReadable);
-        return false;
+        return std::nullopt;
     }
     for (const UnitBlockOutcome& refused : read.refused)
         Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
-    return true;
+    return read;
 }
 
 } // namespace evenmarch::cli

@@ -2,6 +2,7 @@
 
 #include "model/ComVars.h"
 #include "model/IniFile.h"
+#include "model/ListFiles.h"
 
 #include <map>
 #include <optional>
@@ -47,8 +48,8 @@ std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err);
 // Loads a race datafile as the main window does; false after printing the refusal.
 bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);
 
-// Opens an army list file with the checks of the Open command; false after printing the refusal.
+// Reads an army list file with the checks of the Open command; nullopt after printing the refusal.
 // Units the file holds but the list cannot take are reported and left out, as in the window.
-bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err);
+std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err);
 
 } // namespace evenmarch::cli

@@ -18,21 +18,12 @@ void ComVars::Reset()
     SquadWord.clear();
     WeaponSpecLines.clear();
     SpecialSpecLines.clear();
-    Units.clear();
     DatafileEncoding = TextEncoding::Utf8;
     ListFileEncoding.reset();
-    CurrentTroopType.clear();
-    SelectedUnitName.clear();
-    WorkingUnit.reset();
-    EditMode = false;
-    ListModified = false;
     DatafileLoaded = false;
     ListFileName.clear();
     TemplateFileName.clear();
     PrintTemplateFile.clear();
-    SquadUnderEdit.reset();
-    ModelsUnderEdit.clear();
-    ArmyTotalWithoutUnit = 0;
     Template = TemplateModel{};
     FastPrinting = false;
     ClearCatalogue();
@@ -63,40 +54,8 @@ int ComVars::FindEntry(const std::string& name, const std::string& troopType) co
     return 0;
 }
 
-bool ComVars::UnitNameTaken(const std::string& name, int exceptPosition) const
+void ComVars::ForgetListFile()
 {
-    int position = 0;
-    for (const UnitRec& unit : Units) {
-        if (unit.TroopType != CurrentTroopType)
-            continue;
-        if (unit.Name == name && position != exceptPosition)
-            return true;
-        ++position;
-    }
-    return false;
-}
-
-UnitRec* ComVars::FindUnit(const std::string& name)
-{
-    const auto found = std::find_if(Units.begin(), Units.end(),
-        [&](const UnitRec& unit) { return unit.Name == name && unit.TroopType == CurrentTroopType; });
-    return found == Units.end() ? nullptr : &*found;
-}
-
-bool ComVars::RemoveUnit()
-{
-    UnitRec* unit = FindUnit(SelectedUnitName);
-    if (!unit)
-        return false;
-    Units.erase(Units.begin() + (unit - Units.data()));
-    return true;
-}
-
-void ComVars::ClearArmyList()
-{
-    Units.clear();
-    WorkingUnit.reset();
-    ListModified = false;
     ListFileName.clear();
     ListFileEncoding.reset();
 }

@@ -14,35 +14,27 @@ std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>
     return out.str();
 }
 
-ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName)
+ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
 {
     LineReader reader(text);
-    if (reader.ReadLineView() != vars.RaceName || reader.AtEnd())
-        return {ArmyListRead::Status::NotThisRace, {}};
+    if (reader.ReadLineView() != raceName || reader.AtEnd())
+        return {ArmyListRead::Status::NotThisRace, {}, {}, {}, {}};
     if (reader.ReadLineView() != kListVersion)
-        return {ArmyListRead::Status::WrongVersion, {}};
+        return {ArmyListRead::Status::WrongVersion, {}, {}, {}, {}};
 
-    // The units are read aside first: a file cut short must leave the list in memory as it was.
-    std::vector<UnitRec> units;
+    ArmyListRead result{ArmyListRead::Status::Read, {}, {}, {}, EncodingShownBy(text)};
     TakenUnitNames taken;
-    std::string currentTroopType = vars.CurrentTroopType;
-    ArmyListRead result{ArmyListRead::Status::Read, {}};
     while (!reader.AtEnd()) {
-        UnitBlockOutcome outcome = ReadUnitBlock(reader, units, taken);
+        UnitBlockOutcome outcome = ReadUnitBlock(reader, result.units, taken);
         if (outcome.status == UnitBlockOutcome::Status::CutShort)
-            return {ArmyListRead::Status::CutShort, {}};
-        currentTroopType = outcome.troopType;
+            return {ArmyListRead::Status::CutShort, {}, {}, {}, {}};
+        result.lastTroopType = outcome.troopType;
         if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
     }
-    // Every block refused: the file holds no list we can read, so the one in memory stays.
-    if (units.empty() && !result.refused.empty())
-        return {ArmyListRead::Status::NoUnitReadable, {}};
-    vars.ClearArmyList();
-    vars.ListFileName = fileName;
-    vars.ListFileEncoding = EncodingShownBy(text);
-    vars.Units = std::move(units);
-    vars.CurrentTroopType = std::move(currentTroopType);
+    // Every block refused: the file holds no list we can read.
+    if (result.units.empty() && !result.refused.empty())
+        return {ArmyListRead::Status::NoUnitReadable, {}, {}, {}, {}};
     return result;
 }
 
@@ -72,15 +64,6 @@ std::optional<UnitBlockOutcome> ReadTroopFile(
     if (reader.ReadLineView() != raceName || reader.AtEnd())
         return std::nullopt;
     return ReadUnitBlock(reader, units, taken);
-}
-
-std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars)
-{
-    TakenUnitNames taken(vars.Units);
-    std::optional<UnitBlockOutcome> outcome = ReadTroopFile(text, vars.RaceName, vars.Units, taken);
-    if (outcome)
-        vars.CurrentTroopType = outcome->troopType;
-    return outcome;
 }
 
 } // namespace evenmarch

@@ -25,12 +25,18 @@ struct ArmyListRead {
     enum class Status { NotThisRace, WrongVersion, CutShort, NoUnitReadable, Read };
     Status status;
     std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
+    // Read: the units that replace the army list, the troop type of the file's last block (the
+    // one the user works on afterwards; empty for a list without blocks) and the encoding the
+    // file's bytes show.
+    std::vector<UnitRec> units;
+    std::string lastTroopType;
+    std::optional<TextEncoding> encoding;
 };
 
-// Checks the race and version lines; when both pass, no unit block is cut short and the file holds
-// either no block or at least one readable unit, replaces the army list with the file's units
-// (ListFileName becomes fileName, ListFileEncoding what the text shows). Otherwise nothing changes.
-ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName);
+// Checks the race and version lines; the list is read when both pass, no unit block is cut short
+// and the file holds either no block or at least one readable unit. Otherwise the list in memory
+// stays as it was.
+ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName);
 
 // A troop file: the race line and one unit block.
 std::string TroopFileText(const std::string& raceName, const UnitRec& unit);
@@ -38,9 +44,8 @@ std::string TroopFileText(const std::string& raceName, const UnitRec& unit);
 // "Strike_Alpha_120.EVU": the unit's name, its squads' names and the sum of their points.
 std::string ProposedTroopFileName(const UnitRec& unit);
 
-// Appends the file's unit to the army list; nullopt when the file is not of the loaded race.
-std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text, ComVars& vars);
-// The same into units, with taken the names their troop types hold already.
+// Appends the file's unit to units, with taken the names their troop types hold already; nullopt
+// when the file is not of the race.
 std::optional<UnitBlockOutcome> ReadTroopFile(
     std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken);
 

@@ -4,16 +4,6 @@
 
 namespace evenmarch {
 
-ModelRec PlaceholderModel()
-{
-    return ModelRec{};
-}
-
-bool IsPlaceholder(const ModelRec& model)
-{
-    return model.Name.empty();
-}
-
 ModelRec NewModelLine(const AllModelRec& entry, std::uint8_t count)
 {
     ModelRec model;

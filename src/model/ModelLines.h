@@ -7,10 +7,6 @@
 
 namespace evenmarch {
 
-// A model line with an empty name stands for "no models yet" in a squad being edited.
-ModelRec PlaceholderModel();
-bool IsPlaceholder(const ModelRec& model);
-
 // A new line of count models of a catalogue entry: its points, characteristics, armour and
 // standard weapons, and each replace slot holding its default weapon.
 ModelRec NewModelLine(const AllModelRec& entry, std::uint8_t count);

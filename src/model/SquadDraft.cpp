@@ -102,6 +102,16 @@ std::optional<SquadDraft> SquadDraft::EditSquad(UnitDraft& unit, std::size_t ind
     return SquadDraft(unit, index, squad.Name, squad.Models);
 }
 
+const std::string& SquadDraft::TroopType() const
+{
+    return unit_.TroopType();
+}
+
+const ComVars& SquadDraft::Race() const
+{
+    return unit_.Race();
+}
+
 StringList SquadDraft::NameSuggestions(const StringList& fromFile) const
 {
     StringList names{name_};

@@ -12,6 +12,7 @@
 
 namespace evenmarch {
 
+class ComVars;
 class UnitDraft;
 
 // The values of a model line the user types, in the order the squad editor's grid shows them.
@@ -47,6 +48,9 @@ public:
     static std::optional<SquadDraft> EditSquad(UnitDraft& unit, std::size_t index);
 
     bool IsNew() const { return !index_; }
+    // The unit's troop type and race.
+    const std::string& TroopType() const;
+    const ComVars& Race() const;
 
     // Taken as typed: two squads may share a name, and an empty name is kept.
     const std::string& Name() const { return name_; }

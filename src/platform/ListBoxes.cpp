@@ -1,35 +1,35 @@
 #include "ListBoxes.h"
 
 #include "TextConversion.h"
-#include "model/Text.h"
 
+#include <QByteArray>
 #include <QListWidget>
 
 namespace evenmarch {
 
-bool HasItemIgnoringCase(const QListWidget* list, const QString& text)
+namespace {
+
+constexpr int kBytesRole = Qt::UserRole + 1;
+
+} // namespace
+
+void AddTextItem(QListWidget* list, const std::string& bytes, const QString& suffix)
 {
-    const std::string wanted = FromQt(text);
-    for (int i = 0; i < list->count(); ++i) {
-        if (EqualsIgnoreCase(FromQt(list->item(i)->text()), wanted))
-            return true;
-    }
-    return false;
+    auto* item = new QListWidgetItem(ToQt(bytes) + suffix);
+    item->setData(kBytesRole, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    list->addItem(item);
 }
 
-bool AddSortedItem(QListWidget* list, const QString& text)
+void ShowTexts(QListWidget* list, const std::vector<std::string>& texts, const QString& suffix)
 {
-    const std::string wanted = FromQt(text);
-    int place = 0;
-    for (; place < list->count(); ++place) {
-        const int order = CompareIgnoreCase(FromQt(list->item(place)->text()), wanted);
-        if (order == 0)
-            return false;
-        if (order > 0)
-            break;
-    }
-    list->insertItem(place, text);
-    return true;
+    list->clear();
+    for (const std::string& text : texts)
+        AddTextItem(list, text, suffix);
+}
+
+std::string ItemBytes(const QListWidgetItem& item)
+{
+    return item.data(kBytesRole).toByteArray().toStdString();
 }
 
 } // namespace evenmarch

@@ -2,15 +2,23 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QListWidget;
+class QListWidgetItem;
 
 namespace evenmarch {
 
-// Adds an item at its place in case-insensitive order, unless an item equal to it without regard
-// to case is already there; returns whether it was added.
-bool AddSortedItem(QListWidget* list, const QString& text);
+// List box items that carry the bytes of the text they show, so that what an item names (a
+// weapon, an ability) is looked up by those bytes and never by the caption on screen, which may
+// not give them back.
 
-// Whether the list holds an item equal to text without regard to case.
-bool HasItemIgnoringCase(const QListWidget* list, const QString& text);
+// Appends an item showing the bytes decoded, followed by suffix.
+void AddTextItem(QListWidget* list, const std::string& bytes, const QString& suffix = QString());
+// Empties the list and appends an item for each text.
+void ShowTexts(QListWidget* list, const std::vector<std::string>& texts, const QString& suffix = QString());
+// The bytes the item shows (without its suffix).
+std::string ItemBytes(const QListWidgetItem& item);
 
 } // namespace evenmarch

@@ -100,6 +100,7 @@ private:
 namespace {
 
 constexpr int kImageIndexRole = Qt::UserRole + 1;
+constexpr int kKeyRole = Qt::UserRole + 2;
 
 void ConfigureCommon(QAbstractItemView* view, QStandardItemModel* model, QStyledItemDelegate* delegate)
 {
@@ -154,11 +155,12 @@ void ListView::Clear()
     model_->removeRows(0, model_->rowCount());
 }
 
-void ListView::AddItem(int imageIndex, const QString& caption, const QStringList& subItems)
+void ListView::AddItem(int imageIndex, const QString& caption, const QStringList& subItems, const QVariant& key)
 {
     QList<QStandardItem*> row;
     auto* item = new QStandardItem(caption);
     item->setData(imageIndex, kImageIndexRole);
+    item->setData(key, kKeyRole);
     if (imageIndex >= 0 && imageIndex < icons_.size())
         item->setIcon(icons_[imageIndex]);
     row << item;
@@ -168,6 +170,13 @@ void ListView::AddItem(int imageIndex, const QString& caption, const QStringList
         row << sub;
     }
     model_->appendRow(row);
+}
+
+void ListView::SetItemTexts(int row, const QString& caption, const QStringList& subItems)
+{
+    model_->setData(model_->index(row, 0), caption);
+    for (int i = 0; i < subItems.size(); ++i)
+        model_->setData(model_->index(row, i + 1), subItems[i]);
 }
 
 int ListView::Count() const
@@ -188,6 +197,20 @@ QString ListView::SubItem(int row, int subIndex) const
 int ListView::ImageIndex(int row) const
 {
     return model_->index(row, 0).data(kImageIndexRole).toInt();
+}
+
+QVariant ListView::Key(int row) const
+{
+    return model_->index(row, 0).data(kKeyRole);
+}
+
+int ListView::RowOfKey(const QVariant& key) const
+{
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        if (Key(row) == key)
+            return row;
+    }
+    return -1;
 }
 
 int ListView::SelectedRow() const

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -34,11 +35,17 @@ public:
     void SetIcons(const QList<QIcon>& icons);
 
     void Clear();
-    void AddItem(int imageIndex, const QString& caption, const QStringList& subItems);
+    // key: what the item shows (an identity of the owner's), so that it is never found by its caption.
+    void AddItem(int imageIndex, const QString& caption, const QStringList& subItems, const QVariant& key = {});
+    // Shows new texts in an item, keeping its place and selection.
+    void SetItemTexts(int row, const QString& caption, const QStringList& subItems);
     int Count() const;
     QString Caption(int row) const;
     QString SubItem(int row, int subIndex) const;
     int ImageIndex(int row) const;
+    QVariant Key(int row) const;
+    // The row of the item with that key, -1 for none.
+    int RowOfKey(const QVariant& key) const;
 
     int SelectedRow() const;            // -1 when no item is selected
     void SetSelectedRow(int row);

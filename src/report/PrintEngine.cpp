@@ -83,9 +83,10 @@ std::string TroopTypeCode(const std::string& pluralName)
     return {};
 }
 
-PrintEngine::PrintEngine(const ComVars& vars, const TemplateModel& model, Surface& surface, double zoom,
-    bool fastPrinting, std::string armyTotalText)
+PrintEngine::PrintEngine(const ComVars& vars, const std::vector<UnitRec>& army, const TemplateModel& model,
+    Surface& surface, double zoom, bool fastPrinting, std::string armyTotalText)
     : vars_(vars)
+    , army_(army)
     , model_(model)
     , surface_(surface)
     , zoom_(zoom)
@@ -283,7 +284,7 @@ void PrintEngine::CountArmy()
     std::int64_t units = 0, squads = 0, models = 0;
     std::array<std::int64_t, kTroopTypeCount> typeUnits{};
     std::array<std::int64_t, kTroopTypeCount> typePoints{};
-    for (const UnitRec& each : vars_.Units) {
+    for (const UnitRec& each : army_) {
         ++units;
         const int type = TroopTypeIndex(each.TroopType);
         if (type >= 0) {

@@ -47,9 +47,10 @@ public:
     static constexpr double kPrinterZoom = 1.0;
     static constexpr double kPreviewZoom = 0.999;
 
-    // armyTotalText is the army total as the main window shows it.
-    PrintEngine(const ComVars& vars, const TemplateModel& model, Surface& surface, double zoom, bool fastPrinting,
-        std::string armyTotalText);
+    // army: every unit of the list, counted for the army's variables; armyTotalText is the army
+    // total as the main window shows it.
+    PrintEngine(const ComVars& vars, const std::vector<UnitRec>& army, const TemplateModel& model, Surface& surface,
+        double zoom, bool fastPrinting, std::string armyTotalText);
 
     void SetObserver(LayoutObserver* observer) { observer_ = observer; }
 
@@ -93,6 +94,7 @@ private:
     int PageFramePen() const;
 
     const ComVars& vars_;
+    const std::vector<UnitRec>& army_;
     const TemplateModel& model_;
     Surface& surface_;
     const double zoom_;

@@ -7,14 +7,14 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(TForm1& Form1)
-    : unitEditor(Form1, &Form1)
-    , squadEditor(unitEditor, &unitEditor)
-    , addModelsDialog(squadEditor, &squadEditor)
+OtherWindows::OtherWindows(TForm1& Form1, ArmyList& list)
+    : unitEditor(&Form1)
+    , squadEditor(&unitEditor)
+    , addModelsDialog(&squadEditor)
     , Form6(Form1, &Form1)
     , Form7(&Form1)
     , Form11(&Form1)
-    , Form12(Form1, &Form1)
+    , Form12(list, &Form1)
     , Form10(Form11, Form12, &Form1)
     , weaponDetails(&Form1)
     , abilityDetails(&Form1)
@@ -30,13 +30,15 @@ OtherWindows::OtherWindows(TForm1& Form1)
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
-    : Form1(std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(Form1))
+    : list(comVars())
+    , Form1(list, std::move(commandLineDatafile))
+    , others_(std::make_unique<OtherWindows>(Form1, list))
 {
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred)
-    : Form1(std::move(commandLineDatafile))
+    : list(comVars())
+    , Form1(list, std::move(commandLineDatafile))
 {
 }
 
@@ -54,7 +56,7 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     // only after this queued call, as the window can take none before it is painted.
     if (watched == &Form1 && event->type() == QEvent::Paint) {
         Form1.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(Form1); });
+        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(Form1, list); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about/AboutBox.h"
+#include "model/ArmyList.h"
 #include "editors/AbilityDetailsWindow.h"
 #include "editors/AddModelsDialog.h"
 #include "editors/SquadEditor.h"
@@ -23,7 +24,7 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    explicit OtherWindows(TForm1& Form1);
+    OtherWindows(TForm1& Form1, ArmyList& list);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -48,6 +49,8 @@ public:
     // screen without waiting for windows nobody has opened yet.
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
+    // The army list the windows show; made before them and outliving them.
+    ArmyList list;
     TForm1 Form1;
     OtherWindows& Others() { return *others_; }
     bool OthersCreated() const { return others_ != nullptr; }

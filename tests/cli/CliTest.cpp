@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "model/ArmyList.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/PointsRule.h"
@@ -70,7 +71,8 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
 {
     // Build and save a list through the main window, as a user would.
     testing::ScriptedDialogs dialogs;
-    TForm1 window;
+    ArmyList list(comVars());
+    TForm1 window(list);
     window.LoadDatafile(kIronLegion);
     ModelRec trooper;
     trooper.Name = "Trooper";
@@ -85,10 +87,9 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
     SquadRec line{"Line", 5, 0, {trooper}};
     line.Points = SquadPoints(line.Models);
     SquadRec command{"Command", 1, 50, {captain}};
-    comVars().Units = {UnitRec{"Guard", "HQ", 50, {command}}, UnitRec{"First", "TR", line.Points, {line}},
-        UnitRec{"Second", "TR", 50, {command}}};
-    comVars().ListModified = true;
-    window.RefreshLists();
+    for (UnitRec unit : {UnitRec{"Guard", "HQ", 50, {command}}, UnitRec{"First", "TR", line.Points, {line}},
+             UnitRec{"Second", "TR", 50, {command}}})
+        ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
     window.findChild<QAction*>(QStringLiteral("SaveAs1"))->trigger();

@@ -61,65 +61,17 @@ TEST(ComVars, FindEntryScansPastAnEmptyName)
     EXPECT_EQ(vars.FindEntry("Entry1", "EL"), 1);
 }
 
-struct NameTakenCase {
-    const char* name;
-    int exceptPosition;
-    bool taken;
-};
-
-class UnitNameTakenTest : public ::testing::TestWithParam<NameTakenCase> {};
-
-TEST_P(UnitNameTakenTest, CountsPositionsWithinTheCurrentTroopTypeOnly)
+TEST(ComVars, ForgetListFileKeepsTheRace)
 {
     ComVars vars;
-    vars.Units = {MakeUnit("A", "HQ"), MakeUnit("B", "EL"), MakeUnit("C", "HQ")};
-    vars.CurrentTroopType = "HQ";
-    EXPECT_EQ(vars.UnitNameTaken(GetParam().name, GetParam().exceptPosition), GetParam().taken);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, UnitNameTakenTest,
-    ::testing::Values(NameTakenCase{"C", 1, false},   // C is HQ position 1 and is excepted
-        NameTakenCase{"C", 0, true},
-        NameTakenCase{"B", -1, false},                 // B is an Elite unit
-        NameTakenCase{"a", -1, false},                 // names differ in case
-        NameTakenCase{"A", -1, true},
-        NameTakenCase{"Z", -1, false}));
-
-TEST(ComVars, FindAndRemoveUnitActOnTheCurrentTroopType)
-{
-    ComVars vars;
-    vars.Units = {MakeUnit("Same", "HQ", 10), MakeUnit("Same", "EL", 20), MakeUnit("Other", "EL", 30)};
-    vars.CurrentTroopType = "EL";
-    ASSERT_NE(vars.FindUnit("Same"), nullptr);
-    EXPECT_EQ(vars.FindUnit("Same")->Points, 20);
-    EXPECT_EQ(vars.FindUnit("Missing"), nullptr);
-
-    vars.SelectedUnitName = "Same";
-    EXPECT_TRUE(vars.RemoveUnit());
-    ASSERT_EQ(vars.Units.size(), 2u);
-    EXPECT_EQ(vars.Units[0].TroopType, "HQ");
-    EXPECT_EQ(vars.Units[1].Name, "Other");
-
-    vars.SelectedUnitName = "Missing";
-    EXPECT_FALSE(vars.RemoveUnit());
-    EXPECT_EQ(vars.Units.size(), 2u);
-}
-
-TEST(ComVars, ClearArmyListForgetsTheListAndItsFile)
-{
-    ComVars vars;
-    vars.Units = {MakeUnit("A", "HQ")};
-    vars.WorkingUnit = MakeUnit("W", "HQ");
-    vars.ListModified = true;
     vars.ListFileName = "army.evl";
+    vars.ListFileEncoding = TextEncoding::Windows1252;
     vars.RaceName = "Iron Legion";
 
-    vars.ClearArmyList();
+    vars.ForgetListFile();
 
-    EXPECT_TRUE(vars.Units.empty());
-    EXPECT_FALSE(vars.WorkingUnit.has_value());
-    EXPECT_FALSE(vars.ListModified);
     EXPECT_EQ(vars.ListFileName, "");
+    EXPECT_EQ(vars.ListFileEncoding, std::nullopt);
     EXPECT_EQ(vars.RaceName, "Iron Legion");
 }
 

@@ -26,8 +26,14 @@ UnitRec Unit(const std::string& troopType, const std::string& name, const std::v
 
 class ListFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override { vars.RaceName = "Iron Legion"; }
-    ComVars vars;
+    std::optional<UnitBlockOutcome> ReadTroopFile(std::string_view text)
+    {
+        TakenUnitNames taken(units);
+        return evenmarch::ReadTroopFile(text, "Iron Legion", units, taken);
+    }
+
+    // The army list a troop file is read into.
+    std::vector<UnitRec> units;
 };
 
 TEST_F(ListFilesTest, AnArmyListKeepsTheOrderAcrossTroopTypes)
@@ -37,15 +43,13 @@ TEST_F(ListFilesTest, AnArmyListKeepsTheOrderAcrossTroopTypes)
     const std::string text = ArmyListText("Iron Legion", units);
     EXPECT_EQ(text.substr(0, 26), "Iron Legion\r\nVersion 2.0\r\n");
 
-    vars.ListModified = true;
-    const ArmyListRead read = ReadArmyList(text, vars, "army.evl");
+    const ArmyListRead read = ReadArmyList(text, "Iron Legion");
     EXPECT_EQ(read.status, ArmyListRead::Status::Read);
     EXPECT_TRUE(read.refused.empty());
-    EXPECT_EQ(vars.Units, units);
-    EXPECT_EQ(vars.ListFileName, "army.evl");
-    EXPECT_FALSE(vars.ListModified);
-    EXPECT_EQ(vars.CurrentTroopType, "HQ");
-    EXPECT_EQ(ArmyListText("Iron Legion", vars.Units), text);
+    EXPECT_EQ(read.units, units);
+    EXPECT_EQ(read.lastTroopType, "HQ");
+    EXPECT_EQ(read.encoding, std::nullopt);   // ASCII alone shows no encoding
+    EXPECT_EQ(ArmyListText("Iron Legion", read.units), text);
 }
 
 struct HeaderCase {
@@ -56,19 +60,12 @@ struct HeaderCase {
 
 class ArmyListHeaders : public ListFilesTest, public ::testing::WithParamInterface<HeaderCase> {};
 
-TEST_P(ArmyListHeaders, AreCheckedBeforeAnythingChanges)
+TEST_P(ArmyListHeaders, AreCheckedBeforeAnyUnitIsRead)
 {
-    vars.Units = {Unit("HQ", "Kept", {{"Command", 55}})};
-    vars.ListFileName = "kept.evl";
-    const ArmyListRead read = ReadArmyList(GetParam().text, vars, "other.evl");
+    const ArmyListRead read = ReadArmyList(GetParam().text, "Iron Legion");
     EXPECT_EQ(read.status, GetParam().status) << GetParam().what;
-    if (read.status == ArmyListRead::Status::Read) {
-        EXPECT_TRUE(vars.Units.empty()) << GetParam().what;
-        EXPECT_EQ(vars.ListFileName, "other.evl");
-    } else {
-        EXPECT_EQ(vars.Units.size(), 1u) << GetParam().what;
-        EXPECT_EQ(vars.ListFileName, "kept.evl");
-    }
+    EXPECT_TRUE(read.units.empty()) << GetParam().what;
+    EXPECT_EQ(read.lastTroopType, "") << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArmyListHeaders,
@@ -85,7 +82,6 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
     armed.Squads[0].Models[0].ReplaceWeapons = StringList{"Sword,5"};
     armed.Squads[0].Models[0].SpecialAbilities = StringList{"1,Grit,2,0"};
     const std::string text = ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), armed});
-    const std::vector<UnitRec> kept{Unit("TR", "Kept", {{"Line", 20}})};
 
     // A cut inside a model block, after its name line began and before its "SP$" marker, is seen; so
     // is one after a separator ("*", "**"), which always has a squad or unit after it, up to that
@@ -100,10 +96,8 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
     const std::size_t unitsStart = text.find("HQ");
     const std::size_t secondCode = text.find("**\r\nEL") + 4;
     for (std::size_t cut = unitsStart; cut < text.size(); ++cut) {
-        vars.Units = kept;
-        vars.ListFileName = "kept.evl";
         const std::string_view tail = std::string_view(text).substr(0, cut);
-        const ArmyListRead read = ReadArmyList(tail, vars, "cut.evl");
+        const ArmyListRead read = ReadArmyList(tail, "Iron Legion");
         const bool insideAModel = count("\r\nM", cut) > count("SP$", cut);
         const std::size_t lastMarker = tail.rfind("SP$");
         const bool afterSeparator = lastMarker != std::string_view::npos
@@ -116,11 +110,8 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
             && (insideAModel || afterSeparator || lastMarker == std::string_view::npos))
             expected = ArmyListRead::Status::CutShort;
         ASSERT_EQ(read.status, expected) << "cut at " << cut << ": " << tail.substr(cut > 20 ? cut - 20 : 0);
-        if (expected == ArmyListRead::Status::Read) {
-            EXPECT_EQ(vars.ListFileName, "cut.evl");
-        } else {
-            EXPECT_EQ(vars.Units, kept) << "cut at " << cut;
-            EXPECT_EQ(vars.ListFileName, "kept.evl");
+        if (expected != ArmyListRead::Status::Read) {
+            EXPECT_TRUE(read.units.empty()) << "cut at " << cut;
         }
     }
 }
@@ -132,26 +123,22 @@ TEST_F(ListFilesTest, AListOfWhichNothingCanBeReadLeavesTheListAsItWas)
         garbage += static_cast<char>((i * 73 + 11) % 256);
     const std::vector<std::string> texts{garbage, "Iron Legion\r\nVersion 2.0\r\nXX\r\nName\r\n",
         "Iron Legion\r\nVersion 2.0\r\n\x1b[2J\r\n**\r\nQQ\r\n"};
-    const std::vector<UnitRec> kept{Unit("TR", "Kept", {{"Line", 20}})};
     for (const std::string& text : texts) {
-        vars.Units = kept;
-        vars.ListFileName = "kept.evl";
-        const ArmyListRead read = ReadArmyList(text, vars, "garbage.evl");
+        const ArmyListRead read = ReadArmyList(text, "Iron Legion");
         EXPECT_EQ(read.status, ArmyListRead::Status::NoUnitReadable) << text;
         EXPECT_TRUE(read.refused.empty());
-        EXPECT_EQ(vars.Units, kept);
-        EXPECT_EQ(vars.ListFileName, "kept.evl");
+        EXPECT_TRUE(read.units.empty());
     }
 
     // One readable unit among unreadable blocks is read, and the others are reported.
     const std::string mixed = "Iron Legion\r\nVersion 2.0\r\nXX\r\n**\r\n"
         + ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}})}).substr(26);
-    const ArmyListRead read = ReadArmyList(mixed, vars, "mixed.evl");
+    const ArmyListRead read = ReadArmyList(mixed, "Iron Legion");
     EXPECT_EQ(read.status, ArmyListRead::Status::Read);
     ASSERT_EQ(read.refused.size(), 1u);
     EXPECT_EQ(read.refused[0].troopType, "XX");
-    ASSERT_EQ(vars.Units.size(), 1u);
-    EXPECT_EQ(vars.ListFileName, "mixed.evl");
+    ASSERT_EQ(read.units.size(), 1u);
+    EXPECT_EQ(read.lastTroopType, "HQ");
 }
 
 TEST(Windows1252Files, AListKeepsEveryByteOfItsNamesWhenSavedAndReopened)
@@ -167,19 +154,23 @@ TEST(Windows1252Files, AListKeepsEveryByteOfItsNamesWhenSavedAndReopened)
 
     const FileText list = ReadWholeFile(folder + "/gruenwald.evl", kMaxListFileSize);
     ASSERT_FALSE(list.error);
-    ASSERT_EQ(ReadArmyList(list.text, vars, "gruenwald.evl").status, ArmyListRead::Status::Read);
-    ASSERT_EQ(vars.Units.size(), 2u);
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
-    EXPECT_EQ(vars.Units[0].Name, "M\xfcllers Stab");
-    EXPECT_EQ(vars.Units[0].Squads[0].Models[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
-    EXPECT_EQ(ArmyListText(vars.RaceName, vars.Units), list.text);
+    ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
+    ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+    std::vector<UnitRec>& units = read.units;
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(read.encoding, TextEncoding::Windows1252);
+    EXPECT_EQ(units[0].Name, "M\xfcllers Stab");
+    EXPECT_EQ(units[0].Squads[0].Models[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
+    EXPECT_EQ(ArmyListText(vars.RaceName, units), list.text);
 
     // A unit exported to a troop file and imported again is the same unit, byte for byte.
-    const UnitRec exported = vars.Units[1];
-    vars.Units.pop_back();
-    ASSERT_EQ(ReadTroopFile(TroopFileText(vars.RaceName, exported), vars)->status, UnitBlockOutcome::Status::Added);
-    EXPECT_EQ(vars.Units.back(), exported);
-    EXPECT_EQ(ArmyListText(vars.RaceName, vars.Units), list.text);
+    const UnitRec exported = units[1];
+    units.pop_back();
+    TakenUnitNames taken(units);
+    ASSERT_EQ(ReadTroopFile(TroopFileText(vars.RaceName, exported), vars.RaceName, units, taken)->status,
+        UnitBlockOutcome::Status::Added);
+    EXPECT_EQ(units.back(), exported);
+    EXPECT_EQ(ArmyListText(vars.RaceName, units), list.text);
 }
 
 TEST_F(ListFilesTest, ProposedTroopFileNames)
@@ -195,15 +186,14 @@ TEST_F(ListFilesTest, ATroopFileAddsItsUnitToItsOwnTroopType)
     const std::string text = TroopFileText("Iron Legion", riders);
     EXPECT_EQ(text.find("**"), std::string::npos);
 
-    vars.CurrentTroopType = "HQ";
-    const auto outcome = ReadTroopFile(text, vars);
+    const auto outcome = ReadTroopFile(text);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::Added);
-    EXPECT_EQ(vars.CurrentTroopType, "FA");
-    EXPECT_EQ(vars.Units, std::vector<UnitRec>{riders});
+    EXPECT_EQ(outcome->troopType, "FA");
+    EXPECT_EQ(units, std::vector<UnitRec>{riders});
 
-    EXPECT_EQ(ReadTroopFile(text, vars)->status, UnitBlockOutcome::Status::NameTaken);
-    EXPECT_EQ(vars.Units.size(), 1u);
+    EXPECT_EQ(ReadTroopFile(text)->status, UnitBlockOutcome::Status::NameTaken);
+    EXPECT_EQ(units.size(), 1u);
 }
 
 TEST_F(ListFilesTest, ATroopFileCutShortAddsNothing)
@@ -213,28 +203,28 @@ TEST_F(ListFilesTest, ATroopFileCutShortAddsNothing)
     const std::string text = TroopFileText("Iron Legion", riders);
     for (const char* end : {"AW$", "\r\n#\r\n", "\r\n*\r\n"}) {
         const std::size_t cut = text.find(end) + (end[0] == '\r' ? std::strlen(end) : 0);
-        const auto outcome = ReadTroopFile(std::string_view(text).substr(0, cut), vars);
+        const auto outcome = ReadTroopFile(std::string_view(text).substr(0, cut));
         ASSERT_TRUE(outcome.has_value());
         EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::CutShort) << end;
-        EXPECT_TRUE(vars.Units.empty());
+        EXPECT_TRUE(units.empty());
     }
 }
 
 TEST_F(ListFilesTest, ATroopFileOfAnotherRaceOrOfOneLineIsNotRead)
 {
-    EXPECT_FALSE(ReadTroopFile(TroopFileText("Orcs", Unit("FA", "Riders", {{"Fast", 60}})), vars).has_value());
-    EXPECT_FALSE(ReadTroopFile("Iron Legion\r\n", vars).has_value());
-    EXPECT_TRUE(vars.Units.empty());
+    EXPECT_FALSE(ReadTroopFile(TroopFileText("Orcs", Unit("FA", "Riders", {{"Fast", 60}}))).has_value());
+    EXPECT_FALSE(ReadTroopFile("Iron Legion\r\n").has_value());
+    EXPECT_TRUE(units.empty());
 }
 
 TEST_F(ListFilesTest, AnArmyListChosenAsATroopFileIsRefused)
 {
     const std::string list = ArmyListText("Iron Legion", {Unit("HQ", "Guard", {{"Command", 55}})});
-    const auto outcome = ReadTroopFile(list, vars);
+    const auto outcome = ReadTroopFile(list);
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::UnknownTroopType);
     EXPECT_EQ(outcome->troopType, "Version 2.0");
-    EXPECT_TRUE(vars.Units.empty());
+    EXPECT_TRUE(units.empty());
 }
 
 } // namespace

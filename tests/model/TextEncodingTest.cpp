@@ -50,7 +50,9 @@ protected:
     {
         const std::string text = vars.RaceName + "\r\nVersion 2.0\r\nHQ\r\n" + names
             + "\r\nSquad\r\nModel\r\n1\r\n10\r\n\r\n\r\n\r\n1,1,1,1,1,1,1,1,1+\r\nRW$\r\nAW$\r\nSP$\r\n";
-        ASSERT_EQ(ReadArmyList(text, vars, "army.evl").status, ArmyListRead::Status::Read);
+        const ArmyListRead read = ReadArmyList(text, vars.RaceName);
+        ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+        vars.ListFileEncoding = read.encoding;   // as opening the list does
     }
     ComVars vars;
 };
@@ -84,13 +86,13 @@ TEST_F(FileEncodings, AListIsWhatItsBytesShowElseItsRaceDatafiles)
     EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
 
     OpenList("Gr\xc3\xbcne");
-    vars.ClearArmyList();
+    vars.ForgetListFile();
     EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
 
-    // A list that is not read leaves the encoding as it was.
-    OpenList("Gr\xc3\xbcne");
-    EXPECT_EQ(ReadArmyList("Another race\r\n", vars, "other.evl").status, ArmyListRead::Status::NotThisRace);
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Utf8);
+    // A list that is not read shows no encoding.
+    const ArmyListRead refused = ReadArmyList("Wardens\r\nVersion 2.0\r\nHQ\r\nGr\xc3\xbcne\r\n", vars.RaceName);
+    EXPECT_EQ(refused.status, ArmyListRead::Status::CutShort);
+    EXPECT_EQ(refused.encoding, std::nullopt);
 }
 
 TEST_F(FileEncodings, ATemplateIsWhatItsFileShowedElseTheRaceDatafiles)

@@ -55,13 +55,13 @@ std::string Lines(std::initializer_list<const char*> lines)
     return text;
 }
 
-std::vector<UnitBlockOutcome> ReadAll(const std::string& text, ComVars& vars)
+std::vector<UnitBlockOutcome> ReadAll(const std::string& text, std::vector<UnitRec>& army)
 {
     LineReader reader(text);
     std::vector<UnitBlockOutcome> outcomes;
-    TakenUnitNames taken(vars.Units);
+    TakenUnitNames taken(army);
     while (!reader.AtEnd())
-        outcomes.push_back(ReadUnitBlock(reader, vars.Units, taken));
+        outcomes.push_back(ReadUnitBlock(reader, army, taken));
     return outcomes;
 }
 
@@ -98,12 +98,12 @@ TEST(UnitBlocks, RoundTripRestoresTheListAndWritesTheSameBytes)
         Unit("EL", "Blades", {{Model("Veteran", 4, 18)}}),
         Unit("HQ", "Second", {{Model("Captain", 1, 55)}})};
 
-    ComVars vars;
-    const auto outcomes = ReadAll(Written(units), vars);
+    std::vector<UnitRec> army;
+    const auto outcomes = ReadAll(Written(units), army);
     ASSERT_EQ(outcomes.size(), 3u);
-    EXPECT_EQ(vars.Units, units);
+    EXPECT_EQ(army, units);
     EXPECT_EQ(outcomes.back().troopType, "HQ");
-    EXPECT_EQ(Written(vars.Units), Written(units));
+    EXPECT_EQ(Written(army), Written(units));
 }
 
 TEST(UnitBlocks, ReadingAcceptsLineFeedsAlone)
@@ -113,11 +113,11 @@ TEST(UnitBlocks, ReadingAcceptsLineFeedsAlone)
     for (char c : text)
         if (c != '\r')
             bare += c;
-    ComVars vars;
-    ReadAll(bare, vars);
-    ASSERT_EQ(vars.Units.size(), 1u);
-    EXPECT_EQ(vars.Units[0].Points, 50);
-    EXPECT_EQ(vars.Units[0].Squads[0].Models[0].StandardWeapons, StringList{"Rifle"});
+    std::vector<UnitRec> army;
+    ReadAll(bare, army);
+    ASSERT_EQ(army.size(), 1u);
+    EXPECT_EQ(army[0].Points, 50);
+    EXPECT_EQ(army[0].Squads[0].Models[0].StandardWeapons, StringList{"Rifle"});
 }
 
 struct PointsCase {
@@ -131,12 +131,12 @@ class SquadPointsOnReading : public ::testing::TestWithParam<PointsCase> {};
 
 TEST_P(SquadPointsOnReading, FollowTheSquadPointsRule)
 {
-    ComVars vars;
-    ReadAll(Written({Unit("TR", "U", {GetParam().models})}), vars);
-    ASSERT_EQ(vars.Units.size(), 1u);
-    EXPECT_EQ(vars.Units[0].Squads[0].Points, GetParam().points) << GetParam().what;
-    EXPECT_EQ(vars.Units[0].Squads[0].ModelCount, GetParam().modelCount) << GetParam().what;
-    EXPECT_EQ(vars.Units[0].Points, GetParam().points) << GetParam().what;
+    std::vector<UnitRec> army;
+    ReadAll(Written({Unit("TR", "U", {GetParam().models})}), army);
+    ASSERT_EQ(army.size(), 1u);
+    EXPECT_EQ(army[0].Squads[0].Points, GetParam().points) << GetParam().what;
+    EXPECT_EQ(army[0].Squads[0].ModelCount, GetParam().modelCount) << GetParam().what;
+    EXPECT_EQ(army[0].Points, GetParam().points) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SquadPointsOnReading,
@@ -161,20 +161,20 @@ TEST(UnitBlocks, AnEmptyReplaceLineSurvivesTheRoundTrip)
 {
     const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, std::nullopt, StringList{""})}});
     EXPECT_NE(Written({unit}).find("RW$\r\n\r\nAW$\r\n"), std::string::npos);
-    ComVars vars;
-    ReadAll(Written({unit}), vars);
-    EXPECT_EQ(vars.Units.at(0).Squads.at(0).Models.at(0).ReplaceWeapons, StringList{""});
+    std::vector<UnitRec> army;
+    ReadAll(Written({unit}), army);
+    EXPECT_EQ(army.at(0).Squads.at(0).Models.at(0).ReplaceWeapons, StringList{""});
 }
 
 TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
 {
     const std::string model = Lines({"99999999999", "99999999999", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,99999999999,0"});
-    ComVars vars;
+    std::vector<UnitRec> army;
     ReadAll(Lines({"HQ", "Giants", "Squad", "Huge"}) + model
             + Lines({"#", "Tiny", "4294967297", "-99999999999", "", "", "", "", "RW$", "AW$", "SP$"}),
-        vars);
-    ASSERT_EQ(vars.Units.size(), 1u);
-    const SquadRec& squad = vars.Units[0].Squads.at(0);
+        army);
+    ASSERT_EQ(army.size(), 1u);
+    const SquadRec& squad = army[0].Squads.at(0);
     ASSERT_EQ(squad.Models.size(), 2u);
     EXPECT_EQ(squad.Models[0].Count, INT32_MAX & 0xFF);
     EXPECT_EQ(squad.Models[0].Points, INT32_MAX);
@@ -182,7 +182,7 @@ TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
     EXPECT_EQ(squad.Models[1].Points, INT32_MIN);
     // 255 models at the saturated most (ability cost saturating on top of it) and 255 at the least.
     EXPECT_EQ(squad.Points, 255 * std::int64_t{INT32_MAX} + 255 * std::int64_t{INT32_MIN});
-    EXPECT_EQ(vars.Units[0].Points, squad.Points);
+    EXPECT_EQ(army[0].Points, squad.Points);
 }
 
 TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheModelEarly)
@@ -190,19 +190,19 @@ TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheModelEarly)
     // "#" ends the abilities, so "1,Aim,3,0" starts a second model that never reaches its markers.
     const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, std::nullopt, std::nullopt, std::nullopt,
                                              StringList{"1,Grit,2,0", "#", "1,Aim,3,0"})}});
-    ComVars vars;
-    const auto outcomes = ReadAll(Written({unit}), vars);
+    std::vector<UnitRec> army;
+    const auto outcomes = ReadAll(Written({unit}), army);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::CutShort);
-    EXPECT_TRUE(vars.Units.empty());
+    EXPECT_TRUE(army.empty());
 }
 
 TEST(UnitBlocks, AStandardWeaponWithACommaReadsBackAsTwo)
 {
     const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, StringList{"Axe,Shield"})}});
-    ComVars vars;
-    ReadAll(Written({unit}), vars);
-    EXPECT_EQ(vars.Units.at(0).Squads.at(0).Models.at(0).StandardWeapons, (StringList{"Axe", "Shield"}));
+    std::vector<UnitRec> army;
+    ReadAll(Written({unit}), army);
+    EXPECT_EQ(army.at(0).Squads.at(0).Models.at(0).StandardWeapons, (StringList{"Axe", "Shield"}));
 }
 
 TEST(UnitBlocks, ABlockCutShortBeforeItsMarkersIsRefused)
@@ -214,18 +214,18 @@ TEST(UnitBlocks, ABlockCutShortBeforeItsMarkersIsRefused)
         Lines({"HQ", "Cut", "Squad", "A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$", "#", "B", "1"}),
     };
     for (const std::string& text : cuts) {
-        ComVars vars;
-        const auto outcomes = ReadAll(text, vars);
+        std::vector<UnitRec> army;
+        const auto outcomes = ReadAll(text, army);
         ASSERT_EQ(outcomes.size(), 1u) << text;
         EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::CutShort) << text;
         EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::ArmyList), messages::kFileCutShort);
-        EXPECT_TRUE(vars.Units.empty()) << text;
+        EXPECT_TRUE(army.empty()) << text;
     }
     // After its "SP$" marker a block may end anywhere: the abilities are the last lines we write.
-    ComVars vars;
-    ReadAll(Lines({"HQ", "Whole", "Squad", "A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,2,0"}), vars);
-    ASSERT_EQ(vars.Units.size(), 1u);
-    EXPECT_EQ(vars.Units[0].Squads.at(0).Models.at(0).SpecialAbilities, StringList{"1,Grit,2,0"});
+    std::vector<UnitRec> army;
+    ReadAll(Lines({"HQ", "Whole", "Squad", "A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,2,0"}), army);
+    ASSERT_EQ(army.size(), 1u);
+    EXPECT_EQ(army[0].Squads.at(0).Models.at(0).SpecialAbilities, StringList{"1,Grit,2,0"});
 }
 
 TEST(UnitBlocks, ATextEndingRightAfterASeparatorOrBeforeASquadsFirstModelIsCutShort)
@@ -243,18 +243,18 @@ TEST(UnitBlocks, ATextEndingRightAfterASeparatorOrBeforeASquadsFirstModelIsCutSh
         Lines({"Odd", "Cut", "Squad"}) + model + Lines({"**"}),   // a block skipped up to the end
     };
     for (const std::string& text : cuts) {
-        ComVars vars;
-        const auto outcomes = ReadAll(text, vars);
+        std::vector<UnitRec> army;
+        const auto outcomes = ReadAll(text, army);
         ASSERT_EQ(outcomes.size(), 1u) << text;
         EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::CutShort) << text;
-        EXPECT_TRUE(vars.Units.empty()) << text;
+        EXPECT_TRUE(army.empty()) << text;
     }
 }
 
 TEST(UnitBlocks, FileTextInARefusalIsShownEscaped)
 {
-    ComVars vars;
-    const auto outcomes = ReadAll(Lines({"\x1b]0;x\x07", "Odd"}), vars);
+    std::vector<UnitRec> army;
+    const auto outcomes = ReadAll(Lines({"\x1b]0;x\x07", "Odd"}), army);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::ArmyList),
         "This list holds a unit of the unknown troop type '\\x1b]0;x\\x07'. That unit was left out.");
@@ -268,31 +268,31 @@ TEST(UnitBlocks, FileTextInARefusalIsShownEscaped)
 
 TEST(UnitBlocks, ATakenNameIsRefusedAndTheListStaysAsItWas)
 {
-    ComVars vars;
-    vars.Units.push_back(Unit("EL", "Blades", {{Model("A", 1, 1)}}));
-    const auto outcomes = ReadAll(Written({Unit("EL", "Blades", {{Model("B", 2, 2)}})}), vars);
+    std::vector<UnitRec> army;
+    army.push_back(Unit("EL", "Blades", {{Model("A", 1, 1)}}));
+    const auto outcomes = ReadAll(Written({Unit("EL", "Blades", {{Model("B", 2, 2)}})}), army);
     ASSERT_FALSE(outcomes.empty());
     EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::NameTaken);
     EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::TroopFile),
         "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this "
         "unit before loading this troopfile or pick another troopfile");
-    ASSERT_EQ(vars.Units.size(), 1u);
-    EXPECT_EQ(vars.Units[0].Squads[0].Models[0].Name, "A");
+    ASSERT_EQ(army.size(), 1u);
+    EXPECT_EQ(army[0].Squads[0].Models[0].Name, "A");
 }
 
 TEST(UnitBlocks, AnUnknownTroopTypeIsRefusedAndItsBlockSkipped)
 {
-    ComVars vars;
+    std::vector<UnitRec> army;
     const std::string text = Lines({"Version 2.0", "Odd", "Squad", "A", "1", "1", "", "", "", "", "RW$", "AW$", "SP$",
                                  "**"})
         + Written({Unit("FA", "Riders", {{Model("Rider", 3, 20)}})});
-    const auto outcomes = ReadAll(text, vars);
+    const auto outcomes = ReadAll(text, army);
     ASSERT_EQ(outcomes.size(), 2u);
     EXPECT_EQ(outcomes[0].status, UnitBlockOutcome::Status::UnknownTroopType);
     EXPECT_NE(RefusalMessage(outcomes[0], UnitFileKind::TroopFile).find("not a troop file of the loaded race"),
         std::string::npos);
-    ASSERT_EQ(vars.Units.size(), 1u);
-    EXPECT_EQ(vars.Units[0].Name, "Riders");
+    ASSERT_EQ(army.size(), 1u);
+    EXPECT_EQ(army[0].Name, "Riders");
 }
 
 } // namespace

@@ -28,8 +28,8 @@ protected:
         const auto race = IniFile::Load(kData + "/races/ashen_concord.ini");
         ASSERT_TRUE(race);
         ReadDatafile(vars, *race);
-        ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl", kMaxListFileSize).text, vars, "");
-        ASSERT_FALSE(vars.Units.empty());
+        army = ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl", kMaxListFileSize).text, vars.RaceName).units;
+        ASSERT_FALSE(army.empty());
         ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", model));
         for (Band band : {Band::Header, Band::Body, Band::Footer}) {
             for (RepRec& label : model.Labels(band))
@@ -48,8 +48,8 @@ protected:
         painter.translate(-area.left() * scale, -area.top() * scale);
         QtSurface surface(painter, nullptr);
         EXPECT_EQ(surface.Resolution(), dpi);
-        PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, false, "817");
-        engine.RenderUnit(vars.Units.front());
+        PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, false, "817");
+        engine.RenderUnit(army.front());
         engine.EndPage();
         return sheet;
     }
@@ -57,6 +57,7 @@ protected:
     static bool Dark(const QImage& sheet, int x, int y) { return qGray(sheet.pixel(x, y)) < 128; }
 
     ComVars vars;
+    std::vector<UnitRec> army;
     TemplateModel model;
 };
 

@@ -75,7 +75,7 @@ protected:
 
     PrintEngine Engine(double zoom = PrintEngine::kPrinterZoom, bool fast = false, const std::string& total = "100")
     {
-        PrintEngine engine(vars, model, surface, zoom, fast, total);
+        PrintEngine engine(vars, army, model, surface, zoom, fast, total);
         engine.SetObserver(&surface);
         return engine;
     }
@@ -84,6 +84,7 @@ protected:
     static int Bottom(const RecordingSurface::Label& label) { return label.outer->bottom; }
 
     ComVars vars;
+    std::vector<UnitRec> army;
     TemplateModel model;
     RecordingSurface surface;
 };
@@ -246,7 +247,7 @@ TEST_F(PrintEngineTest, TheBodyFitsOnAPageExactlyWhenTheEngineCanDrawItThere)
         EXPECT_EQ(BodyFitsOnPage(model), c.fits) << c.headerBottom.value_or(0) << ' ' << c.footerSpan;
 
         RecordingSurface drawn;
-        PrintEngine engine(vars, model, drawn, PrintEngine::kPrinterZoom, false, "100");
+        PrintEngine engine(vars, army, model, drawn, PrintEngine::kPrinterZoom, false, "100");
         engine.SetObserver(&drawn);
         engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1), Line("B", 1), Line("C", 1)}}));
         const int bodyEnd = engine.MmToDevice(250) + engine.Margin() - RoundHalfEven(c.footerSpan * engine.Ratio());
@@ -291,7 +292,7 @@ TEST_F(PrintEngineTest, LineWidthsAndInsetsAreDesignerPixelsAtEveryResolution)
     RecordingSurface printer(1200);
     model.BodyLabels = {Box(1, 21, level::kUnit, "U")};
     model.FooterLabels = {Box(10, 30, level::kArmy, "Footer")};
-    PrintEngine engine(vars, model, printer, PrintEngine::kPrinterZoom, false, "100");
+    PrintEngine engine(vars, army, model, printer, PrintEngine::kPrinterZoom, false, "100");
     engine.SetObserver(&printer);
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
     engine.EndPage();
@@ -334,12 +335,12 @@ TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
     vars.Entry(1).Points = "12";
     vars.Entry(1).MinModels = 1;
     vars.Entry(1).MaxModels = 5;
-    vars.Units = {Unit("First", "HQ", {{Line("A", 3), Line("Gone", 2)}}, 60), Unit("Second", "TR", {{Line("B", 4)}}, 40)};
-    vars.Units[0].Squads[0].ModelCount = 5;
+    army = {Unit("First", "HQ", {{Line("A", 3), Line("Gone", 2)}}, 60), Unit("Second", "TR", {{Line("B", 4)}}, 40)};
+    army[0].Squads[0].ModelCount = 5;
     model.BodyLabels = {Variable(1, 21, "SQM%"), Variable(21, 41, "MIP%"), Variable(21, 41, "MMA%", 100, 150),
         Variable(41, 61, "SQM%")};
     PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "100");
-    engine.RenderUnit(vars.Units[0]);
+    engine.RenderUnit(army[0]);
 
     const auto& slots = engine.Variables();
     EXPECT_EQ(slots[0], "Iron Legion");
@@ -363,12 +364,12 @@ TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
 
 TEST_F(PrintEngineTest, AnArmyOfNoPointsShowsNoSharesAndUnknownVariablesPrintEmpty)
 {
-    vars.Units = {Unit("First", "HQ", {{Line("A", 1)}}, 0)};
+    army = {Unit("First", "HQ", {{Line("A", 1)}}, 0)};
     RepRec unknown = Variable(21, 41, "UN%");
     unknown.VariableIndex = 54;
     model.BodyLabels = {Variable(1, 21, "PQ%"), unknown};
     PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "0");
-    engine.RenderUnit(vars.Units[0]);
+    engine.RenderUnit(army[0]);
     EXPECT_EQ(engine.Variables()[49], "0");
     EXPECT_EQ(surface.labels.size(), 2u);
     EXPECT_EQ(surface.labels[0].text, "0");
@@ -428,11 +429,11 @@ TEST_F(PrintEngineTest, TheNextUnitFollowsOnTheSamePage)
 
 TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
 {
-    vars.Units = {Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
+    army = {Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
     model.BodyLabels = {Variable(1, 21, "UN%")};
     {
         PrintEngine engine = Engine();
-        PrintArmyList(engine, vars.Units, {"HS", "HQ", "EL", "TR", "FA"}, false);
+        PrintArmyList(engine, army, {"HS", "HQ", "EL", "TR", "FA"}, false);
     }
     std::vector<std::string> printed;
     for (const auto& label : surface.labels)
@@ -442,7 +443,7 @@ TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
 
     surface.labels.clear();
     PrintEngine paged = Engine();
-    PrintArmyList(paged, vars.Units, DefaultPrintOrder(), true);
+    PrintArmyList(paged, army, DefaultPrintOrder(), true);
     EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 2);
     EXPECT_EQ(surface.labels.back().page, 3);
 }
@@ -454,15 +455,16 @@ TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
     const auto race = IniFile::Load(data + "/races/ashen_concord.ini");
     ASSERT_TRUE(race);
     ReadDatafile(vars, *race);
-    ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize).text, vars, "");
+    const std::vector<UnitRec> army
+        = ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize).text, vars.RaceName).units;
     TemplateModel model;
     ASSERT_TRUE(ReadTemplate(data + "/templates/roster.evr", model));
-    vars.CurrentTroopType = "HS";
-    const UnitRec* crawler = vars.FindUnit("Kiln Crawler");
-    ASSERT_NE(crawler, nullptr);
+    const auto crawler = std::find_if(army.begin(), army.end(),
+        [](const UnitRec& unit) { return unit.TroopType == "HS" && unit.Name == "Kiln Crawler"; });
+    ASSERT_NE(crawler, army.end());
 
     RecordingSurface surface;
-    PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, false, "817");
+    PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, false, "817");
     engine.SetObserver(&surface);
     engine.RenderUnit(*crawler);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ComVars.h"
+#include "model/ArmyList.h"
 
 #include <string>
 #include <vector>
@@ -8,10 +8,10 @@
 namespace evenmarch::testing {
 
 // The names of the army list's units in list order.
-inline std::vector<std::string> UnitNames()
+inline std::vector<std::string> UnitNames(const ArmyList& list)
 {
     std::vector<std::string> names;
-    for (const UnitRec& unit : comVars().Units)
+    for (const UnitRec& unit : list.Units())
         names.push_back(unit.Name);
     return names;
 }

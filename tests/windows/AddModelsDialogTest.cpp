@@ -48,7 +48,7 @@ TEST_F(AddModelsDialogTest, ListsTheTroopTypesEntriesAndStartsDisabled)
         EXPECT_FALSE(Find<QWidget>(form, "linesGroup")->isEnabled());
         Click(form, "okButton");   // nothing picked: nothing added
     });
-    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_TRUE(Units().empty());
 }
 
 struct LimitCase {
@@ -107,7 +107,7 @@ TEST_F(AddModelsDialogTest, AddingToAnEmptySquadReplacesThePlaceholder)
         ClickItem(form, "entryList", QStringLiteral("Trooper"));
         Find<QSlider>(form, "countSlider")->setValue(4);
         Click(form, "okButton");
-        const auto& models = comVars().ModelsUnderEdit;
+        const auto& models = SquadUnderEdit().Lines();
         ASSERT_EQ(models.size(), 1u);
         EXPECT_EQ(models[0].Name, "Trooper");
         EXPECT_EQ(models[0].Count, 4);

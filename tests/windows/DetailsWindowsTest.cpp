@@ -25,43 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetailsWindowPlacement,
         PlacementCase{{100, 760}, {110, 690}},     // 78 pixels above the bottom edge
         PlacementCase{{1023, 767}, {496, 690}}));
 
-class DetailsWindowsTest : public EditorsTest {
-protected:
-    static void RightRelease(QWidget& window, const char* listName, const QString& item)
-    {
-        QListWidget* list = Find<QListWidget>(window, listName);
-        const auto found = list->findItems(item, Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty()) << item.toStdString();
-        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, list->visualItemRect(found.constFirst()).center());
-    }
-
-    static StringGrid* DetailsGrid(QWidget& window) { return Find<StringGrid>(window, "detailsGrid"); }
-
-    static QStringList Row(StringGrid* grid)
-    {
-        QStringList cells;
-        for (int column = 0; column < grid->columnCount(); ++column)
-            cells << grid->Cell(column, 1);
-        return cells;
-    }
-
-    // Expects the weapon window with these cells and closes it with a click, as a person would.
-    void ExpectWeapon(const QStringList& cells)
-    {
-        modals.Expect<WeaponDetailsWindow>("WeaponDetailsWindow", [=](WeaponDetailsWindow& form) {
-            EXPECT_EQ(Row(DetailsGrid(form)), cells);
-            EXPECT_EQ(DetailsGrid(form)->horizontalHeaderItem(3)->text(), QStringLiteral("AP"));
-            QTest::mouseClick(DetailsGrid(form)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        });
-    }
-    void ExpectAbility(const QStringList& cells)
-    {
-        modals.Expect<AbilityDetailsWindow>("AbilityDetailsWindow", [=](AbilityDetailsWindow& form) {
-            EXPECT_EQ(Row(DetailsGrid(form)), cells);
-            QTest::mouseClick(DetailsGrid(form)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        });
-    }
-};
+using DetailsWindowsTest = EditorsTest;
 
 TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
 {
@@ -104,7 +68,6 @@ TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
 
 TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
 {
-    comVars().CurrentTroopType = "HQ";
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ScriptAddModels(QStringLiteral("Hero"), 1);
@@ -125,7 +88,7 @@ TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
         QTest::keyClick(standard, Qt::Key_Menu);
         Click(unit, "cancelButton");
     });
-    windows.Form1.NewUnit();
+    windows.Form1.NewUnitClick("HQ");
 }
 
 TEST_F(DetailsWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)

@@ -121,6 +121,42 @@ protected:
         });
     }
 
+    // A right button released over an item, as a person asks for its details.
+    static void RightRelease(QWidget& window, const char* listName, const QString& item)
+    {
+        QListWidget* list = Find<QListWidget>(window, listName);
+        const auto found = list->findItems(item, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << item.toStdString();
+        QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, list->visualItemRect(found.constFirst()).center());
+    }
+
+    static StringGrid* DetailsGrid(QWidget& window) { return Find<StringGrid>(window, "detailsGrid"); }
+
+    static QStringList Row(StringGrid* grid)
+    {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells << grid->Cell(column, 1);
+        return cells;
+    }
+
+    // Expects the weapon window with these cells and closes it with a click, as a person would.
+    void ExpectWeapon(const QStringList& cells)
+    {
+        modals.Expect<WeaponDetailsWindow>("WeaponDetailsWindow", [=](WeaponDetailsWindow& form) {
+            EXPECT_EQ(Row(DetailsGrid(form)), cells);
+            EXPECT_EQ(DetailsGrid(form)->horizontalHeaderItem(3)->text(), QStringLiteral("AP"));
+            QTest::mouseClick(DetailsGrid(form)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        });
+    }
+    void ExpectAbility(const QStringList& cells)
+    {
+        modals.Expect<AbilityDetailsWindow>("AbilityDetailsWindow", [=](AbilityDetailsWindow& form) {
+            EXPECT_EQ(Row(DetailsGrid(form)), cells);
+            QTest::mouseClick(DetailsGrid(form)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        });
+    }
+
     // Builds a unit through the windows: New in the troop type, one squad per entry, OK.
     void BuildUnit(const char* newItem, const QString& unitName, const std::vector<std::pair<QString, int>>& squads)
     {
@@ -135,8 +171,17 @@ protected:
         Find<QAction>(windows.Form1, newItem)->trigger();
     }
 
-    static std::vector<std::string> UnitNames() { return testing::UnitNames(); }
-
+    std::vector<std::string> UnitNames() const { return testing::UnitNames(windows.list); }
+    const std::vector<UnitRec>& Units() const { return windows.list.Units(); }
+    // The unit editor's and squad editor's drafts while they are shown.
+    const UnitDraft& UnitUnderEdit() { return *windows.Others().unitEditor.Draft(); }
+    const SquadDraft& SquadUnderEdit() { return *windows.Others().squadEditor.Draft(); }
+    // Selects a unit in a troop type's list, as a click on it would.
+    void SelectUnit(int listIndex, int row)
+    {
+        windows.Form1.TroopList(listIndex)->SetSelectedRow(row);
+        windows.Form1.ListViewClick(listIndex);
+    }
 
     testing::ScriptedDialogs dialogs;
     testing::ScriptedModals modals;

@@ -57,29 +57,25 @@ protected:
 
 TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
 {
-    SetUnits({RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)});
-    comVars().ListModified = true;
-    window.RefreshLists();
+    AddUnits({RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)});
 
     dialogs.ExpectSaveFile(std::nullopt);
     Action("Save1")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists|*.evl|Any files|*.*");
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
 
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
     Action("Save1")->trigger();
     EXPECT_EQ(comVars().ListFileName, path);
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(list.Modified());
     EXPECT_FALSE(Action("Save1")->isEnabled());
-    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", comVars().Units));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 
-    comVars().Units.pop_back();
-    comVars().ListModified = true;
-    window.RefreshLists();
+    list.Remove(list.IdAt(2));
     Action("Save1")->trigger();   // no dialog now
-    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", comVars().Units));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 }
 
 TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
@@ -95,9 +91,8 @@ TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
 
 TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
 {
-    comVars().ListModified = true;
     comVars().ListFileName = "earlier.evl";
-    SetUnits({RealUnit("First", "HQ", 1, 50)});
+    AddUnits({RealUnit("First", "HQ", 1, 50)});
 
     dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
     dialogs.ExpectError(messages::WriteError(ENOENT));
@@ -109,7 +104,7 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
     Action("SaveAs1")->trigger();
 
     EXPECT_EQ(comVars().ListFileName, "earlier.evl");
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
     EXPECT_TRUE(Action("Save1")->isEnabled());
 }
 
@@ -119,21 +114,20 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
         RealUnit("Second", "HQ", 1, 45)};
     const std::string path = Path("army.evl");
     WriteText(path, ArmyListText("Iron Legion", saved));
-    SetUnits({RealUnit("Old", "TR", 5, 10)});
-    comVars().ListModified = true;
+    AddUnits({RealUnit("Old", "TR", 5, 10)});
 
     dialogs.ExpectConfirm(messages::kListNotSaved, false);
     Action("Open1")->trigger();
-    EXPECT_EQ(comVars().Units.size(), 1u);
+    EXPECT_EQ(list.Size(), 1u);
 
     dialogs.ExpectConfirm(messages::kListNotSaved, true);
     dialogs.ExpectOpenFile(path);
     Action("Open1")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists(*.evl)|*.evl|Any files(*.*)|*.*");
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evl");
-    EXPECT_EQ(comVars().Units, saved);
+    EXPECT_EQ(list.Units(), saved);
     EXPECT_EQ(comVars().ListFileName, path);
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(list.Modified());
     EXPECT_FALSE(Action("Save1")->isEnabled());
     ASSERT_EQ(List(0)->Count(), 2);
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
@@ -141,8 +135,7 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
 
     // Saving straight after opening writes the same bytes back without a dialog.
     WriteText(path, "overwritten meanwhile");
-    comVars().ListModified = true;
-    window.RefreshLists();
+    ASSERT_TRUE(list.Rename(list.IdAt(0), "First").IsDone());   // a change, so that Save is offered
     Action("Save1")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
@@ -168,8 +161,7 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     dialogs.ExpectError(messages::kFileCutShort);
     Action("Open1")->trigger();
 
-    ASSERT_EQ(comVars().Units.size(), 1u);
-    EXPECT_EQ(comVars().Units[0].Name, "Kept");
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(comVars().ListFileName, "");
 }
 
@@ -212,7 +204,7 @@ TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextE
     dialogs.ExpectError("This is not a troop file of the loaded race: its unit's troop type '\\x1b[2J\\x9b' is none of HQ, "
                         "EL, TR, FA and HS. Nothing was added.");
     window.ImportUnit();
-    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_TRUE(list.Empty());
 }
 
 TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
@@ -225,9 +217,9 @@ TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
 
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Two_Line_60.EVU");
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.*)|*.*");
-    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, TroopFileText("Iron Legion", comVars().Units[1]));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, TroopFileText("Iron Legion", list.Units()[1]));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"One", "Two", "Three"}));
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(list.Modified());
 }
 
 TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
@@ -242,17 +234,17 @@ TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evu");
     ASSERT_EQ(List(1)->Count(), 1);
     EXPECT_EQ(List(1)->Caption(0), QStringLiteral("Blades"));
-    EXPECT_EQ(comVars().CurrentTroopType, "EL");
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_EQ(window.CurrentTroopType(), "EL");
+    EXPECT_TRUE(list.Modified());
 
-    comVars().ListModified = false;
+    list.MarkSaved();
     dialogs.ExpectOpenFile(path);
     dialogs.ExpectError(
         "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this unit "
         "before loading this troopfile or pick another troopfile");
     Action("PopupLoad")->trigger();
     EXPECT_EQ(List(1)->Count(), 1);
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
 
     // Renamed in the list, the unit no longer blocks a second copy under the old name.
     ClickItem(1, 0);
@@ -266,24 +258,23 @@ TEST_F(MainFilesTest, ImportRefusesOtherRacesAndArmyListFiles)
 {
     const std::string orcs = Path("orcs.evu");
     WriteText(orcs, TroopFileText("Orcs", RealUnit("Boyz", "TR", 10, 6)));
-    const std::string list = Path("army.evl");
-    WriteText(list, ArmyListText("Iron Legion", {RealUnit("Guard", "HQ", 1, 50)}));
+    const std::string listFile = Path("army.evl");
+    WriteText(listFile, ArmyListText("Iron Legion", {RealUnit("Guard", "HQ", 1, 50)}));
 
     dialogs.ExpectOpenFile(orcs);
     dialogs.ExpectError(messages::kNotThisRace);
     window.ImportUnit();
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(list.Modified());
 
-    dialogs.ExpectOpenFile(list);
+    dialogs.ExpectOpenFile(listFile);
     dialogs.ExpectError(messages::NotATroopFile("Version 2.0"));
     window.ImportUnit();
-    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_TRUE(list.Empty());
 }
 
 TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
 {
-    comVars().ListModified = true;
-    SetUnits({RealUnit("First", "HQ", 1, 50)});
+    AddUnits({RealUnit("First", "HQ", 1, 50)});
     const std::string path = Path("kept.evl");
     WriteText(path, "the list as it was");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
@@ -299,7 +290,7 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     std::ifstream saved(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
     EXPECT_EQ(comVars().ListFileName, "");
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
 }
 
 TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
@@ -320,8 +311,7 @@ TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
     dialogs.ExpectOpenFile(pipe);
     dialogs.ExpectError(messages::NotARegularFile(pipe));
     window.ImportUnit();
-    ASSERT_EQ(comVars().Units.size(), 1u);
-    EXPECT_EQ(comVars().Units[0].Name, "Kept");
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
 
     dialogs.ExpectError(messages::NotARegularFile("/dev/zero"));
     window.LoadDatafile("/dev/zero");

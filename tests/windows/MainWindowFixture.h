@@ -46,10 +46,13 @@ protected:
     ListView* List(int index) const { return window.TroopList(index); }
     QMenu* Popup() const { return window.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
 
-    void SetUnits(std::vector<UnitRec> units)
+    // The list as opened from a file: nothing to save.
+    void SetUnits(std::vector<UnitRec> units) { list.ReplaceAll(std::move(units)); }
+    // The list as built by hand: changes to save.
+    void AddUnits(std::vector<UnitRec> units)
     {
-        comVars().Units = std::move(units);
-        window.RefreshLists();
+        for (UnitRec& unit : units)
+            ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
     }
 
     void ClickItem(int listIndex, int row, Qt::MouseButton button = Qt::LeftButton)
@@ -79,11 +82,11 @@ protected:
         QCoreApplication::processEvents();   // the view commits the edit from its event queue
     }
 
-    static std::vector<std::string> UnitNames() { return testing::UnitNames(); }
-
+    std::vector<std::string> UnitNames() const { return testing::UnitNames(list); }
 
     testing::ScriptedDialogs dialogs;
-    TForm1 window;
+    ArmyList list{comVars()};
+    TForm1 window{list};
 };
 
 } // namespace evenmarch

@@ -4,6 +4,7 @@
 #include "model/Messages.h"
 #include "platform/DataFiles.h"
 #include "windows/ProgramWindows.h"
+#include "windows/editors/UnitEditor.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -11,6 +12,26 @@
 
 namespace evenmarch {
 namespace {
+
+// The main window with a unit editor of its own, whose openings a test scripts.
+class MainWindowWithEditor : public MainWindowTest {
+protected:
+    MainWindowWithEditor() { window.SetUnitEditor(&editor); }
+
+    // Expects the unit editor to open, hands what it works on to check, then cancels it.
+    void ExpectUnitEditor(std::function<void(const UnitDraft&)> check)
+    {
+        modals.Expect<UnitEditor>("UnitEditor", [check](UnitEditor& form) {
+            EXPECT_NE(form.Draft(), nullptr);
+            if (form.Draft())
+                check(*form.Draft());
+            form.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    }
+
+    testing::ScriptedModals modals;
+    UnitEditor editor{&window};
+};
 
 TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
 {
@@ -59,14 +80,13 @@ TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
     EXPECT_TRUE(Action("Headquarter1")->isEnabled());
     EXPECT_EQ(comVars().RaceName, "Iron Legion");
     EXPECT_EQ(comVars().FindEntry("Captain", "HQ"), 1);
-    EXPECT_EQ(comVars().Units.size(), 1u);
+    EXPECT_EQ(list.Size(), 1u);
 }
 
 TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
 {
     window.LoadDatafile(kIronLegion);
-    SetUnits({Unit("Guard", "HQ", 50)});
-    comVars().ListModified = true;
+    AddUnits({Unit("Guard", "HQ", 50)});
     comVars().ListFileName = "guard.evl";
 
     dialogs.ExpectConfirm(messages::kRaceChange, false);
@@ -74,13 +94,13 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
     EXPECT_EQ(comVars().RaceName, "Iron Legion");
     EXPECT_EQ(Text("Panel1"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
 
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
     EXPECT_EQ(comVars().RaceName, "Ashen Concord");
-    EXPECT_TRUE(comVars().Units.empty());
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(list.Modified());
     EXPECT_EQ(comVars().ListFileName, "");
     EXPECT_EQ(List(0)->Count(), 0);
 }
@@ -88,16 +108,15 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
 TEST_F(MainWindowTest, TheSameRaceReloadsWithoutAQuestionAndKeepsTheList)
 {
     window.LoadDatafile(kIronLegion);
-    SetUnits({Unit("Guard", "HQ", 50)});
-    comVars().ListModified = true;
+    AddUnits({Unit("Guard", "HQ", 50)});
     window.LoadDatafile(kIronLegion);
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
 }
 
 TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpenDialog)
 {
-    comVars().ListModified = true;
+    AddUnits({Unit("Guard", "HQ", 50)});
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
     Action("LoadDatafile1")->trigger();
     EXPECT_EQ(comVars().RaceName, "");
@@ -109,7 +128,7 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.ini");
     EXPECT_FALSE(Action("Open1")->isEnabled());
 
-    comVars().ListModified = false;
+    list.MarkSaved();
     dialogs.ExpectOpenFile(kIronLegion);
     Action("LoadDatafile1")->trigger();
     EXPECT_EQ(comVars().RaceName, "Iron Legion");
@@ -117,7 +136,7 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
 
 TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 {
-    TForm1 started(kIronLegion);
+    TForm1 started(list, kIronLegion);
     EXPECT_FALSE(comVars().DatafileLoaded);
     started.FormActivate();
     EXPECT_TRUE(comVars().DatafileLoaded);
@@ -130,7 +149,7 @@ TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 
 TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
 {
-    TForm1 started(std::string(EVENMARCH_FIXTURES) + "/missing.ini");
+    TForm1 started(list, std::string(EVENMARCH_FIXTURES) + "/missing.ini");
     dialogs.ExpectError(messages::kNotADatafile);
     started.FormActivate();
     EXPECT_TRUE(comVars().DatafileLoaded);
@@ -174,12 +193,12 @@ TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
     Rename(0, QStringLiteral("Beta"));
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Alpha"));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_FALSE(list.Modified());
 
     Rename(0, QStringLiteral("Gamma"));   // an Elite unit's name is free among HQ units
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Gamma"));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Gamma", "Beta", "Gamma"}));
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
     EXPECT_TRUE(Action("Save1")->isEnabled());
 }
 
@@ -188,7 +207,7 @@ TEST_F(MainWindowTest, ConfirmingTheUnchangedNameCountsAsAChange)
     SetUnits({Unit("Alpha", "HQ", 10)});
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
     EXPECT_TRUE(Action("Save1")->isEnabled());
 }
 
@@ -207,7 +226,7 @@ TEST_F(MainWindowTest, DeletingAUnitIsAnUnsavedChange)
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
     Action("PopupDelete")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(list.Modified());
     EXPECT_TRUE(Action("Save1")->isEnabled());
     EXPECT_EQ(Text("CoolLabel6"), QStringLiteral("10"));
 
@@ -225,17 +244,16 @@ TEST_F(MainWindowTest, DeletingTheOnlyUnitLeavesNothingToSave)
     Popup()->close();
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
     Action("PopupDelete")->trigger();
-    EXPECT_TRUE(comVars().Units.empty());
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(list.Modified());
     for (const char* disabled : {"Save1", "SaveAs1", "Close1", "Print1"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
 }
 
 TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
 {
-    SetUnits({Unit("Alpha", "HQ", 10)});
+    AddUnits({Unit("Alpha", "HQ", 10)});
     comVars().ListFileName = "a.evl";
-    comVars().ListModified = true;
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
     Action("Close1")->trigger();
@@ -243,19 +261,18 @@ TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
     Action("Close1")->trigger();
-    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_TRUE(list.Empty());
     EXPECT_EQ(comVars().ListFileName, "");
 
     SetUnits({Unit("Beta", "HQ", 10)});
     Action("Close1")->trigger();   // saved: no question
-    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(Action("Close1")->isEnabled());
 }
 
 TEST_F(MainWindowTest, QuitWithAnUnsavedListAsksAndNoKeepsTheProgramRunning)
 {
-    SetUnits({Unit("Alpha", "HQ", 10)});
-    comVars().ListModified = true;
+    AddUnits({Unit("Alpha", "HQ", 10)});
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
     Action("Quit1")->trigger();
@@ -267,7 +284,7 @@ TEST_F(MainWindowTest, QuitWithAnUnsavedListAsksAndNoKeepsTheProgramRunning)
     EXPECT_FALSE(window.isVisible());
 
     window.show();
-    comVars().ListModified = false;
+    list.MarkSaved();
     Action("Quit1")->trigger();
     EXPECT_FALSE(window.isVisible());
 }
@@ -281,7 +298,7 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
     window.LoadDatafile(kIronLegion);
     RightClick(1, QPoint(300, 60));   // an empty Elite list: only Add and Load
     EXPECT_TRUE(Popup()->isVisible());
-    EXPECT_EQ(comVars().CurrentTroopType, "EL");
+    EXPECT_EQ(window.CurrentTroopType(), "EL");
     EXPECT_TRUE(Action("PopupAdd")->isEnabled());
     EXPECT_TRUE(Action("PopupLoad")->isEnabled());
     for (const char* disabled : {"PopupEdit", "PopupDelete", "PopupRename", "PopupSave", "PopupPrint"})
@@ -289,7 +306,7 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
     Popup()->close();
 
     RightClick(0, List(0)->ItemRect(0).center());   // the press selects the item under it
-    EXPECT_EQ(comVars().CurrentTroopType, "HQ");
+    EXPECT_EQ(window.CurrentTroopType(), "HQ");
     for (const char* enabled : {"PopupEdit", "PopupDelete", "PopupRename", "PopupSave", "PopupPrint"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     Popup()->close();
@@ -308,26 +325,30 @@ TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)
     }
 }
 
-TEST_F(MainWindowTest, NewAndEditPrepareTheWorkingUnit)
+TEST_F(MainWindowWithEditor, NewAndEditOpenTheUnitEditorOnADraft)
 {
     window.LoadDatafile(kIronLegion);
     SetUnits({Unit("Alpha", "EL", 10), Unit("Beta", "EL", 20)});
 
+    ExpectUnitEditor([](const UnitDraft& draft) {
+        EXPECT_EQ(draft.TroopType(), "EL");
+        EXPECT_FALSE(draft.StoredUnit().has_value());
+        EXPECT_EQ(draft.Name(), comVars().UnitWord);
+        EXPECT_TRUE(draft.Squads().empty());
+    });
     Action("Elite1")->trigger();
-    EXPECT_EQ(comVars().CurrentTroopType, "EL");
-    EXPECT_FALSE(comVars().EditMode);
-    ASSERT_TRUE(comVars().WorkingUnit.has_value());
-    EXPECT_EQ(comVars().WorkingUnit->TroopType, "EL");
-    EXPECT_EQ(comVars().WorkingUnit->Name, "");
+    EXPECT_EQ(window.CurrentTroopType(), "EL");
 
+    ExpectUnitEditor([this](const UnitDraft& draft) {
+        EXPECT_EQ(draft.StoredUnit(), list.IdAt(1));
+        EXPECT_EQ(draft.Name(), "Beta");
+        EXPECT_EQ(draft.Squads(), list.Units()[1].Squads);
+    });
     QTest::mouseDClick(List(1)->CurrentView()->viewport(), Qt::LeftButton, {}, List(1)->ItemRect(1).center());
-    EXPECT_TRUE(comVars().EditMode);
-    EXPECT_EQ(comVars().SelectedUnitName, "Beta");
-    ASSERT_TRUE(comVars().WorkingUnit.has_value());
-    EXPECT_EQ(*comVars().WorkingUnit, comVars().Units[1]);
+    EXPECT_TRUE(modals.Finished());
 }
 
-TEST_F(MainWindowTest, TheKeyboardReachesTheUnitCommandsOfAList)
+TEST_F(MainWindowWithEditor, TheKeyboardReachesTheUnitCommandsOfAList)
 {
     window.LoadDatafile(kIronLegion);
     SetUnits({Unit("Alpha", "HQ", 10), Unit("Beta", "EL", 20), Unit("Gamma", "EL", 30)});
@@ -341,7 +362,7 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheUnitCommandsOfAList)
     QCoreApplication::sendEvent(view, &menuKey);
     ASSERT_TRUE(Popup()->isVisible());
     EXPECT_TRUE(Action("PopupEdit")->isEnabled());
-    EXPECT_EQ(comVars().CurrentTroopType, "EL");
+    EXPECT_EQ(window.CurrentTroopType(), "EL");
     Popup()->close();
 
     QTest::keyClick(view, Qt::Key_F10, Qt::ShiftModifier);
@@ -349,17 +370,17 @@ TEST_F(MainWindowTest, TheKeyboardReachesTheUnitCommandsOfAList)
     Popup()->close();
 
     // Enter edits it, as a double click does.
+    ExpectUnitEditor([this](const UnitDraft& draft) { EXPECT_EQ(draft.StoredUnit(), list.IdAt(2)); });
     QTest::keyClick(view, Qt::Key_Return);
-    EXPECT_TRUE(comVars().EditMode);
-    EXPECT_EQ(comVars().SelectedUnitName, "Gamma");
+    EXPECT_TRUE(modals.Finished());
 }
 
-TEST_F(MainWindowTest, DoubleClickWithoutASelectionDoesNothing)
+TEST_F(MainWindowWithEditor, DoubleClickWithoutASelectionDoesNothing)
 {
     SetUnits({Unit("Alpha", "EL", 10)});
+    // The scripted modals fail the test if the unit editor opens.
     QTest::mouseDClick(List(1)->CurrentView()->viewport(), Qt::LeftButton, {}, QPoint(400, 70));
-    EXPECT_FALSE(comVars().EditMode);
-    EXPECT_FALSE(comVars().WorkingUnit.has_value());
+    EXPECT_TRUE(modals.Finished());
 }
 
 TEST_F(MainWindowTest, HelpContentsOpensTheUserGuideBesideTheProgram)

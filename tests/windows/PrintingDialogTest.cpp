@@ -29,8 +29,8 @@ protected:
     {
         windows.Form1.show();
         windows.Form1.LoadDatafile(kData + "/races/ashen_concord.ini");
-        ReadArmyList(ReadWholeFile(kList, kMaxListFileSize).text, comVars(), kList);
-        windows.Form1.RefreshLists();
+        dialogs.ExpectOpenFile(kList);
+        Find<QAction>(windows.Form1, "Open1")->trigger();
     }
 
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
@@ -162,8 +162,7 @@ TEST_F(PrintingDialogTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelec
 
 TEST_F(PrintingDialogTest, ThePopupCommandOffersTheSelectedUnitAlone)
 {
-    windows.Form1.TroopList(2)->SetSelectedRow(1);
-    comVars().CurrentTroopType = "TR";
+    SelectUnit(2, 1);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         EXPECT_EQ(Items(dialog.SelectionGroup()), QStringList{QString::fromLatin1(PrintingDialog::kSelectedUnitItem)});
         EXPECT_EQ(dialog.SelectionGroup()->ItemIndex(), 0);
@@ -219,7 +218,7 @@ TEST_F(PrintingDialogTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
         Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Print1")->trigger();
-    comVars().CurrentTroopType = "TR";
+    windows.Form1.ListViewClick(2);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         expectAligned(dialog);
         Click(dialog, "cancelButton");
@@ -299,8 +298,7 @@ TEST_F(PrintingDialogTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
 TEST_F(PrintingDialogTest, ThePopupPrintsTheSelectedUnitAlone)
 {
     const std::string paper = Path("unit.pdf");
-    windows.Form1.TroopList(2)->SetSelectedRow(1);
-    comVars().CurrentTroopType = "TR";
+    SelectUnit(2, 1);
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(paper);
     windows.Form1.Print2Click();
@@ -321,7 +319,7 @@ TEST_F(PrintingDialogTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
 
     // The selected-unit choice with no unit selected in the current troop type's list.
     windows.Form1.TroopList(0)->SetSelectedRow(0);
-    comVars().CurrentTroopType = "EL";
+    windows.Form1.ListViewClick(1);
     dialogs.ExpectOpenFile(kData + "/templates/roster.evr");
     dialogs.ExpectError(messages::kNoUnitSelected);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
@@ -372,14 +370,14 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
 TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
 {
     const std::string unreachable = Path("no such folder/army.pdf");
-    comVars().ListModified = true;
-    const std::size_t units = comVars().Units.size();
+    ASSERT_TRUE(windows.list.Rename(windows.list.IdAt(0), Units()[0].Name).IsDone());   // a change not saved
+    const std::size_t units = Units().size();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(unreachable);
     dialogs.ExpectError(messages::PrintNotStarted(unreachable));
     Find<QAction>(windows.Form1, "Print1")->trigger();
-    EXPECT_EQ(comVars().Units.size(), units);
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_EQ(Units().size(), units);
+    EXPECT_TRUE(windows.list.Modified());
     EXPECT_EQ(comVars().ListFileName, kList);
 }
 
@@ -461,7 +459,7 @@ TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
     EXPECT_TRUE(drawn("Marshal's Host"));
     EXPECT_FALSE(drawn("First Line"));
 
-    comVars().Units.clear();
+    windows.list.Clear();
     testing::RecordingSurface empty;
     windows.Others().Form12.RenderPage(empty);
     EXPECT_TRUE(empty.calls.empty());

@@ -69,7 +69,7 @@ TEST_F(SquadEditorTest, TheSquadNameIsTakenAsTypedWhileTheListStillOffersNames)
             Click(form, "okButton");
         });
         Click(unit, "addSquadButton");
-        EXPECT_EQ(comVars().WorkingUnit->Squads.at(0).Name, "Ser");
+        EXPECT_EQ(UnitUnderEdit().Squads().at(0).Name, "Ser");
         Click(unit, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
@@ -108,7 +108,6 @@ TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists
 
 TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
 {
-    comVars().CurrentTroopType = "EL";
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ScriptAddModels(QStringLiteral("Veteran"), 4);
@@ -136,10 +135,10 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
         EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("135"));
         Click(unit, "okButton");
     });
-    windows.Form1.NewUnit();
-    ASSERT_EQ(comVars().Units.size(), 1u);
-    EXPECT_EQ(comVars().Units[0].Points, 135);
-    EXPECT_EQ(comVars().Units[0].Squads.at(0).ModelCount, 5);
+    windows.Form1.NewUnitClick("EL");
+    ASSERT_EQ(Units().size(), 1u);
+    EXPECT_EQ(Units()[0].Points, 135);
+    EXPECT_EQ(Units()[0].Squads.at(0).ModelCount, 5);
 }
 
 TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
@@ -179,7 +178,6 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
 
 TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
 {
-    comVars().CurrentTroopType = "HS";
     InNewSquad("HeavySupport1", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Tank"), 1);
         Click(form, "addModelsButton");
@@ -199,10 +197,10 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
                 EXPECT_EQ(Grid(form)->CellColour(step.column, 1), step.colour) << step.column << ' ' << step.text;
             }
             if (step.chars) {
-                EXPECT_EQ(comVars().ModelsUnderEdit.at(0).Chars, step.chars);
+                EXPECT_EQ(SquadUnderEdit().Lines().at(0).Chars, step.chars);
             }
         }
-        EXPECT_EQ(comVars().ModelsUnderEdit.at(0).FrontArmour, "12");
+        EXPECT_EQ(SquadUnderEdit().Lines().at(0).FrontArmour, "12");
 
         // Default brings back the catalogue's values and clears the colours.
         TypeInCell(form, 2, 1, QStringLiteral("90"));
@@ -211,7 +209,7 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
         EXPECT_TRUE(Find<QPushButton>(form, "defaultButton")->isEnabled());
         Click(form, "defaultButton");
         EXPECT_FALSE(Find<QPushButton>(form, "defaultButton")->isEnabled());
-        const ModelRec& tank = comVars().ModelsUnderEdit.at(0);
+        const ModelRec& tank = SquadUnderEdit().Lines().at(0);
         EXPECT_EQ(tank.Points, 100);
         EXPECT_EQ(tank.Chars, "0,3,0,0,0,0,0,0,0");
         EXPECT_EQ(tank.RearArmour, "10");
@@ -235,7 +233,7 @@ TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
         }
         TypeInCell(form, 0, 1, QStringLiteral("255"));
         EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("255"));
-        EXPECT_EQ(comVars().ModelsUnderEdit.at(0).Count, 255);
+        EXPECT_EQ(SquadUnderEdit().Lines().at(0).Count, 255);
         EXPECT_EQ(Total(form, "squadTotalLabel"), QString::number(255 * 12));
         Click(form, "cancelButton");
     });
@@ -266,8 +264,7 @@ TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
 TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
 {
     BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
-    windows.Form1.TroopList(2)->SetSelectedRow(0);
-    comVars().CurrentTroopType = "TR";
+    SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         Grid(unit)->SetRow(2);
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
@@ -291,17 +288,16 @@ TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
         Click(unit, "okButton");
     });
     windows.Form1.EditUnit();
-    ASSERT_EQ(comVars().Units.at(0).Squads.size(), 1u);
-    EXPECT_EQ(comVars().Units[0].Points, 36);
+    ASSERT_EQ(Units().at(0).Squads.size(), 1u);
+    EXPECT_EQ(Units()[0].Points, 36);
 }
 
 TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
 {
     BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
-    windows.Form1.TroopList(2)->SetSelectedRow(0);
-    comVars().CurrentTroopType = "TR";
+    SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
-        const std::vector<SquadRec> before = comVars().WorkingUnit->Squads;
+        const std::vector<SquadRec> before = UnitUnderEdit().Squads();
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             TypeInCell(form, 0, 1, QStringLiteral("9"));
             TypeInCell(form, 3, 1, QStringLiteral("6"));
@@ -311,7 +307,7 @@ TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
             Click(form, "cancelButton");
         });
         Click(unit, "editSquadButton");
-        EXPECT_EQ(comVars().WorkingUnit->Squads, before);
+        EXPECT_EQ(UnitUnderEdit().Squads(), before);
         EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("36"));
         EXPECT_EQ(Grid(unit)->RowCount(), 2);
 

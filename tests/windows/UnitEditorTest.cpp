@@ -26,14 +26,14 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();
 
-    ASSERT_EQ(comVars().Units.size(), 1u);
-    const UnitRec& unit = comVars().Units[0];
+    ASSERT_EQ(Units().size(), 1u);
+    const UnitRec& unit = Units()[0];
     EXPECT_EQ(unit.Name, "Unit");
     EXPECT_EQ(unit.TroopType, "TR");
     EXPECT_EQ(unit.Points, 60);
     ASSERT_EQ(unit.Squads.size(), 1u);
     EXPECT_EQ(unit.Squads[0].ModelCount, 5);
-    EXPECT_TRUE(comVars().ListModified);
+    EXPECT_TRUE(windows.list.Modified());
     EXPECT_EQ(Text(windows.Form1, "Panel2"), QStringLiteral("60"));
     EXPECT_EQ(windows.Form1.TroopList(2)->Caption(0), QStringLiteral("Unit"));
 }
@@ -69,8 +69,8 @@ TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
 {
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });
     Find<QAction>(windows.Form1, "Elite1")->trigger();
-    EXPECT_TRUE(comVars().Units.empty());
-    EXPECT_FALSE(comVars().ListModified);
+    EXPECT_TRUE(Units().empty());
+    EXPECT_FALSE(windows.list.Modified());
 }
 
 TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
@@ -95,8 +95,7 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
 
     // Edit mode: the unit keeps its own name, and may take a name of another troop type.
     ListView* troops = windows.Form1.TroopList(2);
-    troops->SetSelectedRow(1);
-    comVars().CurrentTroopType = "TR";
+    SelectUnit(2, 1);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Edit Troop Unit"));
         EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("Beta"));
@@ -119,10 +118,9 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
 {
     BuildUnit("Troop1", QStringLiteral("Line"),
         {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}, {QStringLiteral("Trooper"), 5}});
-    ASSERT_EQ(comVars().Units.at(0).Squads.size(), 3u);
+    ASSERT_EQ(Units().at(0).Squads.size(), 3u);
 
-    windows.Form1.TroopList(2)->SetSelectedRow(0);
-    comVars().CurrentTroopType = "TR";
+    SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         // Edit the second squad: six models instead of four.
         Grid(form)->SetRow(2);
@@ -144,21 +142,20 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
     });
     windows.Form1.EditUnit();
 
-    const auto& squads = comVars().Units.at(0).Squads;
+    const auto& squads = Units().at(0).Squads;
     ASSERT_EQ(squads.size(), 4u);
     EXPECT_EQ(squads[0].ModelCount, 3);
     EXPECT_EQ(squads[1].ModelCount, 6);
     EXPECT_EQ(squads[2].ModelCount, 5);
     EXPECT_EQ(squads[3].Name, "Command");
-    EXPECT_EQ(comVars().Units[0].Points, 36 + 72 + 60 + 25);
+    EXPECT_EQ(Units()[0].Points, 36 + 72 + 60 + 25);
 }
 
 TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
 {
     BuildUnit("Troop1", QStringLiteral("Doomed"), {{QStringLiteral("Trooper"), 3}});
-    comVars().ListModified = false;
-    windows.Form1.TroopList(2)->SetSelectedRow(0);
-    comVars().CurrentTroopType = "TR";
+    windows.list.MarkSaved();
+    SelectUnit(2, 0);
 
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
@@ -172,16 +169,15 @@ TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
         Click(form, "okButton");
     });
     windows.Form1.EditUnit();
-    EXPECT_TRUE(comVars().Units.empty());
+    EXPECT_TRUE(Units().empty());
     EXPECT_EQ(windows.Form1.TroopList(2)->Count(), 0);
 }
 
 TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
 {
     BuildUnit("Troop1", QStringLiteral("Kept"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}});
-    const std::vector<UnitRec> before = comVars().Units;
-    windows.Form1.TroopList(2)->SetSelectedRow(0);
-    comVars().CurrentTroopType = "TR";
+    const std::vector<UnitRec> before = Units();
+    SelectUnit(2, 0);
 
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("Renamed"));
@@ -195,8 +191,8 @@ TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
         QTest::keyClick(&form, Qt::Key_Escape);
     });
     windows.Form1.EditUnit();
-    EXPECT_EQ(comVars().Units, before);
-    EXPECT_FALSE(comVars().WorkingUnit.has_value());
+    EXPECT_EQ(Units(), before);
+    EXPECT_EQ(windows.Others().unitEditor.Draft(), nullptr);
     EXPECT_EQ(windows.Form1.TroopList(2)->SelectedRow(), 0);   // the main window was not refreshed
 }
 
@@ -207,7 +203,7 @@ TEST_F(UnitEditorTest, AnEmptiedNameComesBackAsTheUnitWordWhenASquadIsConfirmed)
         ScriptNewSquad(QStringLiteral("Trooper"), 3);
         Click(form, "addSquadButton");
         EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("Unit"));
-        EXPECT_EQ(comVars().WorkingUnit->Name, "Unit");
+        EXPECT_EQ(UnitUnderEdit().Name(), "Unit");
         Click(form, "cancelButton");
     });
     Find<QAction>(windows.Form1, "Troop1")->trigger();

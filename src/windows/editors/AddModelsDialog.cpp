@@ -1,10 +1,9 @@
 #include "AddModelsDialog.h"
 
-#include "SquadEditor.h"
 #include "model/ComVars.h"
-#include "model/ModelLines.h"
-#include "model/Text.h"
+#include "model/SquadDraft.h"
 #include "model/TroopTypes.h"
+#include "platform/Modal.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
 #include "windows/WindowLook.h"
@@ -39,9 +38,14 @@ QPixmap ListBackground(int iconIndex, QSize size)
 
 } // namespace
 
-AddModelsDialog::AddModelsDialog(SquadEditor& squadEditor, QWidget* parent)
+namespace {
+
+constexpr int kEntryRole = Qt::UserRole + 1;
+
+} // namespace
+
+AddModelsDialog::AddModelsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , squadEditor_(squadEditor)
 {
     setObjectName(QStringLiteral("AddModelsDialog"));
     setWindowTitle(QStringLiteral("Add Model(s) to Squad"));
@@ -101,6 +105,14 @@ AddModelsDialog::AddModelsDialog(SquadEditor& squadEditor, QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool AddModelsDialog::Choose(SquadDraft& squad)
+{
+    squad_ = &squad;
+    const bool chosen = ShowModal(*this) == QDialog::Accepted;
+    squad_ = nullptr;
+    return chosen;
+}
+
 void AddModelsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -109,9 +121,8 @@ void AddModelsDialog::showEvent(QShowEvent* event)
 
 void AddModelsDialog::onShown()
 {
-    const ComVars& vars = comVars();
     chosenEntry_ = 0;
-    const TroopTypeInfo* type = FindTroopType(vars.CurrentTroopType);
+    const TroopTypeInfo* type = squad_ ? FindTroopType(squad_->TroopType()) : nullptr;
     QPalette palette = entryList->palette();
     palette.setBrush(QPalette::Base, QBrush(ListBackground(type ? type->iconIndex : 0, entryList->size())));
     entryList->setPalette(palette);
@@ -126,45 +137,32 @@ void AddModelsDialog::onShown()
     linesGroup->setEnabled(false);
 
     entryList->clear();
-    for (int index = 1; index <= ComVars::kCatalogueSize && !vars.Entry(index).Name.empty(); ++index) {
-        if (vars.Entry(index).TroopType == vars.CurrentTroopType)
-            entryList->addItem(ToQt(vars.Entry(index).Name));
+    if (!squad_)
+        return;
+    for (const int entry : squad_->EntriesOnOffer()) {
+        auto* item = new QListWidgetItem(ToQt(squad_->Race().Entry(entry).Name));
+        item->setData(kEntryRole, entry);
+        entryList->addItem(item);
     }
 }
 
 void AddModelsDialog::onEntrySelected()
 {
     const QList<QListWidgetItem*> selected = entryList->selectedItems();
-    if (selected.isEmpty())
+    if (selected.isEmpty() || !squad_)
         return;
     countSlider->setEnabled(true);
-    const ComVars& vars = comVars();
-    chosenEntry_ = vars.FindEntry(FromQt(selected.constFirst()->text()), vars.CurrentTroopType);
+    chosenEntry_ = selected.constFirst()->data(kEntryRole).toInt();
     SetLimits();
 }
 
 void AddModelsDialog::SetLimits()
 {
-    const ComVars& vars = comVars();
-    std::int64_t already = 0;
-    for (int row = 1; row < squadEditor_.GridRowCount(); ++row) {
-        if (vars.FindEntry(FromQt(squadEditor_.GridCell(1, row)), vars.CurrentTroopType) == chosenEntry_) {
-            already = LenientNumber(FromQt(squadEditor_.GridCell(0, row)));
-            break;
-        }
-    }
-    const AllModelRec& entry = vars.Entry(chosenEntry_);
-    std::int64_t maximum = std::min<std::int64_t>(entry.MaxModels - already, kMostModelsPerLine);
-    std::int64_t minimum = std::max<std::int64_t>(entry.MinModels - already, 1);
-    if (maximum < 1) {
-        maximum = 0;
-        minimum = 0;
-    }
-    minimum = std::min(minimum, maximum);
-    countSlider->setRange(static_cast<int>(minimum), static_cast<int>(maximum));
-    maximumLabel->setText(QString::number(maximum));
-    minimumLabel->setText(QString::number(minimum));
-    countSlider->setValue(static_cast<int>(minimum));
+    const CountLimits limits = squad_->LimitsFor(chosenEntry_);
+    countSlider->setRange(limits.minimum, limits.maximum);
+    maximumLabel->setText(QString::number(limits.maximum));
+    minimumLabel->setText(QString::number(limits.minimum));
+    countSlider->setValue(limits.minimum);
 }
 
 void AddModelsDialog::onCountChanged(int position)
@@ -176,24 +174,8 @@ void AddModelsDialog::onCountChanged(int position)
 
 void AddModelsDialog::onOkClicked()
 {
-    ComVars& vars = comVars();
-    if (chosenEntry_) {
-        const AllModelRec& entry = vars.Entry(chosenEntry_);
-        const int position = countSlider->value();
-        std::vector<ModelRec> lines;
-        if (sameCharacteristicsButton->isChecked()) {
-            if (position > 0)
-                lines.push_back(NewModelLine(entry, static_cast<std::uint8_t>(position)));
-        } else {
-            lines.assign(static_cast<std::size_t>(position), NewModelLine(entry, 1));
-        }
-        auto& models = vars.ModelsUnderEdit;
-        auto next = lines.begin();
-        if (next != lines.end() && models.size() == 1 && IsPlaceholder(models.front()))
-            models.front() = std::move(*next++);
-        models.insert(models.end(), std::make_move_iterator(next), std::make_move_iterator(lines.end()));
-    }
-    squadEditor_.ModelsChanged();
+    if (squad_ && chosenEntry_)
+        squad_->AddModels(chosenEntry_, countSlider->value(), differentCharacteristicsButton->isChecked());
     accept();
 }
 

@@ -11,19 +11,19 @@ class QSlider;
 
 namespace evenmarch {
 
-class SquadEditor;
+class SquadDraft;
 
-// The add-models dialog: one catalogue entry of the current troop type and a number of its models,
+// The add-models dialog: one catalogue entry of the squad's troop type and a number of its models,
 // within the entry's limits and the models the squad already holds, added as one line or as one
 // line per model.
 class AddModelsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AddModelsDialog(SquadEditor& squadEditor, QWidget* parent = nullptr);
+    explicit AddModelsDialog(QWidget* parent = nullptr);
 
-    // The most models one line can hold: a line keeps its count in one byte.
-    static constexpr int kMostModelsPerLine = 255;
+    // Shows the dialog on the squad; true when models were chosen and OK clicked.
+    bool Choose(SquadDraft& squad);
 
     // Handlers.
     void onShown();
@@ -37,7 +37,7 @@ protected:
 private:
     void SetLimits();
 
-    SquadEditor& squadEditor_;
+    SquadDraft* squad_ = nullptr;
     int chosenEntry_ = 0;   // catalogue index, 0 for none
 
     QLabel* entriesCaption;

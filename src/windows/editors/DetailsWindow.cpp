@@ -2,8 +2,8 @@
 
 #include "DetailsWindowPlacement.h"
 #include "model/Text.h"
+#include "platform/ListBoxes.h"
 #include "platform/StringGrid.h"
-#include "platform/TextConversion.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -49,7 +49,7 @@ DetailsWindow::DetailsWindow(QWidget* parent, const QString& objectName, const Q
 
 std::string DetailsWindow::NameField(const QListWidgetItem& item, int field)
 {
-    return TrimTrailingSpaces(ExtractField(FromQt(item.text()), field));
+    return TrimTrailingSpaces(ExtractField(ItemBytes(item), field));
 }
 
 void DetailsWindow::SetHeaders(const std::vector<const char*>& headers)

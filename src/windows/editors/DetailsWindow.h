@@ -22,7 +22,7 @@ protected:
     // The item of list under point (in the list's viewport), with the window moved beside it;
     // nullptr when no item is there.
     const QListWidgetItem* ItemAndPlace(const QListWidget& list, const QPoint& point);
-    // The comma field of an item that names the weapon or ability, without trailing blanks.
+    // The comma field of an item's bytes that names the weapon or ability, without trailing blanks.
     static std::string NameField(const QListWidgetItem& item, int field);
     void SetHeaders(const std::vector<const char*>& headers);
     // Called when a click on the grid is about to close the window.

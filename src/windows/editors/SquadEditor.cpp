@@ -3,15 +3,12 @@
 #include "AddModelsDialog.h"
 #include "DetailsWindowPlacement.h"
 #include "AbilityDetailsWindow.h"
-#include "UnitEditor.h"
 #include "WeaponDetailsWindow.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/Messages.h"
 #include "model/ModelLines.h"
-#include "model/PointsRule.h"
-#include "model/Text.h"
 #include "model/TroopTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBoxes.h"
@@ -43,9 +40,7 @@ constexpr int kColumns = 15;
 constexpr int kCountColumn = 0;
 constexpr int kNameColumn = 1;
 constexpr int kPointsColumn = 2;
-constexpr int kFirstCharacteristic = 3;   // WS; the save Sv is column 11
-constexpr int kSaveColumn = 11;
-constexpr int kFirstArmour = 12;          // FA, SA, RA
+constexpr int kFirstArmour = 12;          // FA, SA, RA; the characteristics WS to Sv are 3 to 11
 
 const char* const kHeaders[kColumns] = {"nr. ", " Name", "Points", "WS", "BS", "S", "T", "W", "I", "A", "Ld", "Sv",
     "FA", "SA", "RA"};
@@ -55,7 +50,7 @@ const QColor kBelowColour(Qt::red);
 const QColor kPointsAboveColour(0, 128, 0);
 const QColor kAboveColour(Qt::blue);
 
-// Digits for a number from 0 to 255; empty while typing.
+// A count as a model line holds it; empty while typing.
 class CountValidator : public QValidator {
 public:
     using QValidator::QValidator;
@@ -64,10 +59,7 @@ public:
     {
         if (input.isEmpty())
             return Intermediate;
-        bool number = false;
-        const int value = input.toInt(&number);
-        const bool digitsOnly = std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c.isDigit(); });
-        return number && digitsOnly && input.size() <= 3 && value <= 255 ? Acceptable : Invalid;
+        return SquadDraft::AcceptsCount(FromQt(input)) ? Acceptable : Invalid;
     }
 };
 
@@ -84,11 +76,6 @@ StringList SquadNameSuggestions()
     while (!reader.AtEnd())
         lines.push_back(reader.ReadLine());
     return lines;
-}
-
-std::string ItemText(const QListWidget* list, int index)
-{
-    return FromQt(list->item(index)->text());
 }
 
 int SelectedIndex(const QListWidget* list)
@@ -130,26 +117,26 @@ void SelectOffered(QListWidget* offered, QListWidget* taken, QPushButton* swap, 
     SelectTaken(offered, taken, swap);
 }
 
-void FillList(QListWidget* list, const OptionalStringList& lines)
+void FillList(QListWidget* list, const StringList& lines)
 {
-    if (lines) {
-        for (const std::string& line : *lines)
-            list->addItem(ToQt(line));
-    }
+    ShowTexts(list, lines);
 }
 
-void RemoveLine(OptionalStringList& lines, int index)
+void FillList(QListWidget* list, const OptionalStringList& lines)
 {
-    if (!lines || index < 0 || index >= static_cast<int>(lines->size()))
-        return;
-    lines->erase(lines->begin() + index);
+    FillList(list, lines.value_or(StringList{}));
+}
+
+// The model line's value a grid column shows.
+LineField FieldOf(int column)
+{
+    return column == kCountColumn ? LineField::Count : static_cast<LineField>(column - 1);
 }
 
 } // namespace
 
-SquadEditor::SquadEditor(UnitEditor& unitEditor, QWidget* parent)
+SquadEditor::SquadEditor(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , unitEditor_(unitEditor)
 {
     setObjectName(QStringLiteral("SquadEditor"));
     setModal(true);
@@ -315,15 +302,19 @@ SquadEditor::SquadEditor(UnitEditor& unitEditor, QWidget* parent)
     }
 }
 
-void SquadEditor::Reset()
+bool SquadEditor::Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText)
 {
-    modelGrid->SetRowCount(2);
-    modelGrid->ClearRow(1);
-}
-
-void SquadEditor::SetTroopLabel(const QString& text)
-{
-    troopLabel->setText(text);
+    if (draft.IsNew()) {
+        modelGrid->SetRowCount(2);
+        modelGrid->ClearRow(1);
+    }
+    draft_.reset();
+    draft_.emplace(std::move(draft));
+    setWindowTitle(caption);
+    troopLabel->setText(troopLabelText);
+    const bool committed = ShowModal(*this) == QDialog::Accepted;
+    draft_.reset();
+    return committed;
 }
 
 void SquadEditor::SetGridEditable(bool editable)
@@ -331,40 +322,20 @@ void SquadEditor::SetGridEditable(bool editable)
     modelGrid->SetEditing(editable);
 }
 
-QString SquadEditor::GridCell(int column, int row) const
-{
-    return modelGrid->Cell(column, row);
-}
-
-int SquadEditor::GridRowCount() const
-{
-    return modelGrid->RowCount();
-}
-
 bool SquadEditor::SquadHasModels() const
 {
-    const auto& models = comVars().ModelsUnderEdit;
-    return !models.empty() && !IsPlaceholder(models.front());
-}
-
-bool SquadEditor::GridHoldsModels() const
-{
-    return !modelGrid->Cell(kCountColumn, 1).isEmpty();
+    return draft_ && draft_->HasModels();
 }
 
 int SquadEditor::CurrentModelIndex() const
 {
     const int index = modelGrid->Row() - 1;
-    return SquadHasModels() && index < static_cast<int>(comVars().ModelsUnderEdit.size()) ? index : -1;
+    return SquadHasModels() && index >= 0 && index < static_cast<int>(draft_->Lines().size()) ? index : -1;
 }
 
-int SquadEditor::CurrentEntry() const
+std::size_t SquadEditor::CurrentLine() const
 {
-    const int index = CurrentModelIndex();
-    if (index < 0)
-        return 0;
-    const ComVars& vars = comVars();
-    return vars.FindEntry(vars.ModelsUnderEdit[static_cast<std::size_t>(index)].Name, vars.CurrentTroopType);
+    return static_cast<std::size_t>(CurrentModelIndex());
 }
 
 void SquadEditor::showEvent(QShowEvent* event)
@@ -375,38 +346,28 @@ void SquadEditor::showEvent(QShowEvent* event)
 
 void SquadEditor::onShown()
 {
-    ComVars& vars = comVars();
     filledRow_ = -1;
     filledSlot_ = -1;
     for (int column = 0; column < kColumns; ++column) {
         modelGrid->SetHeader(column, QString::fromLatin1(kHeaders[column]),
             column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
     }
-    troopIcon->setPixmap(TroopPixmap(TroopIconIndex(vars.CurrentTroopType), 32));
+    // Shown without a squad to work on (a test of the layout), it shows none.
+    if (!draft_)
+        return;
+    troopIcon->setPixmap(TroopPixmap(TroopIconIndex(draft_->TroopType()), 32));
 
     squadNameBox->clear();
-    const QString squadName = ToQt(vars.SquadUnderEdit ? vars.SquadUnderEdit->Name : std::string());
-    squadNameBox->addItem(squadName);
-    squadNameBox->setEditText(squadName);
+    nameSuggestions_ = draft_->NameSuggestions(SquadNameSuggestions());
+    for (const std::string& suggestion : nameSuggestions_)
+        squadNameBox->addItem(ToQt(suggestion));
+    squadNameBox->setCurrentIndex(0);
+    squadNameBox->setEditText(ToQt(draft_->Name()));
 
     FillGrid();
     modelGrid->SetRow(1);
-
-    // The unit's total less this squad as it stands now, so the squad's own share always comes
-    // from the grid.
-    const std::int32_t unitTotal = LenientNumber(FromQt(unitEditor_.UnitTotalText()));
-    unitTotalWithoutSquad_ = 0;
-    unitTotalWithoutSquad_ = ClampToInt32(std::int64_t{unitTotal} - RecomputeTotals());
     modelGrid->SetCol(kCountColumn);
     defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
-
-    for (const std::string& suggestion : SquadNameSuggestions())
-        squadNameBox->addItem(ToQt(suggestion));
-    for (int index = 1; index <= ComVars::kCatalogueSize && !vars.Entry(index).Name.empty(); ++index) {
-        const AllModelRec& entry = vars.Entry(index);
-        if (entry.TroopType == vars.CurrentTroopType && ToQt(entry.Name) != squadNameBox->currentText())
-            squadNameBox->addItem(ToQt(entry.Name));
-    }
     SetGridEditable(SquadHasModels());
     AfterGridChange();
     // Last: opening the grid's editor would otherwise take the focus from the name.
@@ -418,111 +379,67 @@ void SquadEditor::FillGrid()
 {
     if (!SquadHasModels())
         return;
-    const auto& models = comVars().ModelsUnderEdit;
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        const ModelRec& model = models[i];
-        const int row = static_cast<int>(i) + 1;
+    const std::vector<ModelRec>& lines = draft_->Lines();
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        const int row = static_cast<int>(line) + 1;
         modelGrid->SetRowCount(row + 1);
         for (int column = 0; column < kColumns; ++column) {
             modelGrid->SetCellAlignment(column, row,
                 column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
             modelGrid->SetCellReadOnly(column, row, column == kNameColumn);
         }
-        modelGrid->SetCell(kCountColumn, row, QString::number(model.Count));
-        modelGrid->SetCell(kNameColumn, row, ToQt(model.Name));
-        modelGrid->SetCell(kPointsColumn, row, QString::number(model.Points));
-        for (int field = 1; field <= 9; ++field)
-            modelGrid->SetCell(kFirstCharacteristic + field - 1, row, ToQt(ExtractField(model.Chars, field)));
-        modelGrid->SetCell(kFirstArmour, row, ToQt(model.FrontArmour));
-        modelGrid->SetCell(kFirstArmour + 1, row, ToQt(model.SideArmour));
-        modelGrid->SetCell(kFirstArmour + 2, row, ToQt(model.RearArmour));
-        ColourRow(row);
+        modelGrid->SetCell(kNameColumn, row, ToQt(lines[line].Name));
+        ShowValues(row);
     }
 }
 
-void SquadEditor::ColourPointsCell(int row)
+void SquadEditor::ShowValues(int row)
 {
-    const ComVars& vars = comVars();
-    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
-    const Deviation deviation = entry ? CompareNumber(FromQt(modelGrid->Cell(kPointsColumn, row)),
-                                            vars.Entry(entry).Points)
-                                      : Deviation::Same;
-    modelGrid->SetCellFont(kPointsColumn, row, deviation != Deviation::Same,
-        deviation == Deviation::Below ? kBelowColour : deviation == Deviation::Above ? kPointsAboveColour : QColor());
+    const std::size_t line = static_cast<std::size_t>(row - 1);
+    for (int column = 0; column < kColumns; ++column) {
+        if (column != kNameColumn)
+            modelGrid->SetCell(column, row, ToQt(draft_->Text(line, FieldOf(column))));
+    }
+    ColourRow(row);
 }
 
-void SquadEditor::ColourCharacteristicCell(int column, int row)
+void SquadEditor::ColourCell(int column, int row, Deviation deviation)
 {
-    const ComVars& vars = comVars();
-    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
-    Deviation deviation = Deviation::Same;
-    if (entry) {
-        const AllModelRec& listed = vars.Entry(entry);
-        const std::string shown = FromQt(modelGrid->Cell(column, row));
-        if (column >= kFirstArmour) {
-            const std::string* armour[] = {&listed.FrontArmour, &listed.SideArmour, &listed.RearArmour};
-            deviation = CompareNumber(shown, *armour[column - kFirstArmour]);
-        } else {
-            const std::string field = ExtractField(listed.Chars, column - kFirstCharacteristic + 1);
-            deviation = column == kSaveColumn ? CompareSave(shown, field) : CompareNumber(shown, field);
-        }
-    }
+    const QColor above = column == kPointsColumn ? kPointsAboveColour : kAboveColour;
     modelGrid->SetCellFont(column, row, deviation != Deviation::Same,
-        deviation == Deviation::Below ? kBelowColour : deviation == Deviation::Above ? kAboveColour : QColor());
-}
-
-void SquadEditor::ColourArmourCells(int row)
-{
-    for (int column = kFirstArmour; column < kColumns; ++column)
-        ColourCharacteristicCell(column, row);
+        deviation == Deviation::Below ? kBelowColour : deviation == Deviation::Above ? above : QColor());
 }
 
 void SquadEditor::ColourRow(int row)
 {
-    ColourPointsCell(row);
-    for (int column = kFirstCharacteristic; column < kFirstArmour; ++column)
-        ColourCharacteristicCell(column, row);
-    ColourArmourCells(row);
+    const std::size_t line = static_cast<std::size_t>(row - 1);
+    for (int column = kPointsColumn; column < kColumns; ++column)
+        ColourCell(column, row, draft_->Standing(line, FieldOf(column)));
 }
 
 bool SquadEditor::DefaultTest(int row) const
 {
-    const ComVars& vars = comVars();
     const int index = row - 1;
-    if (index < 0 || index >= static_cast<int>(vars.ModelsUnderEdit.size()))
-        return false;
-    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
-    return entry && DiffersFromEntry(vars.ModelsUnderEdit[static_cast<std::size_t>(index)], vars.Entry(entry));
+    return SquadHasModels() && index >= 0 && index < static_cast<int>(draft_->Lines().size())
+        && draft_->DiffersFromCatalogue(static_cast<std::size_t>(index));
 }
 
-std::int32_t SquadEditor::RecomputeTotals()
+void SquadEditor::RecomputeTotals()
 {
-    const ComVars& vars = comVars();
-    const auto& models = vars.ModelsUnderEdit;
-    std::vector<LineFigures> figures;
-    std::int32_t modelTotal = 0;
-    for (int row = 1; row - 1 < static_cast<int>(models.size()) && row < modelGrid->RowCount() && GridHoldsModels();
-         ++row) {
-        const LineFigures line{LenientNumber(FromQt(modelGrid->Cell(kCountColumn, row))),
-            LenientNumber(FromQt(modelGrid->Cell(kPointsColumn, row)))};
-        figures.push_back(line);
-        if (row == modelGrid->Row())
-            modelTotal = LineValue(line.points, models[static_cast<std::size_t>(row - 1)]);
-    }
-    const std::int32_t squadTotal = SquadPoints(models, figures);
-    modelTotalLabel->setText(QString::number(modelTotal));
-    squadTotalLabel->setText(QString::number(squadTotal));
-    unitTotalLabel->setText(QString::number(SaturatingAdd(squadTotal, unitTotalWithoutSquad_)));
-    armyTotalLabel->setText(QString::number(
-        ClampToInt32(std::int64_t{vars.ArmyTotalWithoutUnit} + unitTotalWithoutSquad_ + squadTotal)));
-    return squadTotal;
+    if (!draft_)
+        return;
+    const int index = CurrentModelIndex();
+    modelTotalLabel->setText(QString::number(index < 0 ? 0 : draft_->ModelTotal(static_cast<std::size_t>(index))));
+    squadTotalLabel->setText(QString::number(draft_->SquadTotal()));
+    unitTotalLabel->setText(QString::number(draft_->UnitTotal()));
+    armyTotalLabel->setText(QString::number(draft_->ArmyTotal()));
 }
 
 // What a redraw of the grid did in the original design: the selected row's line becomes the current
 // model, its lists are filled when the row changed, and the totals follow.
 void SquadEditor::AfterGridChange()
 {
-    if (modelGrid->Row() != filledRow_ || !GridHoldsModels())
+    if (modelGrid->Row() != filledRow_ || !SquadHasModels())
         FillListsForSelectedRow();
     RecomputeTotals();
 }
@@ -543,32 +460,26 @@ void SquadEditor::onCellSelected(int, int)
 
 void SquadEditor::onCellEdited(int column, int row, const QString& text)
 {
-    auto& models = comVars().ModelsUnderEdit;
     const int index = row - 1;
-    if (!SquadHasModels() || index < 0 || index >= static_cast<int>(models.size()))
+    if (!SquadHasModels() || column == kNameColumn || index < 0 || index >= static_cast<int>(draft_->Lines().size()))
         return;
-    ModelRec& model = models[static_cast<std::size_t>(index)];
-    const std::string value = FromQt(text);
-    if (column == kCountColumn) {
-        model.Count = static_cast<std::uint8_t>(LenientNumber(value) & 0xFF);
-    } else if (column == kPointsColumn) {
-        model.Points = LenientNumber(value);
-        ColourPointsCell(row);
-    } else if (column >= kFirstCharacteristic && column < kFirstArmour) {
-        model.Chars = ReplaceCharacteristic(model.Chars, column - kFirstCharacteristic + 1, value);
-        ColourCharacteristicCell(column, row);
-    } else if (column >= kFirstArmour) {
-        std::string* armour[] = {&model.FrontArmour, &model.SideArmour, &model.RearArmour};
-        *armour[column - kFirstArmour] = value;
-        ColourArmourCells(modelGrid->Row());
+    const std::size_t line = static_cast<std::size_t>(index);
+    const LineField field = FieldOf(column);
+    const std::string typed = FromQt(text, comVars().ListEncoding());
+    draft_->SetText(line, field, typed);
+    if (column >= kFirstArmour) {
+        for (int armour = kFirstArmour; armour < kColumns; ++armour)
+            ColourCell(armour, row, draft_->Standing(line, FieldOf(armour)));
+    } else if (column != kCountColumn) {
+        ColourCell(column, row, draft_->Standing(line, field, typed));
     }
     RecomputeTotals();
 }
 
 void SquadEditor::onAddModelsClicked()
 {
-    if (addModels_)
-        ShowModal(*addModels_);
+    if (addModels_ && draft_ && addModels_->Choose(*draft_))
+        ModelsChanged();
 }
 
 void SquadEditor::ModelsChanged()
@@ -585,11 +496,7 @@ void SquadEditor::onDeleteLineClicked()
     const int row = modelGrid->Row();
     if (row < 1 || !dialogs().Confirm(messages::kDeleteModel))
         return;
-    auto& models = comVars().ModelsUnderEdit;
-    if (row - 1 < static_cast<int>(models.size()))
-        models.erase(models.begin() + (row - 1));
-    if (models.empty())
-        models.push_back(PlaceholderModel());
+    draft_->DeleteLine(static_cast<std::size_t>(row - 1));
 
     modelGrid->ClearRow(row);
     if (row != modelGrid->RowCount() - 1)
@@ -605,67 +512,33 @@ void SquadEditor::onDeleteLineClicked()
 
 void SquadEditor::onDefaultClicked()
 {
-    ComVars& vars = comVars();
-    const int row = modelGrid->Row();
     const int index = CurrentModelIndex();
-    const int entry = vars.FindEntry(FromQt(modelGrid->Cell(kNameColumn, row)), vars.CurrentTroopType);
-    if (index < 0 || !entry)
+    if (index < 0 || !draft_->RestoreDefaults(static_cast<std::size_t>(index)))
         return;
-    const AllModelRec& listed = vars.Entry(entry);
-    modelGrid->SetCell(kPointsColumn, row, ToQt(listed.Points));
-    for (int field = 1; field <= 9; ++field)
-        modelGrid->SetCell(kFirstCharacteristic + field - 1, row, ToQt(ExtractField(listed.Chars, field)));
-    modelGrid->SetCell(kFirstArmour, row, ToQt(listed.FrontArmour));
-    modelGrid->SetCell(kFirstArmour + 1, row, ToQt(listed.SideArmour));
-    modelGrid->SetCell(kFirstArmour + 2, row, ToQt(listed.RearArmour));
-    ModelRec& model = vars.ModelsUnderEdit[static_cast<std::size_t>(index)];
-    model.Chars = listed.Chars;
-    model.Points = LenientNumber(listed.Points);
-    model.FrontArmour = listed.FrontArmour;
-    model.SideArmour = listed.SideArmour;
-    model.RearArmour = listed.RearArmour;
-    ColourRow(row);
+    ShowValues(modelGrid->Row());
     defaultButton->setEnabled(false);
     RecomputeTotals();
 }
 
 void SquadEditor::onOkClicked()
 {
-    ComVars& vars = comVars();
-    if (SquadHasModels()) {
-        SquadRec squad = std::move(*vars.SquadUnderEdit);
-        squad.Name = FromQt(squadNameBox->currentText());
-        std::int64_t modelCount = 0;
-        for (int row = 1; row < modelGrid->RowCount(); ++row)
-            modelCount += LenientNumber(FromQt(modelGrid->Cell(kCountColumn, row)));
-        squad.ModelCount = ClampToInt32(modelCount);
-        squad.Points = RecomputeTotals();
-        squad.Models = std::move(vars.ModelsUnderEdit);
-        auto& squads = vars.WorkingUnit->Squads;
-        const std::size_t position = static_cast<std::size_t>(std::max(unitEditor_.SelectedRow(), 1) - 1);
-        if (position < squads.size())
-            squads[position] = std::move(squad);
-        else
-            squads.push_back(std::move(squad));
-        vars.SquadUnderEdit.reset();
-        vars.ModelsUnderEdit.clear();
-        unitEditor_.RefreshSquadGrid();
-    } else {
-        if (!dialogs().Confirm(messages::DeleteWholeSquad(vars.SquadWord, vars.UnitWord)))
-            return;
-        unitEditor_.RemoveSelectedSquad();
-    }
-    unitEditor_.SetUnitTotalText(unitTotalLabel->text());
+    const ComVars& vars = comVars();
+    if (!SquadHasModels() && !dialogs().Confirm(messages::DeleteWholeSquad(vars.SquadWord, vars.UnitWord)))
+        return;
+    // A suggestion taken as it stands keeps its bytes; typed text goes in the list file's encoding.
+    const QString name = squadNameBox->currentText();
+    const int suggestion = squadNameBox->currentIndex();
+    const bool suggested = suggestion >= 0 && static_cast<std::size_t>(suggestion) < nameSuggestions_.size()
+        && squadNameBox->itemText(suggestion) == name;
+    draft_->SetName(suggested ? nameSuggestions_[static_cast<std::size_t>(suggestion)] : FromQt(name, vars.ListEncoding()));
+    draft_->Commit();
     defaultButton->setEnabled(false);
     accept();
 }
 
 void SquadEditor::onCancelClicked()
 {
-    unitEditor_.DropUnplacedRow();
     defaultButton->setEnabled(false);
-    comVars().SquadUnderEdit.reset();
-    comVars().ModelsUnderEdit.clear();
     QDialog::reject();
 }
 
@@ -676,24 +549,13 @@ void SquadEditor::reject()
 
 // ---- The weapon and ability lists of the current model line ----
 
-int SquadEditor::FreeWeaponPicks() const
-{
-    const int entry = CurrentEntry();
-    const int capacity = entry ? comVars().Entry(entry).WeaponCapacity : 0;
-    return capacity - standardWeaponsList->count() - additionalWeaponsList->count();
-}
-
-int SquadEditor::FreeAbilityPicks() const
-{
-    const int entry = CurrentEntry();
-    const int limit = entry ? comVars().Entry(entry).AbilityLimit : 0;
-    return limit - abilitiesList->count();
-}
-
 void SquadEditor::UpdateCounters()
 {
-    additionalWeaponsCaption->setText(QStringLiteral("Additional Weapons[%1]").arg(std::max(0, FreeWeaponPicks() - replaceWeaponsList->count())));
-    abilitiesCaption->setText(QStringLiteral("Special Abilities[%1]").arg(std::max(0, FreeAbilityPicks())));
+    const int index = CurrentModelIndex();
+    const int weapons = index < 0 ? 0 : draft_->WeaponCounter(CurrentLine());
+    const int abilities = index < 0 ? 0 : draft_->AbilityCounter(CurrentLine());
+    additionalWeaponsCaption->setText(QStringLiteral("Additional Weapons[%1]").arg(weapons));
+    abilitiesCaption->setText(QStringLiteral("Special Abilities[%1]").arg(abilities));
 }
 
 void SquadEditor::FillListsForSelectedRow()
@@ -706,55 +568,40 @@ void SquadEditor::FillListsForSelectedRow()
     for (QPushButton* swap : {swapReplacementButton, swapWeaponButton, swapAbilityButton})
         swap->setEnabled(false);
 
-    const int index = CurrentModelIndex();
-    if (modelGrid->Row() < 1 || !GridHoldsModels() || index < 0) {
+    if (modelGrid->Row() < 1 || CurrentModelIndex() < 0) {
         deleteLineButton->setEnabled(false);
         return;
     }
     filledRow_ = modelGrid->Row();
-    const ModelRec& model = comVars().ModelsUnderEdit[static_cast<std::size_t>(index)];
+    const ModelRec& model = draft_->Lines()[CurrentLine()];
     FillList(standardWeaponsList, model.StandardWeapons);
     FillList(replaceWeaponsList, model.ReplaceWeapons);
-    FillList(additionalWeaponsList, model.AdditionalWeapons);
-    FillList(abilitiesList, model.SpecialAbilities);
-    if (const int entry = CurrentEntry()) {
-        const AllModelRec& listed = comVars().Entry(entry);
-        const auto offer = [](QListWidget* available, QListWidget* taken, const OptionalSortedList& lines) {
-            if (!lines)
-                return;
-            for (const std::string& line : *lines) {
-                if (!HasItemIgnoringCase(taken, ToQt(line)))
-                    AddSortedItem(available, ToQt(line));
-            }
-        };
-        offer(offeredWeaponsList, additionalWeaponsList, listed.AdditionalWeapons);
-        offer(offeredAbilitiesList, abilitiesList, listed.SpecialAbilities);
-    }
+    ShowHeldAndOffered();
     UpdateCounters();
     deleteLineButton->setEnabled(true);
+}
+
+void SquadEditor::ShowHeldAndOffered()
+{
+    const ModelRec& model = draft_->Lines()[CurrentLine()];
+    for (QListWidget* list : {additionalWeaponsList, abilitiesList, offeredWeaponsList, offeredAbilitiesList}) {
+        const QSignalBlocker quiet(list);
+        list->clear();
+    }
+    FillList(additionalWeaponsList, model.AdditionalWeapons);
+    FillList(abilitiesList, model.SpecialAbilities);
+    FillList(offeredWeaponsList, draft_->OfferedWeapons(CurrentLine()));
+    FillList(offeredAbilitiesList, draft_->OfferedAbilities(CurrentLine()));
 }
 
 void SquadEditor::onSlotSelected()
 {
     const int slot = SelectedIndex(replaceWeaponsList);
-    if (slot >= 0 && slot != filledSlot_) {
+    if (slot >= 0 && slot != filledSlot_ && CurrentModelIndex() >= 0) {
         filledSlot_ = slot;
+        offer_ = draft_->OfferReplacements(CurrentLine(), static_cast<std::size_t>(slot));
         const QSignalBlocker quiet(replacementsList);
-        replacementsList->clear();
-        const int entry = CurrentEntry();
-        const OptionalSortedList* slotLines = entry ? &comVars().Entry(entry).ReplaceWeapons : nullptr;
-        if (slotLines && *slotLines && slot < static_cast<int>((*slotLines)->size())) {
-            const std::string& line = (**slotLines)[static_cast<std::size_t>(slot)];
-            const std::string defaultWeapon = ExtractField(line, 2);
-            if (!HasItemIgnoringCase(replaceWeaponsList, ToQt(defaultWeapon)))
-                replacementsList->addItem(ToQt(defaultWeapon));
-            const std::string held = ExtractField(ItemText(replaceWeaponsList, slot), 1);
-            for (int field = 3; !ExtractField(line, field).empty(); field += 2) {
-                const std::string alternative = ExtractField(line, field);
-                if (alternative != held)
-                    replacementsList->addItem(ToQt(alternative + "," + ExtractField(line, field + 1)));
-            }
-        }
+        FillList(replacementsList, offer_.alternatives);
     }
     swapReplacementButton->setEnabled(SelectedIndex(replacementsList) >= 0);
 }
@@ -768,23 +615,15 @@ void SquadEditor::onSwapReplacementClicked()
 {
     const int slot = SelectedIndex(replaceWeaponsList);
     const int offered = SelectedIndex(replacementsList);
-    const int index = CurrentModelIndex();
-    if (slot < 0 || offered < 0 || index < 0)
+    if (slot < 0 || offered < 0 || CurrentModelIndex() < 0)
         return;
-    OptionalStringList& held = comVars().ModelsUnderEdit[static_cast<std::size_t>(index)].ReplaceWeapons;
-    const QString old = replaceWeaponsList->item(slot)->text();
-    const QString chosen = replacementsList->item(offered)->text();
+    if (!draft_->SwapReplacement(offer_, static_cast<std::size_t>(offered)))
+        return;
     {
         const QSignalBlocker quietSlots(replaceWeaponsList);
         const QSignalBlocker quietOffer(replacementsList);
-        RemoveLine(held, slot);
-        delete replaceWeaponsList->takeItem(slot);
-        replaceWeaponsList->insertItem(slot, chosen);
-        if (!held)
-            held.emplace();
-        held->insert(held->begin() + std::min<std::ptrdiff_t>(slot, static_cast<std::ptrdiff_t>(held->size())), FromQt(chosen));
-        delete replacementsList->takeItem(offered);
-        replacementsList->addItem(old);
+        FillList(replaceWeaponsList, draft_->Lines()[CurrentLine()].ReplaceWeapons);
+        FillList(replacementsList, offer_.alternatives);
     }
     SelectRow(replacementsList, replacementsList->count() - 1);
     SelectRow(replaceWeaponsList, slot);
@@ -798,7 +637,8 @@ void SquadEditor::onHeldWeaponSelected()
 
 void SquadEditor::onOfferedWeaponSelected()
 {
-    SelectOffered(offeredWeaponsList, additionalWeaponsList, swapWeaponButton, FreeWeaponPicks());
+    SelectOffered(offeredWeaponsList, additionalWeaponsList, swapWeaponButton,
+        CurrentModelIndex() < 0 ? 0 : draft_->FreeWeaponPicks(CurrentLine()));
 }
 
 void SquadEditor::onHeldAbilitySelected()
@@ -808,97 +648,41 @@ void SquadEditor::onHeldAbilitySelected()
 
 void SquadEditor::onOfferedAbilitySelected()
 {
-    SelectOffered(offeredAbilitiesList, abilitiesList, swapAbilityButton, FreeAbilityPicks());
+    SelectOffered(offeredAbilitiesList, abilitiesList, swapAbilityButton,
+        CurrentModelIndex() < 0 ? 0 : draft_->FreeAbilityPicks(CurrentLine()));
 }
 
 void SquadEditor::onSwapWeaponClicked()
 {
-    const int index = CurrentModelIndex();
-    if (index < 0)
+    if (CurrentModelIndex() < 0)
         return;
-    OptionalStringList& weapons = comVars().ModelsUnderEdit[static_cast<std::size_t>(index)].AdditionalWeapons;
     const int dropped = SelectedIndex(additionalWeaponsList);
     const int taken = SelectedIndex(offeredWeaponsList);
-    {
-        const QSignalBlocker quietTaken(additionalWeaponsList);
-        const QSignalBlocker quietOffer(offeredWeaponsList);
-        if (dropped < 0 && taken >= 0) {
-            const QString weapon = offeredWeaponsList->item(taken)->text();
-            additionalWeaponsList->addItem(weapon);
-            if (!weapons)
-                weapons.emplace();
-            weapons->push_back(FromQt(weapon));
-            delete offeredWeaponsList->takeItem(taken);
-        } else if (dropped >= 0) {
-            AddSortedItem(offeredWeaponsList, additionalWeaponsList->item(dropped)->text());
-            RemoveLine(weapons, dropped);
-            delete additionalWeaponsList->takeItem(dropped);
-            if (additionalWeaponsList->count() == 0)
-                weapons.reset();
-        }
-        additionalWeaponsList->clearSelection();
-        offeredWeaponsList->clearSelection();
-    }
-    UpdateCounters();
-    swapWeaponButton->setEnabled(false);
-    RecomputeTotals();
+    if (dropped < 0 && taken >= 0)
+        draft_->TakeWeapon(CurrentLine(), static_cast<std::size_t>(taken));
+    else if (dropped >= 0)
+        draft_->DropWeapon(CurrentLine(), static_cast<std::size_t>(dropped));
+    AfterSwap(swapWeaponButton);
 }
 
 void SquadEditor::onSwapAbilityClicked()
 {
-    auto& models = comVars().ModelsUnderEdit;
-    const int index = CurrentModelIndex();
-    if (index < 0)
+    if (CurrentModelIndex() < 0)
         return;
-    OptionalStringList& abilities = models[static_cast<std::size_t>(index)].SpecialAbilities;
     const int dropped = SelectedIndex(abilitiesList);
     const int taken = SelectedIndex(offeredAbilitiesList);
-    {
-        const QSignalBlocker quietTaken(abilitiesList);
-        const QSignalBlocker quietOffer(offeredAbilitiesList);
-        if (dropped < 0 && taken >= 0) {
-            const std::string ability = ItemText(offeredAbilitiesList, taken);
-            abilitiesList->addItem(ToQt(ability));
-            if (!abilities)
-                abilities.emplace();
-            abilities->push_back(ability);
-            // A squad-wide ability is held by every line of the squad.
-            if (IsSquadWide(ability)) {
-                for (std::size_t other = 0; other < models.size(); ++other) {
-                    if (static_cast<int>(other) == index)
-                        continue;
-                    if (!models[other].SpecialAbilities)
-                        models[other].SpecialAbilities.emplace();
-                    models[other].SpecialAbilities->push_back(ability);
-                }
-            }
-            delete offeredAbilitiesList->takeItem(taken);
-        } else if (dropped >= 0) {
-            const std::string ability = ItemText(abilitiesList, dropped);
-            AddSortedItem(offeredAbilitiesList, ToQt(ability));
-            RemoveLine(abilities, dropped);
-            if (IsSquadWide(ability)) {
-                for (std::size_t other = 0; other < models.size(); ++other) {
-                    OptionalStringList& held = models[other].SpecialAbilities;
-                    if (static_cast<int>(other) == index || !held)
-                        continue;
-                    const auto found = std::find_if(held->begin(), held->end(),
-                        [&](const std::string& line) { return EqualsIgnoreCase(line, ability); });
-                    if (found != held->end())
-                        held->erase(found);
-                    if (held->empty())
-                        held.reset();
-                }
-            }
-            delete abilitiesList->takeItem(dropped);
-            if (abilitiesList->count() == 0)
-                abilities.reset();
-        }
-        abilitiesList->clearSelection();
-        offeredAbilitiesList->clearSelection();
-    }
+    if (dropped < 0 && taken >= 0)
+        draft_->TakeAbility(CurrentLine(), static_cast<std::size_t>(taken));
+    else if (dropped >= 0)
+        draft_->DropAbility(CurrentLine(), static_cast<std::size_t>(dropped));
+    AfterSwap(swapAbilityButton);
+}
+
+void SquadEditor::AfterSwap(QPushButton* swap)
+{
+    ShowHeldAndOffered();
     UpdateCounters();
-    swapAbilityButton->setEnabled(false);
+    swap->setEnabled(false);
     RecomputeTotals();
 }
 

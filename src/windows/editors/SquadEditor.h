@@ -1,8 +1,12 @@
 #pragma once
 
+#include "model/ModelLines.h"
+#include "model/SquadDraft.h"
+
 #include <QDialog>
 
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -14,17 +18,16 @@ namespace evenmarch {
 class AbilityDetailsWindow;
 class AddModelsDialog;
 class StringGrid;
-class UnitEditor;
 class WeaponDetailsWindow;
 
 // The squad editor: a squad's name and its model lines, their counts, points, characteristics,
-// armour, weapons and abilities, with the four totals kept current by the squad points rule.
-// It works on the squad under edit and the model list under edit, so Cancel needs no undo.
+// armour, weapons and abilities, with the four totals. It shows a squad draft and hands it what
+// the user does; OK commits the draft into its unit draft, Cancel drops it.
 class SquadEditor : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SquadEditor(UnitEditor& unitEditor, QWidget* parent = nullptr);
+    explicit SquadEditor(QWidget* parent = nullptr);
     void SetAddModels(AddModelsDialog* addModels) { addModels_ = addModels; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -32,20 +35,11 @@ public:
         abilityDetails_ = abilities;
     }
 
-    // Prepared by the unit editor before showing.
-    void Reset();
-    void SetTroopLabel(const QString& text);
+    // Shows the editor on the draft until OK or Cancel; true when the draft was committed.
+    bool Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText);
     void SetGridEditable(bool editable);
-
-    // Offered to the add-models dialog.
-    QString GridCell(int column, int row) const;
-    int GridRowCount() const;
-    // Refills the grid from the model list under edit once lines were added or removed.
-    void ModelsChanged();
-
-    // The squad total by the squad points rule over the grid as it stands; also refreshes the
-    // four totals panels.
-    std::int32_t RecomputeTotals();
+    // The draft while the editor shows one.
+    const SquadDraft* Draft() const { return draft_ ? &*draft_ : nullptr; }
 
     // Handlers.
     void onShown();
@@ -74,29 +68,34 @@ protected:
 
 private:
     bool SquadHasModels() const;
-    bool GridHoldsModels() const;
+    // The line of the grid's current row, -1 (or, as a position, out of range) for none.
     int CurrentModelIndex() const;
-    int CurrentEntry() const;
+    std::size_t CurrentLine() const;
+    // Refills the grid from the draft once lines were added or removed.
+    void ModelsChanged();
     void FillGrid();
-    void ColourPointsCell(int row);
-    void ColourCharacteristicCell(int column, int row);
-    void ColourArmourCells(int row);
+    // A row's values and their colours, as the draft holds them.
+    void ShowValues(int row);
+    void ColourCell(int column, int row, Deviation deviation);
     void ColourRow(int row);
     bool DefaultTest(int row) const;
+    // The four totals panels.
+    void RecomputeTotals();
     void AfterGridChange();
     void FillListsForSelectedRow();
+    void ShowHeldAndOffered();
+    void AfterSwap(QPushButton* swap);
     void UpdateCounters();
-    int FreeWeaponPicks() const;
-    int FreeAbilityPicks() const;
 
-    UnitEditor& unitEditor_;
     AddModelsDialog* addModels_ = nullptr;
     WeaponDetailsWindow* weaponDetails_ = nullptr;
     AbilityDetailsWindow* abilityDetails_ = nullptr;
 
-    std::int32_t unitTotalWithoutSquad_ = 0;
+    std::optional<SquadDraft> draft_;
+    StringList nameSuggestions_;   // the name box's items
     int filledRow_ = -1;    // the grid row the seven lists were last filled for
     int filledSlot_ = -1;   // the replace slot the alternatives were last offered for
+    ReplacementOffer offer_;   // what the alternatives list shows
 
     QComboBox* squadNameBox;
     QLabel* troopIcon;

@@ -7,8 +7,7 @@
 #include "model/ArmyTotals.h"
 #include "model/ComVars.h"
 #include "model/Messages.h"
-#include "model/ModelLines.h"
-#include "model/Text.h"
+#include "model/SquadDraft.h"
 #include "model/TroopTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBoxes.h"
@@ -17,7 +16,6 @@
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
 #include "windows/WindowLook.h"
-#include "windows/main/Main.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,19 +30,8 @@
 
 namespace evenmarch {
 
-namespace {
-
-// Items of the four lists carry two trailing blanks, as they were always shown.
-QString ListItem(const std::string& text)
-{
-    return ToQt(text) + QStringLiteral("  ");
-}
-
-} // namespace
-
-UnitEditor::UnitEditor(TForm1& mainWindow, QWidget* parent)
+UnitEditor::UnitEditor(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("UnitEditor"));
     setModal(true);
@@ -140,19 +127,25 @@ UnitEditor::UnitEditor(TForm1& mainWindow, QWidget* parent)
     }
 }
 
-void UnitEditor::Reset()
+void UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
 {
-    squadGrid->SetRowCount(2);
-    squadGrid->ClearRow(1);
-    unitNameEdit->setText(ToQt(comVars().UnitWord));
-    ClearSquadLists();
-}
-
-void UnitEditor::PrepareOpening(const QString& caption, int iconIndex, const QString& troopWord)
-{
+    const bool newUnit = !draft.StoredUnit();
+    draft_.reset();
+    draft_.emplace(std::move(draft));
+    if (newUnit)
+        ResetGrid();
     setWindowTitle(caption);
     troopIcon->setPixmap(TroopPixmap(iconIndex, 32));
     troopWordLabel->setText(troopWord);
+    ShowModal(*this);
+    draft_.reset();
+}
+
+void UnitEditor::ResetGrid()
+{
+    squadGrid->SetRowCount(2);
+    squadGrid->ClearRow(1);
+    ClearSquadLists();
 }
 
 void UnitEditor::showEvent(QShowEvent* event)
@@ -171,16 +164,15 @@ void UnitEditor::onShown()
     squadGrid->SetHeader(2, QStringLiteral("Content"), Qt::AlignLeft | Qt::AlignVCenter);
     ClearSquadLists();
     RefreshSquadGrid();
-    vars.ArmyTotalWithoutUnit = ClampToInt32(
-        std::int64_t{LenientNumber(FromQt(mainWindow_.ArmyTotalText()))} - LenientNumber(FromQt(unitTotalLabel->text())));
     unitNameEdit->setFocus();
     unitNameEdit->selectAll();
 }
 
 void UnitEditor::onNameEdited(const QString& text)
 {
-    if (comVars().WorkingUnit)
-        comVars().WorkingUnit->Name = FromQt(text);
+    // The name shown as it stands keeps its bytes; typed text goes in the list file's encoding.
+    if (draft_ && text != ToQt(draft_->Name()))
+        draft_->SetName(FromQt(text, comVars().ListEncoding()));
 }
 
 bool UnitEditor::RowHoldsSquad(int row) const
@@ -193,16 +185,6 @@ int UnitEditor::SelectedRow() const
     return squadGrid->Row();
 }
 
-QString UnitEditor::UnitTotalText() const
-{
-    return unitTotalLabel->text();
-}
-
-void UnitEditor::SetUnitTotalText(const QString& text)
-{
-    unitTotalLabel->setText(text);
-}
-
 void UnitEditor::ClearSquadLists()
 {
     for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList})
@@ -212,21 +194,15 @@ void UnitEditor::ClearSquadLists()
 void UnitEditor::FillSquadLists(int squadIndex)
 {
     ClearSquadLists();
-    const auto& squads = comVars().WorkingUnit->Squads;
-    if (squadIndex < 0 || squadIndex >= static_cast<int>(squads.size()))
+    if (!draft_ || squadIndex < 0 || squadIndex >= static_cast<int>(draft_->Squads().size()))
         return;
-    const auto addFields = [](QListWidget* list, const OptionalStringList& lines, int field) {
-        if (!lines)
-            return;
-        for (const std::string& line : *lines)
-            AddSortedItem(list, ListItem(field == 0 ? line : ExtractField(line, field)));
-    };
-    for (const ModelRec& model : squads[static_cast<std::size_t>(squadIndex)].Models) {
-        addFields(standardWeaponsList, model.StandardWeapons, 0);
-        addFields(replaceWeaponsList, model.ReplaceWeapons, 1);
-        addFields(additionalWeaponsList, model.AdditionalWeapons, 1);
-        addFields(abilitiesList, model.SpecialAbilities, 2);
-    }
+    const SquadEquipment equipment = draft_->EquipmentOf(static_cast<std::size_t>(squadIndex));
+    // Items carry two trailing blanks, as they were always shown.
+    const QString blanks = QStringLiteral("  ");
+    ShowTexts(standardWeaponsList, equipment.standardWeapons.lines(), blanks);
+    ShowTexts(replaceWeaponsList, equipment.replaceWeapons.lines(), blanks);
+    ShowTexts(additionalWeaponsList, equipment.additionalWeapons.lines(), blanks);
+    ShowTexts(abilitiesList, equipment.abilities.lines(), blanks);
 }
 
 void UnitEditor::onSquadClicked()
@@ -238,28 +214,25 @@ void UnitEditor::onSquadClicked()
 
 void UnitEditor::RefreshSquadGrid()
 {
-    ComVars& vars = comVars();
     // Shown without a unit to work on (a test of the layout), it shows none.
-    if (!vars.WorkingUnit)
+    if (!draft_)
         return;
-    UnitRec& unit = *vars.WorkingUnit;
-    unitNameEdit->setText(ToQt(unit.Name));
-    if (unitNameEdit->text().isEmpty())
-        unitNameEdit->setText(ToQt(vars.UnitWord));
+    unitNameEdit->setText(ToQt(draft_->Name()));
 
-    if (unit.Squads.empty()) {
+    const std::vector<SquadRec>& squads = draft_->Squads();
+    if (squads.empty()) {
         squadGrid->ClearRow(1);
         editSquadButton->setEnabled(false);
         deleteSquadButton->setEnabled(false);
     } else {
         // Sized once, so the row the squad editor just placed its squad in stays selected.
         const int selected = SelectedRow();
-        squadGrid->SetRowCount(static_cast<int>(unit.Squads.size()) + 1);
+        squadGrid->SetRowCount(static_cast<int>(squads.size()) + 1);
         squadGrid->SetRow(std::min(selected, squadGrid->RowCount() - 1));
     }
-    for (std::size_t i = 0; i < unit.Squads.size(); ++i) {
+    for (std::size_t i = 0; i < squads.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        const SquadRec& squad = unit.Squads[i];
+        const SquadRec& squad = squads[i];
         squadGrid->SetCell(0, row, ToQt(squad.Name));
         squadGrid->SetCell(1, row, QString::number(squad.Points));
         squadGrid->SetCell(2, row, ToQt(SquadContentText(squad)));
@@ -268,21 +241,11 @@ void UnitEditor::RefreshSquadGrid()
         if (row == SelectedRow())
             FillSquadLists(row - 1);
     }
-    unitTotalLabel->setText(unit.Squads.empty() ? QStringLiteral("0") : QString::number(unit.Points));
+    unitTotalLabel->setText(QString::number(draft_->Total()));
     if (SelectedRow() >= 1 && RowHoldsSquad(1)) {
         editSquadButton->setEnabled(true);
         deleteSquadButton->setEnabled(true);
     }
-}
-
-void UnitEditor::RemoveSelectedSquad()
-{
-    auto& squads = comVars().WorkingUnit->Squads;
-    const int index = SelectedRow() - 1;
-    if (index >= 0 && index < static_cast<int>(squads.size()))
-        squads.erase(squads.begin() + index);
-    RefreshSquadGrid();
-    ClearSquadLists();
 }
 
 void UnitEditor::DropUnplacedRow()
@@ -291,36 +254,37 @@ void UnitEditor::DropUnplacedRow()
         squadGrid->DeleteRow(SelectedRow());
 }
 
-void UnitEditor::OpenSquadEditor(const QString& caption)
+void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
 {
-    squadEditor_->setWindowTitle(caption);
-    squadEditor_->SetTroopLabel(ToQt(TroopWordWithoutBlank(comVars().CurrentTroopType)));
-    ShowModal(*squadEditor_);
+    // The squads there will be when the squad editor keeps its squad.
+    const std::size_t squadsKept = draft_->Squads().size() + (draft.IsNew() ? 1 : 0);
+    const bool committed = squadEditor_->Edit(std::move(draft), caption, ToQt(TroopWordWithoutBlank(draft_->TroopType())));
+    if (!committed) {
+        DropUnplacedRow();
+        return;
+    }
+    RefreshSquadGrid();
+    // The squad went with its last model line.
+    if (draft_->Squads().size() < squadsKept)
+        ClearSquadLists();
 }
 
 void UnitEditor::onAddSquadClicked()
 {
-    ComVars& vars = comVars();
-    squadEditor_->Reset();
-    vars.ModelsUnderEdit = {PlaceholderModel()};
-    vars.SquadUnderEdit = SquadRec{vars.SquadWord, 0, 0, {}};
     if (RowHoldsSquad(1))
         squadGrid->SetRowCount(squadGrid->RowCount() + 1);
     squadGrid->SetRow(squadGrid->RowCount() - 1);
-    OpenSquadEditor(QStringLiteral("Add to the ") + ToQt(vars.SquadWord));
+    OpenSquadEditor(SquadDraft::NewSquad(*draft_), QStringLiteral("Add to the ") + ToQt(comVars().SquadWord));
 }
 
 void UnitEditor::onEditSquadClicked()
 {
-    ComVars& vars = comVars();
-    const auto& squads = vars.WorkingUnit->Squads;
     const int index = SelectedRow() - 1;
-    if (index < 0 || index >= static_cast<int>(squads.size()))
+    std::optional<SquadDraft> squad = index < 0 ? std::nullopt : SquadDraft::EditSquad(*draft_, static_cast<std::size_t>(index));
+    if (!squad)
         return;
-    vars.SquadUnderEdit = squads[static_cast<std::size_t>(index)];
-    vars.ModelsUnderEdit = vars.SquadUnderEdit->Models;
     squadEditor_->SetGridEditable(true);
-    OpenSquadEditor(QStringLiteral("Edit the ") + ToQt(vars.SquadWord));
+    OpenSquadEditor(std::move(*squad), QStringLiteral("Edit the ") + ToQt(comVars().SquadWord));
 }
 
 void UnitEditor::onDeleteSquadClicked()
@@ -329,55 +293,30 @@ void UnitEditor::onDeleteSquadClicked()
         return;
     if (!dialogs().Confirm(messages::DeleteSquad(comVars().SquadWord)))
         return;
-    RemoveSelectedSquad();
-    std::int32_t total = 0;
-    for (const SquadRec& squad : comVars().WorkingUnit->Squads)
-        total = SaturatingAdd(total, squad.Points);
-    unitTotalLabel->setText(QString::number(total));
+    draft_->RemoveSquad(static_cast<std::size_t>(SelectedRow() - 1));
+    RefreshSquadGrid();
+    ClearSquadLists();
 }
 
 void UnitEditor::onOkClicked()
 {
-    ComVars& vars = comVars();
-    const std::string name = FromQt(unitNameEdit->text());
-    const int exceptPosition = vars.EditMode ? mainWindow_.SelectedRowOfCurrentTroopType() : -1;
-    if (vars.UnitNameTaken(name, exceptPosition)) {
-        dialogs().ErrorBox(messages::kUnitNameTaken);
+    const Result name = draft_->CheckName();
+    if (!name.IsDone()) {
+        dialogs().ErrorBox(name.Message());
         return;
     }
-
-    if (RowHoldsSquad(1)) {
-        UnitRec unit = std::move(*vars.WorkingUnit);
-        vars.WorkingUnit.reset();
-        unit.Name = name;
-        unit.Points = LenientNumber(FromQt(unitTotalLabel->text()));
-        mainWindow_.SetArmyTotalText(QString::number(SaturatingAdd(vars.ArmyTotalWithoutUnit, unit.Points)));
-        UnitRec* stored = vars.EditMode ? vars.FindUnit(vars.SelectedUnitName) : nullptr;
-        if (stored)
-            *stored = std::move(unit);
-        else
-            vars.Units.push_back(std::move(unit));
-        vars.ListModified = true;
-        mainWindow_.RefreshLists();
-        accept();
+    if (draft_->CommitDeletesUnit() && !dialogs().Confirm(messages::kDeleteEditedUnit))
+        return;
+    const auto committed = draft_->Commit();
+    if (!committed.IsDone()) {
+        dialogs().ErrorBox(committed.Message());
         return;
     }
-
-    if (vars.EditMode) {
-        if (!dialogs().Confirm(messages::kDeleteEditedUnit))
-            return;
-        vars.WorkingUnit.reset();
-        // Removing the unit is a change to save like any other deletion.
-        if (vars.RemoveUnit())
-            vars.ListModified = true;
-    }
-    mainWindow_.RefreshLists();
     accept();
 }
 
 void UnitEditor::onCancelClicked()
 {
-    comVars().WorkingUnit.reset();
     QDialog::reject();
 }
 

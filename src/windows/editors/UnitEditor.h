@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/UnitDraft.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -12,16 +16,15 @@ namespace evenmarch {
 class AbilityDetailsWindow;
 class SquadEditor;
 class StringGrid;
-class TForm1;
 class WeaponDetailsWindow;
 
-// The unit editor: a unit's name and its ordered squads, composed on a working copy of the unit
-// (a fresh one, or a deep copy of the stored unit), so Cancel needs no undo.
+// The unit editor: a unit's name and its ordered squads, composed on a draft of the unit (a new
+// one, or a copy of a stored one). OK commits the draft to the army list, Cancel drops it.
 class UnitEditor : public QDialog {
     Q_OBJECT
 
 public:
-    explicit UnitEditor(TForm1& mainWindow, QWidget* parent = nullptr);
+    explicit UnitEditor(QWidget* parent = nullptr);
     void SetSquadEditor(SquadEditor* squadEditor) { squadEditor_ = squadEditor; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -29,19 +32,10 @@ public:
         abilityDetails_ = abilities;
     }
 
-    // Prepared by the main window before showing.
-    void Reset();
-    void PrepareOpening(const QString& caption, int iconIndex, const QString& troopWord);
-
-    // Offered to the squad editor.
-    void RefreshSquadGrid();
-    void RemoveSelectedSquad();
-    int SelectedRow() const;
-    bool RowHoldsSquad(int row) const;
-    QString UnitTotalText() const;
-    void SetUnitTotalText(const QString& text);
-    // The Add row appended for a new squad is dropped again when that squad is cancelled.
-    void DropUnplacedRow();
+    // Shows the editor on the draft until OK or Cancel.
+    void Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord);
+    // The draft while the editor shows one.
+    const UnitDraft* Draft() const { return draft_ ? &*draft_ : nullptr; }
 
     // Handlers.
     void onShown();
@@ -59,11 +53,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ResetGrid();
+    void RefreshSquadGrid();
+    int SelectedRow() const;
+    bool RowHoldsSquad(int row) const;
+    // The Add row appended for a new squad is dropped again when that squad is cancelled.
+    void DropUnplacedRow();
     void ClearSquadLists();
     void FillSquadLists(int squadIndex);
-    void OpenSquadEditor(const QString& caption);
+    // Shows the squad editor on the draft, then what became of the unit's squads.
+    void OpenSquadEditor(SquadDraft draft, const QString& caption);
 
-    TForm1& mainWindow_;
+    std::optional<UnitDraft> draft_;
     SquadEditor* squadEditor_ = nullptr;
     WeaponDetailsWindow* weaponDetails_ = nullptr;
     AbilityDetailsWindow* abilityDetails_ = nullptr;

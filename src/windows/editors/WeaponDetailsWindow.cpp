@@ -22,7 +22,8 @@ void WeaponDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
     if (!item)
         return;
     SetHeaders({"Name", "R", "S", "AP", "Type", "Description"});
-    detailsGrid->SetCell(0, 1, ToQt(ExtractField(FromQt(item->text()), 1)));
+    // The name as the list shows it, blanks and all.
+    detailsGrid->SetCell(0, 1, item->text().section(QLatin1Char(','), 0, 0));
     const std::string_view line = FindSpecLine(comVars().WeaponSpecLines, NameField(*item, 1));
     for (int column = 1; column <= 5; ++column)
         detailsGrid->SetCell(column, 1, ToQt(ExtractField(line, column + 1)));

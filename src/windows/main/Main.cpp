@@ -1,10 +1,12 @@
 #include "Main.h"
 
+#include "model/ArmyList.h"
 #include "model/ArmyTotals.h"
 #include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
+#include "model/UnitDraft.h"
 #include "platform/DataFiles.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
@@ -53,11 +55,36 @@ QAction* MakeAction(QMenu* menu, const char* name, const char* caption, bool ena
     return action;
 }
 
+// A unit's identity as its list view item carries it.
+QVariant ItemKey(UnitId id)
+{
+    return QVariant::fromValue(static_cast<qulonglong>(id.value));
+}
+
 } // namespace
 
-TForm1::TForm1(std::optional<std::string> commandLineDatafile, QWidget* parent)
+// What the army list tells the main window: a renamed or edited unit changes its row in place;
+// any other change of the units shows the lists afresh.
+class TForm1::ListObserver : public ArmyListObserver {
+public:
+    explicit ListObserver(TForm1& window) : window_(window) {}
+
+    void UnitInserted(UnitId) override { window_.ShowList(); }
+    void UnitChanged(UnitId id) override { window_.ShowUnit(id); }
+    void UnitRemoved(UnitId, const UnitRec&, int) override { window_.ShowList(); }
+    void ListReset() override { window_.ShowList(); }
+    void TotalsChanged() override { window_.ShowTotals(); }
+    void ModifiedChanged(bool modified) override { window_.Save1->setEnabled(modified); }
+
+private:
+    TForm1& window_;
+};
+
+TForm1::TForm1(ArmyList& list, std::optional<std::string> commandLineDatafile, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
               | Qt::WindowCloseButtonHint)
+    , list_(list)
+    , observer_(std::make_unique<ListObserver>(*this))
     , commandLineDatafile_(std::move(commandLineDatafile))
 {
     setObjectName(QStringLiteral("Form1"));
@@ -66,6 +93,12 @@ TForm1::TForm1(std::optional<std::string> commandLineDatafile, QWidget* parent)
     CreateMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
+    list_.AddObserver(*observer_);
+}
+
+TForm1::~TForm1()
+{
+    list_.RemoveObserver(*observer_);
 }
 
 void TForm1::CreateControls()
@@ -256,7 +289,7 @@ void TForm1::FormActivate()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (comVars().ListModified && !dialogs().Confirm(messages::kUnsavedBeforeClose)) {
+    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeClose)) {
         event->ignore();
         return;
     }
@@ -265,51 +298,74 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 ListView* TForm1::CurrentTroopList() const
 {
-    const int index = TroopTypeIndex(comVars().CurrentTroopType);
+    const int index = TroopTypeIndex(currentTroopType_);
     return index < 0 ? nullptr : TroopList(index);
 }
 
-void TForm1::RefreshLists()
+void TForm1::SetCurrentTroopType(int listIndex)
 {
-    ComVars& vars = comVars();
-    if (vars.Units.empty())
-        vars.ListModified = false;
-
-    for (ListView* list : ListViews_)
-        list->Clear();
-
-    const bool firstHasSquads = !vars.Units.empty() && !vars.Units.front().Squads.empty();
-    SaveAs1->setEnabled(firstHasSquads);
-    Close1->setEnabled(!vars.Units.empty());
-    Print1->setEnabled(!vars.Units.empty());
-
-    for (const UnitRec& unit : vars.Units) {
-        if (!IsListedUnit(unit))
-            continue;
-        ListView* list = TroopList(TroopTypeIndex(unit.TroopType));
-        list->AddItem(TroopIconIndex(unit.TroopType), ToQt(unit.Name),
-            {QString::number(unit.Points), ToQt(UnitContentText(unit))});
-    }
-
-    const auto totals = TroopTypeTotals(vars.Units);
-    for (std::size_t i = 0; i < totals.size(); ++i)
-        TotalLabels_[i]->setText(QString::number(totals[i]));
-    Panel2->setText(QString::number(ArmyTotal(totals)));
-    Save1->setEnabled(vars.ListModified);
+    currentTroopType_ = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
 }
 
-void TForm1::TakeSelectedUnitName()
+std::optional<UnitId> TForm1::SelectedUnit() const
 {
-    ComVars& vars = comVars();
     const ListView* list = CurrentTroopList();
     const int row = list ? list->SelectedRow() : -1;
-    vars.SelectedUnitName = row < 0 ? std::string() : FromQt(list->Caption(row));
+    if (row < 0)
+        return std::nullopt;
+    return UnitId{list->Key(row).toULongLong()};
+}
+
+void TForm1::ShowList()
+{
+    for (ListView* list : ListViews_)
+        list->Clear();
+    for (std::size_t i = 0; i < list_.Size(); ++i) {
+        const UnitRec& unit = list_.Units()[i];
+        if (!IsListedUnit(unit))
+            continue;
+        TroopList(TroopTypeIndex(unit.TroopType))->AddItem(TroopIconIndex(unit.TroopType), ToQt(unit.Name),
+            {QString::number(unit.Points), ToQt(UnitContentText(unit))}, ItemKey(list_.IdAt(i)));
+    }
+    ShowTotals();
+    ShowListCommands();
+    Save1->setEnabled(list_.Modified());
+}
+
+void TForm1::ShowUnit(UnitId id)
+{
+    const UnitRec* unit = list_.Find(id);
+    const int listIndex = unit ? TroopTypeIndex(unit->TroopType) : -1;
+    const int row = listIndex < 0 ? -1 : TroopList(listIndex)->RowOfKey(ItemKey(id));
+    // A unit that was not listed (one without squads) may be now, or the reverse.
+    if (row < 0 || !IsListedUnit(*unit)) {
+        ShowList();
+        return;
+    }
+    TroopList(listIndex)->SetItemTexts(row, ToQt(unit->Name), {QString::number(unit->Points), ToQt(UnitContentText(*unit))});
+    ShowListCommands();
+}
+
+void TForm1::ShowTotals()
+{
+    const auto totals = list_.TroopTypeTotals();
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        TotalLabels_[i]->setText(QString::number(totals[i]));
+    Panel2->setText(QString::number(list_.ArmyTotal()));
+}
+
+void TForm1::ShowListCommands()
+{
+    const bool firstHasSquads = !list_.Empty() && !list_.Units().front().Squads.empty();
+    SaveAs1->setEnabled(firstHasSquads);
+    Close1->setEnabled(!list_.Empty());
+    Print1->setEnabled(!list_.Empty());
 }
 
 void TForm1::ClearArmyList()
 {
-    comVars().ClearArmyList();
-    RefreshLists();
+    list_.Clear();
+    comVars().ForgetListFile();
 }
 
 void TForm1::LoadDatafile(const std::string& fileName)
@@ -322,7 +378,7 @@ void TForm1::LoadDatafile(const std::string& fileName)
         return;
     }
     const std::string race = DatafileRaceName(opened.file);
-    if (!vars.RaceName.empty() && race != vars.RaceName && !vars.Units.empty()) {
+    if (!vars.RaceName.empty() && race != vars.RaceName && !list_.Empty()) {
         if (!dialogs().Confirm(messages::kRaceChange))
             return;
         ClearArmyList();
@@ -352,7 +408,7 @@ void TForm1::LoadDatafile(const std::string& fileName)
 
 void TForm1::LoadDatafileClick()
 {
-    if (comVars().ListModified && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
+    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
         return;
     const auto chosen = dialogs().OpenFile({"Ini Files(*.ini)|*.ini|All Files(*.*)|*.*", "*.ini"});
     if (!chosen)
@@ -363,67 +419,37 @@ void TForm1::LoadDatafileClick()
 
 void TForm1::CloseClick()
 {
-    if (comVars().ListModified && !dialogs().Confirm(messages::kUnsavedBeforeClose))
+    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeClose))
         return;
     ClearArmyList();
 }
 
 void TForm1::NewUnitClick(const std::string& troopType)
 {
-    comVars().CurrentTroopType = troopType;
+    currentTroopType_ = troopType;
     NewUnit();
 }
 
 void TForm1::NewUnit()
 {
-    ComVars& vars = comVars();
-    vars.EditMode = false;
-    vars.SquadUnderEdit.reset();
-    vars.ModelsUnderEdit.clear();
-    vars.SelectedUnitName.clear();
-    vars.WorkingUnit = UnitRec{};
-    vars.WorkingUnit->TroopType = vars.CurrentTroopType;
-    if (unitEditor_)
-        unitEditor_->Reset();
-    OpenUnitEditor("Add a new ");
+    OpenUnitEditor(UnitDraft::NewUnit(list_, currentTroopType_), "Add a new ");
 }
 
 void TForm1::EditUnit()
 {
-    ComVars& vars = comVars();
-    vars.EditMode = true;
-    TakeSelectedUnitName();
-    const UnitRec* stored = vars.FindUnit(vars.SelectedUnitName);
-    if (!stored)
-        return;
-    vars.WorkingUnit = *stored;
-    OpenUnitEditor("Edit ");
+    const std::optional<UnitId> selected = SelectedUnit();
+    std::optional<UnitDraft> draft = selected ? UnitDraft::EditUnit(list_, *selected) : std::nullopt;
+    if (draft)
+        OpenUnitEditor(std::move(*draft), "Edit ");
 }
 
-void TForm1::OpenUnitEditor(const std::string& prefix)
+void TForm1::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
 {
     if (!unitEditor_)
         return;
-    const std::string& troopType = comVars().CurrentTroopType;
-    unitEditor_->PrepareOpening(ToQt(prefix + TroopWord(troopType) + comVars().UnitWord),
+    const std::string troopType = draft.TroopType();
+    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + comVars().UnitWord),
         TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
-    ShowModal(*unitEditor_);
-}
-
-QString TForm1::ArmyTotalText() const
-{
-    return Panel2->text();
-}
-
-void TForm1::SetArmyTotalText(const QString& text)
-{
-    Panel2->setText(text);
-}
-
-int TForm1::SelectedRowOfCurrentTroopType() const
-{
-    const ListView* list = CurrentTroopList();
-    return list ? list->SelectedRow() : -1;
 }
 
 void TForm1::ViewStyleClick(ListView::ViewStyle style)
@@ -445,14 +471,14 @@ void TForm1::ContentsClick()
 
 void TForm1::ListViewClick(int listIndex)
 {
-    comVars().CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    SetCurrentTroopType(listIndex);
 }
 
 void TForm1::ListViewDblClick(int listIndex)
 {
     if (TroopList(listIndex)->SelectedRow() < 0)
         return;
-    comVars().CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    SetCurrentTroopType(listIndex);
     EditUnit();
 }
 
@@ -463,27 +489,20 @@ void TForm1::ListViewMouseDown(int listIndex, const QPoint& position)
     const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
     for (QAction* item : {PopupEdit, PopupDelete, PopupRename, PopupSave, PopupPrint})
         item->setEnabled(selected);
-    comVars().CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    SetCurrentTroopType(listIndex);
     PopupMenu1->popup(TroopList(listIndex)->mapToGlobal(position));
 }
 
 bool TForm1::ListViewEdited(int listIndex, const QString& newName)
 {
-    ComVars& vars = comVars();
-    vars.CurrentTroopType = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
-    const std::string name = FromQt(newName);
-    if (vars.UnitNameTaken(name, TroopList(listIndex)->SelectedRow())) {
-        dialogs().ErrorBox(messages::kUnitNameTaken);
-        return false;
-    }
-    TakeSelectedUnitName();
-    UnitRec* unit = vars.FindUnit(vars.SelectedUnitName);
+    SetCurrentTroopType(listIndex);
+    const std::optional<UnitId> unit = SelectedUnit();
     if (!unit)
         return false;
-    unit->Name = name;
-    vars.ListModified = true;
-    Save1->setEnabled(true);
-    return true;
+    const auto renamed = list_.Rename(*unit, FromQt(newName, comVars().ListEncoding()));
+    if (!renamed.IsDone() && !renamed.Message().empty())
+        dialogs().ErrorBox(renamed.Message());
+    return renamed.IsDone();
 }
 
 void TForm1::PopupEditClick()
@@ -500,12 +519,8 @@ void TForm1::PopupDeleteClick()
 {
     if (!dialogs().Confirm(messages::kDeleteUnit))
         return;
-    TakeSelectedUnitName();
-    ComVars& vars = comVars();
-    // A deletion is a change like any other: without this the list could be closed unsaved.
-    if (vars.RemoveUnit())
-        vars.ListModified = true;
-    RefreshLists();
+    if (const std::optional<UnitId> unit = SelectedUnit())
+        list_.Remove(*unit);
 }
 
 void TForm1::PopupRenameClick()

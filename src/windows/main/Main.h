@@ -1,12 +1,15 @@
 #pragma once
 
+#include "model/ArmyListObserver.h"
 #include "model/Records.h"
+#include "model/UnitId.h"
 #include "platform/ListView.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,36 +21,43 @@ class QMenu;
 
 namespace evenmarch {
 
+class ArmyList;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
+class UnitDraft;
 class UnitEditor;
 class PrintingDialog;
 class AboutBox;
 class ReportDesigner;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
-// totals, the menus and the unit popup. It is the root every other window opens over.
+// totals, the menus and the unit popup, showing the army list it is given. It is the root every
+// other window opens over.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
-    explicit TForm1(std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+    explicit TForm1(ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void SetUnitEditor(UnitEditor* unitEditor) { unitEditor_ = unitEditor; }
     void SetPrintDialog(PrintingDialog* printDialog) { printDialog_ = printDialog; }
     void SetAboutBox(AboutBox* aboutBox) { aboutBox_ = aboutBox; }
     void SetReportGenerator(ReportDesigner* reportGenerator) { reportGenerator_ = reportGenerator; }
 
+    // The troop type the user works on: the list last clicked, or the troop type of the unit
+    // last read from a file.
+    const std::string& CurrentTroopType() const { return currentTroopType_; }
+    // The unit selected in the current troop type's list.
+    std::optional<UnitId> SelectedUnit() const;
+
     // Operations the other windows and the file commands use.
-    void RefreshLists();
-    void TakeSelectedUnitName();
     void ClearArmyList();
     void LoadDatafile(const std::string& fileName);
     void NewUnit();
     void EditUnit();
-    void OpenUnitEditor(const std::string& prefix);
 
     // Printing: the army list in the chosen order, or the selected unit.
     void Print1Click();
@@ -78,11 +88,6 @@ public:
     void PopupDeleteClick();
     void PopupRenameClick();
 
-    // The army total panel, and the row selected in the current troop type's list (-1 for none).
-    QString ArmyTotalText() const;
-    void SetArmyTotalText(const QString& text);
-    int SelectedRowOfCurrentTroopType() const;
-
     // The list view of a troop type in display order (0 = HQ ... 4 = HS).
     ListView* TroopList(int listIndex) const { return ListViews_[static_cast<std::size_t>(listIndex)]; }
 
@@ -92,8 +97,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    class ListObserver;
+
     void CreateControls();
     void CreateMenus();
+    // The whole list, one unit's row, the totals, and the commands that depend on what the list holds.
+    void ShowList();
+    void ShowUnit(UnitId id);
+    void ShowTotals();
+    void ShowListCommands();
+    void OpenUnitEditor(UnitDraft draft, const std::string& prefix);
+    void SetCurrentTroopType(int listIndex);
     ListView* CurrentTroopList() const;
     // The unit selected in the current troop type's list, or nullptr after saying so.
     const UnitRec* SelectedUnitToPrint();
@@ -102,6 +116,9 @@ private:
     // Writes a list or troop file; on failure shows why and returns false.
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
+    ArmyList& list_;
+    std::unique_ptr<ListObserver> observer_;
+    std::string currentTroopType_;
     std::optional<std::string> commandLineDatafile_;
     UnitEditor* unitEditor_ = nullptr;
     PrintingDialog* printDialog_ = nullptr;

@@ -1,6 +1,7 @@
 // The main window's file commands: army list files and troop files.
 #include "Main.h"
 
+#include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
@@ -54,17 +55,16 @@ void TForm1::SaveList(bool askForName)
             return;
         fileName = *chosen;
     }
-    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, vars.Units)))
+    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, list_.Units())))
         return;
     vars.ListFileName = fileName;
-    vars.ListModified = false;
-    Save1->setEnabled(false);
+    list_.MarkSaved();
 }
 
 void TForm1::OpenList()
 {
     ComVars& vars = comVars();
-    if (vars.ListModified && !dialogs().Confirm(messages::kListNotSaved))
+    if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
         return;
     const auto chosen = dialogs().OpenFile({kOpenListFilter, "*.evl"});
     if (!chosen)
@@ -73,7 +73,7 @@ void TForm1::OpenList()
     if (!text)
         return;
 
-    const ArmyListRead read = ReadArmyList(*text, vars, *chosen);
+    ArmyListRead read = ReadArmyList(*text, vars.RaceName);
     if (read.status == ArmyListRead::Status::NotThisRace)
         dialogs().ErrorBox(messages::kNotThisRace);
     else if (read.status == ArmyListRead::Status::WrongVersion)
@@ -84,40 +84,40 @@ void TForm1::OpenList()
         dialogs().ErrorBox(messages::kNoUnitReadable);
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
-    RefreshLists();
+    if (read.status != ArmyListRead::Status::Read)
+        return;
+    vars.ListFileName = *chosen;
+    vars.ListFileEncoding = read.encoding;
+    if (!read.lastTroopType.empty())
+        currentTroopType_ = read.lastTroopType;
+    list_.ReplaceAll(std::move(read.units));
 }
 
 void TForm1::ExportUnit()
 {
-    ComVars& vars = comVars();
-    TakeSelectedUnitName();
-    const UnitRec* unit = vars.FindUnit(vars.SelectedUnitName);
+    const std::optional<UnitId> selected = SelectedUnit();
+    const UnitRec* unit = selected ? list_.Find(*selected) : nullptr;
     if (!unit)
         return;
     const auto chosen = dialogs().SaveFile({kTroopFilter, ProposedTroopFileName(*unit)});
     if (!chosen)
         return;
-    WriteReporting(*chosen, TroopFileText(vars.RaceName, *unit));
+    WriteReporting(*chosen, TroopFileText(comVars().RaceName, *unit));
 }
 
 void TForm1::ImportUnit()
 {
-    ComVars& vars = comVars();
     const auto chosen = dialogs().OpenFile({kTroopFilter, "*.evu"});
     if (!chosen)
         return;
     const std::optional<std::string> text = ReadReporting(*chosen);
     if (!text)
         return;
-    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(*text, vars);
-    if (!outcome) {
-        dialogs().ErrorBox(messages::kNotThisRace);
-        return;
-    }
-    if (outcome->status != UnitBlockOutcome::Status::Added)
-        dialogs().ErrorBox(RefusalMessage(*outcome, UnitFileKind::TroopFile));
-    vars.ListModified = true;
-    RefreshLists();
+    const TroopFileImport imported = list_.Import(*text);
+    if (!imported.troopType.empty())
+        currentTroopType_ = imported.troopType;
+    if (!imported.result.IsDone())
+        dialogs().ErrorBox(imported.result.Message());
 }
 
 } // namespace evenmarch

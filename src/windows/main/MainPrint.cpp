@@ -1,6 +1,7 @@
 // The main window's print commands.
 #include "Main.h"
 
+#include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
@@ -25,8 +26,8 @@ bool TForm1::AnyUnitSelected() const
 
 const UnitRec* TForm1::SelectedUnitToPrint()
 {
-    TakeSelectedUnitName();
-    const UnitRec* unit = comVars().FindUnit(comVars().SelectedUnitName);
+    const std::optional<UnitId> selected = SelectedUnit();
+    const UnitRec* unit = selected ? list_.Find(*selected) : nullptr;
     if (!unit)
         dialogs().ErrorBox(messages::kNoUnitSelected);
     return unit;
@@ -68,8 +69,8 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
         return;
     }
     QtSurface surface(painter, &printer);
-    PrintEngine engine(vars, vars.Template, surface, PrintEngine::kPrinterZoom, vars.FastPrinting,
-        FromQt(ArmyTotalText()));
+    PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPrinterZoom, vars.FastPrinting,
+        std::to_string(list_.ArmyTotal()));
     print(engine);
     const bool ended = painter.end();
     if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error)
@@ -83,7 +84,7 @@ void TForm1::Print1Click()
     RadioGroup* selection = printDialog_->SelectionGroup();
     selection->Clear();
     selection->AddItem(QString::fromLatin1(PrintingDialog::kArmyListItem));
-    if (ShowModal(*printDialog_) != QDialog::Accepted || comVars().Units.empty())
+    if (ShowModal(*printDialog_) != QDialog::Accepted || list_.Empty())
         return;
     if (selection->ItemIndex() == 1) {
         if (const UnitRec* unit = SelectedUnitToPrint())
@@ -91,9 +92,8 @@ void TForm1::Print1Click()
         return;
     }
     const std::vector<std::string> order = printDialog_->PrintOrder();
-    PrintOnChosenPrinter([&order](PrintEngine& engine) {
-        const ComVars& vars = comVars();
-        PrintArmyList(engine, vars.Units, order, vars.Template.PageBreakOn);
+    PrintOnChosenPrinter([this, &order](PrintEngine& engine) {
+        PrintArmyList(engine, list_.Units(), order, comVars().Template.PageBreakOn);
     });
 }
 

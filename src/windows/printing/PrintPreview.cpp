@@ -1,11 +1,11 @@
 #include "PrintPreview.h"
 
+#include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
 #include "report/PrintEngine.h"
 #include "windows/WindowLook.h"
-#include "windows/main/Main.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -47,9 +47,9 @@ private:
 
 } // namespace
 
-PrintPreview::PrintPreview(TForm1& mainWindow, QWidget* parent)
+PrintPreview::PrintPreview(const ArmyList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , mainWindow_(mainWindow)
+    , list_(list)
 {
     setObjectName(QStringLiteral("PrintPreview"));
     setModal(true);
@@ -86,11 +86,11 @@ void PrintPreview::onShown()
 void PrintPreview::RenderPage(Surface& surface) const
 {
     const ComVars& vars = comVars();
-    if (vars.Units.empty())
+    if (list_.Empty())
         return;
-    PrintEngine engine(vars, vars.Template, surface, PrintEngine::kPreviewZoom, vars.FastPrinting,
-        FromQt(mainWindow_.ArmyTotalText()));
-    for (const UnitRec& unit : vars.Units) {
+    PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPreviewZoom, vars.FastPrinting,
+        std::to_string(list_.ArmyTotal()));
+    for (const UnitRec& unit : list_.Units()) {
         if (!engine.StartPending() && vars.Template.PageBreakOn)
             break;
         engine.RenderUnit(unit);

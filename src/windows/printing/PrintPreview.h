@@ -7,8 +7,8 @@ class QScrollArea;
 
 namespace evenmarch {
 
+class ArmyList;
 class Surface;
-class TForm1;
 
 // The print preview: the first page the template in memory prints for the army list, drawn by the
 // print engine in preview mode at every repaint.
@@ -16,7 +16,7 @@ class PrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PrintPreview(TForm1& mainWindow, QWidget* parent = nullptr);
+    explicit PrintPreview(const ArmyList& list, QWidget* parent = nullptr);
 
     // Lays the first page out on a surface, as every repaint of the page does.
     void RenderPage(Surface& surface) const;
@@ -30,7 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    TForm1& mainWindow_;
+    const ArmyList& list_;
     QScrollArea* pageScrollArea;
     QWidget* pageView;
     QPushButton* okButton;

@@ -1,0 +1,183 @@
+// The windows on a race and a list written in Windows-1252 (tests/fixtures/windows1252): names
+// holding bytes such as 0xFC are shown readable, found by what carries them, and saved as they were.
+#include "EditorsFixture.h"
+#include "model/FileAccess.h"
+#include "model/ListFiles.h"
+#include "model/Messages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace evenmarch {
+namespace {
+
+const std::string kFolder = EVENMARCH_WINDOWS1252_FIXTURES;
+const QString kHauptmann = QStringLiteral("Hauptmann M\u00fcller");
+const QString kBuechse = QStringLiteral("B\u00fcchse");
+
+class Windows1252Test : public EditorsTest {
+protected:
+    void SetUp() override
+    {
+        EditorsTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        windows.Form1.LoadDatafile(kFolder + "/gruenwald.ini");
+        ASSERT_EQ(comVars().RaceName, "Gr\xfcnwald Wardens");
+    }
+
+    void OpenTheList()
+    {
+        dialogs.ExpectOpenFile(kFolder + "/gruenwald.evl");
+        Find<QAction>(windows.Form1, "Open1")->trigger();
+        ASSERT_EQ(Units().size(), 2u);
+    }
+
+    // Saves the list under a new name and hands back the file's bytes.
+    std::string SaveAs(const char* name)
+    {
+        const std::string path = QDir(folder.path()).filePath(QLatin1String(name)).toStdString();
+        dialogs.ExpectSaveFile(path);
+        Find<QAction>(windows.Form1, "SaveAs1")->trigger();
+        return ReadWholeFile(path, kMaxListFileSize).text;
+    }
+
+    // The list's units under names of plain ASCII, so that what a test looks at inside them is
+    // reached whatever becomes of their names: "Stab" (HQ, the Hauptmann) and "Zug" (TR, Jäger).
+    void ShowUnitsWithPlainNames()
+    {
+        ArmyListRead read = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, comVars().RaceName);
+        ASSERT_EQ(read.units.size(), 2u);
+        read.units[0].Name = "Stab";
+        read.units[1].Name = "Zug";
+        windows.list.ReplaceAll(std::move(read.units));
+    }
+
+    // Opens the first unit of a troop type's list and its first squad, does what the test asks in
+    // the squad editor and confirms both.
+    void EditFirstSquad(int listIndex, std::function<void(UnitEditor&)> inUnit, std::function<void(SquadEditor&)> inSquad)
+    {
+        SelectUnit(listIndex, 0);
+        modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
+            inUnit(unit);
+            Grid(unit)->SetRow(1);
+            modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& form) {
+                ClickCell(form, 0, 1);
+                inSquad(form);
+                Click(form, "okButton");
+            });
+            Click(unit, "editSquadButton");
+            Click(unit, "okButton");
+        });
+        windows.Form1.EditUnit();
+        EXPECT_TRUE(modals.Finished());
+    }
+
+    // A new HQ unit whose one squad is the Hauptmann, with what to do in the squad editor first.
+    void BuildHauptmannsUnit(std::function<void(SquadEditor&)> action)
+    {
+        modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
+            modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& form) {
+                ScriptAddModels(kHauptmann, 1);
+                Click(form, "addModelsButton");
+                ClickCell(form, 0, 1);
+                action(form);
+                Click(form, "okButton");
+            });
+            Click(unit, "addSquadButton");
+            Click(unit, "okButton");
+        });
+        Find<QAction>(windows.Form1, "Headquarter1")->trigger();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Windows1252Test, AnEntryWithSuchANameIsChosenInTheAddModelsDialog)
+{
+    BuildHauptmannsUnit([&](SquadEditor& form) {
+        EXPECT_EQ(Grid(form)->Cell(1, 1), kHauptmann);
+        ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Hauptmann M\xfcller");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].Points, 60);
+    });
+    ASSERT_EQ(Units().size(), 1u);
+    EXPECT_EQ(Units()[0].Points, 60);
+}
+
+TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
+{
+    ShowUnitsWithPlainNames();
+    EditFirstSquad(0, [](UnitEditor&) {}, [&](SquadEditor& form) {
+        ClickItem(form, "replaceWeaponsList", kBuechse);
+        ClickItem(form, "replacementsList", QStringLiteral("Flammenwerfer,5"));
+        Click(form, "swapReplacementButton");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons, StringList{"Flammenwerfer,5"});
+        ClickItem(form, "replacementsList", kBuechse);   // the weapon swapped out is offered last
+        Click(form, "swapReplacementButton");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
+        EXPECT_EQ(Text(form, "squadTotalLabel"), QStringLiteral("72"));
+    });
+    const std::string saved = SaveAs("swapped.evl");
+    EXPECT_NE(saved.find("\r\nRW$\r\nB\xfc" "chse\r\nAW$\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("\xef\xbf\xbd"), std::string::npos) << saved;
+}
+
+TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
+{
+    OpenTheList();
+    const std::string opened = ArmyListText(comVars().RaceName, Units());
+
+    SelectUnit(0, 0);
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("M\u00fcllers Stab"));
+        EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("F\u00fchrung"));
+        Click(form, "okButton");
+    });
+    windows.Form1.EditUnit();
+    EXPECT_TRUE(modals.Finished());
+    EXPECT_EQ(ArmyListText(comVars().RaceName, Units()), opened);
+
+    EXPECT_TRUE(windows.Form1.ListViewEdited(0, QStringLiteral("M\u00fcllers Haufen")));
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"M\xfcllers Haufen", "J\xe4gerzug"}));
+    EXPECT_EQ(windows.Form1.TroopList(0)->Caption(0), QStringLiteral("M\u00fcllers Haufen"));
+
+    dialogs.ExpectConfirm(messages::kDeleteUnit, true);
+    windows.Form1.PopupDeleteClick();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"J\xe4gerzug"});
+    EXPECT_EQ(windows.Form1.TroopList(0)->Count(), 0);
+}
+
+TEST_F(Windows1252Test, TheDetailsOfSuchAWeaponOrAbilityAreFilled)
+{
+    ShowUnitsWithPlainNames();
+    EditFirstSquad(0, [](UnitEditor&) {}, [&](SquadEditor& form) {
+        ExpectWeapon({QStringLiteral("S\u00e4bel"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("6"),
+            QStringLiteral("Close Combat"), QStringLiteral("Curved blade")});
+        RightRelease(form, "standardWeaponsList", QStringLiteral("S\u00e4bel"));
+        ExpectWeapon({kBuechse, QStringLiteral("24"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("Rapid Fire"),
+            QStringLiteral("Long arm \u2013 rifled barrel")});
+        RightRelease(form, "replaceWeaponsList", kBuechse);
+        ExpectAbility({QStringLiteral("K\u00fchnheit"), QStringLiteral("Rerolls failed morale tests")});
+        RightRelease(form, "abilitiesList", QStringLiteral("1,K\u00fchnheit,10,0"));
+        ExpectAbility({QStringLiteral("Wachsamkeit"), QStringLiteral("Never surprised \u2013 always \u201cready\u201d")});
+        RightRelease(form, "offeredAbilitiesList", QStringLiteral("2,Wachsamkeit,5,0"));
+    });
+}
+
+TEST_F(Windows1252Test, NamesTypedInTheProgramAreSavedInTheListsEncoding)
+{
+    ShowUnitsWithPlainNames();
+    EditFirstSquad(
+        2, [](UnitEditor& unit) { Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("J\u00e4gertrupp")); },
+        [](SquadEditor& form) { Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("Sp\u00e4hposten")); });
+    SelectUnit(0, 0);
+    EXPECT_TRUE(windows.Form1.ListViewEdited(0, QStringLiteral("St\u00e4bchen")));
+
+    const std::string saved = SaveAs("typed.evl");
+    EXPECT_NE(saved.find("\r\nHQ\r\nSt\xe4" "bchen\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\nTR\r\nJ\xe4gertrupp\r\nSp\xe4hposten\r\nJ\xe4ger\r\n"), std::string::npos) << saved;
+    EXPECT_FALSE(IsValidUtf8(saved));
+}
+
+} // namespace
+} // namespace evenmarch
