@@ -8,6 +8,7 @@
 #include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
+#include "model/ListAsText.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
@@ -162,6 +163,15 @@ int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
     return kDone;
 }
 
+int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    ComVars vars;
+    if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
+        return kRefused;
+    out << ArmyAsText(vars.RaceName, vars.Units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain);
+    return kDone;
+}
+
 } // namespace
 
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -187,6 +197,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
         if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))
             return Print(split, err);
+    } else if (command == "text") {
+        const Arguments split = Split(arguments, {"--markdown"});
+        if (split.valid && split.positional.size() == 2)
+            return Text(split, out, err);
     }
     err << kUsage;
     return kWrongUsage;

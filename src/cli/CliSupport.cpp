@@ -4,7 +4,7 @@
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
-#include "platform/TextConversion.h"
+#include "model/TextEncoding.h"
 
 #include <algorithm>
 
@@ -18,6 +18,8 @@ const char* const kUsage =
     "      the race words, weapon and ability specifications and troop entries\n"
     "  summary DATAFILE LISTFILE [--json]\n"
     "      the totals and units of an army list, as the main window shows them\n"
+    "  text DATAFILE LISTFILE [--markdown]\n"
+    "      the army list as plain text or Markdown, to share in a chat or a forum post\n"
     "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
     "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
     "      prints the army list (or one unit) through a report template into a PDF\n"
@@ -57,7 +59,7 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
 
 std::string Shown(const std::string& bytes)
 {
-    return ToQt(bytes).toStdString();
+    return ShownAsUtf8(bytes);
 }
 
 int Refuse(std::ostream& err, std::string message)

@@ -190,6 +190,54 @@ TroopFileImport ArmyList::Import(std::string_view troopFileText)
     return imported;
 }
 
+std::string ArmyList::FreeName(const std::string& troopType, const std::string& name) const
+{
+    if (!NameTaken(troopType, name))
+        return name;
+    std::string base = name;
+    const std::size_t open = name.rfind(" (");
+    if (open != std::string::npos && name.size() > open + 3 && name.back() == ')'
+        && name.find_first_not_of("0123456789", open + 2) == name.size() - 1)
+        base.erase(open);
+    // Of the numbers up to one more than the units of the list, one is free.
+    for (std::size_t number = 2;; ++number) {
+        std::string candidate = base + " (" + std::to_string(number) + ")";
+        if (!NameTaken(troopType, candidate))
+            return candidate;
+    }
+}
+
+ResultWith<UnitId> ArmyList::Duplicate(UnitId id)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return ResultWith<UnitId>::Refused({});
+    UnitRec copy = units_[*position];
+    copy.Name = FreeName(copy.TroopType, copy.Name);
+    return Insert(*position + 1, std::move(copy));
+}
+
+ResultWith<UnitId> ArmyList::Paste(std::string_view troopFileText)
+{
+    // Read as if no name were taken: a taken name gets a free one instead of a refusal.
+    TakenUnitNames none;
+    std::vector<UnitRec> read;
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
+    if (!outcome || outcome->status != UnitBlockOutcome::Status::Added)
+        return ResultWith<UnitId>::Refused(messages::kNotAUnitToPaste);
+    UnitRec& unit = read.front();
+    unit.Name = FreeName(unit.TroopType, unit.Name);
+    return Add(std::move(unit));
+}
+
+std::optional<std::string> ArmyList::TroopFileTextOf(UnitId id) const
+{
+    const UnitRec* unit = Find(id);
+    if (!unit)
+        return std::nullopt;
+    return TroopFileText(race_.RaceName, *unit);
+}
+
 ListContents ArmyList::Clear()
 {
     ListContents contents{std::move(units_), std::move(ids_)};

@@ -100,6 +100,19 @@ public:
     // even when its unit is refused (its name taken, an unknown troop type, cut short).
     TroopFileImport Import(std::string_view troopFileText);
 
+    // A name no other unit of the troop type has: the name itself when it is free, otherwise its
+    // base with the first free number from 2 on ("Iron Guard (2)", "(3)"...). The base of a name
+    // that ends in such a number is the name without it, so copies of copies count on.
+    std::string FreeName(const std::string& troopType, const std::string& name) const;
+    // A copy of the unit right after it, under a free name; the copy's id (undo: Remove).
+    ResultWith<UnitId> Duplicate(UnitId id);
+    // Appends the unit of a troop file's text (what copying a unit gives, TroopFileTextOf) under a
+    // free name when its own is taken; the new unit's id (undo: Remove). Text that is not a whole
+    // unit of the loaded race is refused with kNotAUnitToPaste, and nothing changes.
+    ResultWith<UnitId> Paste(std::string_view troopFileText);
+    // The unit as a troop file's text, for the clipboard; nullopt when the list does not hold it.
+    std::optional<std::string> TroopFileTextOf(UnitId id) const;
+
     // Empties the list (nothing left to save) and hands back what it held.
     ListContents Clear();
     // Opening a list: its units, each with a new identity; nothing is unsaved afterwards.

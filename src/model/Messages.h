@@ -49,6 +49,8 @@ inline constexpr const char* kNotThisRace =
 inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
 inline constexpr const char* kFileCutShort =
     "The file ends in the middle of a unit: it was cut short or is damaged. Nothing was read from it.";
+inline constexpr const char* kNotAUnitToPaste =
+    "What was pasted is not a unit of the loaded race: nothing was added. Copy a unit in a window with this race loaded.";
 inline constexpr const char* kNoUnitReadable =
     "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 

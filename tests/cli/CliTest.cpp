@@ -167,6 +167,25 @@ TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
     EXPECT_EQ(json.out.back(), '\n');
 }
 
+TEST_F(CliTest, TextPrintsTheListPlainOrAsMarkdown)
+{
+    // The points are the reader's: 50 for the Captain and 6 for his Flamer.
+    WriteText(Path("guard.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
+                                 "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRifle\r\nRW$\r\nAW$\r\nFlamer,6\r\nSP$\r\n");
+    const CliRun plain = RunCli({"text", kIronLegion, Path("guard.evl")});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.out,
+        "Iron Legion\nArmy total: 56 points\n\nHeadquarters: 56 points\n  Guard: 56 points\n"
+        "    Command: 1 model, 56 points\n      1 Captain: weapons Rifle, Flamer\n");
+    const CliRun markdown = RunCli({"text", "--markdown", kIronLegion, Path("guard.evl")});
+    EXPECT_EQ(markdown.status, 0);
+    EXPECT_EQ(markdown.err, "");
+    EXPECT_EQ(markdown.out,
+        "# Iron Legion\n\n**Army total: 56 points**\n\n## Headquarters: 56 points\n\n### Guard: 56 points\n\n"
+        "- Command: 1 model, 56 points\n  - 1 Captain: weapons Rifle, Flamer\n");
+}
+
 TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
 {
     WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
@@ -186,6 +205,10 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
         {{"summary", kIronLegion, Path("absent.evl")}, messages::ReadError(ENOENT) + "\n"},
         {{"summary", kIronLegion, Path("garbage.evl")}, std::string(messages::kNoUnitReadable) + "\n"},
         {{"summary", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
+        {{"text", Path("missing.ini"), Path("orcs.evl")},
+            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"text", kIronLegion, Path("orcs.evl"), "--markdown"}, std::string(messages::kNotThisRace) + "\n"},
+        {{"text", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliRun run = RunCli(arguments);
@@ -212,7 +235,8 @@ TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {}, {"catalogue"}, {"summary", kIronLegion}, {"print"}, {"catalogue", kIronLegion, "--xml"},
              {"catalogue", kIronLegion, "extra"}, {"lint"}, {"lint", kIronLegion, kIronLegion},
-             {"lint", kIronLegion, "--pdf", "x.pdf"}}) {
+             {"lint", kIronLegion, "--pdf", "x.pdf"}, {"text", kIronLegion}, {"text", kIronLegion, "a.evl", "--json"},
+             {"text", kIronLegion, "a.evl", "b.evl"}, {"summary", kIronLegion, "a.evl", "--markdown"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("Usage: evenmarch-cli"), std::string::npos);
@@ -221,6 +245,7 @@ TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("summary DATAFILE LISTFILE"), std::string::npos);
     EXPECT_NE(help.out.find("lint DATAFILE [--json]"), std::string::npos);
+    EXPECT_NE(help.out.find("text DATAFILE LISTFILE [--markdown]"), std::string::npos);
     EXPECT_EQ(RunCli({"--version"}).out, "evenmarch-cli 2.14\n");
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <random>
@@ -286,7 +287,7 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         const std::vector<UnitRec> before = list.Units();
         const UnitId id = anyId();
         bool done = false;
-        switch (pick(7)) {
+        switch (pick(8)) {
         case 0:
         case 1: {
             auto added = list.Insert(static_cast<std::size_t>(pick(static_cast<int>(list.Size()) + 1)),
@@ -313,6 +314,12 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
             std::optional<RemovedUnit> removed = list.Remove(id);
             if ((done = removed.has_value()))
                 takeBack.push_back([this, old = *removed] { ASSERT_TRUE(list.Restore(old).IsDone()); });
+            break;
+        }
+        case 6: {
+            auto copy = list.Duplicate(id);
+            if ((done = copy.IsDone()))
+                takeBack.push_back([this, id = copy.Get()] { ASSERT_TRUE(list.Remove(id)); });
             break;
         }
         default:
@@ -346,6 +353,132 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
     }
     EXPECT_TRUE(list.Empty());
     EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int32_t, 5>{}));
+}
+
+struct FreeNameCase {
+    const char* troopType;
+    const char* name;
+    const char* free;
+};
+
+class FreeName : public ArmyListTest, public ::testing::WithParamInterface<FreeNameCase> {};
+
+TEST_P(FreeName, IsTheNameOrItsBaseWithTheFirstFreeNumber)
+{
+    for (UnitRec unit : {Unit("HQ", "Iron Guard", 1), Unit("HQ", "Iron Guard (2)", 1), Unit("HQ", "Iron Guard (4)", 1),
+             Unit("EL", "Iron Guard (3)", 1), Unit("HQ", "Scouts (7)", 1), Unit("HQ", "Band (Elite)", 1),
+             Unit("HQ", "Band (Elite) (2)", 1), Unit("HQ", "Squad (2", 1)})
+        ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
+    const FreeNameCase& c = GetParam();
+    EXPECT_EQ(list.FreeName(c.troopType, c.name), c.free) << c.troopType << ' ' << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeName,
+    ::testing::Values(FreeNameCase{"HQ", "Sentinels", "Sentinels"},
+        FreeNameCase{"HQ", "Iron Guard", "Iron Guard (3)"},        // (3) is taken among the Elites only
+        FreeNameCase{"HQ", "Iron Guard (2)", "Iron Guard (3)"},    // a copy of a copy counts on from the base
+        FreeNameCase{"HQ", "Iron Guard (4)", "Iron Guard (3)"},
+        FreeNameCase{"EL", "Iron Guard (3)", "Iron Guard (2)"},
+        FreeNameCase{"EL", "Iron Guard", "Iron Guard"},
+        FreeNameCase{"HQ", "Scouts (7)", "Scouts (2)"},
+        FreeNameCase{"HQ", "Band (Elite)", "Band (Elite) (3)"},    // words in brackets are part of the base
+        FreeNameCase{"HQ", "Squad (2", "Squad (2 (2)"},
+        FreeNameCase{"HQ", "iron guard", "iron guard"}));          // names compare exactly
+
+TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
+{
+    AddThree();
+    const std::vector<UnitRec> start = list.Units();
+    Recorder recorder;
+    list.AddObserver(recorder);
+
+    const ResultWith<UnitId> copy = list.Duplicate(UnitId{1});
+    ASSERT_TRUE(copy.IsDone());
+    EXPECT_EQ(copy.Get(), UnitId{4});
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (2)", "EL:Blades", "HQ:Beta"}));
+    EXPECT_EQ(list.RowOf(copy.Get()), 1);
+    UnitRec expected = start[0];
+    expected.Name = "Alpha (2)";
+    EXPECT_EQ(*list.Find(copy.Get()), expected);
+    EXPECT_EQ(list.TroopTypeTotals()[0], 285);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"inserted 4", "totals", "modified"}));
+
+    // Again from the original, then from the copy: each next to the unit it copies.
+    ASSERT_TRUE(list.Duplicate(UnitId{1}).IsDone());
+    ASSERT_TRUE(list.Duplicate(UnitId{4}).IsDone());
+    EXPECT_EQ(NamesOf(list),
+        (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (3)", "HQ:Alpha (2)", "HQ:Alpha (4)", "EL:Blades", "HQ:Beta"}));
+    ASSERT_TRUE(list.Duplicate(UnitId{2}).IsDone());
+    EXPECT_EQ(list.UnitAtRow("EL", 1), UnitId{7});
+    EXPECT_EQ(list.Find(UnitId{7})->Name, "Blades (2)");
+
+    // Taken back by removing the copies; a unit the list does not hold is not copied.
+    for (const std::uint64_t id : {7, 6, 5, 4})
+        ASSERT_TRUE(list.Remove(UnitId{id}));
+    EXPECT_EQ(list.Units(), start);
+    const ResultWith<UnitId> gone = list.Duplicate(UnitId{99});
+    EXPECT_FALSE(gone.IsDone());
+    EXPECT_EQ(gone.Message(), "");
+    EXPECT_EQ(list.Units(), start);
+    list.RemoveObserver(recorder);
+}
+
+struct PasteCase {
+    const char* what;
+    std::string text;
+    std::string pastedName;   // empty: refused
+};
+
+class Paste : public ArmyListTest, public ::testing::WithParamInterface<PasteCase> {};
+
+const UnitRec kGuard = RealUnit("HQ", "Guard", 5, 20);
+
+std::string WithLineFeeds(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+// Pasted into a saved list holding a unit named Guard among the Headquarters.
+TEST_P(Paste, AddsAUnitOfTheRaceUnderAFreeNameAndRefusesAnythingElseChangingNothing)
+{
+    ASSERT_TRUE(list.Add(kGuard).IsDone());
+    list.MarkSaved();
+    const std::vector<UnitRec> before = list.Units();
+    const PasteCase& c = GetParam();
+
+    const ResultWith<UnitId> pasted = list.Paste(c.text);
+    if (c.pastedName.empty()) {
+        EXPECT_EQ(pasted.Message(), messages::kNotAUnitToPaste) << c.what;
+        EXPECT_EQ(list.Units(), before) << c.what;
+        EXPECT_FALSE(list.Modified()) << c.what;
+        return;
+    }
+    ASSERT_TRUE(pasted.IsDone()) << c.what << ": " << pasted.Message();
+    EXPECT_EQ(list.PositionOf(pasted.Get()), 1u) << c.what;
+    EXPECT_EQ(list.Find(pasted.Get())->Name, c.pastedName) << c.what;
+    EXPECT_TRUE(list.Modified()) << c.what;
+    ASSERT_TRUE(list.Remove(pasted.Get()));
+    EXPECT_EQ(list.Units(), before) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Paste,
+    ::testing::Values(PasteCase{"the copied unit itself", TroopFileText("Iron Legion", kGuard), "Guard (2)"},
+        PasteCase{"a free name", TroopFileText("Iron Legion", RealUnit("TR", "Line", 10, 6)), "Line"},
+        PasteCase{"the name of a unit of another troop type", TroopFileText("Iron Legion", RealUnit("EL", "Guard", 1, 9)), "Guard"},
+        PasteCase{"line feeds alone, as a clipboard may hold it", WithLineFeeds(TroopFileText("Iron Legion", kGuard)), "Guard (2)"},
+        PasteCase{"another race", TroopFileText("Orcs", kGuard), ""},
+        PasteCase{"an army list", ArmyListText("Iron Legion", {RealUnit("TR", "Line", 10, 6)}), ""},
+        PasteCase{"a unit cut short", TroopFileText("Iron Legion", kGuard).substr(0, 40), ""},
+        PasteCase{"the race line alone", "Iron Legion\r\n", ""},
+        PasteCase{"nothing", "", ""},
+        PasteCase{"text of the unit", "Guard (Headquarters): 100 points\n", ""}));
+
+TEST_F(ArmyListTest, TheClipboardTextOfAUnitIsItsTroopFileText)
+{
+    ASSERT_TRUE(list.Add(kGuard).IsDone());
+    EXPECT_EQ(list.TroopFileTextOf(UnitId{1}), TroopFileText("Iron Legion", kGuard));
+    EXPECT_FALSE(list.TroopFileTextOf(UnitId{2}).has_value());
 }
 
 } // namespace
