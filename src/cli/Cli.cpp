@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CliCheck.h"
 #include "CliLint.h"
 #include "CliPrint.h"
 #include "CliSupport.h"
@@ -183,6 +184,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             return Summary(split, out, err);
         if (split.valid && command == "lint" && split.positional.size() == 1)
             return Lint(split, out, err);
+    } else if (command == "check") {
+        const Arguments split = Split(arguments, {"--json"}, {"--limit"});
+        if (split.valid && split.positional.size() == 2)
+            return Check(split, out, err);
     } else if (command == "print") {
         const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
         if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))

@@ -74,6 +74,55 @@ std::int32_t ArmyList::ArmyTotal() const
     return evenmarch::ArmyTotal(TroopTypeTotals());
 }
 
+namespace {
+
+bool HasNoModels(const UnitRec& unit)
+{
+    for (const SquadRec& squad : unit.Squads) {
+        for (const ModelRec& model : squad.Models) {
+            if (model.Count != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<ArmyWarning> ArmyList::Warnings() const
+{
+    std::vector<ArmyWarning> warnings;
+    if (const std::optional<std::int64_t> left = PointsLeft(); left && *left < 0)
+        warnings.push_back({ArmyWarning::Kind::OverLimit, {}, std::nullopt, {}, messages::OverPointsLimit(-*left, *limit_)});
+    for (std::size_t type = 0; type < kTroopTypes.size(); ++type) {
+        const int units = tally_.units[type];
+        const UnitRange& range = Organisation().ranges[type];
+        const TroopTypeInfo& info = kTroopTypes[type];
+        if (units < range.least)
+            warnings.push_back({ArmyWarning::Kind::TooFew, info.code, std::nullopt, {},
+                messages::TooFewUnits(info.plural, units, range.least)});
+        else if (units > range.most)
+            warnings.push_back({ArmyWarning::Kind::TooMany, info.code, std::nullopt, {},
+                messages::TooManyUnits(info.plural, units, range.most)});
+    }
+    for (std::size_t i = 0; i < units_.size() && tally_.withoutModels > 0; ++i) {
+        const UnitRec& unit = units_[i];
+        if (IsListedUnit(unit) && HasNoModels(unit))
+            warnings.push_back({ArmyWarning::Kind::NoModels, unit.TroopType, ids_[i], unit.Name,
+                messages::UnitWithoutModels(TroopWordWithoutBlank(unit.TroopType), unit.Name)});
+    }
+    return warnings;
+}
+
+Result ArmyList::SetLimit(PointsLimit limit)
+{
+    if (limit && !IsValidPointsLimit(*limit))
+        return Result::Refused(messages::kNotAPointsLimit);
+    if (PlaceLimit(limit))
+        MarkChanged();
+    return Result::Done();
+}
+
 ResultWith<UnitId> ArmyList::Add(UnitRec unit)
 {
     return Insert(units_.size(), std::move(unit));
@@ -200,13 +249,14 @@ ListContents ArmyList::Clear()
     return contents;
 }
 
-void ArmyList::ReplaceAll(std::vector<UnitRec> units)
+void ArmyList::ReplaceAll(std::vector<UnitRec> units, PointsLimit limit)
 {
     units_ = std::move(units);
     ids_.clear();
     for (std::size_t i = 0; i < units_.size(); ++i)
         ids_.push_back(NewId());
     Rebuild();
+    PlaceLimit(limit && IsValidPointsLimit(*limit) ? limit : std::nullopt);
     SetModified(false);
 }
 
@@ -250,6 +300,8 @@ void ArmyList::Count(const UnitRec& unit, int sign)
     const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.TroopType));
     tally_.points[type] += sign * std::int64_t{unit.Points};
     tally_.units[type] += sign;
+    if (HasNoModels(unit))
+        tally_.withoutModels += sign;
 }
 
 void ArmyList::IndexFrom(std::size_t position)
@@ -281,6 +333,15 @@ void ArmyList::SetModified(bool modified)
         return;
     modified_ = modified;
     Notify([&](ArmyListObserver& observer) { observer.ModifiedChanged(modified); });
+}
+
+bool ArmyList::PlaceLimit(PointsLimit limit)
+{
+    if (limit_ == limit)
+        return false;
+    limit_ = limit;
+    Notify([](ArmyListObserver& observer) { observer.PointsLimitChanged(); });
+    return true;
 }
 
 void ArmyList::NotifyTotalsIfChanged(const Tally& before)

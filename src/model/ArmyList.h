@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArmyListObserver.h"
+#include "ArmyRules.h"
 #include "ComVars.h"
 #include "Records.h"
 #include "Result.h"
@@ -84,6 +85,18 @@ public:
     // Whether the list has changes that are not saved. A list without units has none.
     bool Modified() const { return modified_; }
 
+    // ---- The rules: the points limit and the race's force organisation chart
+
+    PointsLimit Limit() const { return limit_; }
+    const ForceOrganisation& Organisation() const { return race_.Organisation; }
+    // What the limit leaves of it, negative when over; nullopt without a limit.
+    std::optional<std::int64_t> PointsLeft() const { return evenmarch::PointsLeft(ArmyTotal(), limit_); }
+    // Every warning in this order: over the limit, then too few or too many units of each troop
+    // type in display order, then each unit without models in army order. Empty when the army
+    // keeps every rule. Counts come from the list's running totals; only the units without models
+    // are looked for in the units, and only while there is one.
+    std::vector<ArmyWarning> Warnings() const;
+
     // ---- Changes
 
     ResultWith<UnitId> Add(UnitRec unit);
@@ -102,10 +115,15 @@ public:
 
     // Empties the list (nothing left to save) and hands back what it held.
     ListContents Clear();
-    // Opening a list: its units, each with a new identity; nothing is unsaved afterwards.
-    void ReplaceAll(std::vector<UnitRec> units);
+    // Opening a list: its units, each with a new identity, and its limit; nothing is unsaved
+    // afterwards. Clear keeps the limit: it is the game's size, which the next list shares.
+    void ReplaceAll(std::vector<UnitRec> units, PointsLimit limit = std::nullopt);
     // Puts back what Clear took (a change like any other).
     void RestoreAll(ListContents contents);
+
+    // A change of the list like any other; refused with the message to show when the limit is
+    // not a whole number of 1 or more. The same limit again changes nothing.
+    Result SetLimit(PointsLimit limit);
 
     // The list was written to its file.
     void MarkSaved();
@@ -117,6 +135,7 @@ private:
     struct Tally {
         std::array<std::int64_t, kTroopTypeCount> points{};
         std::array<int, kTroopTypeCount> units{};
+        int withoutModels = 0;   // listed units whose every model count is 0
         bool operator!=(const Tally& other) const { return points != other.points || units != other.units; }
     };
 
@@ -129,6 +148,8 @@ private:
     // The one place the modified mark is set on a change: a list without units has nothing to save.
     void MarkChanged();
     void SetModified(bool modified);
+    // Sets the limit and tells the observers when it differs; false when it was the same.
+    bool PlaceLimit(PointsLimit limit);
     void NotifyTotalsIfChanged(const Tally& before);
     template <typename Call>
     void Notify(Call call);
@@ -140,6 +161,7 @@ private:
     TakenUnitNames names_;
     Tally tally_;
     std::uint64_t lastId_ = 0;
+    PointsLimit limit_;
     bool modified_ = false;
     std::vector<ArmyListObserver*> observers_;
 };
