@@ -105,11 +105,14 @@ std::vector<ArmyWarning> ArmyList::Warnings() const
             warnings.push_back({ArmyWarning::Kind::TooMany, info.code, std::nullopt, {},
                 messages::TooManyUnits(info.plural, units, range.most)});
     }
-    for (std::size_t i = 0; i < units_.size() && tally_.withoutModels > 0; ++i) {
-        const UnitRec& unit = units_[i];
-        if (IsListedUnit(unit) && HasNoModels(unit))
-            warnings.push_back({ArmyWarning::Kind::NoModels, unit.TroopType, ids_[i], unit.Name,
-                messages::UnitWithoutModels(TroopWordWithoutBlank(unit.TroopType), unit.Name)});
+    std::vector<std::size_t> positions;
+    for (const std::uint64_t id : withoutModels_)
+        positions.push_back(positions_.at(id));
+    std::sort(positions.begin(), positions.end());
+    for (const std::size_t position : positions) {
+        const UnitRec& unit = units_[position];
+        warnings.push_back({ArmyWarning::Kind::NoModels, unit.TroopType, ids_[position], unit.Name,
+            messages::UnitWithoutModels(TroopWordWithoutBlank(unit.TroopType), unit.Name)});
     }
     return warnings;
 }
@@ -151,7 +154,7 @@ void ArmyList::Place(std::size_t position, UnitRec unit, UnitId id)
 {
     const Tally before = tally_;
     names_.Add(unit.TroopType, unit.Name);
-    Count(unit, +1);
+    Count(unit, id, +1);
     units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(position), std::move(unit));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(position), id);
     IndexFrom(position);
@@ -170,8 +173,8 @@ ResultWith<UnitRec> ArmyList::Replace(UnitId id, UnitRec unit)
 
     UnitRec& stored = units_[*position];
     const Tally before = tally_;
-    Count(stored, -1);
-    Count(unit, +1);
+    Count(stored, id, -1);
+    Count(unit, id, +1);
     if (stored.TroopType != unit.TroopType || stored.Name != unit.Name) {
         names_.Remove(stored.TroopType, stored.Name);
         names_.Add(unit.TroopType, unit.Name);
@@ -212,7 +215,7 @@ std::optional<RemovedUnit> ArmyList::Remove(UnitId id)
     positions_.erase(id.value);
     IndexFrom(*position);
     names_.Remove(removed.unit.TroopType, removed.unit.Name);
-    Count(removed.unit, -1);
+    Count(removed.unit, id, -1);
     Notify([&](ArmyListObserver& observer) { observer.UnitRemoved(id, removed.unit, row); });
     NotifyTotalsIfChanged(before);
     MarkChanged();
@@ -293,15 +296,19 @@ UnitId ArmyList::NewId()
     return UnitId{++lastId_};
 }
 
-void ArmyList::Count(const UnitRec& unit, int sign)
+void ArmyList::Count(const UnitRec& unit, UnitId id, int sign)
 {
     if (!IsListedUnit(unit))
         return;
     const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.TroopType));
     tally_.points[type] += sign * std::int64_t{unit.Points};
     tally_.units[type] += sign;
-    if (HasNoModels(unit))
-        tally_.withoutModels += sign;
+    if (!HasNoModels(unit))
+        return;
+    if (sign > 0)
+        withoutModels_.insert(id.value);
+    else
+        withoutModels_.erase(id.value);
 }
 
 void ArmyList::IndexFrom(std::size_t position)
@@ -316,8 +323,9 @@ void ArmyList::Rebuild()
     IndexFrom(0);
     names_ = TakenUnitNames(units_);
     tally_ = Tally{};
-    for (const UnitRec& unit : units_)
-        Count(unit, +1);
+    withoutModels_.clear();
+    for (std::size_t i = 0; i < units_.size(); ++i)
+        Count(units_[i], ids_[i], +1);
     Notify([](ArmyListObserver& observer) { observer.ListReset(); });
     Notify([](ArmyListObserver& observer) { observer.TotalsChanged(); });
 }

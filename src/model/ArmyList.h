@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace evenmarch {
@@ -93,8 +94,8 @@ public:
     std::optional<std::int64_t> PointsLeft() const { return evenmarch::PointsLeft(ArmyTotal(), limit_); }
     // Every warning in this order: over the limit, then too few or too many units of each troop
     // type in display order, then each unit without models in army order. Empty when the army
-    // keeps every rule. Counts come from the list's running totals; only the units without models
-    // are looked for in the units, and only while there is one.
+    // keeps every rule. Everything comes from what the list keeps up as it changes: nothing is
+    // counted again.
     std::vector<ArmyWarning> Warnings() const;
 
     // ---- Changes
@@ -135,14 +136,13 @@ private:
     struct Tally {
         std::array<std::int64_t, kTroopTypeCount> points{};
         std::array<int, kTroopTypeCount> units{};
-        int withoutModels = 0;   // listed units whose every model count is 0
         bool operator!=(const Tally& other) const { return points != other.points || units != other.units; }
     };
 
     UnitId NewId();
     // Puts the unit in at the position without checking its name.
     void Place(std::size_t position, UnitRec unit, UnitId id);
-    void Count(const UnitRec& unit, int sign);
+    void Count(const UnitRec& unit, UnitId id, int sign);
     void IndexFrom(std::size_t position);
     void Rebuild();
     // The one place the modified mark is set on a change: a list without units has nothing to save.
@@ -160,6 +160,7 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> positions_;   // id value -> position
     TakenUnitNames names_;
     Tally tally_;
+    std::unordered_set<std::uint64_t> withoutModels_;   // ids of listed units whose every model count is 0
     std::uint64_t lastId_ = 0;
     PointsLimit limit_;
     bool modified_ = false;

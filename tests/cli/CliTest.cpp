@@ -7,6 +7,7 @@
 
 #include "CanonicalJson.h"
 #include "QtPrinters.h"
+#include "ReadableUnits.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
@@ -168,24 +169,13 @@ TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
     EXPECT_EQ(json.out.back(), '\n');
 }
 
-// A unit of one model line of count models at points each, as the list file stores it.
-UnitRec LineUnit(const std::string& troopType, const std::string& name, int count, int points)
-{
-    ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    model.Chars = "0,0,0,0,0,0,0,0,0+";
-    SquadRec squad{"Squad", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
-}
+using testing::RealUnit;
 
 TEST_F(CliTest, CheckPrintsTheCountsAgainstTheChartAndEveryWarningAndExitsWithThree)
 {
     const std::string list = Path("army.evl");
     WriteText(list, ArmyListText("Iron Legion",
-        {LineUnit("HQ", "Guard", 1, 50), LineUnit("EL", "Ghosts", 0, 10), LineUnit("TR", "Line", 5, 10)}, 100));
+        {RealUnit("HQ", "Guard", 1, 50), RealUnit("EL", "Ghosts", 0, 10), RealUnit("TR", "Line", 5, 10)}, 100));
     const CliRun run = RunCli({"check", kIronLegion, list});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "");
@@ -225,7 +215,7 @@ TEST_F(CliTest, CheckOfAnArmyThatKeepsEveryRuleExitsWithZero)
 
     // The race's own chart, from its datafile.
     WriteText(Path("race.ini"), ReadWholeFile(kIronLegion, kMaxListFileSize).text + "\r\n[Organisation]\r\nTR=1-6\r\n");
-    WriteText(Path("army.evl"), ArmyListText("Iron Legion", {LineUnit("HQ", "Guard", 1, 50), LineUnit("TR", "Line", 5, 10)}));
+    WriteText(Path("army.evl"), ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50), RealUnit("TR", "Line", 5, 10)}));
     const CliRun own = RunCli({"check", Path("race.ini"), Path("army.evl")});
     EXPECT_EQ(own.status, 0) << own.out;
     EXPECT_NE(own.out.find("TR Troops: 1 (1-6)\n"), std::string::npos);

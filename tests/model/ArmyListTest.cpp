@@ -2,7 +2,8 @@
 #include "model/ArmyTotals.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
-#include "model/PointsRule.h"
+
+#include "ReadableUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,7 @@ UnitRec Unit(const std::string& troopType, const std::string& name, std::int32_t
     return UnitRec{name, troopType, points, {SquadRec{"Squad", 1, points, {}}}};
 }
 
-// A unit whose stored points are what the file reader recomputes.
-UnitRec RealUnit(const std::string& troopType, const std::string& name, int count, int points)
-{
-    ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    SquadRec squad{"Line", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
-}
+using testing::RealUnit;
 
 std::vector<std::string> NamesOf(const ArmyList& list)
 {
