@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CliCheck.h"
 #include "CliLint.h"
 #include "CliPrint.h"
 #include "CliSupport.h"
@@ -166,9 +167,13 @@ int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
 int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
+    if (!LoadDatafile(vars, arguments.positional[0], err))
         return kRefused;
-    out << ArmyAsText(vars.RaceName, vars.Units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain);
+    const std::optional<ArmyListRead> read = OpenArmyList(vars, arguments.positional[1], err);
+    if (!read)
+        return kRefused;
+    out << ArmyAsText(vars.RaceName, vars.Units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain,
+        read->pointsLimit);
     return kDone;
 }
 
@@ -193,6 +198,10 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             return Summary(split, out, err);
         if (split.valid && command == "lint" && split.positional.size() == 1)
             return Lint(split, out, err);
+    } else if (command == "check") {
+        const Arguments split = Split(arguments, {"--json"}, {"--limit"});
+        if (split.valid && split.positional.size() == 2)
+            return Check(split, out, err);
     } else if (command == "print") {
         const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
         if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))

@@ -111,7 +111,10 @@ int Print(const Arguments& arguments, std::ostream& err)
 
     ComVars vars;
     const std::string& templateFile = arguments.positional[2];
-    if (!LoadDatafile(vars, arguments.positional[0], err) || !OpenArmyList(vars, arguments.positional[1], err))
+    if (!LoadDatafile(vars, arguments.positional[0], err))
+        return kRefused;
+    const std::optional<ArmyListRead> list = OpenArmyList(vars, arguments.positional[1], err);
+    if (!list)
         return kRefused;
     TemplateModel model;
     const TemplateRead read = ReadTemplate(templateFile, model);
@@ -167,6 +170,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     QtSurface surface(painter, &writer);
     const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(vars.Units)));
     PrintEngine engine(vars, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
+    engine.SetPointsLimit(list->pointsLimit);
     std::ostringstream layoutText;
     JsonLayout layout(layoutText);
     if (outputs.size() > 1)

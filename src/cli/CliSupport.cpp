@@ -3,7 +3,6 @@
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
-#include "model/Messages.h"
 #include "model/TextEncoding.h"
 
 #include <algorithm>
@@ -25,12 +24,16 @@ const char* const kUsage =
     "      prints the army list (or one unit) through a report template into a PDF\n"
     "  lint DATAFILE [--json]\n"
     "      every problem of a race datafile, one a line: FILE:LINE: KIND: TEXT\n"
+    "  check DATAFILE LISTFILE [--limit N] [--json]\n"
+    "      the army list against its points limit (N instead of the list's own) and the\n"
+    "      race's force organisation chart: the counts and every warning, one a line\n"
     "\n"
     "Options:\n"
     "  --help      show this text\n"
     "  --version   show the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems.\n";
+    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems or\n"
+    "check found a broken rule.\n";
 
 std::string Arguments::Value(const std::string& option) const
 {
@@ -86,33 +89,21 @@ bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
     return true;
 }
 
-bool OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
+std::optional<ArmyListRead> OpenArmyList(ComVars& vars, const std::string& path, std::ostream& err)
 {
     const FileText list = ReadWholeFile(path, kMaxListFileSize);
     if (list.error) {
         Refuse(err, ReadFailureMessage(*list.error, path));
-        return false;
+        return std::nullopt;
     }
-    const ArmyListRead read = ReadArmyList(list.text, vars, path);
-    if (read.status == ArmyListRead::Status::NotThisRace) {
-        Refuse(err, messages::kNotThisRace);
-        return false;
-    }
-    if (read.status == ArmyListRead::Status::WrongVersion) {
-        Refuse(err, messages::kWrongVersion);
-        return false;
-    }
-    if (read.status == ArmyListRead::Status::CutShort) {
-        Refuse(err, messages::kFileCutShort);
-        return false;
-    }
-    if (read.status == ArmyListRead::Status::NoUnitReadable) {
-        Refuse(err, messages::kNoUnitReadable);
-        return false;
+    ArmyListRead read = ReadArmyList(list.text, vars, path);
+    if (read.status != ArmyListRead::Status::Read) {
+        Refuse(err, ListRefusalMessage(read.status));
+        return std::nullopt;
     }
     for (const UnitBlockOutcome& refused : read.refused)
         Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
-    return true;
+    return read;
 }
 
 } // namespace evenmarch::cli

@@ -1,17 +1,41 @@
 #include "ListFiles.h"
 
+#include "Messages.h"
 #include "Text.h"
 
 #include <sstream>
 
 namespace evenmarch {
 
-std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units)
+std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit)
 {
     std::ostringstream out;
-    out << raceName << kLineEnd << kListVersion << kLineEnd;
+    out << raceName << kLineEnd;
+    if (pointsLimit)
+        out << kListVersionWithLimit << kLineEnd << *pointsLimit << kLineEnd;
+    else
+        out << kListVersion << kLineEnd;
     WriteUnits(out, units);
     return out.str();
+}
+
+std::string ListRefusalMessage(ArmyListRead::Status status)
+{
+    switch (status) {
+    case ArmyListRead::Status::NotThisRace:
+        return messages::kNotThisRace;
+    case ArmyListRead::Status::WrongVersion:
+        return messages::kWrongVersion;
+    case ArmyListRead::Status::BadPointsLimit:
+        return messages::kBadPointsLimitLine;
+    case ArmyListRead::Status::CutShort:
+        return messages::kFileCutShort;
+    case ArmyListRead::Status::NoUnitReadable:
+        return messages::kNoUnitReadable;
+    case ArmyListRead::Status::Read:
+        break;
+    }
+    return {};
 }
 
 ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName)
@@ -19,14 +43,21 @@ ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::strin
     LineReader reader(text);
     if (reader.ReadLineView() != vars.RaceName || reader.AtEnd())
         return {ArmyListRead::Status::NotThisRace, {}};
-    if (reader.ReadLineView() != kListVersion)
+    const std::string_view version = reader.ReadLineView();
+    PointsLimit pointsLimit;
+    if (version == kListVersionWithLimit) {
+        pointsLimit = ParsePointsLimit(reader.ReadLineView());
+        if (!pointsLimit)
+            return {ArmyListRead::Status::BadPointsLimit, {}};
+    } else if (version != kListVersion) {
         return {ArmyListRead::Status::WrongVersion, {}};
+    }
 
     // The units are read aside first: a file cut short must leave the list in memory as it was.
     std::vector<UnitRec> units;
     TakenUnitNames taken;
     std::string currentTroopType = vars.CurrentTroopType;
-    ArmyListRead result{ArmyListRead::Status::Read, {}};
+    ArmyListRead result{ArmyListRead::Status::Read, {}, pointsLimit};
     while (!reader.AtEnd()) {
         UnitBlockOutcome outcome = ReadUnitBlock(reader, units, taken);
         if (outcome.status == UnitBlockOutcome::Status::CutShort)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArmyRules.h"
 #include "ComVars.h"
 #include "UnitBlocks.h"
 
@@ -12,22 +13,32 @@
 namespace evenmarch {
 
 inline constexpr const char* kListVersion = "Version 2.0";
+// A list with a points limit: this version line, then the limit in decimal on a line of its own,
+// then the units. A reader that knows only "Version 2.0" refuses it as another version instead of
+// taking the limit line for a unit's.
+inline constexpr const char* kListVersionWithLimit = "Version 2.1";
 
 // Far beyond any army list or troop file: a unit takes some 200 bytes, so a list of a thousand
 // units is a fortieth of it. Reading costs memory beyond the text (at worst some 25 times it), so
 // the limit stays this low.
 inline constexpr std::size_t kMaxListFileSize = 8u << 20;
 
-// An army list file: the race, the version line, then every unit's block in army-list order.
-std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units);
+// An army list file: the race, the version line (and the limit line when there is a limit), then
+// every unit's block in army-list order. Without a limit the file is a "Version 2.0" list.
+std::string ArmyListText(
+    const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit = std::nullopt);
 
 struct ArmyListRead {
-    enum class Status { NotThisRace, WrongVersion, CutShort, NoUnitReadable, Read };
+    enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, NoUnitReadable, Read };
     Status status;
     std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
+    PointsLimit pointsLimit = std::nullopt;  // the list's limit, when read
 };
 
-// Checks the race and version lines; when both pass, no unit block is cut short and the file holds
+// The message a refused list is shown with; empty when it was read.
+std::string ListRefusalMessage(ArmyListRead::Status status);
+
+// Checks the race and version lines (and the limit line of a list with a limit); when they pass, no unit block is cut short and the file holds
 // either no block or at least one readable unit, replaces the army list with the file's units
 // (ListFileName becomes fileName, ListFileEncoding what the text shows). Otherwise nothing changes.
 ArmyListRead ReadArmyList(std::string_view text, ComVars& vars, const std::string& fileName);

@@ -2,11 +2,13 @@
 #include "model/ArmyTotals.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
-#include "model/PointsRule.h"
+
+#include "ReadableUnits.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <random>
@@ -19,17 +21,7 @@ UnitRec Unit(const std::string& troopType, const std::string& name, std::int32_t
     return UnitRec{name, troopType, points, {SquadRec{"Squad", 1, points, {}}}};
 }
 
-// A unit whose stored points are what the file reader recomputes.
-UnitRec RealUnit(const std::string& troopType, const std::string& name, int count, int points)
-{
-    ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    SquadRec squad{"Line", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
-}
+using testing::RealUnit;
 
 std::vector<std::string> NamesOf(const ArmyList& list)
 {
@@ -49,6 +41,7 @@ struct Recorder : ArmyListObserver {
     }
     void ListReset() override { events.push_back("reset"); }
     void TotalsChanged() override { events.push_back("totals"); }
+    void PointsLimitChanged() override { events.push_back("limit"); }
     void ModifiedChanged(bool modified) override { events.push_back(modified ? "modified" : "unmodified"); }
 
     std::vector<std::string> events;
@@ -208,6 +201,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
             false},
         NotificationCase{"clear", [](ArmyList& l) { l.Clear(); }, {"reset", "totals"}, false},
         NotificationCase{"open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}, false},
+        NotificationCase{"set a limit", [](ArmyList& l) { l.SetLimit(1500); }, {"limit", "modified"}, true},
+        NotificationCase{"the same limit again",
+            [](ArmyList& l) {
+                l.SetLimit(1500);
+                l.MarkSaved();
+                l.SetLimit(1500);
+            },
+            {"limit", "modified", "unmodified"}, false},
+        NotificationCase{"a limit of 0", [](ArmyList& l) { EXPECT_EQ(l.SetLimit(0).Message(), messages::kNotAPointsLimit); },
+            {}, false},
+        NotificationCase{"open a list with a limit", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}, 750); },
+            {"reset", "totals", "limit"}, false},
         NotificationCase{"save", [](ArmyList& l) {
                              l.Rename(UnitId{2}, "Knives");
                              l.MarkSaved();
@@ -479,6 +484,143 @@ TEST_F(ArmyListTest, TheClipboardTextOfAUnitIsItsTroopFileText)
     ASSERT_TRUE(list.Add(kGuard).IsDone());
     EXPECT_EQ(list.TroopFileTextOf(UnitId{1}), TroopFileText("Iron Legion", kGuard));
     EXPECT_FALSE(list.TroopFileTextOf(UnitId{2}).has_value());
+}
+
+// counts[t] units of troop type t, each of one model of pointsEach.
+std::vector<UnitRec> Army(std::array<int, kTroopTypeCount> counts, int pointsEach)
+{
+    std::vector<UnitRec> units;
+    for (std::size_t type = 0; type < counts.size(); ++type) {
+        for (int i = 0; i < counts[type]; ++i)
+            units.push_back(RealUnit(kTroopTypes[type].code, "U" + std::to_string(i), 1, pointsEach));
+    }
+    return units;
+}
+
+std::vector<UnitRec> With(std::vector<UnitRec> units, const std::vector<UnitRec>& more)
+{
+    units.insert(units.end(), more.begin(), more.end());
+    return units;
+}
+
+// "too-few:HQ:", "no-models:EL:Ghosts": what each warning is about.
+std::vector<std::string> Described(const std::vector<ArmyWarning>& warnings)
+{
+    std::vector<std::string> described;
+    for (const ArmyWarning& warning : warnings)
+        described.push_back(std::string(WarningKindName(warning.kind)) + ":" + warning.troopType + ":" + warning.unitName);
+    return described;
+}
+
+struct WarningCase {
+    const char* what;
+    std::vector<UnitRec> units;
+    PointsLimit limit;
+    std::vector<std::string> warnings;
+    std::optional<std::pair<std::size_t, UnitRange>> chartChange = std::nullopt;
+};
+
+void PrintTo(const WarningCase& warningCase, std::ostream* out)
+{
+    *out << warningCase.what;
+}
+
+class ArmyWarnings : public ArmyListTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(ArmyWarnings, FollowFromTheLimitTheChartAndTheUnits)
+{
+    if (GetParam().chartChange)
+        race.Organisation.ranges[GetParam().chartChange->first] = GetParam().chartChange->second;
+    list.ReplaceAll(GetParam().units, GetParam().limit);
+    EXPECT_EQ(Described(list.Warnings()), GetParam().warnings);
+}
+
+const std::vector<UnitRec> kLeast = Army({1, 0, 2, 0, 0}, 100);   // 300 points
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArmyWarnings,
+    ::testing::Values(WarningCase{"the least of each troop type, exactly at the limit", kLeast, 300, {}},
+        WarningCase{"one point over the limit", kLeast, 299, {"over-limit::"}},
+        WarningCase{"no limit, any total", Army({1, 0, 2, 0, 0}, 1000000), std::nullopt, {}},
+        WarningCase{"the most of each troop type", Army({2, 3, 6, 3, 3}, 10), std::nullopt, {}},
+        WarningCase{"one above the most of each", Army({3, 4, 7, 4, 4}, 10), std::nullopt,
+            {"too-many:HQ:", "too-many:EL:", "too-many:TR:", "too-many:FA:", "too-many:HS:"}},
+        WarningCase{"one below the least", Army({0, 0, 1, 0, 0}, 10), std::nullopt, {"too-few:HQ:", "too-few:TR:"}},
+        WarningCase{"an empty list", {}, 500, {"too-few:HQ:", "too-few:TR:"}},
+        WarningCase{"a unit without models", With(kLeast, {RealUnit("EL", "Ghosts", 0, 10)}), std::nullopt,
+            {"no-models:EL:Ghosts"}},
+        WarningCase{"every kind, in order", With(Army({0, 4, 2, 0, 0}, 10), {RealUnit("FA", "Ghosts", 0, 10)}), 50,
+            {"over-limit::", "too-few:HQ:", "too-many:EL:", "no-models:FA:Ghosts"}},
+        WarningCase{"units listed nowhere count nowhere",
+            With(kLeast, {RealUnit("XX", "Stray", 0, 10), UnitRec{"Hollow", "HQ", 0, {}}}), std::nullopt, {}},
+        WarningCase{"the race's own chart", kLeast, std::nullopt, {"too-few:HS:"}, std::pair<std::size_t, UnitRange>{4, {1, 1}}}),
+    [](const ::testing::TestParamInfo<WarningCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+TEST_F(ArmyListTest, WarningsSayWhatIsWrongAndWhatTheyAreAbout)
+{
+    list.ReplaceAll(With(Army({3, 0, 0, 0, 0}, 100), {RealUnit("TR", "Ghosts", 0, 10)}), 299);
+    const std::vector<ArmyWarning> warnings = list.Warnings();
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_EQ(warnings[0].text, "The army is 1 point over the limit of 299 points.");
+    EXPECT_EQ(warnings[1].text, "Too many Headquarters: 3 units where the chart allows at most 2.");
+    EXPECT_EQ(warnings[2].text, "Too few Troops: 1 unit where the chart asks for at least 2.");
+    EXPECT_EQ(warnings[3].text, "The Troop unit 'Ghosts' has no models: every count is 0.");
+    EXPECT_EQ(warnings[3].unit, list.IdAt(3));
+    EXPECT_EQ(warnings[0].unit, std::nullopt);
+    EXPECT_EQ(list.PointsLeft(), -1);
+}
+TEST_F(ArmyListTest, TheLimitBelongsToTheListUntilAnotherListIsOpened)
+{
+    EXPECT_EQ(list.Limit(), std::nullopt);
+    EXPECT_TRUE(list.SetLimit(1000).IsDone());
+    EXPECT_FALSE(list.Modified()) << "a list without units has nothing to save";
+    AddThree();
+    EXPECT_EQ(list.PointsLeft(), 775);
+    EXPECT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(list.PointsLeft(), std::nullopt);
+    list.SetLimit(-3);
+    EXPECT_EQ(list.Limit(), std::nullopt);
+
+    list.SetLimit(500);
+    list.Clear();
+    EXPECT_EQ(list.Limit(), 500);
+    list.ReplaceAll({Unit("HQ", "Alpha", 10)});
+    EXPECT_EQ(list.Limit(), std::nullopt);
+}
+
+// Whether a unit has models is kept up as units come and go, so the warnings look for such units
+// only while there is one.
+TEST_F(ArmyListTest, UnitsWithoutModelsAreFollowedThroughEveryChange)
+{
+    list.ReplaceAll(kLeast);
+    const auto noModels = [&] {
+        std::vector<std::string> names;
+        for (const ArmyWarning& warning : list.Warnings())
+            if (warning.kind == ArmyWarning::Kind::NoModels)
+                names.push_back(warning.unitName);
+        return names;
+    };
+    const UnitId ghosts = list.Add(RealUnit("EL", "Ghosts", 0, 10)).Get();
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Ghosts"});
+    const UnitRec empty = list.Replace(ghosts, RealUnit("EL", "Ghosts", 2, 10)).Get();
+    EXPECT_EQ(noModels(), std::vector<std::string>{});
+    list.Replace(ghosts, empty);
+    list.Rename(ghosts, "Shades");
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Shades"});
+    const RemovedUnit removed = *list.Remove(ghosts);
+    EXPECT_EQ(noModels(), std::vector<std::string>{});
+    list.Restore(removed);
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Shades"});
+    ListContents cleared = list.Clear();
+    EXPECT_EQ(noModels(), std::vector<std::string>{});
+    list.RestoreAll(std::move(cleared));
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Shades"});
 }
 
 } // namespace
