@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CliCheck.h"
 #include "CliLint.h"
 #include "CliPrint.h"
 #include "CliSupport.h"
@@ -8,6 +9,7 @@
 #include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
+#include "model/ListAsText.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
@@ -165,6 +167,19 @@ int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
     return kDone;
 }
 
+int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    ComVars vars;
+    if (!LoadDatafile(vars, arguments.positional[0], err))
+        return kRefused;
+    const std::optional<ArmyListRead> read = OpenArmyList(vars, arguments.positional[1], err);
+    if (!read)
+        return kRefused;
+    out << ArmyAsText(vars.RaceName, read->units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain,
+        read->pointsLimit);
+    return kDone;
+}
+
 } // namespace
 
 int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -186,10 +201,18 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
             return Summary(split, out, err);
         if (split.valid && command == "lint" && split.positional.size() == 1)
             return Lint(split, out, err);
+    } else if (command == "check") {
+        const Arguments split = Split(arguments, {"--json"}, {"--limit"});
+        if (split.valid && split.positional.size() == 2)
+            return Check(split, out, err);
     } else if (command == "print") {
         const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
         if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))
             return Print(split, err);
+    } else if (command == "text") {
+        const Arguments split = Split(arguments, {"--markdown"});
+        if (split.valid && split.positional.size() == 2)
+            return Text(split, out, err);
     }
     err << kUsage;
     return kWrongUsage;

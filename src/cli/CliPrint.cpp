@@ -176,6 +176,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     QtSurface surface(painter, &writer);
     const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(army)));
     PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
+    engine.SetPointsLimit(list->pointsLimit);
     std::ostringstream layoutText;
     JsonLayout layout(layoutText);
     if (outputs.size() > 1)

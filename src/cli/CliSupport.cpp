@@ -3,8 +3,7 @@
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
-#include "model/Messages.h"
-#include "platform/TextConversion.h"
+#include "model/TextEncoding.h"
 
 #include <algorithm>
 
@@ -18,17 +17,23 @@ const char* const kUsage =
     "      the race words, weapon and ability specifications and troop entries\n"
     "  summary DATAFILE LISTFILE [--json]\n"
     "      the totals and units of an army list, as the main window shows them\n"
+    "  text DATAFILE LISTFILE [--markdown]\n"
+    "      the army list as plain text or Markdown, to share in a chat or a forum post\n"
     "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
     "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
     "      prints the army list (or one unit) through a report template into a PDF\n"
     "  lint DATAFILE [--json]\n"
     "      every problem of a race datafile, one a line: FILE:LINE: KIND: TEXT\n"
+    "  check DATAFILE LISTFILE [--limit N] [--json]\n"
+    "      the army list against its points limit (N instead of the list's own) and the\n"
+    "      race's force organisation chart: the counts and every warning, one a line\n"
     "\n"
     "Options:\n"
     "  --help      show this text\n"
     "  --version   show the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems.\n";
+    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems or\n"
+    "check found a broken rule.\n";
 
 std::string Arguments::Value(const std::string& option) const
 {
@@ -57,7 +62,7 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
 
 std::string Shown(const std::string& bytes)
 {
-    return ToQt(bytes).toStdString();
+    return ShownAsUtf8(bytes);
 }
 
 int Refuse(std::ostream& err, std::string message)
@@ -92,20 +97,8 @@ std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string&
         return std::nullopt;
     }
     ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
-    if (read.status == ArmyListRead::Status::NotThisRace) {
-        Refuse(err, messages::kNotThisRace);
-        return std::nullopt;
-    }
-    if (read.status == ArmyListRead::Status::WrongVersion) {
-        Refuse(err, messages::kWrongVersion);
-        return std::nullopt;
-    }
-    if (read.status == ArmyListRead::Status::CutShort) {
-        Refuse(err, messages::kFileCutShort);
-        return std::nullopt;
-    }
-    if (read.status == ArmyListRead::Status::NoUnitReadable) {
-        Refuse(err, messages::kNoUnitReadable);
+    if (read.status != ArmyListRead::Status::Read) {
+        Refuse(err, ListRefusalMessage(read.status));
         return std::nullopt;
     }
     for (const UnitBlockOutcome& refused : read.refused)

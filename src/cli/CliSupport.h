@@ -16,7 +16,7 @@ namespace evenmarch::cli {
 inline constexpr int kDone = 0;
 inline constexpr int kRefused = 1;
 inline constexpr int kWrongUsage = 2;
-inline constexpr int kProblemsFound = 3;   // lint: the datafile has problems
+inline constexpr int kProblemsFound = 3;   // lint: the datafile has problems; check: the army breaks a rule
 
 extern const char* const kUsage;
 
@@ -48,8 +48,9 @@ std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err);
 // Loads a race datafile as the main window does; false after printing the refusal.
 bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);
 
-// Reads an army list file with the checks of the Open command; nullopt after printing the refusal.
-// Units the file holds but the list cannot take are reported and left out, as in the window.
+// Reads an army list file with the checks of the Open command: what was read (the list's limit with
+// it), or nullopt after printing the refusal. Units the file holds but the list cannot take are
+// reported and left out, as in the window.
 std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err);
 
 } // namespace evenmarch::cli

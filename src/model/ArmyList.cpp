@@ -74,6 +74,58 @@ std::int32_t ArmyList::ArmyTotal() const
     return evenmarch::ArmyTotal(TroopTypeTotals());
 }
 
+namespace {
+
+bool HasNoModels(const UnitRec& unit)
+{
+    for (const SquadRec& squad : unit.Squads) {
+        for (const ModelRec& model : squad.Models) {
+            if (model.Count != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::vector<ArmyWarning> ArmyList::Warnings() const
+{
+    std::vector<ArmyWarning> warnings;
+    if (const std::optional<std::int64_t> left = PointsLeft(); left && *left < 0)
+        warnings.push_back({ArmyWarning::Kind::OverLimit, {}, std::nullopt, {}, messages::OverPointsLimit(-*left, *limit_)});
+    for (std::size_t type = 0; type < kTroopTypes.size(); ++type) {
+        const int units = tally_.units[type];
+        const UnitRange& range = Organisation().ranges[type];
+        const TroopTypeInfo& info = kTroopTypes[type];
+        if (units < range.least)
+            warnings.push_back({ArmyWarning::Kind::TooFew, info.code, std::nullopt, {},
+                messages::TooFewUnits(info.plural, units, range.least)});
+        else if (units > range.most)
+            warnings.push_back({ArmyWarning::Kind::TooMany, info.code, std::nullopt, {},
+                messages::TooManyUnits(info.plural, units, range.most)});
+    }
+    std::vector<std::size_t> positions;
+    for (const std::uint64_t id : withoutModels_)
+        positions.push_back(positions_.at(id));
+    std::sort(positions.begin(), positions.end());
+    for (const std::size_t position : positions) {
+        const UnitRec& unit = units_[position];
+        warnings.push_back({ArmyWarning::Kind::NoModels, unit.TroopType, ids_[position], unit.Name,
+            messages::UnitWithoutModels(TroopWordWithoutBlank(unit.TroopType), unit.Name)});
+    }
+    return warnings;
+}
+
+Result ArmyList::SetLimit(PointsLimit limit)
+{
+    if (limit && !IsValidPointsLimit(*limit))
+        return Result::Refused(messages::kNotAPointsLimit);
+    if (PlaceLimit(limit))
+        MarkChanged();
+    return Result::Done();
+}
+
 ResultWith<UnitId> ArmyList::Add(UnitRec unit)
 {
     return Insert(units_.size(), std::move(unit));
@@ -102,7 +154,7 @@ void ArmyList::Place(std::size_t position, UnitRec unit, UnitId id)
 {
     const Tally before = tally_;
     names_.Add(unit.TroopType, unit.Name);
-    Count(unit, +1);
+    Count(unit, id, +1);
     units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(position), std::move(unit));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(position), id);
     IndexFrom(position);
@@ -121,8 +173,8 @@ ResultWith<UnitRec> ArmyList::Replace(UnitId id, UnitRec unit)
 
     UnitRec& stored = units_[*position];
     const Tally before = tally_;
-    Count(stored, -1);
-    Count(unit, +1);
+    Count(stored, id, -1);
+    Count(unit, id, +1);
     if (stored.TroopType != unit.TroopType || stored.Name != unit.Name) {
         names_.Remove(stored.TroopType, stored.Name);
         names_.Add(unit.TroopType, unit.Name);
@@ -163,7 +215,7 @@ std::optional<RemovedUnit> ArmyList::Remove(UnitId id)
     positions_.erase(id.value);
     IndexFrom(*position);
     names_.Remove(removed.unit.TroopType, removed.unit.Name);
-    Count(removed.unit, -1);
+    Count(removed.unit, id, -1);
     Notify([&](ArmyListObserver& observer) { observer.UnitRemoved(id, removed.unit, row); });
     NotifyTotalsIfChanged(before);
     MarkChanged();
@@ -190,6 +242,54 @@ TroopFileImport ArmyList::Import(std::string_view troopFileText)
     return imported;
 }
 
+std::string ArmyList::FreeName(const std::string& troopType, const std::string& name) const
+{
+    if (!NameTaken(troopType, name))
+        return name;
+    std::string base = name;
+    const std::size_t open = name.rfind(" (");
+    if (open != std::string::npos && name.size() > open + 3 && name.back() == ')'
+        && name.find_first_not_of("0123456789", open + 2) == name.size() - 1)
+        base.erase(open);
+    // Of the numbers up to one more than the units of the list, one is free.
+    for (std::size_t number = 2;; ++number) {
+        std::string candidate = base + " (" + std::to_string(number) + ")";
+        if (!NameTaken(troopType, candidate))
+            return candidate;
+    }
+}
+
+ResultWith<UnitId> ArmyList::Duplicate(UnitId id)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return ResultWith<UnitId>::Refused({});
+    UnitRec copy = units_[*position];
+    copy.Name = FreeName(copy.TroopType, copy.Name);
+    return Insert(*position + 1, std::move(copy));
+}
+
+ResultWith<UnitId> ArmyList::Paste(std::string_view troopFileText)
+{
+    // Read as if no name were taken: a taken name gets a free one instead of a refusal.
+    TakenUnitNames none;
+    std::vector<UnitRec> read;
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
+    if (!outcome || outcome->status != UnitBlockOutcome::Status::Added)
+        return ResultWith<UnitId>::Refused(messages::kNotAUnitToPaste);
+    UnitRec& unit = read.front();
+    unit.Name = FreeName(unit.TroopType, unit.Name);
+    return Add(std::move(unit));
+}
+
+std::optional<std::string> ArmyList::TroopFileTextOf(UnitId id) const
+{
+    const UnitRec* unit = Find(id);
+    if (!unit)
+        return std::nullopt;
+    return TroopFileText(race_.RaceName, *unit);
+}
+
 ListContents ArmyList::Clear()
 {
     ListContents contents{std::move(units_), std::move(ids_)};
@@ -200,13 +300,14 @@ ListContents ArmyList::Clear()
     return contents;
 }
 
-void ArmyList::ReplaceAll(std::vector<UnitRec> units)
+void ArmyList::ReplaceAll(std::vector<UnitRec> units, PointsLimit limit)
 {
     units_ = std::move(units);
     ids_.clear();
     for (std::size_t i = 0; i < units_.size(); ++i)
         ids_.push_back(NewId());
     Rebuild();
+    PlaceLimit(limit && IsValidPointsLimit(*limit) ? limit : std::nullopt);
     SetModified(false);
 }
 
@@ -243,13 +344,19 @@ UnitId ArmyList::NewId()
     return UnitId{++lastId_};
 }
 
-void ArmyList::Count(const UnitRec& unit, int sign)
+void ArmyList::Count(const UnitRec& unit, UnitId id, int sign)
 {
     if (!IsListedUnit(unit))
         return;
     const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.TroopType));
     tally_.points[type] += sign * std::int64_t{unit.Points};
     tally_.units[type] += sign;
+    if (!HasNoModels(unit))
+        return;
+    if (sign > 0)
+        withoutModels_.insert(id.value);
+    else
+        withoutModels_.erase(id.value);
 }
 
 void ArmyList::IndexFrom(std::size_t position)
@@ -264,8 +371,9 @@ void ArmyList::Rebuild()
     IndexFrom(0);
     names_ = TakenUnitNames(units_);
     tally_ = Tally{};
-    for (const UnitRec& unit : units_)
-        Count(unit, +1);
+    withoutModels_.clear();
+    for (std::size_t i = 0; i < units_.size(); ++i)
+        Count(units_[i], ids_[i], +1);
     Notify([](ArmyListObserver& observer) { observer.ListReset(); });
     Notify([](ArmyListObserver& observer) { observer.TotalsChanged(); });
 }
@@ -281,6 +389,15 @@ void ArmyList::SetModified(bool modified)
         return;
     modified_ = modified;
     Notify([&](ArmyListObserver& observer) { observer.ModifiedChanged(modified); });
+}
+
+bool ArmyList::PlaceLimit(PointsLimit limit)
+{
+    if (limit_ == limit)
+        return false;
+    limit_ = limit;
+    Notify([](ArmyListObserver& observer) { observer.PointsLimitChanged(); });
+    return true;
 }
 
 void ArmyList::NotifyTotalsIfChanged(const Tally& before)

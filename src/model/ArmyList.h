@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArmyListObserver.h"
+#include "ArmyRules.h"
 #include "ComVars.h"
 #include "Records.h"
 #include "Result.h"
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace evenmarch {
@@ -84,6 +86,18 @@ public:
     // Whether the list has changes that are not saved. A list without units has none.
     bool Modified() const { return modified_; }
 
+    // ---- The rules: the points limit and the race's force organisation chart
+
+    PointsLimit Limit() const { return limit_; }
+    const ForceOrganisation& Organisation() const { return race_.Organisation; }
+    // What the limit leaves of it, negative when over; nullopt without a limit.
+    std::optional<std::int64_t> PointsLeft() const { return evenmarch::PointsLeft(ArmyTotal(), limit_); }
+    // Every warning in this order: over the limit, then too few or too many units of each troop
+    // type in display order, then each unit without models in army order. Empty when the army
+    // keeps every rule. Everything comes from what the list keeps up as it changes: nothing is
+    // counted again.
+    std::vector<ArmyWarning> Warnings() const;
+
     // ---- Changes
 
     ResultWith<UnitId> Add(UnitRec unit);
@@ -100,12 +114,30 @@ public:
     // even when its unit is refused (its name taken, an unknown troop type, cut short).
     TroopFileImport Import(std::string_view troopFileText);
 
+    // A name no other unit of the troop type has: the name itself when it is free, otherwise its
+    // base with the first free number from 2 on ("Iron Guard (2)", "(3)"...). The base of a name
+    // that ends in such a number is the name without it, so copies of copies count on.
+    std::string FreeName(const std::string& troopType, const std::string& name) const;
+    // A copy of the unit right after it, under a free name; the copy's id (undo: Remove).
+    ResultWith<UnitId> Duplicate(UnitId id);
+    // Appends the unit of a troop file's text (what copying a unit gives, TroopFileTextOf) under a
+    // free name when its own is taken; the new unit's id (undo: Remove). Text that is not a whole
+    // unit of the loaded race is refused with kNotAUnitToPaste, and nothing changes.
+    ResultWith<UnitId> Paste(std::string_view troopFileText);
+    // The unit as a troop file's text, for the clipboard; nullopt when the list does not hold it.
+    std::optional<std::string> TroopFileTextOf(UnitId id) const;
+
     // Empties the list (nothing left to save) and hands back what it held.
     ListContents Clear();
-    // Opening a list: its units, each with a new identity; nothing is unsaved afterwards.
-    void ReplaceAll(std::vector<UnitRec> units);
+    // Opening a list: its units, each with a new identity, and its limit; nothing is unsaved
+    // afterwards. Clear keeps the limit: it is the game's size, which the next list shares.
+    void ReplaceAll(std::vector<UnitRec> units, PointsLimit limit = std::nullopt);
     // Puts back what Clear took (a change like any other).
     void RestoreAll(ListContents contents);
+
+    // A change of the list like any other; refused with the message to show when the limit is
+    // not a whole number of 1 or more. The same limit again changes nothing.
+    Result SetLimit(PointsLimit limit);
 
     // The list was written to its file.
     void MarkSaved();
@@ -123,12 +155,14 @@ private:
     UnitId NewId();
     // Puts the unit in at the position without checking its name.
     void Place(std::size_t position, UnitRec unit, UnitId id);
-    void Count(const UnitRec& unit, int sign);
+    void Count(const UnitRec& unit, UnitId id, int sign);
     void IndexFrom(std::size_t position);
     void Rebuild();
     // The one place the modified mark is set on a change: a list without units has nothing to save.
     void MarkChanged();
     void SetModified(bool modified);
+    // Sets the limit and tells the observers when it differs; false when it was the same.
+    bool PlaceLimit(PointsLimit limit);
     void NotifyTotalsIfChanged(const Tally& before);
     template <typename Call>
     void Notify(Call call);
@@ -139,7 +173,9 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> positions_;   // id value -> position
     TakenUnitNames names_;
     Tally tally_;
+    std::unordered_set<std::uint64_t> withoutModels_;   // ids of listed units whose every model count is 0
     std::uint64_t lastId_ = 0;
+    PointsLimit limit_;
     bool modified_ = false;
     std::vector<ArmyListObserver*> observers_;
 };

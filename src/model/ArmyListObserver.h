@@ -22,6 +22,8 @@ public:
     virtual void ListReset() {}
     // A troop type's points or number of units changed, and with them the army's.
     virtual void TotalsChanged() {}
+    // The list's points limit was set, changed or taken away.
+    virtual void PointsLimitChanged() {}
     virtual void ModifiedChanged(bool /*modified*/) {}
 };
 

@@ -27,6 +27,7 @@ void ComVars::Reset()
     Template = TemplateModel{};
     FastPrinting = false;
     ClearCatalogue();
+    Organisation = ForceOrganisation::Standard();
 }
 
 AllModelRec& ComVars::Entry(int index)

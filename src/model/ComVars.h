@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArmyRules.h"
 #include "Records.h"
 #include "Template.h"
 #include "TextEncoding.h"
@@ -40,6 +41,7 @@ public:
     std::string RaceName;
     std::string UnitWord;
     std::string SquadWord;
+    ForceOrganisation Organisation = ForceOrganisation::Standard();
     StringList WeaponSpecLines;
     StringList SpecialSpecLines;
 

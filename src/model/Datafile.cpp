@@ -4,6 +4,7 @@
 #include "FileAccess.h"
 #include "Messages.h"
 #include "Text.h"
+#include "TroopTypes.h"
 
 #include <algorithm>
 
@@ -55,6 +56,21 @@ void ReadNumberedFamilies(const IniFile::Section& section, AllModelRec& entry)
         else
             lists[family]->emplace(std::move(values));
     }
+}
+
+// The standard chart, with each troop type whose key holds a valid range taking that range.
+ForceOrganisation ReadOrganisation(const IniFile& file)
+{
+    ForceOrganisation chart = ForceOrganisation::Standard();
+    const IniFile::Section* section = file.FindSection(datafile::kOrganisationSection);
+    if (!section)
+        return chart;
+    for (std::size_t type = 0; type < kTroopTypes.size(); ++type) {
+        const IniFile::Section::Entry* entry = section->FindEntry(kTroopTypes[type].code);
+        if (const std::optional<UnitRange> range = entry ? ParseUnitRange(entry->second) : std::nullopt)
+            chart.ranges[type] = *range;
+    }
+    return chart;
 }
 
 void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
@@ -109,6 +125,7 @@ void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(i
     vars.SquadWord = file.ReadString(kRaceSection, "SquadName", "Squad");
     vars.WeaponSpecLines = SectionLines(file, kWeaponSection);
     vars.SpecialSpecLines = SectionLines(file, kAbilitySection);
+    vars.Organisation = ReadOrganisation(file);
 
     int index = 1;
     for (const std::size_t position : TroopSectionOrder(file)) {

@@ -1,5 +1,6 @@
 #include "DatafileCheck.h"
 
+#include "ArmyRules.h"
 #include "ComVars.h"
 #include "Datafile.h"
 #include "DatafileFormat.h"
@@ -81,6 +82,7 @@ public:
         const IniFile::Section* race = file_.FindSection(kRaceSection);
         if (race)
             CheckKeys(*race);
+        CheckOrganisation();
         weaponNames_ = SpecificationNames(kWeaponSection, kWeaponFields);
         abilityNames_ = SpecificationNames(kAbilitySection, kAbilityFields);
         CheckSectionsRead();
@@ -148,6 +150,29 @@ private:
         return names;
     }
 
+    // The chart's keys: each a troop type code whose value is a range; anything else leaves the
+    // standard chart's range in place.
+    void CheckOrganisation()
+    {
+        const IniFile::Section* section = file_.FindSection(kOrganisationSection);
+        if (!section)
+            return;
+        CheckKeys(*section);
+        for (const Entry& entry : section->Entries()) {
+            const auto type = std::find_if(kTroopTypes.begin(), kTroopTypes.end(),
+                [&](const TroopTypeInfo& info) { return EqualsIgnoreCase(entry.first, info.code); });
+            if (type == kTroopTypes.end())
+                ReportKey(Kind::BadOrganisation, *section, entry,
+                    std::string(entry.first) + " is none of HQ, EL, TR, FA and HS: it is never read");
+            else if (!ParseUnitRange(entry.second))
+                ReportKey(Kind::BadOrganisation, *section, entry,
+                    std::string(entry.first) + " " + Quoted(entry.second)
+                        + " is not a range of units such as 2-6: the standard "
+                        + UnitRangeText(ForceOrganisation::Standard().ranges[static_cast<std::size_t>(type - kTroopTypes.begin())])
+                        + " holds");
+        }
+    }
+
     // Which sections the loader reads, and why a section it would be expected to read is not.
     void CheckSectionsRead()
     {
@@ -179,7 +204,7 @@ private:
             const std::string& name = names[position];
             const std::size_t number = NumberInFamily(name, kTroopSection, kLargestNumber);
             const bool looked = number || EqualsIgnoreCase(name, kRaceSection) || EqualsIgnoreCase(name, kWeaponSection)
-                || EqualsIgnoreCase(name, kAbilitySection);
+                || EqualsIgnoreCase(name, kAbilitySection) || EqualsIgnoreCase(name, kOrganisationSection);
             const IniFile::Section* first = file_.FindSection(name);
             if (first != &section) {
                 if (looked)
@@ -404,10 +429,10 @@ private:
 
 std::string_view ProblemKindName(DatafileProblem::Kind kind)
 {
-    static constexpr std::array<std::string_view, 18> kNames{"troop-gap", "troop-order", "troop-case",
+    static constexpr std::array<std::string_view, 19> kNames{"troop-gap", "troop-order", "troop-case",
         "too-many-troops", "duplicate-section", "no-type", "unknown-type", "duplicate-name", "missing-weapon",
         "missing-ability", "family-gap", "duplicate-key", "long-value", "bad-integer", "bad-points", "min-above-max",
-        "bad-chars", "extra-fields"};
+        "bad-chars", "extra-fields", "bad-organisation"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 

@@ -31,6 +31,7 @@ struct DatafileProblem {
         MinAboveMax,
         BadChars,
         ExtraFields,        // a specification line with more fields than are read
+        BadOrganisation,    // a chart key that is no troop type code, or a value that is no range
     };
 
     Kind kind;

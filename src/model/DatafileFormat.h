@@ -15,6 +15,8 @@ inline constexpr std::string_view kRaceSection = "Race";
 inline constexpr std::string_view kWeaponSection = "WeaponSpecs";
 inline constexpr std::string_view kAbilitySection = "Specials";
 inline constexpr std::string_view kTroopSection = "Troop";
+// Optional: the race's force organisation chart, one key per troop type code valued "least-greatest".
+inline constexpr std::string_view kOrganisationSection = "Organisation";
 
 // The numbered key families of a troop section, in the order they are read.
 enum Family : std::size_t { kStandardWeapons, kReplaceWeapons, kAdditionalWeapons, kAbilities, kFamilyCount };

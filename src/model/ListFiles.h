@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArmyRules.h"
 #include "ComVars.h"
 #include "UnitBlocks.h"
 
@@ -12,30 +13,40 @@
 namespace evenmarch {
 
 inline constexpr const char* kListVersion = "Version 2.0";
+// A list with a points limit: this version line, then the limit in decimal on a line of its own,
+// then the units. A reader that knows only "Version 2.0" refuses it as another version instead of
+// taking the limit line for a unit's.
+inline constexpr const char* kListVersionWithLimit = "Version 2.1";
 
 // Far beyond any army list or troop file: a unit takes some 200 bytes, so a list of a thousand
 // units is a fortieth of it. Reading costs memory beyond the text (at worst some 25 times it), so
 // the limit stays this low.
 inline constexpr std::size_t kMaxListFileSize = 8u << 20;
 
-// An army list file: the race, the version line, then every unit's block in army-list order.
-std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units);
+// An army list file: the race, the version line (and the limit line when there is a limit), then
+// every unit's block in army-list order. Without a limit the file is a "Version 2.0" list.
+std::string ArmyListText(
+    const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit = std::nullopt);
 
 struct ArmyListRead {
-    enum class Status { NotThisRace, WrongVersion, CutShort, NoUnitReadable, Read };
+    enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, NoUnitReadable, Read };
     Status status;
     std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
     // Read: the units that replace the army list, the troop type of the file's last block (the
-    // one the user works on afterwards; empty for a list without blocks) and the encoding the
-    // file's bytes show.
+    // one the user works on afterwards; empty for a list without blocks), the encoding the
+    // file's bytes show and the list's points limit.
     std::vector<UnitRec> units;
     std::string lastTroopType;
     std::optional<TextEncoding> encoding;
+    PointsLimit pointsLimit = std::nullopt;
 };
 
-// Checks the race and version lines; the list is read when both pass, no unit block is cut short
-// and the file holds either no block or at least one readable unit. Otherwise the list in memory
-// stays as it was.
+// The message a refused list is shown with; empty when it was read.
+std::string ListRefusalMessage(ArmyListRead::Status status);
+
+// Checks the race and version lines (and the limit line of a list with a limit); the list is read
+// when they pass, no unit block is cut short and the file holds either no block or at least one
+// readable unit. Otherwise the list in memory stays as it was.
 ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName);
 
 // A troop file: the race line and one unit block.

@@ -3,6 +3,7 @@
 #include "Text.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // Every text the program shows in a message box, kept in one place so the windows and the
@@ -49,6 +50,8 @@ inline constexpr const char* kNotThisRace =
 inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
 inline constexpr const char* kFileCutShort =
     "The file ends in the middle of a unit: it was cut short or is damaged. Nothing was read from it.";
+inline constexpr const char* kNotAUnitToPaste =
+    "What was pasted is not a unit of the loaded race: nothing was added. Copy a unit in a window with this race loaded.";
 inline constexpr const char* kNoUnitReadable =
     "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 
@@ -94,6 +97,48 @@ inline std::string UnknownTroopTypeInList(const std::string& troopType)
 {
     return "This list holds a unit of the unknown troop type '" + EscapedForMessage(troopType)
         + "'. That unit was left out.";
+}
+
+// A list file of the version that holds a points limit, whose limit line is missing or wrong.
+inline constexpr const char* kBadPointsLimitLine =
+    "The points limit line of this list is not a whole number of 1 or more: the file is damaged. Nothing was read from it.";
+
+// The points limit and the force organisation chart. Warnings, never refusals: a list is built in
+// any order. Counts are the list's own figures.
+inline constexpr const char* kNotAPointsLimit = "The points limit must be a whole number of 1 or more.";
+inline std::string PointsLeft(std::int64_t points)
+{
+    return std::to_string(points) + " left";
+}
+inline std::string PointsOver(std::int64_t points)
+{
+    return std::to_string(points) + " over";
+}
+inline std::string Points(std::int64_t points)
+{
+    return std::to_string(points) + (points == 1 ? " point" : " points");
+}
+inline std::string OverPointsLimit(std::int64_t over, std::int32_t limit)
+{
+    return "The army is " + Points(over) + " over the limit of " + Points(limit) + ".";
+}
+inline std::string UnitCount(int units)
+{
+    return std::to_string(units) + (units == 1 ? " unit" : " units");
+}
+inline std::string TooFewUnits(const std::string& troopTypePlural, int units, int least)
+{
+    return "Too few " + troopTypePlural + ": " + UnitCount(units) + " where the chart asks for at least "
+        + std::to_string(least) + ".";
+}
+inline std::string TooManyUnits(const std::string& troopTypePlural, int units, int most)
+{
+    return "Too many " + troopTypePlural + ": " + UnitCount(units) + " where the chart allows at most "
+        + std::to_string(most) + ".";
+}
+inline std::string UnitWithoutModels(const std::string& troopTypeSingular, const std::string& name)
+{
+    return "The " + troopTypeSingular + " unit '" + name + "' has no models: every count is 0.";
 }
 
 // Label properties; the field is named as the dialog captions it.

@@ -87,6 +87,8 @@ const std::array<VariableInfo, kVariableCount> kVariables{{
     {"PT%", "PercentTroops", level::kArmy},
     {"PF%", "PercentFastAttack", level::kArmy},
     {"PH%", "PercentHeavySupport", level::kArmy},
+    // Added after the others, so the indexes of older templates keep their variables.
+    {"AL%", "ArmyPointsLimit", level::kArmy},
 }};
 
 std::int32_t VariableLevel(int index)

@@ -73,16 +73,16 @@ struct TemplateModel {
     void ClearTemplate();
 };
 
-// The 54 variables a label can show, by index: code, the caption of its menu item and its level.
+// The 55 variables a label can show, by index: code, the caption of its menu item and its level.
 struct VariableInfo {
     const char* code;
     const char* caption;
     std::int32_t level;
 };
-inline constexpr int kVariableCount = 54;
+inline constexpr int kVariableCount = 55;
 extern const std::array<VariableInfo, kVariableCount> kVariables;
 
-// The level of a variable index; indexes outside 0 to 53 give the army level.
+// The level of a variable index; indexes outside 0 to 54 give the army level.
 std::int32_t VariableLevel(int index);
 
 } // namespace evenmarch

@@ -3,8 +3,37 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace evenmarch {
+
+namespace {
+
+// Windows-1252 from 0x80 to 0x9F, where it differs from Latin-1; elsewhere byte and code point
+// are the same.
+constexpr std::array<char16_t, 32> kFrom0x80{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void AppendUtf8(std::string& out, char32_t character)
+{
+    if (character < 0x80) {
+        out += static_cast<char>(character);
+    } else if (character < 0x800) {
+        out += static_cast<char>(0xC0 | (character >> 6));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        // Every Windows-1252 character lies within the 16-bit range.
+        out += static_cast<char>(0xE0 | (character >> 12));
+        out += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+}
+
+} // namespace
 
 bool IsValidUtf8(std::string_view bytes)
 {
@@ -26,6 +55,22 @@ std::optional<TextEncoding> EncodingShownBy(std::string_view bytes)
     if (ascii)
         return std::nullopt;
     return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+char32_t Windows1252Character(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? kFrom0x80[byte - 0x80] : char32_t{byte};
+}
+
+std::string ShownAsUtf8(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char c : bytes)
+        AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(c)));
+    return text;
 }
 
 } // namespace evenmarch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace evenmarch {
@@ -16,5 +17,14 @@ bool IsValidUtf8(std::string_view bytes);
 // not valid UTF-8 is Windows-1252, the 8-bit code page older files were written in. Text of ASCII
 // alone reads the same in both and shows none.
 std::optional<TextEncoding> EncodingShownBy(std::string_view bytes);
+
+// The character a Windows-1252 byte stands for. The five bytes the code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the control characters of their own value, as Windows
+// itself reads them, so that they too are written back as the bytes they were.
+char32_t Windows1252Character(unsigned char byte);
+
+// A text from a file as it is shown, in UTF-8: bytes that are valid UTF-8 stay as they are, any
+// others are read as Windows-1252, byte by byte, so nothing a file holds is lost or replaced.
+std::string ShownAsUtf8(std::string_view bytes);
 
 } // namespace evenmarch

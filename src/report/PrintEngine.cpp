@@ -25,6 +25,7 @@ enum Slot : int {
     kWeaponArmourPiercing = 34, kWeaponCost = 35, kWeaponDescription = 36, kWeaponName = 37, kWeaponRange = 38,
     kWeaponStrength = 39, kWeaponType = 40, kSpecialCost = 41, kSpecialName = 42, kSpecialDescription = 43,
     kSquadName = 44, kSquadSize = 45, kSquadPoints = 46, kSquadModels = 47, kUnitModels = 48, kTypePercent = 49,
+    kPointsLimit = 54,
 };
 
 std::int32_t Sat(std::int64_t value)
@@ -307,6 +308,11 @@ void PrintEngine::CountArmy()
         armyVariables_[kTypePercent + type] = std::to_string(
             armyTotal == 0 ? 0 : RoundHalfEven(static_cast<double>(typePoints[type]) / static_cast<double>(armyTotal) * 100));
     }
+}
+
+void PrintEngine::SetPointsLimit(PointsLimit limit)
+{
+    armyVariables_[kPointsLimit] = limit ? std::to_string(*limit) : std::string();
 }
 
 void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Surface.h"
+#include "model/ArmyRules.h"
 #include "model/ComVars.h"
 #include "model/Template.h"
 
@@ -60,6 +61,9 @@ public:
     void RenderUnit(const UnitRec& unit);
     // Draws the footer and the closing frame of the current page.
     void EndPage();
+
+    // The list's points limit, which the army's variables show (empty without one).
+    void SetPointsLimit(PointsLimit limit);
 
     int MmToDevice(double mm) const;
 

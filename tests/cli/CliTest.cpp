@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "model/ArmyList.h"
+#include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/PointsRule.h"
@@ -7,6 +8,7 @@
 
 #include "CanonicalJson.h"
 #include "QtPrinters.h"
+#include "ReadableUnits.h"
 #include "ScriptedDialogs.h"
 
 #include <QAction>
@@ -168,10 +170,89 @@ TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
     EXPECT_EQ(json.out.back(), '\n');
 }
 
+TEST_F(CliTest, TextPrintsTheListPlainOrAsMarkdown)
+{
+    // The points are the reader's: 50 for the Captain and 6 for his Flamer.
+    WriteText(Path("guard.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
+                                 "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRifle\r\nRW$\r\nAW$\r\nFlamer,6\r\nSP$\r\n");
+    const CliRun plain = RunCli({"text", kIronLegion, Path("guard.evl")});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.out,
+        "Iron Legion\nArmy total: 56 points\n\nHeadquarters: 56 points\n  Guard: 56 points\n"
+        "    Command: 1 model, 56 points\n      1 Captain: weapons Rifle, Flamer\n");
+    const CliRun markdown = RunCli({"text", "--markdown", kIronLegion, Path("guard.evl")});
+    EXPECT_EQ(markdown.status, 0);
+    EXPECT_EQ(markdown.err, "");
+    EXPECT_EQ(markdown.out,
+        "# Iron Legion\n\n**Army total: 56 points**\n\n## Headquarters: 56 points\n\n### Guard: 56 points\n\n"
+        "- Command: 1 model, 56 points\n  - 1 Captain: weapons Rifle, Flamer\n");
+
+    // A list saved with a points limit shows it beside the total.
+    WriteText(Path("limited.evl"), ArmyListText("Iron Legion", {testing::RealUnit("HQ", "Guard", 1, 50)}, 100));
+    const CliRun limited = RunCli({"text", kIronLegion, Path("limited.evl")});
+    EXPECT_EQ(limited.status, 0);
+    EXPECT_NE(limited.out.find("Army total: 50 of 100 points\n"), std::string::npos) << limited.out;
+}
+
+using testing::RealUnit;
+
+TEST_F(CliTest, CheckPrintsTheCountsAgainstTheChartAndEveryWarningAndExitsWithThree)
+{
+    const std::string list = Path("army.evl");
+    WriteText(list, ArmyListText("Iron Legion",
+        {RealUnit("HQ", "Guard", 1, 50), RealUnit("EL", "Ghosts", 0, 10), RealUnit("TR", "Line", 5, 10)}, 100));
+    const CliRun run = RunCli({"check", kIronLegion, list});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+        "Limit: 100\nTotal: 100\nHQ Headquarters: 1 (1-2)\nEL Elites: 1 (0-3)\nTR Troops: 1 (2-6)\n"
+        "FA Fast Attack: 0 (0-3)\nHS Heavy Support: 0 (0-3)\n"
+        "too-few: Too few Troops: 1 unit where the chart asks for at least 2.\n"
+        "no-models: The Elite unit 'Ghosts' has no models: every count is 0.\n");
+
+    const CliRun json = RunCli({"check", "--json", kIronLegion, list, "--limit", "90"});
+    EXPECT_EQ(json.status, 3);
+    EXPECT_EQ(json.out.find('\n'), json.out.size() - 1);
+    EXPECT_EQ(testing::CanonicalJson(json.out), testing::CanonicalJson(
+        "{\"limit\":90,\"total\":100,\"troopTypes\":[{\"code\":\"HQ\",\"units\":1,\"min\":1,\"max\":2},"
+        "{\"code\":\"EL\",\"units\":1,\"min\":0,\"max\":3},{\"code\":\"TR\",\"units\":1,\"min\":2,\"max\":6},"
+        "{\"code\":\"FA\",\"units\":0,\"min\":0,\"max\":3},{\"code\":\"HS\",\"units\":0,\"min\":0,\"max\":3}],"
+        "\"warnings\":[{\"kind\":\"over-limit\",\"troopType\":null,\"unit\":null,"
+        "\"text\":\"The army is 10 points over the limit of 90 points.\"},"
+        "{\"kind\":\"too-few\",\"troopType\":\"TR\",\"unit\":null,"
+        "\"text\":\"Too few Troops: 1 unit where the chart asks for at least 2.\"},"
+        "{\"kind\":\"no-models\",\"troopType\":\"EL\",\"unit\":\"Ghosts\","
+        "\"text\":\"The Elite unit 'Ghosts' has no models: every count is 0.\"}]}"));
+}
+
+TEST_F(CliTest, CheckOfAnArmyThatKeepsEveryRuleExitsWithZero)
+{
+    const std::string data = EVENMARCH_SAMPLE_DATA_DIR;
+    const std::string race = data + "/races/ashen_concord.ini", list = data + "/lists/ashen_host.evl";
+    const CliRun run = RunCli({"check", race, list});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.substr(0, run.out.find("HQ")), "Limit: none\nTotal: 817\n");
+    EXPECT_EQ(RunCli({"check", race, list, "--limit", "817"}).status, 0);
+    const CliRun over = RunCli({"check", race, list, "--limit", "816", "--json"});
+    EXPECT_EQ(over.status, 3);
+    EXPECT_NE(over.out.find("\"The army is 1 point over the limit of 816 points.\""), std::string::npos);
+
+    // The race's own chart, from its datafile.
+    WriteText(Path("race.ini"), ReadWholeFile(kIronLegion, kMaxListFileSize).text + "\r\n[Organisation]\r\nTR=1-6\r\n");
+    WriteText(Path("army.evl"), ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50), RealUnit("TR", "Line", 5, 10)}));
+    const CliRun own = RunCli({"check", Path("race.ini"), Path("army.evl")});
+    EXPECT_EQ(own.status, 0) << own.out;
+    EXPECT_NE(own.out.find("TR Troops: 1 (1-6)\n"), std::string::npos);
+    EXPECT_EQ(RunCli({"check", kIronLegion, Path("army.evl")}).status, 3);
+}
+
 TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
 {
     WriteText(Path("orcs.evl"), "Orcs\r\nVersion 2.0\r\n");
     WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
+    WriteText(Path("limit.evl"), "Iron Legion\r\nVersion 2.1\r\n1,500\r\n");
     WriteText(Path("garbage.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b[2J\xff\xfe\r\n\x01\x02");
     WriteText(Path("cut.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
                                "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n**\r\n");
@@ -187,6 +268,14 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
         {{"summary", kIronLegion, Path("absent.evl")}, messages::ReadError(ENOENT) + "\n"},
         {{"summary", kIronLegion, Path("garbage.evl")}, std::string(messages::kNoUnitReadable) + "\n"},
         {{"summary", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
+        {{"text", Path("missing.ini"), Path("orcs.evl")},
+            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"text", kIronLegion, Path("orcs.evl"), "--markdown"}, std::string(messages::kNotThisRace) + "\n"},
+        {{"text", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
+        {{"check", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
+        {{"check", kIronLegion, Path("limit.evl"), "--limit", "500"}, std::string(messages::kBadPointsLimitLine) + "\n"},
+        {{"check", Path("missing.ini"), Path("old.evl")},
+            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const CliRun run = RunCli(arguments);
@@ -213,7 +302,11 @@ TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
     for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
              {}, {"catalogue"}, {"summary", kIronLegion}, {"print"}, {"catalogue", kIronLegion, "--xml"},
              {"catalogue", kIronLegion, "extra"}, {"lint"}, {"lint", kIronLegion, kIronLegion},
-             {"lint", kIronLegion, "--pdf", "x.pdf"}}) {
+             {"lint", kIronLegion, "--pdf", "x.pdf"}, {"text", kIronLegion}, {"text", kIronLegion, "a.evl", "--json"},
+             {"text", kIronLegion, "a.evl", "b.evl"}, {"summary", kIronLegion, "a.evl", "--markdown"},
+             {"check", kIronLegion}, {"check", kIronLegion, "a.evl", "--limit"},
+             {"check", kIronLegion, "a.evl", "--limit", "0"}, {"check", kIronLegion, "a.evl", "--limit", "many"},
+             {"check", kIronLegion, "a.evl", "--fast"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("Usage: evenmarch-cli"), std::string::npos);
@@ -222,6 +315,8 @@ TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("summary DATAFILE LISTFILE"), std::string::npos);
     EXPECT_NE(help.out.find("lint DATAFILE [--json]"), std::string::npos);
+    EXPECT_NE(help.out.find("text DATAFILE LISTFILE [--markdown]"), std::string::npos);
+    EXPECT_NE(help.out.find("check DATAFILE LISTFILE [--limit N] [--json]"), std::string::npos);
     EXPECT_EQ(RunCli({"--version"}).out, "evenmarch-cli 2.14\n");
 }
 

@@ -100,6 +100,20 @@ TEST(CliWindows1252, TheSummaryShowsTheNamesReadable)
                                "\"additionalWeapons\":[\"Handgranate,2\"],\"specialAbilities\":[\"1,K\xc3\xbchnheit,10,0\"]}"));
 }
 
+TEST(CliWindows1252, TheTextShowsTheNamesReadable)
+{
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{"text", kRace, kList}, {"text", kRace, kList, "--markdown"}}) {
+        const CliRun run = RunCli(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(IsValidUtf8(run.out)) << run.out;
+        for (const char* text : {"Gr\xc3\xbcnwald Wardens\n", "M\xc3\xbcllers Stab: 72 points\n",
+                 "1 Hauptmann M\xc3\xbcller: weapons S\xc3\xa4" "bel, B\xc3\xbc" "chse, Handgranate; abilities K\xc3\xbchnheit\n",
+                 "Sp\xc3\xa4her: 5 models, 95 points; for the whole squad: K\xc3\xbchnheit\n"})
+            EXPECT_NE(run.out.find(text), std::string::npos) << text << "\nin\n" << run.out;
+    }
+}
+
 class CliWindows1252Print : public ::testing::Test {
 protected:
     // The texts of the labels drawn, in drawing order.

@@ -43,6 +43,8 @@ const SampleCase kCases[] = {
     {"catalogue.json", Format::Json, {"catalogue", kRace, "--json"}, 0},
     {"summary.txt", Format::Text, {"summary", kRace, kList}, 0},
     {"summary.json", Format::Json, {"summary", kRace, kList, "--json"}, 0},
+    {"text.txt", Format::Text, {"text", kRace, kList}, 0},
+    {"text.md", Format::Text, {"text", kRace, kList, "--markdown"}, 0},
     {"lint.txt", Format::Text, {"lint", kRace}, 0},
     {"lint.json", Format::Json, {"lint", kRace, "--json"}, 0},
     {"layout.jsonl", Format::JsonLines,

@@ -2,10 +2,13 @@
 #include "model/ArmyTotals.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
-#include "model/PointsRule.h"
+
+#include "ReadableUnits.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <functional>
 #include <random>
@@ -18,17 +21,7 @@ UnitRec Unit(const std::string& troopType, const std::string& name, std::int32_t
     return UnitRec{name, troopType, points, {SquadRec{"Squad", 1, points, {}}}};
 }
 
-// A unit whose stored points are what the file reader recomputes.
-UnitRec RealUnit(const std::string& troopType, const std::string& name, int count, int points)
-{
-    ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    SquadRec squad{"Line", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
-}
+using testing::RealUnit;
 
 std::vector<std::string> NamesOf(const ArmyList& list)
 {
@@ -48,6 +41,7 @@ struct Recorder : ArmyListObserver {
     }
     void ListReset() override { events.push_back("reset"); }
     void TotalsChanged() override { events.push_back("totals"); }
+    void PointsLimitChanged() override { events.push_back("limit"); }
     void ModifiedChanged(bool modified) override { events.push_back(modified ? "modified" : "unmodified"); }
 
     std::vector<std::string> events;
@@ -207,6 +201,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
             false},
         NotificationCase{"clear", [](ArmyList& l) { l.Clear(); }, {"reset", "totals"}, false},
         NotificationCase{"open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}, false},
+        NotificationCase{"set a limit", [](ArmyList& l) { l.SetLimit(1500); }, {"limit", "modified"}, true},
+        NotificationCase{"the same limit again",
+            [](ArmyList& l) {
+                l.SetLimit(1500);
+                l.MarkSaved();
+                l.SetLimit(1500);
+            },
+            {"limit", "modified", "unmodified"}, false},
+        NotificationCase{"a limit of 0", [](ArmyList& l) { EXPECT_EQ(l.SetLimit(0).Message(), messages::kNotAPointsLimit); },
+            {}, false},
+        NotificationCase{"open a list with a limit", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}, 750); },
+            {"reset", "totals", "limit"}, false},
         NotificationCase{"save", [](ArmyList& l) {
                              l.Rename(UnitId{2}, "Knives");
                              l.MarkSaved();
@@ -286,7 +292,7 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         const std::vector<UnitRec> before = list.Units();
         const UnitId id = anyId();
         bool done = false;
-        switch (pick(7)) {
+        switch (pick(8)) {
         case 0:
         case 1: {
             auto added = list.Insert(static_cast<std::size_t>(pick(static_cast<int>(list.Size()) + 1)),
@@ -313,6 +319,12 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
             std::optional<RemovedUnit> removed = list.Remove(id);
             if ((done = removed.has_value()))
                 takeBack.push_back([this, old = *removed] { ASSERT_TRUE(list.Restore(old).IsDone()); });
+            break;
+        }
+        case 6: {
+            auto copy = list.Duplicate(id);
+            if ((done = copy.IsDone()))
+                takeBack.push_back([this, id = copy.Get()] { ASSERT_TRUE(list.Remove(id)); });
             break;
         }
         default:
@@ -346,6 +358,269 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
     }
     EXPECT_TRUE(list.Empty());
     EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int32_t, 5>{}));
+}
+
+struct FreeNameCase {
+    const char* troopType;
+    const char* name;
+    const char* free;
+};
+
+class FreeName : public ArmyListTest, public ::testing::WithParamInterface<FreeNameCase> {};
+
+TEST_P(FreeName, IsTheNameOrItsBaseWithTheFirstFreeNumber)
+{
+    for (UnitRec unit : {Unit("HQ", "Iron Guard", 1), Unit("HQ", "Iron Guard (2)", 1), Unit("HQ", "Iron Guard (4)", 1),
+             Unit("EL", "Iron Guard (3)", 1), Unit("HQ", "Scouts (7)", 1), Unit("HQ", "Band (Elite)", 1),
+             Unit("HQ", "Band (Elite) (2)", 1), Unit("HQ", "Squad (2", 1)})
+        ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
+    const FreeNameCase& c = GetParam();
+    EXPECT_EQ(list.FreeName(c.troopType, c.name), c.free) << c.troopType << ' ' << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreeName,
+    ::testing::Values(FreeNameCase{"HQ", "Sentinels", "Sentinels"},
+        FreeNameCase{"HQ", "Iron Guard", "Iron Guard (3)"},        // (3) is taken among the Elites only
+        FreeNameCase{"HQ", "Iron Guard (2)", "Iron Guard (3)"},    // a copy of a copy counts on from the base
+        FreeNameCase{"HQ", "Iron Guard (4)", "Iron Guard (3)"},
+        FreeNameCase{"EL", "Iron Guard (3)", "Iron Guard (2)"},
+        FreeNameCase{"EL", "Iron Guard", "Iron Guard"},
+        FreeNameCase{"HQ", "Scouts (7)", "Scouts (2)"},
+        FreeNameCase{"HQ", "Band (Elite)", "Band (Elite) (3)"},    // words in brackets are part of the base
+        FreeNameCase{"HQ", "Squad (2", "Squad (2 (2)"},
+        FreeNameCase{"HQ", "iron guard", "iron guard"}));          // names compare exactly
+
+TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
+{
+    AddThree();
+    const std::vector<UnitRec> start = list.Units();
+    Recorder recorder;
+    list.AddObserver(recorder);
+
+    const ResultWith<UnitId> copy = list.Duplicate(UnitId{1});
+    ASSERT_TRUE(copy.IsDone());
+    EXPECT_EQ(copy.Get(), UnitId{4});
+    EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (2)", "EL:Blades", "HQ:Beta"}));
+    EXPECT_EQ(list.RowOf(copy.Get()), 1);
+    UnitRec expected = start[0];
+    expected.Name = "Alpha (2)";
+    EXPECT_EQ(*list.Find(copy.Get()), expected);
+    EXPECT_EQ(list.TroopTypeTotals()[0], 285);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"inserted 4", "totals", "modified"}));
+
+    // Again from the original, then from the copy: each next to the unit it copies.
+    ASSERT_TRUE(list.Duplicate(UnitId{1}).IsDone());
+    ASSERT_TRUE(list.Duplicate(UnitId{4}).IsDone());
+    EXPECT_EQ(NamesOf(list),
+        (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (3)", "HQ:Alpha (2)", "HQ:Alpha (4)", "EL:Blades", "HQ:Beta"}));
+    ASSERT_TRUE(list.Duplicate(UnitId{2}).IsDone());
+    EXPECT_EQ(list.UnitAtRow("EL", 1), UnitId{7});
+    EXPECT_EQ(list.Find(UnitId{7})->Name, "Blades (2)");
+
+    // Taken back by removing the copies; a unit the list does not hold is not copied.
+    for (const std::uint64_t id : {7, 6, 5, 4})
+        ASSERT_TRUE(list.Remove(UnitId{id}));
+    EXPECT_EQ(list.Units(), start);
+    const ResultWith<UnitId> gone = list.Duplicate(UnitId{99});
+    EXPECT_FALSE(gone.IsDone());
+    EXPECT_EQ(gone.Message(), "");
+    EXPECT_EQ(list.Units(), start);
+    list.RemoveObserver(recorder);
+}
+
+struct PasteCase {
+    const char* what;
+    std::string text;
+    std::string pastedName;   // empty: refused
+};
+
+class Paste : public ArmyListTest, public ::testing::WithParamInterface<PasteCase> {};
+
+const UnitRec kGuard = RealUnit("HQ", "Guard", 5, 20);
+
+std::string WithLineFeeds(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+// Pasted into a saved list holding a unit named Guard among the Headquarters.
+TEST_P(Paste, AddsAUnitOfTheRaceUnderAFreeNameAndRefusesAnythingElseChangingNothing)
+{
+    ASSERT_TRUE(list.Add(kGuard).IsDone());
+    list.MarkSaved();
+    const std::vector<UnitRec> before = list.Units();
+    const PasteCase& c = GetParam();
+
+    const ResultWith<UnitId> pasted = list.Paste(c.text);
+    if (c.pastedName.empty()) {
+        EXPECT_EQ(pasted.Message(), messages::kNotAUnitToPaste) << c.what;
+        EXPECT_EQ(list.Units(), before) << c.what;
+        EXPECT_FALSE(list.Modified()) << c.what;
+        return;
+    }
+    ASSERT_TRUE(pasted.IsDone()) << c.what << ": " << pasted.Message();
+    EXPECT_EQ(list.PositionOf(pasted.Get()), 1u) << c.what;
+    EXPECT_EQ(list.Find(pasted.Get())->Name, c.pastedName) << c.what;
+    EXPECT_TRUE(list.Modified()) << c.what;
+    ASSERT_TRUE(list.Remove(pasted.Get()));
+    EXPECT_EQ(list.Units(), before) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Paste,
+    ::testing::Values(PasteCase{"the copied unit itself", TroopFileText("Iron Legion", kGuard), "Guard (2)"},
+        PasteCase{"a free name", TroopFileText("Iron Legion", RealUnit("TR", "Line", 10, 6)), "Line"},
+        PasteCase{"the name of a unit of another troop type", TroopFileText("Iron Legion", RealUnit("EL", "Guard", 1, 9)), "Guard"},
+        PasteCase{"line feeds alone, as a clipboard may hold it", WithLineFeeds(TroopFileText("Iron Legion", kGuard)), "Guard (2)"},
+        PasteCase{"another race", TroopFileText("Orcs", kGuard), ""},
+        PasteCase{"an army list", ArmyListText("Iron Legion", {RealUnit("TR", "Line", 10, 6)}), ""},
+        PasteCase{"a unit cut short", TroopFileText("Iron Legion", kGuard).substr(0, 40), ""},
+        PasteCase{"the race line alone", "Iron Legion\r\n", ""},
+        PasteCase{"nothing", "", ""},
+        PasteCase{"text of the unit", "Guard (Headquarters): 100 points\n", ""}));
+
+TEST_F(ArmyListTest, TheClipboardTextOfAUnitIsItsTroopFileText)
+{
+    ASSERT_TRUE(list.Add(kGuard).IsDone());
+    EXPECT_EQ(list.TroopFileTextOf(UnitId{1}), TroopFileText("Iron Legion", kGuard));
+    EXPECT_FALSE(list.TroopFileTextOf(UnitId{2}).has_value());
+}
+
+// counts[t] units of troop type t, each of one model of pointsEach.
+std::vector<UnitRec> Army(std::array<int, kTroopTypeCount> counts, int pointsEach)
+{
+    std::vector<UnitRec> units;
+    for (std::size_t type = 0; type < counts.size(); ++type) {
+        for (int i = 0; i < counts[type]; ++i)
+            units.push_back(RealUnit(kTroopTypes[type].code, "U" + std::to_string(i), 1, pointsEach));
+    }
+    return units;
+}
+
+std::vector<UnitRec> With(std::vector<UnitRec> units, const std::vector<UnitRec>& more)
+{
+    units.insert(units.end(), more.begin(), more.end());
+    return units;
+}
+
+// "too-few:HQ:", "no-models:EL:Ghosts": what each warning is about.
+std::vector<std::string> Described(const std::vector<ArmyWarning>& warnings)
+{
+    std::vector<std::string> described;
+    for (const ArmyWarning& warning : warnings)
+        described.push_back(std::string(WarningKindName(warning.kind)) + ":" + warning.troopType + ":" + warning.unitName);
+    return described;
+}
+
+struct WarningCase {
+    const char* what;
+    std::vector<UnitRec> units;
+    PointsLimit limit;
+    std::vector<std::string> warnings;
+    std::optional<std::pair<std::size_t, UnitRange>> chartChange = std::nullopt;
+};
+
+void PrintTo(const WarningCase& warningCase, std::ostream* out)
+{
+    *out << warningCase.what;
+}
+
+class ArmyWarnings : public ArmyListTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(ArmyWarnings, FollowFromTheLimitTheChartAndTheUnits)
+{
+    if (GetParam().chartChange)
+        race.Organisation.ranges[GetParam().chartChange->first] = GetParam().chartChange->second;
+    list.ReplaceAll(GetParam().units, GetParam().limit);
+    EXPECT_EQ(Described(list.Warnings()), GetParam().warnings);
+}
+
+const std::vector<UnitRec> kLeast = Army({1, 0, 2, 0, 0}, 100);   // 300 points
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArmyWarnings,
+    ::testing::Values(WarningCase{"the least of each troop type, exactly at the limit", kLeast, 300, {}},
+        WarningCase{"one point over the limit", kLeast, 299, {"over-limit::"}},
+        WarningCase{"no limit, any total", Army({1, 0, 2, 0, 0}, 1000000), std::nullopt, {}},
+        WarningCase{"the most of each troop type", Army({2, 3, 6, 3, 3}, 10), std::nullopt, {}},
+        WarningCase{"one above the most of each", Army({3, 4, 7, 4, 4}, 10), std::nullopt,
+            {"too-many:HQ:", "too-many:EL:", "too-many:TR:", "too-many:FA:", "too-many:HS:"}},
+        WarningCase{"one below the least", Army({0, 0, 1, 0, 0}, 10), std::nullopt, {"too-few:HQ:", "too-few:TR:"}},
+        WarningCase{"an empty list", {}, 500, {"too-few:HQ:", "too-few:TR:"}},
+        WarningCase{"a unit without models", With(kLeast, {RealUnit("EL", "Ghosts", 0, 10)}), std::nullopt,
+            {"no-models:EL:Ghosts"}},
+        WarningCase{"every kind, in order", With(Army({0, 4, 2, 0, 0}, 10), {RealUnit("FA", "Ghosts", 0, 10)}), 50,
+            {"over-limit::", "too-few:HQ:", "too-many:EL:", "no-models:FA:Ghosts"}},
+        WarningCase{"units listed nowhere count nowhere",
+            With(kLeast, {RealUnit("XX", "Stray", 0, 10), UnitRec{"Hollow", "HQ", 0, {}}}), std::nullopt, {}},
+        WarningCase{"the race's own chart", kLeast, std::nullopt, {"too-few:HS:"}, std::pair<std::size_t, UnitRange>{4, {1, 1}}}),
+    [](const ::testing::TestParamInfo<WarningCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c)))
+                name += *c;
+        return name;
+    });
+
+TEST_F(ArmyListTest, WarningsSayWhatIsWrongAndWhatTheyAreAbout)
+{
+    list.ReplaceAll(With(Army({3, 0, 0, 0, 0}, 100), {RealUnit("TR", "Ghosts", 0, 10)}), 299);
+    const std::vector<ArmyWarning> warnings = list.Warnings();
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_EQ(warnings[0].text, "The army is 1 point over the limit of 299 points.");
+    EXPECT_EQ(warnings[1].text, "Too many Headquarters: 3 units where the chart allows at most 2.");
+    EXPECT_EQ(warnings[2].text, "Too few Troops: 1 unit where the chart asks for at least 2.");
+    EXPECT_EQ(warnings[3].text, "The Troop unit 'Ghosts' has no models: every count is 0.");
+    EXPECT_EQ(warnings[3].unit, list.IdAt(3));
+    EXPECT_EQ(warnings[0].unit, std::nullopt);
+    EXPECT_EQ(list.PointsLeft(), -1);
+}
+TEST_F(ArmyListTest, TheLimitBelongsToTheListUntilAnotherListIsOpened)
+{
+    EXPECT_EQ(list.Limit(), std::nullopt);
+    EXPECT_TRUE(list.SetLimit(1000).IsDone());
+    EXPECT_FALSE(list.Modified()) << "a list without units has nothing to save";
+    AddThree();
+    EXPECT_EQ(list.PointsLeft(), 775);
+    EXPECT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(list.PointsLeft(), std::nullopt);
+    list.SetLimit(-3);
+    EXPECT_EQ(list.Limit(), std::nullopt);
+
+    list.SetLimit(500);
+    list.Clear();
+    EXPECT_EQ(list.Limit(), 500);
+    list.ReplaceAll({Unit("HQ", "Alpha", 10)});
+    EXPECT_EQ(list.Limit(), std::nullopt);
+}
+
+// Whether a unit has models is kept up as units come and go, so the warnings look for such units
+// only while there is one.
+TEST_F(ArmyListTest, UnitsWithoutModelsAreFollowedThroughEveryChange)
+{
+    list.ReplaceAll(kLeast);
+    const auto noModels = [&] {
+        std::vector<std::string> names;
+        for (const ArmyWarning& warning : list.Warnings())
+            if (warning.kind == ArmyWarning::Kind::NoModels)
+                names.push_back(warning.unitName);
+        return names;
+    };
+    const UnitId ghosts = list.Add(RealUnit("EL", "Ghosts", 0, 10)).Get();
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Ghosts"});
+    const UnitRec empty = list.Replace(ghosts, RealUnit("EL", "Ghosts", 2, 10)).Get();
+    EXPECT_EQ(noModels(), std::vector<std::string>{});
+    list.Replace(ghosts, empty);
+    list.Rename(ghosts, "Shades");
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Shades"});
+    const RemovedUnit removed = *list.Remove(ghosts);
+    EXPECT_EQ(noModels(), std::vector<std::string>{});
+    list.Restore(removed);
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Shades"});
+    ListContents cleared = list.Clear();
+    EXPECT_EQ(noModels(), std::vector<std::string>{});
+    list.RestoreAll(std::move(cleared));
+    EXPECT_EQ(noModels(), std::vector<std::string>{"Shades"});
 }
 
 } // namespace

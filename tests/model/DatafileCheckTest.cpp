@@ -123,7 +123,19 @@ INSTANTIATE_TEST_SUITE_P(OneMistakeEach, DatafileCheckTest,
         ProblemCase{"extra-fields", "[Race]\nName=R\n[WeaponSpecs]\nlance=Lance,0,5,4,Melee,Heavy, slow\n",
             Kind::ExtraFields, 4, "WeaponSpecs", "lance", "7 fields where 6"},
         ProblemCase{"extra-fields of an ability", "[Race]\nName=R\n[Specials]\nA=Aim,Reroll,once\n", Kind::ExtraFields, 4,
-            "Specials", "A", "3 fields where 2"}),
+            "Specials", "A", "3 fields where 2"},
+        ProblemCase{"bad-organisation, no range", kRace + "[Organisation]\nHQ=1-3\ntr=2..6\n", Kind::BadOrganisation, 9,
+            "Organisation", "tr", "\"2..6\" is not a range of units such as 2-6: the standard 2-6 holds"},
+        ProblemCase{"bad-organisation, the least above the greatest", kRace + "[Organisation]\nFA=3-1\n",
+            Kind::BadOrganisation, 8, "Organisation", "FA", "the standard 0-3 holds"},
+        ProblemCase{"bad-organisation, empty", kRace + "[Organisation]\nHS=\n", Kind::BadOrganisation, 8, "Organisation",
+            "HS", "\"\""},
+        ProblemCase{"bad-organisation, no troop type", kRace + "[Organisation]\nElites=0-2\n", Kind::BadOrganisation, 8,
+            "Organisation", "Elites", "none of HQ, EL, TR, FA and HS"},
+        ProblemCase{"a second organisation section", kRace + "[Organisation]\nHQ=1-3\n[ORGANISATION]\nHQ=1-1\n",
+            Kind::DuplicateSection, 9, "ORGANISATION", {}, "line 7"},
+        ProblemCase{"duplicate-key in the organisation", kRace + "[Organisation]\nHQ=1-3\nhq=1-1\n", Kind::DuplicateKey, 9,
+            "Organisation", "hq", "line 8"}),
     [](const ::testing::TestParamInfo<ProblemCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
@@ -153,7 +165,7 @@ TEST(DatafileCheck, TheUserGuideShowsEveryKind)
 {
     const auto guide = ReadWholeFile(std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/help/index.html", 1u << 20);
     ASSERT_FALSE(guide.error.has_value());
-    for (int kind = 0; kind <= static_cast<int>(Kind::ExtraFields); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(Kind::BadOrganisation); ++kind) {
         const std::string name(ProblemKindName(static_cast<Kind>(kind)));
         EXPECT_NE(guide.text.find("<tr><td><code>" + name + "</code></td>"), std::string::npos) << name;
     }

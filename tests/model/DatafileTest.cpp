@@ -1,4 +1,5 @@
 #include "model/Datafile.h"
+#include "model/DatafileCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +222,21 @@ TEST(Datafile, HostileInputIsRefusedOrLoadedNeverFatal)
         SCOPED_TRACE(what);
         EXPECT_LE(vars.Entry(1).Name.size(), IniFile::kMaxValueLength);
     }
+}
+
+TEST(Datafile, TheOrganisationSectionSetsTheChartWhereItsValuesAreRanges)
+{
+    const std::string race = "[Race]\nName=R\n";
+    EXPECT_EQ(LoadText(race).Organisation, ForceOrganisation::Standard());
+
+    ComVars vars = LoadText(race + "[organisation]\nTR = 3-8\nhq= 1 - 3\nEL=lots\nHS=2-1\nFA=\nXX=1-1\n");
+    EXPECT_EQ(vars.Organisation.ranges,
+        (std::array<UnitRange, kTroopTypeCount>{{{1, 3}, {0, 3}, {3, 8}, {0, 3}, {0, 3}}}));
+    EXPECT_TRUE(CheckDatafile(IniFile::Parse(race + "[Organisation]\nTR=3-8\nHQ=0-0\n")).empty());
+
+    // The next race without the section has the standard chart again.
+    ReadDatafile(vars, ParseText(race));
+    EXPECT_EQ(vars.Organisation, ForceOrganisation::Standard());
 }
 
 TEST(Datafile, TheSampleRaceUsesEveryFeatureOfTheFormat)

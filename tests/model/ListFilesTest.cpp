@@ -1,6 +1,7 @@
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
+#include "model/Messages.h"
 #include "model/PointsRule.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyListHeaders,
         HeaderCase{"empty file", "", ArmyListRead::Status::NotThisRace},
         HeaderCase{"another version", "Iron Legion\r\nVersion 1.0\r\n", ArmyListRead::Status::WrongVersion},
         HeaderCase{"no units", "Iron Legion\r\nVersion 2.0\r\n", ArmyListRead::Status::Read},
-        HeaderCase{"line feeds alone", "Iron Legion\nVersion 2.0\n", ArmyListRead::Status::Read}));
+        HeaderCase{"line feeds alone", "Iron Legion\nVersion 2.0\n", ArmyListRead::Status::Read},
+        HeaderCase{"a limit", "Iron Legion\r\nVersion 2.1\r\n1500\r\n", ArmyListRead::Status::Read},
+        HeaderCase{"a later version", "Iron Legion\r\nVersion 2.2\r\n1500\r\n", ArmyListRead::Status::WrongVersion},
+        HeaderCase{"no limit line", "Iron Legion\r\nVersion 2.1\r\n", ArmyListRead::Status::BadPointsLimit},
+        HeaderCase{"a limit of 0", "Iron Legion\r\nVersion 2.1\r\n0\r\n", ArmyListRead::Status::BadPointsLimit},
+        HeaderCase{"a negative limit", "Iron Legion\r\nVersion 2.1\r\n-5\r\n", ArmyListRead::Status::BadPointsLimit},
+        HeaderCase{"a limit beyond 32 bits", "Iron Legion\r\nVersion 2.1\r\n4294967296\r\n",
+            ArmyListRead::Status::BadPointsLimit},
+        HeaderCase{"a unit's line where the limit stands", "Iron Legion\r\nVersion 2.1\r\nHQ\r\nGuard\r\n",
+            ArmyListRead::Status::BadPointsLimit}));
+
+TEST_F(ListFilesTest, AListWithALimitKeepsItAndStaysUnreadableToReadersOfTheFirstFormat)
+{
+    const std::vector<UnitRec> units{Unit("HQ", "First", {{"Command", 55}}), Unit("TR", "Line", {{"Rank", 40}})};
+    const std::string text = ArmyListText("Iron Legion", units, 1500);
+    EXPECT_EQ(text.substr(0, 32), "Iron Legion\r\nVersion 2.1\r\n1500\r\n");
+    EXPECT_EQ(text.substr(32), ArmyListText("Iron Legion", units).substr(26)) << "the units as before";
+
+    const ArmyListRead read = ReadArmyList(text, "Iron Legion");
+    ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+    EXPECT_EQ(read.pointsLimit, 1500);
+    EXPECT_EQ(read.units, units);
+    EXPECT_EQ(ArmyListText("Iron Legion", read.units, read.pointsLimit), text);
+    EXPECT_EQ(ReadArmyList(ArmyListText("Iron Legion", units), "Iron Legion").pointsLimit, std::nullopt);
+
+    // A reader that knows only "Version 2.0" stops at the version line, and a troop file reader
+    // takes that line for the troop type no list shows.
+    EXPECT_EQ(ListRefusalMessage(ArmyListRead::Status::WrongVersion), messages::kWrongVersion);
+    EXPECT_EQ(ReadTroopFile(text)->troopType, "Version 2.1");
+}
+
+TEST_F(ListFilesTest, TheSampleListWithoutALimitIsWrittenByteForByteAsItWasRead)
+{
+    const std::string data = EVENMARCH_SAMPLE_DATA_DIR;
+    const OpenedDatafile datafile = OpenDatafileOrRefusal(data + "/races/ashen_concord.ini");
+    ASSERT_TRUE(datafile.file) << datafile.refusal;
+    ComVars vars;
+    ReadDatafile(vars, *datafile.file);
+    const FileText list = ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize);
+    ASSERT_FALSE(list.error);
+    const ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
+    ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+    EXPECT_EQ(read.pointsLimit, std::nullopt);
+    EXPECT_EQ(ArmyListText(vars.RaceName, read.units, read.pointsLimit), list.text);
+}
 
 TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
 {

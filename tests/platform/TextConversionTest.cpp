@@ -15,10 +15,12 @@ struct DecodeCase {
 
 class ToQtDecodes : public ::testing::TestWithParam<DecodeCase> {};
 
+// The windows and the text forms of the list (ShownAsUtf8) show a file's text alike.
 TEST_P(ToQtDecodes, ValidUtf8AsUtf8AndAnythingElseAsWindows1252)
 {
     const DecodeCase& c = GetParam();
     EXPECT_EQ(ToQt(c.bytes), QString::fromStdU16String(c.shown)) << c.what;
+    EXPECT_EQ(ShownAsUtf8(c.bytes), QString::fromStdU16String(c.shown).toStdString()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToQtDecodes,
@@ -51,6 +53,7 @@ TEST(TextConversion, EveryByteIsACharacterOfItsOwnAndGoesBackAsItWas)
         characters.insert(character.unicode());
     EXPECT_EQ(characters.size(), 256u);
     EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter));
+    EXPECT_EQ(ShownAsUtf8(EveryByte()), shown.toStdString());
     EXPECT_EQ(FromQt(shown, TextEncoding::Windows1252), EveryByte());
     for (int b = 0x80; b < 256; ++b) {
         const std::string name = std::string("M") + static_cast<char>(b) + "ller";

@@ -366,7 +366,7 @@ TEST_F(PrintEngineTest, AnArmyOfNoPointsShowsNoSharesAndUnknownVariablesPrintEmp
 {
     army = {Unit("First", "HQ", {{Line("A", 1)}}, 0)};
     RepRec unknown = Variable(21, 41, "UN%");
-    unknown.VariableIndex = 54;
+    unknown.VariableIndex = kVariableCount;
     model.BodyLabels = {Variable(1, 21, "PQ%"), unknown};
     PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "0");
     engine.RenderUnit(army[0]);
@@ -374,6 +374,21 @@ TEST_F(PrintEngineTest, AnArmyOfNoPointsShowsNoSharesAndUnknownVariablesPrintEmp
     EXPECT_EQ(surface.labels.size(), 2u);
     EXPECT_EQ(surface.labels[0].text, "0");
     EXPECT_EQ(surface.labels[1].text, "");
+}
+
+TEST_F(PrintEngineTest, ThePointsLimitIsAnArmyVariableEmptyWithoutALimit)
+{
+    army = {Unit("First", "HQ", {{Line("A", 1)}})};
+    model.HeaderLabels = {Variable(1, 21, "AL%")};
+    for (const PointsLimit limit : {PointsLimit(1500), PointsLimit()}) {
+        surface.labels.clear();
+        PrintEngine engine = Engine();
+        engine.SetPointsLimit(limit);
+        engine.RenderUnit(army[0]);
+        ASSERT_EQ(surface.labels.size(), 1u);
+        EXPECT_EQ(surface.labels[0].text, limit ? "1500" : "");
+    }
+    EXPECT_EQ(VariableLevel(54), level::kArmy);
 }
 
 TEST_F(PrintEngineTest, AUnitWithoutModelLinesStillPrintsItsOwnValues)

@@ -140,6 +140,21 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
 
+TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
+{
+    const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50)};
+    const std::string path = Path("limited.evl");
+    WriteText(path, ArmyListText("Iron Legion", saved, 1500));
+    dialogs.ExpectOpenFile(path);
+    Action("Open1")->trigger();
+    EXPECT_EQ(list.Limit(), 1500);
+
+    ASSERT_TRUE(list.Rename(list.IdAt(0), "First").IsDone());
+    WriteText(path, "overwritten meanwhile");
+    Action("Save1")->trigger();
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved, 1500));
+}
+
 TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
@@ -159,6 +174,10 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     Action("Open1")->trigger();
     dialogs.ExpectOpenFile(Path("cut.evl"));
     dialogs.ExpectError(messages::kFileCutShort);
+    Action("Open1")->trigger();
+    WriteText(Path("limit.evl"), "Iron Legion\r\nVersion 2.1\r\nmany\r\n");
+    dialogs.ExpectOpenFile(Path("limit.evl"));
+    dialogs.ExpectError(messages::kBadPointsLimitLine);
     Action("Open1")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});

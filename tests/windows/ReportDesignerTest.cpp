@@ -130,6 +130,13 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
         EXPECT_EQ(unitName.Level, 1);
         EXPECT_FALSE(designer.VariablePending());
 
+        // The army's points limit is offered among the army's figures.
+        ChooseVariable(designer, "AL%");
+        MakeLabel(designer, Band::Footer, {10, 10});
+        ASSERT_EQ(Labels(Band::Footer).size(), 1u);
+        EXPECT_EQ(Labels(Band::Footer)[0].VariableIndex, 54);
+        EXPECT_EQ(Labels(Band::Footer)[0].Level, 0);
+
         // Choosing a tool cancels a pending variable: the release then only selects.
         ChooseVariable(designer, "WN%");
         Find<QToolButton>(designer, "selectToolButton")->click();

@@ -55,7 +55,7 @@ void TForm1::SaveList(bool askForName)
             return;
         fileName = *chosen;
     }
-    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, list_.Units())))
+    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, list_.Units(), list_.Limit())))
         return;
     vars.ListFileName = fileName;
     list_.MarkSaved();
@@ -74,23 +74,17 @@ void TForm1::OpenList()
         return;
 
     ArmyListRead read = ReadArmyList(*text, vars.RaceName);
-    if (read.status == ArmyListRead::Status::NotThisRace)
-        dialogs().ErrorBox(messages::kNotThisRace);
-    else if (read.status == ArmyListRead::Status::WrongVersion)
-        dialogs().ErrorBox(messages::kWrongVersion);
-    else if (read.status == ArmyListRead::Status::CutShort)
-        dialogs().ErrorBox(messages::kFileCutShort);
-    else if (read.status == ArmyListRead::Status::NoUnitReadable)
-        dialogs().ErrorBox(messages::kNoUnitReadable);
+    if (read.status != ArmyListRead::Status::Read) {
+        dialogs().ErrorBox(ListRefusalMessage(read.status));
+        return;
+    }
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
-    if (read.status != ArmyListRead::Status::Read)
-        return;
     vars.ListFileName = *chosen;
     vars.ListFileEncoding = read.encoding;
     if (!read.lastTroopType.empty())
         currentTroopType_ = read.lastTroopType;
-    list_.ReplaceAll(std::move(read.units));
+    list_.ReplaceAll(std::move(read.units), read.pointsLimit);
 }
 
 void TForm1::ExportUnit()

@@ -71,6 +71,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
     QtSurface surface(painter, &printer);
     PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPrinterZoom, vars.FastPrinting,
         std::to_string(list_.ArmyTotal()));
+    engine.SetPointsLimit(list_.Limit());
     print(engine);
     const bool ended = painter.end();
     if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error)

@@ -90,6 +90,7 @@ void PrintPreview::RenderPage(Surface& surface) const
         return;
     PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPreviewZoom, vars.FastPrinting,
         std::to_string(list_.ArmyTotal()));
+    engine.SetPointsLimit(list_.Limit());
     for (const UnitRec& unit : list_.Units()) {
         if (!engine.StartPending() && vars.Template.PageBreakOn)
             break;

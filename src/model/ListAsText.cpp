@@ -1,0 +1,180 @@
+#include "ListAsText.h"
+
+#include "ArmyTotals.h"
+#include "PointsRule.h"
+#include "Text.h"
+#include "TextEncoding.h"
+#include "TroopTypes.h"
+
+#include <sstream>
+
+namespace evenmarch {
+
+namespace {
+
+std::string Counted(std::int64_t count, const char* singular, const char* plural)
+{
+    return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
+}
+
+std::string Points(std::int32_t points)
+{
+    return Counted(points, "point", "points");
+}
+
+// Markdown takes these characters as markup wherever they stand; a name that starts like a list
+// item ("- ", "+ ", "3. ") would start one where a bullet holds it.
+std::string MarkdownEscaped(const std::string& text)
+{
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool markup = std::string_view("\\`*_[]<>#|~").find(c) != std::string_view::npos;
+        const bool startsItem = (i == 0 && (c == '-' || c == '+') && text.size() > 1 && text[1] == ' ')
+            || ((c == '.' || c == ')') && i > 0 && text.find_first_not_of("0123456789") == i);
+        if (markup || startsItem)
+            escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+class Writer {
+public:
+    explicit Writer(TextStyle style) : style_(style) {}
+
+    void Army(const std::string& raceName, const std::vector<UnitRec>& units, std::optional<std::int32_t> pointsLimit)
+    {
+        const auto totals = TroopTypeTotals(units);
+        const std::int32_t armyTotal = ArmyTotal(totals);
+        const std::string total = "Army total: "
+            + (pointsLimit ? std::to_string(armyTotal) + " of " + Points(*pointsLimit) : Points(armyTotal));
+        if (Markdown())
+            out_ << "# " << Name(raceName) << "\n\n**" << total << "**\n";
+        else
+            out_ << Name(raceName) << '\n' << total << '\n';
+        for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
+            const std::string heading = std::string(kTroopTypes[t].plural) + ": " + Points(totals[t]);
+            bool first = true;
+            for (const UnitRec& unit : units) {
+                if (!IsListedUnit(unit) || unit.TroopType != kTroopTypes[t].code)
+                    continue;
+                if (first)
+                    out_ << '\n' << (Markdown() ? "## " : "") << heading << '\n';
+                first = false;
+                Unit(unit, Name(unit.Name), Markdown() ? 0 : 1);
+            }
+        }
+    }
+
+    // A unit's line and its squads; indent counts steps of two blanks in plain text.
+    void Unit(const UnitRec& unit, const std::string& caption, int indent)
+    {
+        if (Markdown())
+            out_ << "\n### " << caption << ": " << Points(unit.Points) << "\n\n";
+        else
+            out_ << Indent(indent) << caption << ": " << Points(unit.Points) << '\n';
+        for (const SquadRec& squad : unit.Squads)
+            Squad(squad, indent + 1);
+    }
+
+    std::string Text() const { return out_.str(); }
+
+    std::string Name(const std::string& bytes) const
+    {
+        const std::string shown = ShownAsUtf8(bytes);
+        return Markdown() ? MarkdownEscaped(shown) : shown;
+    }
+
+private:
+    bool Markdown() const { return style_ == TextStyle::Markdown; }
+
+    // Markdown nests bullets by two blanks under the one before; the squads are the outer bullets.
+    std::string Indent(int steps) const { return std::string(2 * static_cast<std::size_t>(Markdown() ? steps - 1 : steps), ' '); }
+    std::string Bullet(int steps) const { return Indent(steps) + (Markdown() ? "- " : ""); }
+
+    void Squad(const SquadRec& squad, int indent)
+    {
+        out_ << Bullet(indent) << Name(squad.Name) << ": " << Counted(squad.ModelCount, "model", "models") << ", "
+             << Points(squad.Points);
+        // A squad-wide ability stands on every line of the squad and is paid once, with the first.
+        if (!squad.Models.empty()) {
+            const std::string squadAbilities = Abilities(squad.Models.front(), true);
+            if (!squadAbilities.empty())
+                out_ << "; for the whole squad: " << squadAbilities;
+        }
+        out_ << '\n';
+        for (const ModelRec& model : squad.Models)
+            Model(model, indent + 1);
+    }
+
+    void Model(const ModelRec& model, int indent)
+    {
+        out_ << Bullet(indent) << int{model.Count} << ' ' << Name(model.Name);
+        const std::string weapons = Weapons(model);
+        const std::string abilities = Abilities(model, false);
+        if (!weapons.empty())
+            out_ << ": weapons " << weapons;
+        if (!abilities.empty())
+            out_ << (weapons.empty() ? ": " : "; ") << "abilities " << abilities;
+        out_ << '\n';
+    }
+
+    // The standard weapons, then the weapons in the replace slots and the additional ones (name
+    // and cost, of which the name is shown).
+    std::string Weapons(const ModelRec& model) const
+    {
+        std::string joined;
+        const auto add = [&](std::string_view name) {
+            if (!name.empty())
+                joined += (joined.empty() ? "" : ", ") + Name(std::string(name));
+        };
+        if (model.StandardWeapons) {
+            for (const std::string& weapon : *model.StandardWeapons)
+                add(weapon);
+        }
+        for (const OptionalStringList* list : {&model.ReplaceWeapons, &model.AdditionalWeapons}) {
+            if (*list) {
+                for (const std::string& line : **list)
+                    add(FieldView(line, 1));
+            }
+        }
+        return joined;
+    }
+
+    std::string Abilities(const ModelRec& model, bool squadWide) const
+    {
+        std::string joined;
+        if (model.SpecialAbilities) {
+            for (const std::string& line : *model.SpecialAbilities) {
+                const std::string_view name = FieldView(line, 2);
+                if (IsSquadWide(line) == squadWide && !name.empty())
+                    joined += (joined.empty() ? "" : ", ") + Name(std::string(name));
+            }
+        }
+        return joined;
+    }
+
+    TextStyle style_;
+    std::ostringstream out_;
+};
+
+} // namespace
+
+std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& units, TextStyle style,
+    std::optional<std::int32_t> pointsLimit)
+{
+    Writer writer(style);
+    writer.Army(raceName, units, pointsLimit);
+    return writer.Text();
+}
+
+std::string UnitAsText(const UnitRec& unit)
+{
+    Writer writer(TextStyle::Plain);
+    const TroopTypeInfo* type = FindTroopType(unit.TroopType);
+    writer.Unit(unit, writer.Name(unit.Name) + " (" + (type ? type->plural : writer.Name(unit.TroopType)) + ")", 0);
+    return writer.Text();
+}
+
+} // namespace evenmarch

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Records.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace evenmarch {
+
+// Plain text reads well anywhere, in a chat message included; Markdown keeps to headings of three
+// levels, bullets and bold, which the common forums and chat programs render alike.
+enum class TextStyle { Plain, Markdown };
+
+// The army as a player shares it: the race, the army total (of the points limit, when the army has
+// one), then each troop type that has units, in display order, with each unit and its points, each
+// squad with its models and points, and each model line with its count, weapons and abilities.
+// Names are shown as the windows show them, so the text is UTF-8 whatever the files' encoding.
+std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& units, TextStyle style,
+    std::optional<std::int32_t> pointsLimit = std::nullopt);
+
+// One unit as plain text, with its troop type: what the clipboard holds for a copied unit beside
+// its troop file text.
+std::string UnitAsText(const UnitRec& unit);
+
+} // namespace evenmarch
