@@ -429,6 +429,11 @@ std::int32_t SquadDraft::ArmyTotal() const
     return ClampToInt32(std::int64_t{unit_.ArmyTotalWithoutUnit()} + unitTotalWithoutSquad_ + SquadTotal());
 }
 
+std::string SquadDraft::PointsLeftText() const
+{
+    return evenmarch::PointsLeftText(ArmyTotal(), unit_.List().Limit());
+}
+
 // ---- Commit
 
 void SquadDraft::Commit()

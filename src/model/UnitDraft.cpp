@@ -99,6 +99,11 @@ std::int32_t UnitDraft::ArmyTotal() const
     return SaturatingAdd(armyTotalWithoutUnit_, Total());
 }
 
+std::string UnitDraft::PointsLeftText() const
+{
+    return evenmarch::PointsLeftText(ArmyTotal(), list_.Limit());
+}
+
 Result UnitDraft::CheckName() const
 {
     if (list_.NameTaken(troopType_, name_, stored_))

@@ -69,6 +69,8 @@ public:
     // The army's points apart from the stored unit, as when the editor opened, and with this draft.
     std::int32_t ArmyTotalWithoutUnit() const { return armyTotalWithoutUnit_; }
     std::int32_t ArmyTotal() const;
+    // What the list's points limit leaves with this draft: "20 left", "35 over"; empty without a limit.
+    std::string PointsLeftText() const;
 
     // Refused when another unit of the troop type has the name.
     Result CheckName() const;

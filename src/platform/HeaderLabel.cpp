@@ -13,6 +13,15 @@ HeaderLabel::HeaderLabel(const QString& text, QWidget* parent)
     setFont(bold);
 }
 
+void HeaderLabel::SetNote(const QString& note, bool marked)
+{
+    if (note == note_ && marked == noteMarked_)
+        return;
+    note_ = note;
+    noteMarked_ = marked;
+    update();
+}
+
 void HeaderLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -32,7 +41,14 @@ void HeaderLabel::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     painter.setFont(font());
     // Captions carry their own leading blanks for indentation; keep them.
-    painter.drawText(area.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, text());
+    const QRect captionArea = area.adjusted(4, 0, -4, 0);
+    painter.drawText(captionArea, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, text());
+    if (note_.isEmpty())
+        return;
+    // Amber reads on the dark end of the gradient, where the note stands.
+    painter.setPen(noteMarked_ ? QColor(0xff, 0xc0, 0x40) : QColor(Qt::white));
+    const int noteLeft = fontMetrics().horizontalAdvance(text() + QStringLiteral("  "));
+    painter.drawText(captionArea.adjusted(noteLeft, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, note_);
 }
 
 } // namespace evenmarch

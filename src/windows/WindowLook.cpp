@@ -1,5 +1,7 @@
 #include "WindowLook.h"
 
+#include "platform/TextConversion.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,6 +71,22 @@ QListWidget* MakeListBox(QWidget* parent, const char* name)
     Name(list, name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
+}
+
+QLabel* MakePointsLeftLabel(QWidget* parent)
+{
+    QLabel* label = MakeLabel(parent, "pointsLeftLabel", QString());
+    label->setFont(BoldFont(label->font()));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SetTextColour(label, kNavy);
+    label->hide();
+    return label;
+}
+
+void ShowPointsLeft(QLabel& label, const std::string& text)
+{
+    label.setText(ToQt(text));
+    label.setVisible(!text.empty());
 }
 
 void ChainTabOrder(std::initializer_list<QWidget*> widgets)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -18,6 +19,8 @@ namespace evenmarch {
 inline const QColor kPurple(128, 0, 128);
 inline const QColor kNavy(0, 0, 128);
 inline const QColor kMaroon(128, 0, 0);
+// What breaks a rule of the army (over its points limit).
+inline const QColor kWarningRed(208, 0, 0);
 
 QFont BoldFont(QFont font);
 
@@ -31,6 +34,11 @@ QLabel* MakePanel(QWidget* parent, const char* name, const QColor& textColour);
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 QListWidget* MakeListBox(QWidget* parent, const char* name);
+
+// What the points limit leaves while an editor works ("20 left", "35 over"): a small label hidden
+// while the text is empty (no limit), so the editor's layout stays as it was.
+QLabel* MakePointsLeftLabel(QWidget* parent);
+void ShowPointsLeft(QLabel& label, const std::string& text);
 
 // Tab visits the widgets in this order, where creating them in reading order was not natural.
 void ChainTabOrder(std::initializer_list<QWidget*> widgets);

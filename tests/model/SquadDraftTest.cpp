@@ -170,6 +170,24 @@ TEST_F(SquadDraftTest, TotalsFollowEveryTypedValue)
     EXPECT_EQ(draft.ModelTotal(1), 0);
 }
 
+TEST_F(SquadDraftTest, WhatTheLimitLeavesFollowsEveryTypedValue)
+{
+    BuildUnit("EL", "Other", {{"Champion", 1}});   // 25 elsewhere in the army
+    ASSERT_TRUE(list.SetLimit(97).IsDone());
+    SquadDraft& draft = Squad("TR", {{"Trooper", 5}});   // 60
+    EXPECT_EQ(draft.PointsLeftText(), "12 left");
+    const struct {
+        const char* count;
+        const char* left;
+    } steps[] = {{"6", "0 left"}, {"7", "12 over"}, {"", "72 left"}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(draft.SetText(0, LineField::Count, step.count));
+        EXPECT_EQ(draft.PointsLeftText(), step.left) << step.count;
+    }
+    ASSERT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    EXPECT_EQ(draft.PointsLeftText(), "");
+}
+
 // An emptied count is no models of that line. (The squad editor's grid stopped counting every line
 // while the first count was empty, and stored points that reading the list back disagreed with.)
 TEST_F(SquadDraftTest, AnEmptiedCountLeavesOutThatLineOnly)

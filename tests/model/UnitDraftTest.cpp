@@ -35,6 +35,22 @@ TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
     EXPECT_TRUE(list.Modified());
 }
 
+// The limit counts the draft's own squads with the rest of the army, before anything is committed.
+TEST_F(UnitDraftTest, WhatTheLimitLeavesFollowsTheDraft)
+{
+    BuildUnit("EL", "Other", {{"Champion", 1}});   // 25
+    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    EXPECT_EQ(draft.PointsLeftText(), "");
+    ASSERT_TRUE(list.SetLimit(100).IsDone());
+    EXPECT_EQ(draft.PointsLeftText(), "75 left");
+    AddSquad(draft, {{"Trooper", 5}});   // 60
+    EXPECT_EQ(draft.PointsLeftText(), "15 left");
+    AddSquad(draft, {{"Sergeant", 1}});   // 25
+    EXPECT_EQ(draft.PointsLeftText(), "10 over");
+    draft.RemoveSquad(1);
+    EXPECT_EQ(draft.PointsLeftText(), "15 left");
+}
+
 TEST_F(UnitDraftTest, ANewUnitWithoutSquadsAddsNothing)
 {
     UnitDraft draft = UnitDraft::NewUnit(list, "EL");

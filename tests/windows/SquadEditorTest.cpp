@@ -176,6 +176,31 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
     });
 }
 
+// Hidden without a limit; with one, what is left follows each keystroke beside the army total.
+TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
+{
+    BuildUnit("Elite1", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    InNewSquad("Troop1", [&](SquadEditor& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 5);
+        Click(form, "addModelsButton");
+        EXPECT_FALSE(Find<QLabel>(form, "pointsLeftLabel")->isVisible());
+        Click(form, "cancelButton");
+    });
+    ASSERT_TRUE(windows.list.SetLimit(97).IsDone());
+    InNewSquad("Troop1", [&](SquadEditor& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 5);   // 60
+        Click(form, "addModelsButton");
+        QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
+        EXPECT_TRUE(left->isVisible());
+        EXPECT_EQ(left->text(), QStringLiteral("12 left"));
+        TypeInCell(form, 0, 1, QStringLiteral("6"));
+        EXPECT_EQ(left->text(), QStringLiteral("0 left"));
+        TypeInCell(form, 0, 1, QStringLiteral("7"));
+        EXPECT_EQ(left->text(), QStringLiteral("12 over"));
+        Click(form, "cancelButton");
+    });
+}
+
 TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
 {
     InNewSquad("HeavySupport1", [&](SquadEditor& form) {

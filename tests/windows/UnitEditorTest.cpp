@@ -38,6 +38,33 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
     EXPECT_EQ(windows.Form1.TroopList(2)->Caption(0), QStringLiteral("Unit"));
 }
 
+// Beside the unit's total: what the limit leaves with the rest of the army, as each squad comes and goes.
+TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
+{
+    BuildUnit("Elite1", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        EXPECT_FALSE(Find<QLabel>(form, "pointsLeftLabel")->isVisible());
+        Click(form, "cancelButton");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+
+    ASSERT_TRUE(windows.list.SetLimit(80).IsDone());
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
+        EXPECT_TRUE(left->isVisible());
+        EXPECT_EQ(left->text(), QStringLiteral("55 left"));
+        ScriptNewSquad(QStringLiteral("Trooper"), 5);   // 60
+        Click(form, "addSquadButton");
+        EXPECT_EQ(left->text(), QStringLiteral("5 over"));
+        dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
+        Grid(form)->SetRow(1);
+        Click(form, "deleteSquadButton");
+        EXPECT_EQ(left->text(), QStringLiteral("55 left"));
+        Click(form, "cancelButton");
+    });
+    Find<QAction>(windows.Form1, "Troop1")->trigger();
+}
+
 TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
 {
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {

@@ -207,6 +207,7 @@ SquadEditor::SquadEditor(QWidget* parent)
     darkBehindWhite.setColor(QPalette::Window, QColor(0x3a, 0x4a, 0x7a));
     unitTotalLabel->setPalette(darkBehindWhite);
     armyTotalLabel = makeTotal("armyTotalLabel", kNavy);
+    pointsLeftLabel = MakePointsLeftLabel(this);
 
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
     okButton->setDefault(true);
@@ -261,6 +262,7 @@ SquadEditor::SquadEditor(QWidget* parent)
         totals->addWidget(MakeLabel(totalsFrame, nullptr, QString::fromLatin1(caption)), row, 0);
         totals->addWidget(panel, row++, 1);
     }
+    totals->addWidget(pointsLeftLabel, row, 1);
 
     auto* closing = new QVBoxLayout;
     closing->addStretch();
@@ -433,6 +435,7 @@ void SquadEditor::RecomputeTotals()
     squadTotalLabel->setText(QString::number(draft_->SquadTotal()));
     unitTotalLabel->setText(QString::number(draft_->UnitTotal()));
     armyTotalLabel->setText(QString::number(draft_->ArmyTotal()));
+    ShowPointsLeft(*pointsLeftLabel, draft_->PointsLeftText());
 }
 
 // What a redraw of the grid did in the original design: the selected row's line becomes the current

@@ -120,6 +120,7 @@ private:
     QLabel* squadTotalLabel;
     QLabel* unitTotalLabel;
     QLabel* armyTotalLabel;
+    QLabel* pointsLeftLabel;
     QPushButton* okButton;
     QPushButton* cancelButton;
 };

@@ -47,6 +47,7 @@ UnitEditor::UnitEditor(QWidget* parent)
     troopWordLabel->setFont(BoldFont(troopWordLabel->font()));
     unitTotalLabel = MakePanel(this, "unitTotalLabel", kPurple);
     unitTotalLabel->setFixedSize(89, 30);
+    pointsLeftLabel = MakePointsLeftLabel(this);
     squadsCaption = MakeLabel(this, "squadsCaption", QStringLiteral("Squads"));
 
     squadGrid = new StringGrid(3, this);
@@ -78,6 +79,7 @@ UnitEditor::UnitEditor(QWidget* parent)
     heading->addWidget(troopIcon);
     heading->addWidget(troopWordLabel);
     heading->addStretch();
+    heading->addWidget(pointsLeftLabel);
     heading->addWidget(unitTotalLabel);
 
     auto* squadButtons = new QVBoxLayout;
@@ -242,6 +244,7 @@ void UnitEditor::RefreshSquadGrid()
             FillSquadLists(row - 1);
     }
     unitTotalLabel->setText(QString::number(draft_->Total()));
+    ShowPointsLeft(*pointsLeftLabel, draft_->PointsLeftText());
     if (SelectedRow() >= 1 && RowHoldsSquad(1)) {
         editSquadButton->setEnabled(true);
         deleteSquadButton->setEnabled(true);

@@ -74,6 +74,7 @@ private:
     QLabel* troopIcon;
     QLabel* troopWordLabel;
     QLabel* unitTotalLabel;
+    QLabel* pointsLeftLabel;
     QLabel* squadsCaption;
     StringGrid* squadGrid;
     QPushButton* addSquadButton;

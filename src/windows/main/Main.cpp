@@ -18,7 +18,9 @@
 #include "windows/about/AboutBox.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/UnitEditor.h"
+#include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
+#include "windows/main/WarningsPanel.h"
 #include "windows/printing/ReportDesigner.h"
 
 #include <QAction>
@@ -74,6 +76,7 @@ public:
     void UnitRemoved(UnitId, const UnitRec&, int) override { window_.ShowList(); }
     void ListReset() override { window_.ShowList(); }
     void TotalsChanged() override { window_.ShowTotals(); }
+    void PointsLimitChanged() override { window_.ShowArmyRules(); }
     void ModifiedChanged(bool modified) override { window_.Save1->setEnabled(modified); }
 
 private:
@@ -91,9 +94,12 @@ TForm1::TForm1(ArmyList& list, std::optional<std::string> commandLineDatafile, Q
     setWindowTitle(QStringLiteral("The Evenmarch  V" EVENMARCH_VERSION));
     CreateControls();
     CreateMenus();
+    warningsPanel_ = new WarningsPanel(list_, *this);
+    warningsPanel_->onWarningClicked = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
     list_.AddObserver(*observer_);
+    ShowArmyRules();
 }
 
 TForm1::~TForm1()
@@ -176,6 +182,7 @@ void TForm1::CreateMenus()
     Save1->setShortcut(QKeySequence::Save);
     SaveAs1 = MakeAction(file, "SaveAs1", "Save &as", false);
     SaveAs1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    armyRules_ = new ArmyRulesView(*this, list_, *Panel2, HeaderLabels_, *file);
     file->addSeparator();
     Close1 = MakeAction(file, "Close1", "&Close", false);
     Quit1 = MakeAction(file, "Quit1", "&Quit");
@@ -351,7 +358,25 @@ void TForm1::ShowTotals()
     const auto totals = list_.TroopTypeTotals();
     for (std::size_t i = 0; i < totals.size(); ++i)
         TotalLabels_[i]->setText(QString::number(totals[i]));
-    Panel2->setText(QString::number(list_.ArmyTotal()));
+    ShowArmyRules();
+}
+
+void TForm1::ShowArmyRules()
+{
+    armyRules_->Show();
+    warningsPanel_->Refresh();
+}
+
+void TForm1::SelectInLists(const std::string& troopType, std::optional<UnitId> unit)
+{
+    const int listIndex = TroopTypeIndex(troopType);
+    if (listIndex < 0)
+        return;
+    SetCurrentTroopType(listIndex);
+    ListView* list = TroopList(listIndex);
+    if (unit)
+        list->SetSelectedRow(list->RowOfKey(ItemKey(*unit)));
+    list->setFocus();
 }
 
 void TForm1::ShowListCommands()
@@ -404,6 +429,7 @@ void TForm1::LoadDatafile(const std::string& fileName)
     Panel1->resize(14 * static_cast<int>(vars.RaceName.size()) + 30, Panel1->height());
     Panel1->setText(ToQt(vars.RaceName));
     vars.DatafileLoaded = true;
+    ShowArmyRules();   // the race may bring its own chart
 }
 
 void TForm1::LoadDatafileClick()

@@ -22,6 +22,9 @@ class QMenu;
 namespace evenmarch {
 
 class ArmyList;
+class ArmyRulesView;
+struct ArmyWarning;
+class WarningsPanel;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
@@ -52,6 +55,9 @@ public:
     const std::string& CurrentTroopType() const { return currentTroopType_; }
     // The unit selected in the current troop type's list.
     std::optional<UnitId> SelectedUnit() const;
+
+    // Makes the troop type current and selects the unit in its list (none: the list itself).
+    void SelectInLists(const std::string& troopType, std::optional<UnitId> unit);
 
     // Operations the other windows and the file commands use.
     void ClearArmyList();
@@ -106,6 +112,8 @@ private:
     void ShowUnit(UnitId id);
     void ShowTotals();
     void ShowListCommands();
+    // The army total against the limit, the troop types' counts against the chart, the warnings.
+    void ShowArmyRules();
     void OpenUnitEditor(UnitDraft draft, const std::string& prefix);
     void SetCurrentTroopType(int listIndex);
     ListView* CurrentTroopList() const;
@@ -124,6 +132,8 @@ private:
     PrintingDialog* printDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     ReportDesigner* reportGenerator_ = nullptr;
+    ArmyRulesView* armyRules_ = nullptr;
+    WarningsPanel* warningsPanel_ = nullptr;
 
     QLabel* Panel1;                     // race name
     QLabel* Panel2;                     // army total

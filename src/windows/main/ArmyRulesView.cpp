@@ -1,0 +1,78 @@
+#include "ArmyRulesView.h"
+
+#include "model/ArmyList.h"
+#include "platform/HeaderLabel.h"
+#include "windows/WindowLook.h"
+#include "windows/main/PointsLimitDialog.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace evenmarch {
+
+ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
+    const std::array<HeaderLabel*, kTroopTypeCount>& headers, QMenu& menu)
+    : QObject(&window)
+    , list_(list)
+    , armyTotal_(armyTotal)
+    , headers_(headers)
+    , plainGeometry_(armyTotal.geometry())
+    , pointsLimitDialog(new PointsLimitDialog(&window))
+{
+    pointsLimitAction = menu.addAction(QString::fromUtf8("Points &Limit\u2026"));
+    pointsLimitAction->setObjectName(QStringLiteral("pointsLimitAction"));
+    pointsLimitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+    connect(pointsLimitAction, &QAction::triggered, this, &ArmyRulesView::EditLimit);
+
+    armyTotal_.setToolTip(QStringLiteral("Click to set the points limit"));
+    armyTotal_.setCursor(Qt::PointingHandCursor);
+    armyTotal_.installEventFilter(this);
+}
+
+void ArmyRulesView::Show()
+{
+    const std::int32_t total = list_.ArmyTotal();
+    const PointsLimit limit = list_.Limit();
+    if (!limit) {
+        armyTotal_.setText(QString::number(total));
+        armyTotal_.setGeometry(plainGeometry_);
+        SetTextColour(&armyTotal_, kNavy);
+    } else {
+        const QString text = GroupedPoints(total) + QStringLiteral(" / ") + GroupedPoints(*limit);
+        armyTotal_.setText(text);
+        const int width = armyTotal_.fontMetrics().horizontalAdvance(text) + 2 * armyTotal_.frameWidth() + 12;
+        QRect widened = plainGeometry_;
+        widened.setLeft(plainGeometry_.right() + 1 - std::max(plainGeometry_.width(), width));
+        armyTotal_.setGeometry(widened);
+        SetTextColour(&armyTotal_, total > *limit ? kWarningRed : kNavy);
+    }
+
+    const std::array<int, kTroopTypeCount> counts = list_.UnitCounts();
+    for (std::size_t i = 0; i < headers_.size(); ++i) {
+        const UnitRange& range = list_.Organisation().ranges[i];
+        const QString note = QStringLiteral("%1 (%2\u2013%3)").arg(counts[i]).arg(range.least).arg(range.most);
+        headers_[i]->SetNote(note, counts[i] < range.least || counts[i] > range.most);
+    }
+}
+
+void ArmyRulesView::EditLimit()
+{
+    pointsLimitDialog->Edit(list_);
+}
+
+bool ArmyRulesView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &armyTotal_ && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        EditLimit();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace evenmarch

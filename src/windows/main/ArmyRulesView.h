@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/TroopTypes.h"
+
+#include <QObject>
+#include <QRect>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace evenmarch {
+
+class ArmyList;
+class HeaderLabel;
+class PointsLimitDialog;
+
+// The main window's view of the army rules: the army total against the points limit, each troop
+// type's number of units against the chart in its header, and the way to set the limit (a menu
+// entry, or a click on the army total).
+class ArmyRulesView : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the menu entry at the end of menu; the total and the headers are the window's.
+    ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
+        const std::array<HeaderLabel*, kTroopTypeCount>& headers, QMenu& menu);
+
+    // Shows the total and the counts as the list has them now.
+    void Show();
+    void EditLimit();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ArmyList& list_;
+    QLabel& armyTotal_;
+    std::array<HeaderLabel*, kTroopTypeCount> headers_;
+    // Where the total stands without a limit; with one it widens to the left from the same edge.
+    QRect plainGeometry_;
+    QAction* pointsLimitAction;
+    PointsLimitDialog* pointsLimitDialog;
+};
+
+} // namespace evenmarch

@@ -1,0 +1,99 @@
+#include "PointsLimitDialog.h"
+
+#include "model/ArmyList.h"
+#include "model/Messages.h"
+#include "platform/Dialogs.h"
+#include "platform/Modal.h"
+#include "windows/WindowLook.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace evenmarch {
+
+namespace {
+
+const QString kNoLimit = QStringLiteral("No limit");
+constexpr int kCommonSizes[] = {500, 1000, 1500, 2000, 2500, 3000, 4000, 5000};
+
+} // namespace
+
+QString GroupedPoints(std::int64_t points)
+{
+    // The program speaks English: a comma between thousands whatever the desktop's language.
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(points));
+}
+
+PointsLimitDialog::PointsLimitDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("PointsLimitDialog"));
+    setWindowTitle(QStringLiteral("Points Limit"));
+    setModal(true);
+
+    QLabel* caption = MakeLabel(this, "limitCaption", QStringLiteral("&Points limit of the game"));
+    limitBox = new QComboBox(this);
+    limitBox->setObjectName(QStringLiteral("limitBox"));
+    limitBox->setEditable(true);
+    limitBox->setInsertPolicy(QComboBox::NoInsert);
+    limitBox->addItem(kNoLimit);
+    for (const int size : kCommonSizes)
+        limitBox->addItem(GroupedPoints(size));
+    caption->setBuddy(limitBox);
+
+    okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
+    okButton->setDefault(true);
+    cancelButton = MakeButton(this, "cancelButton", QStringLiteral("Cancel"));
+
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(okButton);
+    closing->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption);
+    layout->addWidget(limitBox);
+    layout->addLayout(closing);
+
+    connect(okButton, &QPushButton::clicked, this, &PointsLimitDialog::onOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PointsLimitDialog::Edit(ArmyList& list)
+{
+    list_ = &list;
+    limitBox->setEditText(list.Limit() ? GroupedPoints(*list.Limit()) : kNoLimit);
+    limitBox->lineEdit()->selectAll();
+    limitBox->setFocus();
+    ShowModal(*this);
+    list_ = nullptr;
+}
+
+void PointsLimitDialog::onOkClicked()
+{
+    if (!list_)
+        return;
+    QString typed = limitBox->currentText().trimmed();
+    PointsLimit limit;
+    if (!typed.isEmpty() && typed.compare(kNoLimit, Qt::CaseInsensitive) != 0) {
+        // The sizes are offered grouped ("1,500"); typed ones may be too.
+        typed.remove(QLatin1Char(','));
+        limit = ParsePointsLimit(typed.toStdString());
+        if (!limit) {
+            dialogs().ErrorBox(messages::kNotAPointsLimit);
+            return;
+        }
+    }
+    const Result set = list_->SetLimit(limit);
+    if (!set.IsDone()) {
+        dialogs().ErrorBox(set.Message());
+        return;
+    }
+    accept();
+}
+
+} // namespace evenmarch

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/ArmyListObserver.h"
+#include "model/ArmyRules.h"
+
+#include <QDockWidget>
+
+#include <functional>
+#include <vector>
+
+class QListWidget;
+class QMainWindow;
+class QListWidgetItem;
+
+namespace evenmarch {
+
+class ArmyList;
+
+// The army's warnings docked below the troop lists, out of the way: hidden while the list holds no unit
+// or keeps every rule, refreshed on every change of the list. Clicking a warning hands it to
+// onWarningClicked, which selects what it concerns.
+class WarningsPanel : public QDockWidget, private ArmyListObserver {
+    Q_OBJECT
+
+public:
+    WarningsPanel(ArmyList& list, QMainWindow& window);
+    ~WarningsPanel() override;
+
+    std::function<void(const ArmyWarning&)> onWarningClicked;
+
+    void Refresh();
+    void onItemClicked(QListWidgetItem* item);
+
+private:
+    void UnitInserted(UnitId) override { Refresh(); }
+    void UnitChanged(UnitId) override { Refresh(); }
+    void UnitRemoved(UnitId, const UnitRec&, int) override { Refresh(); }
+    void ListReset() override { Refresh(); }
+    void TotalsChanged() override { Refresh(); }
+    void PointsLimitChanged() override { Refresh(); }
+
+    ArmyList& list_;
+    std::vector<ArmyWarning> warnings_;
+    QListWidget* warningsList;
+};
+
+} // namespace evenmarch

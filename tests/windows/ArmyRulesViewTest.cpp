@@ -1,0 +1,187 @@
+#include "MainWindowFixture.h"
+#include "ScriptedModals.h"
+#include "model/Messages.h"
+#include "platform/HeaderLabel.h"
+#include "windows/WindowLook.h"
+#include "windows/main/PointsLimitDialog.h"
+
+#include <QComboBox>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace evenmarch {
+namespace {
+
+// A unit whose squad holds models, or one whose every count is 0.
+UnitRec Fielded(const std::string& name, const std::string& troopType, std::int32_t points, std::uint8_t models = 5)
+{
+    ModelRec model;
+    model.Name = "Trooper";
+    model.Count = models;
+    return Unit(name, troopType, points, {SquadRec{"Team", models, points, {model}}});
+}
+
+class ArmyRulesViewTest : public MainWindowTest {
+protected:
+    QLabel* ArmyTotal() const { return window.findChild<QLabel*>(QStringLiteral("Panel2")); }
+    QColor TotalColour() const { return ArmyTotal()->palette().color(QPalette::WindowText); }
+    HeaderLabel* Header(int index) const
+    {
+        return window.findChild<HeaderLabel*>(QStringLiteral("CoolLabel%1").arg(index + 1));
+    }
+    QDockWidget* Panel() const { return window.findChild<QDockWidget*>(QStringLiteral("warningsPanel")); }
+    QListWidget* Warnings() const { return window.findChild<QListWidget*>(QStringLiteral("warningsList")); }
+    QStringList WarningTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < Warnings()->count(); ++i)
+            texts << Warnings()->item(i)->text();
+        return texts;
+    }
+    void ClickWarning(int row)
+    {
+        QListWidget* warnings = Warnings();
+        QTest::mouseClick(warnings->viewport(), Qt::LeftButton, {}, warnings->visualItemRect(warnings->item(row)).center());
+    }
+
+    // Answers the points limit dialog with the text typed into its box, then OK.
+    void ScriptLimit(const QString& typed)
+    {
+        modals.Expect<PointsLimitDialog>("PointsLimitDialog", [typed](PointsLimitDialog& dialog) {
+            dialog.findChild<QComboBox*>(QStringLiteral("limitBox"))->setEditText(typed);
+            dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+    }
+
+    testing::ScriptedModals modals;
+};
+
+TEST_F(ArmyRulesViewTest, TheArmyTotalReadsAgainstTheLimitAndTurnsRedWhenOver)
+{
+    const QRect plain = ArmyTotal()->geometry();
+    SetUnits({Unit("Lord", "HQ", 1480)});
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1480"));
+
+    ASSERT_TRUE(list.SetLimit(1500).IsDone());
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1,480 / 1,500"));
+    EXPECT_EQ(TotalColour(), kNavy);
+    EXPECT_EQ(ArmyTotal()->geometry().right(), plain.right());
+    EXPECT_LE(ArmyTotal()->fontMetrics().horizontalAdvance(ArmyTotal()->text()), ArmyTotal()->contentsRect().width());
+
+    AddUnits({Unit("Guard", "HQ", 20)});
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1,500 / 1,500"));
+    EXPECT_EQ(TotalColour(), kNavy);
+    AddUnits({Unit("Scout", "FA", 1)});
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1,501 / 1,500"));
+    EXPECT_EQ(TotalColour(), kWarningRed);
+
+    ASSERT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1501"));
+    EXPECT_EQ(ArmyTotal()->geometry(), plain);
+    EXPECT_EQ(TotalColour(), kNavy);
+}
+
+TEST_F(ArmyRulesViewTest, EachHeaderCountsItsUnitsAgainstTheChartWithoutChangingItsCaption)
+{
+    const QString caption = Header(2)->text();
+    SetUnits({Unit("Lord", "HQ", 50), Unit("Line", "TR", 60), Unit("A", "EL", 1), Unit("B", "EL", 1), Unit("C", "EL", 1),
+        Unit("D", "EL", 1)});
+    const struct {
+        int header;
+        const char* note;
+        bool marked;
+    } cases[] = {{0, "1 (1\u20132)", false}, {1, "4 (0\u20133)", true}, {2, "1 (2\u20136)", true}, {3, "0 (0\u20133)", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Header(c.header)->Note(), QString::fromUtf8(c.note)) << c.header;
+        EXPECT_EQ(Header(c.header)->NoteMarked(), c.marked) << c.header;
+    }
+    EXPECT_EQ(Header(2)->text(), caption);
+
+    AddUnits({Unit("Second Line", "TR", 60)});
+    EXPECT_EQ(Header(2)->Note(), QString::fromUtf8("2 (2\u20136)"));
+    EXPECT_FALSE(Header(2)->NoteMarked());
+}
+
+TEST_F(ArmyRulesViewTest, TheWarningsPanelFollowsEveryChangeAndHidesWhenTheArmyIsValid)
+{
+    EXPECT_FALSE(Panel()->isVisible());   // nothing built yet
+    SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60)});
+    ASSERT_TRUE(Panel()->isVisible());
+    EXPECT_EQ(WarningTexts(), QStringList{QString::fromStdString(messages::TooFewUnits("Troops", 1, 2))});
+
+    ASSERT_TRUE(list.SetLimit(100).IsDone());
+    AddUnits({Fielded("Empty", "EL", 0, 0)});
+    QStringList expected;
+    for (const ArmyWarning& warning : list.Warnings())
+        expected << QString::fromStdString(warning.text);
+    EXPECT_EQ(WarningTexts(), expected);
+    EXPECT_EQ(WarningTexts().size(), 3);
+    EXPECT_EQ(WarningTexts().first(), QString::fromStdString(messages::OverPointsLimit(10, 100)));
+
+    ASSERT_TRUE(list.Remove(list.IdAt(2)).has_value());
+    ASSERT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    AddUnits({Fielded("Second Line", "TR", 60)});
+    EXPECT_EQ(Warnings()->count(), 0);
+    EXPECT_FALSE(Panel()->isVisible());
+}
+
+TEST_F(ArmyRulesViewTest, ClickingAWarningSelectsTheTroopTypeOrTheUnitConcerned)
+{
+    SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60), Fielded("Full", "EL", 30),
+        Fielded("Empty", "EL", 0, 0)});
+    ASSERT_EQ(Warnings()->count(), 2);   // too few Troops, then the unit without models
+
+    ClickWarning(1);
+    EXPECT_EQ(window.CurrentTroopType(), "EL");
+    EXPECT_EQ(window.SelectedUnit(), list.IdAt(3));
+
+    ClickWarning(0);
+    EXPECT_EQ(window.CurrentTroopType(), "TR");
+    EXPECT_TRUE(List(2)->isAncestorOf(window.focusWidget())) << "the list takes the keyboard";
+}
+
+TEST_F(ArmyRulesViewTest, TheLimitIsSetFromTheMenuOrAClickOnTheTotal)
+{
+    SetUnits({Fielded("Lord", "HQ", 50)});
+    EXPECT_EQ(Action("pointsLimitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+
+    ScriptLimit(QStringLiteral("1,500"));   // a common size as offered
+    Action("pointsLimitAction")->trigger();
+    EXPECT_EQ(list.Limit(), 1500);
+    EXPECT_TRUE(list.Modified());
+
+    // Anything but a whole number of 1 or more is refused with the list's message; the dialog stays.
+    modals.Expect<PointsLimitDialog>("PointsLimitDialog", [&](PointsLimitDialog& dialog) {
+        auto* box = dialog.findChild<QComboBox*>(QStringLiteral("limitBox"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("1,500"));
+        EXPECT_GE(box->findText(QStringLiteral("No limit")), 0);
+        EXPECT_GE(box->findText(QStringLiteral("2,000")), 0);
+        for (const char* wrong : {"0", "-5", "many", "99999999999"}) {
+            dialogs.ExpectError(messages::kNotAPointsLimit);
+            box->setEditText(QString::fromLatin1(wrong));
+            dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+            EXPECT_TRUE(dialogs.Finished()) << wrong;
+            EXPECT_EQ(list.Limit(), 1500) << wrong;
+        }
+        box->setEditText(QStringLiteral("1234"));
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    QTest::mouseClick(ArmyTotal(), Qt::LeftButton);
+    EXPECT_EQ(list.Limit(), 1234);
+
+    modals.Expect<PointsLimitDialog>("PointsLimitDialog", [](PointsLimitDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("limitBox"))->setEditText(QStringLiteral("3000"));
+        dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    Action("pointsLimitAction")->trigger();
+    EXPECT_EQ(list.Limit(), 1234);
+
+    ScriptLimit(QStringLiteral("No limit"));
+    Action("pointsLimitAction")->trigger();
+    EXPECT_EQ(list.Limit(), std::nullopt);
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("50"));
+}
+
+} // namespace
+} // namespace evenmarch
