@@ -26,7 +26,7 @@ protected:
             action(designer);
             Click(designer, "closeButton");
         });
-        Find<QAction>(windows.Form1, "ReportGenerator1")->trigger();
+        Find<QAction>(windows.mainWindow, "reportDesignerAction")->trigger();
     }
 
     static BandArea* Area(ReportDesigner& designer, Band band) { return designer.BandAreaFor(band); }

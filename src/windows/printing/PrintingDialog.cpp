@@ -8,7 +8,7 @@
 #include "platform/TextConversion.h"
 #include "report/PrintEngine.h"
 #include "windows/WindowLook.h"
-#include "windows/main/Main.h"
+#include "windows/main/MainWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,7 +22,7 @@
 
 namespace evenmarch {
 
-PrintingDialog::PrintingDialog(TForm1& mainWindow, QWidget* parent)
+PrintingDialog::PrintingDialog(MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , mainWindow_(mainWindow)
 {

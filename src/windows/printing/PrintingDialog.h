@@ -13,7 +13,7 @@ class QPushButton;
 namespace evenmarch {
 
 class RadioGroup;
-class TForm1;
+class MainWindow;
 
 // The Printing dialog: what to print (the army list or the selected unit), the order of the troop
 // types, the template file and fast printing. It keeps its settings for the whole run.
@@ -24,7 +24,7 @@ public:
     static constexpr const char* kArmyListItem = "Print the Army List";
     static constexpr const char* kSelectedUnitItem = "Print the Selected Unit only";
 
-    explicit PrintingDialog(TForm1& mainWindow, QWidget* parent = nullptr);
+    explicit PrintingDialog(MainWindow& mainWindow, QWidget* parent = nullptr);
 
     // The selection group, rebuilt by each print command before the dialog is shown.
     RadioGroup* SelectionGroup() const { return selectionGroup; }
@@ -45,7 +45,7 @@ protected:
 private:
     void EnablePrintOrder(bool enabled);
 
-    TForm1& mainWindow_;
+    MainWindow& mainWindow_;
     RadioGroup* selectionGroup;
     QListWidget* printOrderList;
     QPushButton* moveUpButton;

@@ -1,5 +1,5 @@
 // The main window's print commands.
-#include "Main.h"
+#include "MainWindow.h"
 
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
@@ -19,12 +19,12 @@
 
 namespace evenmarch {
 
-bool TForm1::AnyUnitSelected() const
+bool MainWindow::AnyUnitSelected() const
 {
-    return std::any_of(ListViews_.begin(), ListViews_.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
+    return std::any_of(troopLists.begin(), troopLists.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
 }
 
-const UnitRec* TForm1::SelectedUnitToPrint()
+const UnitRec* MainWindow::SelectedUnitToPrint()
 {
     const std::optional<UnitId> selected = SelectedUnit();
     const UnitRec* unit = selected ? list_.Find(*selected) : nullptr;
@@ -33,7 +33,7 @@ const UnitRec* TForm1::SelectedUnitToPrint()
     return unit;
 }
 
-void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
+void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
 {
     ComVars& vars = comVars();
     QPrinter printer(QPrinter::HighResolution);
@@ -78,7 +78,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
         dialogs().ErrorBox(messages::PrintFailed(target));
 }
 
-void TForm1::Print1Click()
+void MainWindow::onPrintClicked()
 {
     if (!printDialog_)
         return;
@@ -98,7 +98,7 @@ void TForm1::Print1Click()
     });
 }
 
-void TForm1::Print2Click()
+void MainWindow::onPrintUnitClicked()
 {
     if (!printDialog_)
         return;

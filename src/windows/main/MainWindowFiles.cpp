@@ -1,5 +1,5 @@
 // The main window's file commands: army list files and troop files.
-#include "Main.h"
+#include "MainWindow.h"
 
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
@@ -31,7 +31,7 @@ std::optional<std::string> ReadReporting(const std::string& fileName)
 
 } // namespace
 
-bool TForm1::WriteReporting(const std::string& fileName, const std::string& content)
+bool MainWindow::WriteReporting(const std::string& fileName, const std::string& content)
 {
     const std::optional<FileError> error = WriteFileAtomically(fileName, content);
     if (!error)
@@ -40,12 +40,12 @@ bool TForm1::WriteReporting(const std::string& fileName, const std::string& cont
     return false;
 }
 
-void TForm1::SaveClick()
+void MainWindow::onSaveClicked()
 {
     SaveList(comVars().ListFileName.empty());
 }
 
-void TForm1::SaveList(bool askForName)
+void MainWindow::SaveList(bool askForName)
 {
     ComVars& vars = comVars();
     std::string fileName = vars.ListFileName;
@@ -61,7 +61,7 @@ void TForm1::SaveList(bool askForName)
     list_.MarkSaved();
 }
 
-void TForm1::OpenList()
+void MainWindow::OpenList()
 {
     ComVars& vars = comVars();
     if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
@@ -87,7 +87,7 @@ void TForm1::OpenList()
     list_.ReplaceAll(std::move(read.units), read.pointsLimit);
 }
 
-void TForm1::ExportUnit()
+void MainWindow::ExportUnit()
 {
     const std::optional<UnitId> selected = SelectedUnit();
     const UnitRec* unit = selected ? list_.Find(*selected) : nullptr;
@@ -99,7 +99,7 @@ void TForm1::ExportUnit()
     WriteReporting(*chosen, TroopFileText(comVars().RaceName, *unit));
 }
 
-void TForm1::ImportUnit()
+void MainWindow::ImportUnit()
 {
     const auto chosen = dialogs().OpenFile({kTroopFilter, "*.evu"});
     if (!chosen)
