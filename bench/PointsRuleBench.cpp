@@ -59,8 +59,10 @@ void InSquadEditorOnFiftyLines(const std::function<void(SquadEditor&)>& measure)
     // The editor is modal: the measurement runs once its loop has started.
     QTimer::singleShot(0, &editor, [&] {
         editor.onCellSelected(0, 1);
+        if (editor.Draft()->Lines().size() != kLines)
+            throw std::runtime_error("the squad editor does not show the fifty lines");
         measure(editor);
-        editor.reject();
+        editor.onCancelClicked();
     });
     editor.Edit(*SquadDraft::EditSquad(*unit, 0), QStringLiteral("Edit the Squad"), QStringLiteral("Troop"));
 }
