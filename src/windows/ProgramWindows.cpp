@@ -7,17 +7,17 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(MainWindow& mainWindow, ArmyList& list)
-    : unitEditor(&mainWindow)
-    , squadEditor(&unitEditor)
+OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list)
+    : unitEditor(vars, &mainWindow)
+    , squadEditor(vars, &unitEditor)
     , addModelsDialog(&squadEditor)
-    , printingDialog(mainWindow, &mainWindow)
+    , printingDialog(vars, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
-    , labelPropertiesDialog(&mainWindow)
-    , printPreview(list, &mainWindow)
-    , reportDesigner(labelPropertiesDialog, printPreview, &mainWindow)
-    , weaponDetails(&mainWindow)
-    , abilityDetails(&mainWindow)
+    , labelPropertiesDialog(vars, &mainWindow)
+    , printPreview(vars, list, &mainWindow)
+    , reportDesigner(vars, labelPropertiesDialog, printPreview, &mainWindow)
+    , weaponDetails(vars, &mainWindow)
+    , abilityDetails(vars, &mainWindow)
 {
     mainWindow.SetUnitEditor(&unitEditor);
     mainWindow.SetPrintDialog(&printingDialog);
@@ -30,15 +30,15 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, ArmyList& list)
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
-    : list(comVars())
-    , mainWindow(list, std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(mainWindow, list))
+    : list(vars)
+    , mainWindow(vars, list, std::move(commandLineDatafile))
+    , others_(std::make_unique<OtherWindows>(mainWindow, vars, list))
 {
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred)
-    : list(comVars())
-    , mainWindow(list, std::move(commandLineDatafile))
+    : list(vars)
+    , mainWindow(vars, list, std::move(commandLineDatafile))
 {
 }
 
@@ -56,7 +56,7 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     // only after this queued call, as the window can take none before it is painted.
     if (watched == &mainWindow && event->type() == QEvent::Paint) {
         mainWindow.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, list); });
+        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, list); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -24,7 +24,7 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(MainWindow& mainWindow, ArmyList& list);
+    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -49,7 +49,9 @@ public:
     // screen without waiting for windows nobody has opened yet.
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
-    // The army list the windows show; made before them and outliving them.
+    // The race, the list file and the print settings, and the army list the windows show; made
+    // before the windows and outliving them.
+    ComVars vars;
     ArmyList list;
     MainWindow mainWindow;
     OtherWindows& Others() { return *others_; }

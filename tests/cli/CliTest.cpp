@@ -73,8 +73,9 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
 {
     // Build and save a list through the main window, as a user would.
     testing::ScriptedDialogs dialogs;
-    ArmyList list(comVars());
-    MainWindow window(list);
+    ComVars vars;
+    ArmyList list(vars);
+    MainWindow window(vars, list);
     window.LoadDatafile(kIronLegion);
     ModelRec trooper;
     trooper.Name = "Trooper";

@@ -68,7 +68,7 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
     Action("saveListAction")->trigger();
-    EXPECT_EQ(comVars().ListFileName, path);
+    EXPECT_EQ(vars.ListFileName, path);
     EXPECT_FALSE(list.Modified());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
@@ -81,17 +81,17 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
 TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
 {
     SetUnits({RealUnit("First", "HQ", 1, 50)});
-    comVars().ListFileName = Path("current.evl");
+    vars.ListFileName = Path("current.evl");
     dialogs.ExpectSaveFile(Path("copy"));
     Action("saveListAsAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
-    EXPECT_EQ(comVars().ListFileName, Path("copy"));   // taken as typed, no extension added
+    EXPECT_EQ(vars.ListFileName, Path("copy"));   // taken as typed, no extension added
     EXPECT_FALSE(ReadWholeFile(Path("copy"), kMaxListFileSize).error.has_value());
 }
 
 TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
 {
-    comVars().ListFileName = "earlier.evl";
+    vars.ListFileName = "earlier.evl";
     AddUnits({RealUnit("First", "HQ", 1, 50)});
 
     dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
@@ -103,7 +103,7 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
     dialogs.ExpectError(messages::SaveFailed("it is not a regular file"));
     Action("saveListAsAction")->trigger();
 
-    EXPECT_EQ(comVars().ListFileName, "earlier.evl");
+    EXPECT_EQ(vars.ListFileName, "earlier.evl");
     EXPECT_TRUE(list.Modified());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
@@ -126,7 +126,7 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists(*.evl)|*.evl|Any files(*.*)|*.*");
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evl");
     EXPECT_EQ(list.Units(), saved);
-    EXPECT_EQ(comVars().ListFileName, path);
+    EXPECT_EQ(vars.ListFileName, path);
     EXPECT_FALSE(list.Modified());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
     ASSERT_EQ(List(0)->Count(), 2);
@@ -181,13 +181,13 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     Action("openListAction")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
 }
 
 TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable)
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
-    comVars().ListFileName = Path("kept.evl");
+    vars.ListFileName = Path("kept.evl");
     const std::string whole = ArmyListText("Iron Legion", {RealUnit("One", "TR", 2, 10), RealUnit("Two", "TR", 3, 10)});
     const std::string afterSeparator = whole.substr(0, whole.find("**\r\n") + 4);
     std::string garbage = "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\r\n";
@@ -204,7 +204,7 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
     Action("openListAction")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(comVars().ListFileName, Path("kept.evl"));
+    EXPECT_EQ(vars.ListFileName, Path("kept.evl"));
     ASSERT_EQ(List(0)->Count(), 1);
 }
 
@@ -308,7 +308,7 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     }
     std::ifstream saved(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
     EXPECT_TRUE(list.Modified());
 }
 
@@ -334,7 +334,7 @@ TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
 
     dialogs.ExpectError(messages::NotARegularFile("/dev/zero"));
     window.LoadDatafile("/dev/zero");
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_FALSE(Action("openListAction")->isEnabled());
 }
 

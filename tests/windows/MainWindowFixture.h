@@ -85,8 +85,9 @@ protected:
     std::vector<std::string> UnitNames() const { return testing::UnitNames(list); }
 
     testing::ScriptedDialogs dialogs;
-    ArmyList list{comVars()};
-    MainWindow window{list};
+    ComVars vars;
+    ArmyList list{vars};
+    MainWindow window{vars, list};
 };
 
 } // namespace evenmarch

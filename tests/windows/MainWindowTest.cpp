@@ -30,7 +30,7 @@ protected:
     }
 
     testing::ScriptedModals modals;
-    UnitEditor editor{&window};
+    UnitEditor editor{vars, &window};
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
@@ -54,8 +54,8 @@ TEST_F(MainWindowTest, LoadingADatafileShowsTheRaceAndEnablesTheCommands)
 {
     window.LoadDatafile(kIronLegion);
 
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
-    EXPECT_TRUE(comVars().DatafileLoaded);
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_TRUE(vars.DatafileLoaded);
     EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("raceNameLabel"))->width(), 14 * 11 + 30);
     EXPECT_EQ(Text("loadingRaceLabel"), QStringLiteral("Race: Iron Legion"));
@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
 
     EXPECT_FALSE(Action("openListAction")->isEnabled());
     EXPECT_TRUE(Action("newHeadquarterAction")->isEnabled());
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
-    EXPECT_EQ(comVars().FindEntry("Captain", "HQ"), 1);
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(vars.FindEntry("Captain", "HQ"), 1);
     EXPECT_EQ(list.Size(), 1u);
 }
 
@@ -87,21 +87,21 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
 {
     window.LoadDatafile(kIronLegion);
     AddUnits({Unit("Guard", "HQ", 50)});
-    comVars().ListFileName = "guard.evl";
+    vars.ListFileName = "guard.evl";
 
     dialogs.ExpectConfirm(messages::kRaceChange, false);
     window.LoadDatafile(kSampleRace);
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
     EXPECT_TRUE(list.Modified());
 
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
-    EXPECT_EQ(comVars().RaceName, "Ashen Concord");
+    EXPECT_EQ(vars.RaceName, "Ashen Concord");
     EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(list.Modified());
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
     EXPECT_EQ(List(0)->Count(), 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
     AddUnits({Unit("Guard", "HQ", 50)});
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
     Action("loadDatafileAction")->trigger();
-    EXPECT_EQ(comVars().RaceName, "");
+    EXPECT_EQ(vars.RaceName, "");
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
     dialogs.ExpectOpenFile(std::nullopt);
@@ -131,28 +131,28 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
     list.MarkSaved();
     dialogs.ExpectOpenFile(kIronLegion);
     Action("loadDatafileAction")->trigger();
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
 }
 
 TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 {
-    MainWindow started(list, kIronLegion);
-    EXPECT_FALSE(comVars().DatafileLoaded);
+    MainWindow started(vars, list, kIronLegion);
+    EXPECT_FALSE(vars.DatafileLoaded);
     started.onActivated();
-    EXPECT_TRUE(comVars().DatafileLoaded);
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    EXPECT_TRUE(vars.DatafileLoaded);
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
 
-    comVars().RaceName = "Changed";
+    vars.RaceName = "Changed";
     started.onActivated();
-    EXPECT_EQ(comVars().RaceName, "Changed");
+    EXPECT_EQ(vars.RaceName, "Changed");
 }
 
 TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
 {
-    MainWindow started(list, std::string(EVENMARCH_FIXTURES) + "/missing.ini");
+    MainWindow started(vars, list, std::string(EVENMARCH_FIXTURES) + "/missing.ini");
     dialogs.ExpectError(messages::kNotADatafile);
     started.onActivated();
-    EXPECT_TRUE(comVars().DatafileLoaded);
+    EXPECT_TRUE(vars.DatafileLoaded);
     EXPECT_FALSE(started.findChild<QAction*>(QStringLiteral("newHeadquarterAction"))->isEnabled());
 
     ListView* list = started.TroopList(0);
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, DeletingTheOnlyUnitLeavesNothingToSave)
 TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
 {
     AddUnits({Unit("Alpha", "HQ", 10)});
-    comVars().ListFileName = "a.evl";
+    vars.ListFileName = "a.evl";
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
     Action("closeListAction")->trigger();
@@ -262,7 +262,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
     Action("closeListAction")->trigger();
     EXPECT_TRUE(list.Empty());
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
 
     SetUnits({Unit("Beta", "HQ", 10)});
     Action("closeListAction")->trigger();   // saved: no question
@@ -333,7 +333,7 @@ TEST_F(MainWindowWithEditor, NewAndEditOpenTheUnitEditorOnADraft)
     ExpectUnitEditor([](const UnitDraft& draft) {
         EXPECT_EQ(draft.TroopType(), "EL");
         EXPECT_FALSE(draft.StoredUnit().has_value());
-        EXPECT_EQ(draft.Name(), comVars().UnitWord);
+        EXPECT_EQ(draft.Name(), vars.UnitWord);
         EXPECT_TRUE(draft.Squads().empty());
     });
     Action("newEliteAction")->trigger();

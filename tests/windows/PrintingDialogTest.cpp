@@ -244,8 +244,8 @@ TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
         Click(dialog, "okButton");
     });
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
-    EXPECT_EQ(comVars().PrintTemplateFile, chosen);
-    EXPECT_TRUE(comVars().FastPrinting);
+    EXPECT_EQ(windows.vars.PrintTemplateFile, chosen);
+    EXPECT_TRUE(windows.vars.FastPrinting);
 
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         EXPECT_TRUE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // the name is still there
@@ -360,7 +360,7 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
     EXPECT_EQ(Title(fromTool).toStdString(), "Ashen Concord - ashen_host");
 
     // A list not saved yet has no name: the race alone.
-    comVars().ListFileName.clear();
+    windows.vars.ListFileName.clear();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(fromWindow);
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
@@ -378,7 +378,7 @@ TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndThe
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_EQ(Units().size(), units);
     EXPECT_TRUE(windows.list.Modified());
-    EXPECT_EQ(comVars().ListFileName, kList);
+    EXPECT_EQ(windows.vars.ListFileName, kList);
 }
 
 TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)
@@ -409,7 +409,7 @@ class PrintPreviewTest : public PrintingDialogTest {};
 
 TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {
-    comVars().TemplateFileName = "/templates/roster.evr";
+    windows.vars.TemplateFileName = "/templates/roster.evr";
     windows.Others().printPreview.PageScrollArea()->verticalScrollBar()->setValue(300);
     modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
         EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
@@ -422,9 +422,9 @@ TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 
 TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
+    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
     for (bool fast : {false, true}) {
-        comVars().FastPrinting = fast;
+        windows.vars.FastPrinting = fast;
         testing::RecordingSurface surface;
         windows.Others().printPreview.RenderPage(surface);
         EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
@@ -448,8 +448,8 @@ TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 
 TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
-    comVars().Template.PageBreakOn = true;
+    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
+    windows.vars.Template.PageBreakOn = true;
     testing::RecordingSurface surface;
     windows.Others().printPreview.RenderPage(surface);
     const auto drawn = [&](const char* text) {

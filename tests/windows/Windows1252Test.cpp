@@ -22,7 +22,7 @@ protected:
         EditorsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         windows.mainWindow.LoadDatafile(kFolder + "/gruenwald.ini");
-        ASSERT_EQ(comVars().RaceName, "Gr\xfcnwald Wardens");
+        ASSERT_EQ(windows.vars.RaceName, "Gr\xfcnwald Wardens");
     }
 
     void OpenTheList()
@@ -45,7 +45,7 @@ protected:
     // reached whatever becomes of their names: "Stab" (HQ, the Hauptmann) and "Zug" (TR, Jäger).
     void ShowUnitsWithPlainNames()
     {
-        ArmyListRead read = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, comVars().RaceName);
+        ArmyListRead read = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, windows.vars.RaceName);
         ASSERT_EQ(read.units.size(), 2u);
         read.units[0].Name = "Stab";
         read.units[1].Name = "Zug";
@@ -125,7 +125,7 @@ TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
 TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
 {
     OpenTheList();
-    const std::string opened = ArmyListText(comVars().RaceName, Units());
+    const std::string opened = ArmyListText(windows.vars.RaceName, Units());
 
     SelectUnit(0, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
@@ -135,7 +135,7 @@ TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
     });
     windows.mainWindow.EditUnit();
     EXPECT_TRUE(modals.Finished());
-    EXPECT_EQ(ArmyListText(comVars().RaceName, Units()), opened);
+    EXPECT_EQ(ArmyListText(windows.vars.RaceName, Units()), opened);
 
     EXPECT_TRUE(windows.mainWindow.onTroopListEdited(0, QStringLiteral("M\u00fcllers Haufen")));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"M\xfcllers Haufen", "J\xe4gerzug"}));

@@ -82,9 +82,10 @@ private:
     MainWindow& window_;
 };
 
-MainWindow::MainWindow(ArmyList& list, std::optional<std::string> commandLineDatafile, QWidget* parent)
+MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
               | Qt::WindowCloseButtonHint)
+    , vars_(vars)
     , list_(list)
     , observer_(std::make_unique<ListObserver>(*this))
     , commandLineDatafile_(std::move(commandLineDatafile))
@@ -94,7 +95,6 @@ MainWindow::MainWindow(ArmyList& list, std::optional<std::string> commandLineDat
     CreateControls();
     CreateMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    onCreated();
     list_.AddObserver(*observer_);
 }
 
@@ -255,12 +255,6 @@ void MainWindow::CreateMenus()
     connect(importUnitAction, &QAction::triggered, this, &MainWindow::ImportUnit);
 }
 
-void MainWindow::onCreated()
-{
-    comVars().Reset();
-    raceNameLabel->setText(QString());
-}
-
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -280,13 +274,12 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::onActivated()
 {
-    ComVars& vars = comVars();
-    if (!commandLineDatafile_ || vars.DatafileLoaded)
+    if (!commandLineDatafile_ || vars_.DatafileLoaded)
         return;
     // Taken before loading: the load's own message boxes re-activate this window.
     const std::string fileName = std::exchange(commandLineDatafile_, std::nullopt).value();
     LoadDatafile(fileName);
-    vars.DatafileLoaded = true;
+    vars_.DatafileLoaded = true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -367,12 +360,11 @@ void MainWindow::ShowListCommands()
 void MainWindow::ClearArmyList()
 {
     list_.Clear();
-    comVars().ForgetListFile();
+    vars_.ForgetListFile();
 }
 
 void MainWindow::LoadDatafile(const std::string& fileName)
 {
-    ComVars& vars = comVars();
     const OpenedDatafile opened = OpenDatafileOrRefusal(fileName);
     if (!opened.file) {
         dialogs().ErrorBox(opened.refusal);
@@ -380,7 +372,7 @@ void MainWindow::LoadDatafile(const std::string& fileName)
         return;
     }
     const std::string race = DatafileRaceName(opened.file);
-    if (!vars.RaceName.empty() && race != vars.RaceName && !list_.Empty()) {
+    if (!vars_.RaceName.empty() && race != vars_.RaceName && !list_.Empty()) {
         if (!dialogs().Confirm(messages::kRaceChange))
             return;
         ClearArmyList();
@@ -392,7 +384,7 @@ void MainWindow::LoadDatafile(const std::string& fileName)
         loadingPanel->show();
         loadingPanel->raise();
         loadingPanel->repaint();
-        ReadDatafile(vars, *opened.file, [this](int index) {
+        ReadDatafile(vars_, *opened.file, [this](int index) {
             loadingTroopsLabel->setText(QStringLiteral("Troops: %1").arg(index));
             loadingTroopsLabel->repaint();
         });
@@ -403,9 +395,9 @@ void MainWindow::LoadDatafile(const std::string& fileName)
     for (QAction* item : newUnitActions)
         item->setEnabled(true);
     openListAction->setEnabled(true);
-    raceNameLabel->resize(14 * static_cast<int>(vars.RaceName.size()) + 30, raceNameLabel->height());
-    raceNameLabel->setText(ToQt(vars.RaceName));
-    vars.DatafileLoaded = true;
+    raceNameLabel->resize(14 * static_cast<int>(vars_.RaceName.size()) + 30, raceNameLabel->height());
+    raceNameLabel->setText(ToQt(vars_.RaceName));
+    vars_.DatafileLoaded = true;
 }
 
 void MainWindow::onLoadDatafileClicked()
@@ -450,7 +442,7 @@ void MainWindow::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
     if (!unitEditor_)
         return;
     const std::string troopType = draft.TroopType();
-    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + comVars().UnitWord),
+    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord),
         TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
 }
 
@@ -486,7 +478,7 @@ void MainWindow::onTroopListDoubleClicked(int listIndex)
 
 void MainWindow::onTroopListRightPressed(int listIndex, const QPoint& position)
 {
-    if (!comVars().DatafileLoaded)
+    if (!vars_.DatafileLoaded)
         return;
     const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
     for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, exportUnitAction, printUnitAction})
@@ -501,7 +493,7 @@ bool MainWindow::onTroopListEdited(int listIndex, const QString& newName)
     const std::optional<UnitId> unit = SelectedUnit();
     if (!unit)
         return false;
-    const auto renamed = list_.Rename(*unit, FromQt(newName, comVars().ListEncoding()));
+    const auto renamed = list_.Rename(*unit, FromQt(newName, vars_.ListEncoding()));
     if (!renamed.IsDone() && !renamed.Message().empty())
         dialogs().ErrorBox(renamed.Message());
     return renamed.IsDone();

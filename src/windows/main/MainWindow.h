@@ -22,6 +22,7 @@ class QMenu;
 namespace evenmarch {
 
 class ArmyList;
+class ComVars;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
@@ -39,7 +40,8 @@ class MainWindow : public QMainWindow {
 
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
-    explicit MainWindow(ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+    // vars: the race, the list file and the print settings the windows share; they outlive the window.
+    MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void SetUnitEditor(UnitEditor* unitEditor) { unitEditor_ = unitEditor; }
@@ -71,7 +73,6 @@ public:
     void ImportUnit();
 
     // Handlers.
-    void onCreated();
     void onActivated();
     void onLoadDatafileClicked();
     void onSaveClicked();
@@ -116,6 +117,7 @@ private:
     // Writes a list or troop file; on failure shows why and returns false.
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
+    ComVars& vars_;
     ArmyList& list_;
     std::unique_ptr<ListObserver> observer_;
     std::string currentTroopType_;

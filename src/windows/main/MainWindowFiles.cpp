@@ -42,28 +42,26 @@ bool MainWindow::WriteReporting(const std::string& fileName, const std::string& 
 
 void MainWindow::onSaveClicked()
 {
-    SaveList(comVars().ListFileName.empty());
+    SaveList(vars_.ListFileName.empty());
 }
 
 void MainWindow::SaveList(bool askForName)
 {
-    ComVars& vars = comVars();
-    std::string fileName = vars.ListFileName;
+    std::string fileName = vars_.ListFileName;
     if (askForName) {
-        const auto chosen = dialogs().SaveFile({kListFilter, vars.RaceName + ".evl"});
+        const auto chosen = dialogs().SaveFile({kListFilter, vars_.RaceName + ".evl"});
         if (!chosen)
             return;
         fileName = *chosen;
     }
-    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, list_.Units(), list_.Limit())))
+    if (!WriteReporting(fileName, ArmyListText(vars_.RaceName, list_.Units(), list_.Limit())))
         return;
-    vars.ListFileName = fileName;
+    vars_.ListFileName = fileName;
     list_.MarkSaved();
 }
 
 void MainWindow::OpenList()
 {
-    ComVars& vars = comVars();
     if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
         return;
     const auto chosen = dialogs().OpenFile({kOpenListFilter, "*.evl"});
@@ -73,15 +71,15 @@ void MainWindow::OpenList()
     if (!text)
         return;
 
-    ArmyListRead read = ReadArmyList(*text, vars.RaceName);
+    ArmyListRead read = ReadArmyList(*text, vars_.RaceName);
     if (read.status != ArmyListRead::Status::Read) {
         dialogs().ErrorBox(ListRefusalMessage(read.status));
         return;
     }
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
-    vars.ListFileName = *chosen;
-    vars.ListFileEncoding = read.encoding;
+    vars_.ListFileName = *chosen;
+    vars_.ListFileEncoding = read.encoding;
     if (!read.lastTroopType.empty())
         currentTroopType_ = read.lastTroopType;
     list_.ReplaceAll(std::move(read.units), read.pointsLimit);
@@ -96,7 +94,7 @@ void MainWindow::ExportUnit()
     const auto chosen = dialogs().SaveFile({kTroopFilter, ProposedTroopFileName(*unit)});
     if (!chosen)
         return;
-    WriteReporting(*chosen, TroopFileText(comVars().RaceName, *unit));
+    WriteReporting(*chosen, TroopFileText(vars_.RaceName, *unit));
 }
 
 void MainWindow::ImportUnit()

@@ -35,19 +35,18 @@ const UnitRec* MainWindow::SelectedUnitToPrint()
 
 void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
 {
-    ComVars& vars = comVars();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(ToQt(PrintJobTitle(vars.RaceName, vars.ListFileName)));
+    printer.setDocName(ToQt(PrintJobTitle(vars_.RaceName, vars_.ListFileName)));
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages.
-    const TemplateRead read = ReadTemplate(vars.PrintTemplateFile, vars.Template);
+    const TemplateRead read = ReadTemplate(vars_.PrintTemplateFile, vars_.Template);
     if (!read) {
         dialogs().ErrorBox(read.refusal);
         return;
     }
-    if (!BodyFitsOnPage(vars.Template)) {
+    if (!BodyFitsOnPage(vars_.Template)) {
         dialogs().ErrorBox(messages::kNoRoomForBody);
         return;
     }
@@ -69,7 +68,7 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& p
         return;
     }
     QtSurface surface(painter, &printer);
-    PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPrinterZoom, vars.FastPrinting,
+    PrintEngine engine(vars_, list_.Units(), vars_.Template, surface, PrintEngine::kPrinterZoom, vars_.FastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     print(engine);
@@ -94,7 +93,7 @@ void MainWindow::onPrintClicked()
     }
     const std::vector<std::string> order = printDialog_->PrintOrder();
     PrintOnChosenPrinter([this, &order](PrintEngine& engine) {
-        PrintArmyList(engine, list_.Units(), order, comVars().Template.PageBreakOn);
+        PrintArmyList(engine, list_.Units(), order, vars_.Template.PageBreakOn);
     });
 }
 

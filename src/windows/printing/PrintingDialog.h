@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace evenmarch {
 
+class ComVars;
+
 class RadioGroup;
 class MainWindow;
 
@@ -24,7 +26,7 @@ public:
     static constexpr const char* kArmyListItem = "Print the Army List";
     static constexpr const char* kSelectedUnitItem = "Print the Selected Unit only";
 
-    explicit PrintingDialog(MainWindow& mainWindow, QWidget* parent = nullptr);
+    PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* parent = nullptr);
 
     // The selection group, rebuilt by each print command before the dialog is shown.
     RadioGroup* SelectionGroup() const { return selectionGroup; }
@@ -43,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ComVars& vars_;
     void EnablePrintOrder(bool enabled);
 
     MainWindow& mainWindow_;
