@@ -1,10 +1,17 @@
 // What keeping the squad editor's totals current costs for a squad of 50 model lines.
-#include "model/ComVars.h"
 #include "model/ModelLines.h"
 #include "model/PointsRule.h"
+#include "model/SquadDraft.h"
+#include "model/UnitDraft.h"
 #include "windows/ProgramWindows.h"
 
+#include <QTimer>
+
 #include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 namespace evenmarch {
 namespace {
@@ -37,39 +44,48 @@ void SquadPointsRule(benchmark::State& state)
 }
 BENCHMARK(SquadPointsRule);
 
-// The squad editor open on a squad of fifty lines.
-void OpenSquadEditorOnFiftyLines(ProgramWindows& windows)
-{
-    windows.Form1.LoadDatafile(std::string(EVENMARCH_BENCH_DATA) + "/test_legion.ini");
-    ComVars& vars = comVars();
-    vars.CurrentTroopType = "TR";
-    vars.WorkingUnit = UnitRec{"Unit", "TR", 0, {}};
-    vars.SquadUnderEdit = SquadRec{"Squad", 0, 0, {}};
-    vars.ModelsUnderEdit = FiftyLines();
-    windows.Others().Form3.show();
-}
-
-// The squad editor's recomputation: reading 50 rows of the grid, applying the rule and writing the
-// four totals.
-void SquadEditorTotals(benchmark::State& state)
+// Runs measure inside the squad editor, shown on a squad of fifty lines with its first line
+// selected, and closes the editor afterwards.
+void InSquadEditorOnFiftyLines(const std::function<void(SquadEditor&)>& measure)
 {
     ProgramWindows windows;
-    OpenSquadEditorOnFiftyLines(windows);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(windows.Others().Form3.RecomputeTotals());
-    windows.Others().Form3.hide();
+    windows.mainWindow.LoadDatafile(std::string(EVENMARCH_BENCH_DATA) + "/test_legion.ini");
+    const ResultWith<UnitId> added = windows.list.Add(UnitRec{"Unit", "TR", 0, {SquadRec{"Squad", 0, 0, FiftyLines()}}});
+    if (!added.IsDone())
+        throw std::runtime_error("the bench unit was refused: " + added.Message());
+    std::optional<UnitDraft> unit = UnitDraft::EditUnit(windows.list, added.Get());
+    SquadEditor& editor = windows.Others().squadEditor;
+    editor.SetGridEditable(true);
+    // The editor is modal: the measurement runs once its loop has started.
+    QTimer::singleShot(0, &editor, [&] {
+        editor.onCellSelected(0, 1);
+        if (editor.Draft()->Lines().size() != kLines)
+            throw std::runtime_error("the squad editor does not show the fifty lines");
+        measure(editor);
+        editor.onCancelClicked();
+    });
+    editor.Edit(*SquadDraft::EditSquad(*unit, 0), QStringLiteral("Edit the Squad"), QStringLiteral("Troop"));
+}
+
+// The squad editor's four totals panels after a move within the selected row: the draft computes
+// them from the lines, the panels show them.
+void SquadEditorTotals(benchmark::State& state)
+{
+    InSquadEditorOnFiftyLines([&](SquadEditor& editor) {
+        for (auto _ : state)
+            editor.onCellSelected(0, 1);
+    });
 }
 BENCHMARK(SquadEditorTotals)->Unit(benchmark::kMicrosecond);
 
 // A whole keystroke in a count cell: the model line is updated and the totals follow.
 void SquadEditorCountKeystroke(benchmark::State& state)
 {
-    ProgramWindows windows;
-    OpenSquadEditorOnFiftyLines(windows);
-    int count = 0;
-    for (auto _ : state)
-        windows.Others().Form3.CoolStringGrid1SetEditText(0, 25, QString::number(++count % 200));
-    windows.Others().Form3.hide();
+    InSquadEditorOnFiftyLines([&](SquadEditor& editor) {
+        int count = 0;
+        for (auto _ : state)
+            editor.onCellEdited(0, 25, QString::number(++count % 200));
+    });
 }
 BENCHMARK(SquadEditorCountKeystroke)->Unit(benchmark::kMicrosecond);
 

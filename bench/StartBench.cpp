@@ -63,7 +63,7 @@ int RunStartProbe(int argc, char** argv)
     std::unique_ptr<QWidget> empty;
     if (wholeProgram) {
         windows = ProgramWindows::Start(std::string(EVENMARCH_BENCH_SAMPLES) + "/races/ashen_concord.ini");
-        windows->Form1.installEventFilter(&quit);
+        windows->mainWindow.installEventFilter(&quit);
     } else {
         empty = std::make_unique<QWidget>();
         empty->installEventFilter(&quit);

@@ -6,30 +6,6 @@
 
 namespace evenmarch {
 
-ComVars::ComVars()
-{
-    Reset();
-}
-
-void ComVars::Reset()
-{
-    RaceName.clear();
-    UnitWord.clear();
-    SquadWord.clear();
-    WeaponSpecLines.clear();
-    SpecialSpecLines.clear();
-    DatafileEncoding = TextEncoding::Utf8;
-    ListFileEncoding.reset();
-    DatafileLoaded = false;
-    ListFileName.clear();
-    TemplateFileName.clear();
-    PrintTemplateFile.clear();
-    Template = TemplateModel{};
-    FastPrinting = false;
-    ClearCatalogue();
-    Organisation = ForceOrganisation::Standard();
-}
-
 AllModelRec& ComVars::Entry(int index)
 {
     return catalogue_.at(static_cast<std::size_t>(index - 1));
@@ -59,12 +35,6 @@ void ComVars::ForgetListFile()
 {
     ListFileName.clear();
     ListFileEncoding.reset();
-}
-
-ComVars& comVars()
-{
-    static ComVars instance;
-    return instance;
 }
 
 std::string_view FindSpecLine(const StringList& list, std::string_view key)

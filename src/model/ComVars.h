@@ -14,15 +14,11 @@
 namespace evenmarch {
 
 // The loaded race and what the windows keep beside it: the list's file, the report template and
-// the print settings. The program has exactly one (comVars()); tests reset it.
+// the print settings. The windows share the one their program made; the command-line tool makes
+// one for each run.
 class ComVars {
 public:
     static constexpr int kCatalogueSize = 99;
-
-    ComVars();
-
-    // The values at program start: no race, no list file, every flag off.
-    void Reset();
 
     // Catalogue entry 1 to 99.
     AllModelRec& Entry(int index);
@@ -65,11 +61,8 @@ public:
     bool FastPrinting = false;
 
 private:
-    std::array<AllModelRec, kCatalogueSize> catalogue_;
+    std::array<AllModelRec, kCatalogueSize> catalogue_{};
 };
-
-// The program's one shared state.
-ComVars& comVars();
 
 // The first line of a specification list whose first comma field equals key exactly, or "". The
 // view is into the list.

@@ -7,7 +7,7 @@
 #include "editors/SquadEditor.h"
 #include "editors/UnitEditor.h"
 #include "editors/WeaponDetailsWindow.h"
-#include "main/Main.h"
+#include "main/MainWindow.h"
 #include "printing/LabelPropertiesDialog.h"
 #include "printing/PrintPreview.h"
 #include "printing/PrintingDialog.h"
@@ -24,16 +24,16 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(TForm1& Form1, ArmyList& list);
+    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
     AddModelsDialog addModelsDialog;
-    PrintingDialog Form6;
-    AboutBox Form7;
-    LabelPropertiesDialog Form11;
-    PrintPreview Form12;
-    ReportDesigner Form10;
+    PrintingDialog printingDialog;
+    AboutBox aboutBox;
+    LabelPropertiesDialog labelPropertiesDialog;
+    PrintPreview printPreview;
+    ReportDesigner reportDesigner;
     WeaponDetailsWindow weaponDetails;
     AbilityDetailsWindow abilityDetails;
 };
@@ -49,9 +49,11 @@ public:
     // screen without waiting for windows nobody has opened yet.
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
-    // The army list the windows show; made before them and outliving them.
+    // The race, the list file and the print settings, and the army list the windows show; made
+    // before the windows and outliving them.
+    ComVars vars;
     ArmyList list;
-    TForm1 Form1;
+    MainWindow mainWindow;
     OtherWindows& Others() { return *others_; }
     bool OthersCreated() const { return others_ != nullptr; }
 

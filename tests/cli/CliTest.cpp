@@ -4,7 +4,7 @@
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/PointsRule.h"
-#include "windows/main/Main.h"
+#include "windows/main/MainWindow.h"
 
 #include "CanonicalJson.h"
 #include "QtPrinters.h"
@@ -73,8 +73,9 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
 {
     // Build and save a list through the main window, as a user would.
     testing::ScriptedDialogs dialogs;
-    ArmyList list(comVars());
-    TForm1 window(list);
+    ComVars vars;
+    ArmyList list(vars);
+    MainWindow window(vars, list);
     window.LoadDatafile(kIronLegion);
     ModelRec trooper;
     trooper.Name = "Trooper";
@@ -94,23 +95,23 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
         ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
-    window.findChild<QAction*>(QStringLiteral("SaveAs1"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("saveListAsAction"))->trigger();
 
     const CliRun run = RunCli({"summary", kIronLegion, path});
     EXPECT_EQ(run.status, 0) << run.err;
     const auto shown = [&](const char* label) { return window.findChild<QLabel*>(QLatin1String(label))->text().toStdString(); };
     EXPECT_EQ(run.out,
         "Race: Iron Legion\n"
-        "Army total: " + shown("Panel2") + "\n"
-        "HQ Headquarters: " + shown("CoolLabel6") + "\n"
+        "Army total: " + shown("armyTotalLabel") + "\n"
+        "HQ Headquarters: " + shown("headquartersTotalLabel") + "\n"
         "  Guard  50  1 Command\n"
-        "EL Elites: " + shown("CoolLabel7") + "\n"
-        "TR Troops: " + shown("CoolLabel8") + "\n"
+        "EL Elites: " + shown("elitesTotalLabel") + "\n"
+        "TR Troops: " + shown("troopsTotalLabel") + "\n"
         "  First  145  5 Line\n"
         "  Second  50  1 Command\n"
-        "FA Fast Attack: " + shown("CoolLabel9") + "\n"
-        "HS Heavy Support: " + shown("CoolLabel10") + "\n");
-    EXPECT_EQ(shown("Panel2"), "245");
+        "FA Fast Attack: " + shown("fastAttackTotalLabel") + "\n"
+        "HS Heavy Support: " + shown("heavySupportTotalLabel") + "\n");
+    EXPECT_EQ(shown("armyTotalLabel"), "245");
 
     const CliRun json = RunCli({"summary", kIronLegion, path, "--json"});
     EXPECT_EQ(json.status, 0);

@@ -30,7 +30,7 @@ protected:
             QTest::keyClick(link, Qt::Key_Space);
             about.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
-        windows.Form1.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+        windows.mainWindow.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
         EXPECT_TRUE(modals.Finished());
         return {desktop.opened.begin(), desktop.opened.end()};
     }

@@ -35,7 +35,7 @@ protected:
             Click(unit, "addSquadButton");
             Click(unit, "cancelButton");
         });
-        Find<QAction>(windows.Form1, "Troop1")->trigger();
+        Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
     }
 };
 

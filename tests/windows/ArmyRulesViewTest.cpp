@@ -24,11 +24,12 @@ UnitRec Fielded(const std::string& name, const std::string& troopType, std::int3
 
 class ArmyRulesViewTest : public MainWindowTest {
 protected:
-    QLabel* ArmyTotal() const { return window.findChild<QLabel*>(QStringLiteral("Panel2")); }
+    QLabel* ArmyTotal() const { return window.findChild<QLabel*>(QStringLiteral("armyTotalLabel")); }
     QColor TotalColour() const { return ArmyTotal()->palette().color(QPalette::WindowText); }
     HeaderLabel* Header(int index) const
     {
-        return window.findChild<HeaderLabel*>(QStringLiteral("CoolLabel%1").arg(index + 1));
+        static const char* const stems[] = {"headquarters", "elites", "troops", "fastAttack", "heavySupport"};
+        return window.findChild<HeaderLabel*>(QLatin1String(stems[index]) + QStringLiteral("Header"));
     }
     QDockWidget* Panel() const { return window.findChild<QDockWidget*>(QStringLiteral("warningsPanel")); }
     QListWidget* Warnings() const { return window.findChild<QListWidget*>(QStringLiteral("warningsList")); }

@@ -63,7 +63,7 @@ TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
         RightRelease(unit, "replaceWeaponsList", QStringLiteral("Bolter  "));
         Click(unit, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
 TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
@@ -88,7 +88,7 @@ TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
         QTest::keyClick(standard, Qt::Key_Menu);
         Click(unit, "cancelButton");
     });
-    windows.Form1.NewUnitClick("HQ");
+    windows.mainWindow.onNewUnitClicked("HQ");
 }
 
 TEST_F(DetailsWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)

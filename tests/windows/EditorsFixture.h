@@ -36,8 +36,8 @@ class EditorsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        windows.Form1.show();
-        windows.Form1.LoadDatafile(kTestLegion);
+        windows.mainWindow.show();
+        windows.mainWindow.LoadDatafile(kTestLegion);
     }
 
     template <typename Control>
@@ -168,7 +168,7 @@ protected:
             }
             Click(form, "okButton");
         });
-        Find<QAction>(windows.Form1, newItem)->trigger();
+        Find<QAction>(windows.mainWindow, newItem)->trigger();
     }
 
     std::vector<std::string> UnitNames() const { return testing::UnitNames(windows.list); }
@@ -179,8 +179,8 @@ protected:
     // Selects a unit in a troop type's list, as a click on it would.
     void SelectUnit(int listIndex, int row)
     {
-        windows.Form1.TroopList(listIndex)->SetSelectedRow(row);
-        windows.Form1.ListViewClick(listIndex);
+        windows.mainWindow.TroopList(listIndex)->SetSelectedRow(row);
+        windows.mainWindow.onTroopListClicked(listIndex);
     }
 
     testing::ScriptedDialogs dialogs;

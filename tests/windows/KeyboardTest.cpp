@@ -59,8 +59,8 @@ protected:
 TEST_F(KeyboardTest, TabFollowsTheLayoutOfEveryWindow)
 {
     OtherWindows& others = windows.Others();
-    for (QWidget* window : std::initializer_list<QWidget*>{&windows.Form1, &others.unitEditor, &others.squadEditor,
-             &others.addModelsDialog, &others.Form6, &others.Form7, &others.Form10, &others.Form11, &others.Form12})
+    for (QWidget* window : std::initializer_list<QWidget*>{&windows.mainWindow, &others.unitEditor, &others.squadEditor,
+             &others.addModelsDialog, &others.printingDialog, &others.aboutBox, &others.reportDesigner, &others.labelPropertiesDialog, &others.printPreview})
         ExpectReadingOrder(*window);
 }
 

@@ -60,52 +60,52 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
     AddUnits({RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)});
 
     dialogs.ExpectSaveFile(std::nullopt);
-    Action("Save1")->trigger();
+    Action("saveListAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists|*.evl|Any files|*.*");
     EXPECT_TRUE(list.Modified());
 
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
-    Action("Save1")->trigger();
-    EXPECT_EQ(comVars().ListFileName, path);
+    Action("saveListAction")->trigger();
+    EXPECT_EQ(vars.ListFileName, path);
     EXPECT_FALSE(list.Modified());
-    EXPECT_FALSE(Action("Save1")->isEnabled());
+    EXPECT_FALSE(Action("saveListAction")->isEnabled());
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 
     list.Remove(list.IdAt(2));
-    Action("Save1")->trigger();   // no dialog now
+    Action("saveListAction")->trigger();   // no dialog now
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 }
 
 TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
 {
     SetUnits({RealUnit("First", "HQ", 1, 50)});
-    comVars().ListFileName = Path("current.evl");
+    vars.ListFileName = Path("current.evl");
     dialogs.ExpectSaveFile(Path("copy"));
-    Action("SaveAs1")->trigger();
+    Action("saveListAsAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
-    EXPECT_EQ(comVars().ListFileName, Path("copy"));   // taken as typed, no extension added
+    EXPECT_EQ(vars.ListFileName, Path("copy"));   // taken as typed, no extension added
     EXPECT_FALSE(ReadWholeFile(Path("copy"), kMaxListFileSize).error.has_value());
 }
 
 TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
 {
-    comVars().ListFileName = "earlier.evl";
+    vars.ListFileName = "earlier.evl";
     AddUnits({RealUnit("First", "HQ", 1, 50)});
 
     dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
     dialogs.ExpectError(messages::WriteError(ENOENT));
-    Action("SaveAs1")->trigger();
+    Action("saveListAsAction")->trigger();
 
     QDir(folder.path()).mkdir(QStringLiteral("taken.evl"));
     dialogs.ExpectSaveFile(Path("taken.evl"));
     dialogs.ExpectError(messages::SaveFailed("it is not a regular file"));
-    Action("SaveAs1")->trigger();
+    Action("saveListAsAction")->trigger();
 
-    EXPECT_EQ(comVars().ListFileName, "earlier.evl");
+    EXPECT_EQ(vars.ListFileName, "earlier.evl");
     EXPECT_TRUE(list.Modified());
-    EXPECT_TRUE(Action("Save1")->isEnabled());
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
 TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
@@ -117,26 +117,26 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     AddUnits({RealUnit("Old", "TR", 5, 10)});
 
     dialogs.ExpectConfirm(messages::kListNotSaved, false);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     EXPECT_EQ(list.Size(), 1u);
 
     dialogs.ExpectConfirm(messages::kListNotSaved, true);
     dialogs.ExpectOpenFile(path);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists(*.evl)|*.evl|Any files(*.*)|*.*");
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evl");
     EXPECT_EQ(list.Units(), saved);
-    EXPECT_EQ(comVars().ListFileName, path);
+    EXPECT_EQ(vars.ListFileName, path);
     EXPECT_FALSE(list.Modified());
-    EXPECT_FALSE(Action("Save1")->isEnabled());
+    EXPECT_FALSE(Action("saveListAction")->isEnabled());
     ASSERT_EQ(List(0)->Count(), 2);
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
-    EXPECT_EQ(Text("Panel2"), QStringLiteral("167"));
+    EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167"));
 
     // Saving straight after opening writes the same bytes back without a dialog.
     WriteText(path, "overwritten meanwhile");
     ASSERT_TRUE(list.Rename(list.IdAt(0), "First").IsDone());   // a change, so that Save is offered
-    Action("Save1")->trigger();
+    Action("saveListAction")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
 
@@ -146,12 +146,12 @@ TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
     const std::string path = Path("limited.evl");
     WriteText(path, ArmyListText("Iron Legion", saved, 1500));
     dialogs.ExpectOpenFile(path);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
 
     ASSERT_TRUE(list.Rename(list.IdAt(0), "First").IsDone());
     WriteText(path, "overwritten meanwhile");
-    Action("Save1")->trigger();
+    Action("saveListAction")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved, 1500));
 }
 
@@ -165,29 +165,29 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
 
     dialogs.ExpectOpenFile(Path("orcs.evl"));
     dialogs.ExpectError(messages::kNotThisRace);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("old.evl"));
     dialogs.ExpectError(messages::kWrongVersion);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("gone.evl"));
     dialogs.ExpectError(messages::ReadError(ENOENT));
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("cut.evl"));
     dialogs.ExpectError(messages::kFileCutShort);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     WriteText(Path("limit.evl"), "Iron Legion\r\nVersion 2.1\r\nmany\r\n");
     dialogs.ExpectOpenFile(Path("limit.evl"));
     dialogs.ExpectError(messages::kBadPointsLimitLine);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
 }
 
 TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable)
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
-    comVars().ListFileName = Path("kept.evl");
+    vars.ListFileName = Path("kept.evl");
     const std::string whole = ArmyListText("Iron Legion", {RealUnit("One", "TR", 2, 10), RealUnit("Two", "TR", 3, 10)});
     const std::string afterSeparator = whole.substr(0, whole.find("**\r\n") + 4);
     std::string garbage = "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\r\n";
@@ -198,13 +198,13 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
 
     dialogs.ExpectOpenFile(Path("cut.evl"));
     dialogs.ExpectError(messages::kFileCutShort);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("garbage.evl"));
     dialogs.ExpectError(messages::kNoUnitReadable);
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(comVars().ListFileName, Path("kept.evl"));
+    EXPECT_EQ(vars.ListFileName, Path("kept.evl"));
     ASSERT_EQ(List(0)->Count(), 1);
 }
 
@@ -232,7 +232,7 @@ TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
     RightClickUnit(0, 1);
     const std::string path = Path("two.evu");
     dialogs.ExpectSaveFile(path);
-    Action("PopupSave")->trigger();
+    Action("exportUnitAction")->trigger();
 
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Two_Line_60.EVU");
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.*)|*.*");
@@ -249,7 +249,7 @@ TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
 
     RightClickUnit(0, 0);   // the HQ list's popup
     dialogs.ExpectOpenFile(path);
-    Action("PopupLoad")->trigger();
+    Action("importUnitAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evu");
     ASSERT_EQ(List(1)->Count(), 1);
     EXPECT_EQ(List(1)->Caption(0), QStringLiteral("Blades"));
@@ -261,7 +261,7 @@ TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
     dialogs.ExpectError(
         "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this unit "
         "before loading this troopfile or pick another troopfile");
-    Action("PopupLoad")->trigger();
+    Action("importUnitAction")->trigger();
     EXPECT_EQ(List(1)->Count(), 1);
     EXPECT_TRUE(list.Modified());
 
@@ -269,7 +269,7 @@ TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
     ClickItem(1, 0);
     Rename(1, QStringLiteral("Old Blades"));
     dialogs.ExpectOpenFile(path);
-    Action("PopupLoad")->trigger();
+    Action("importUnitAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Old Blades", "Blades"}));
 }
 
@@ -304,11 +304,11 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     dialogs.ExpectError(messages::WriteError(EACCES));
     {
         const testing::OrdinaryUser user;
-        Action("SaveAs1")->trigger();
+        Action("saveListAsAction")->trigger();
     }
     std::ifstream saved(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
     EXPECT_TRUE(list.Modified());
 }
 
@@ -323,10 +323,10 @@ TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
 
     dialogs.ExpectOpenFile(pipe);
     dialogs.ExpectError(messages::NotARegularFile(pipe));
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(huge);
     dialogs.ExpectError(messages::FileTooLarge(huge));
-    Action("Open1")->trigger();
+    Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(pipe);
     dialogs.ExpectError(messages::NotARegularFile(pipe));
     window.ImportUnit();
@@ -334,8 +334,8 @@ TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
 
     dialogs.ExpectError(messages::NotARegularFile("/dev/zero"));
     window.LoadDatafile("/dev/zero");
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
-    EXPECT_FALSE(Action("Open1")->isEnabled());
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_FALSE(Action("openListAction")->isEnabled());
 }
 
 TEST_F(MainFilesTest, AByteOrderMarkBeforeATroopFileIsSkipped)

@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "model/ComVars.h"
-#include "windows/main/Main.h"
+#include "windows/main/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -44,7 +44,7 @@ protected:
     }
     QString Text(const char* labelName) const { return window.findChild<QLabel*>(QLatin1String(labelName))->text(); }
     ListView* List(int index) const { return window.TroopList(index); }
-    QMenu* Popup() const { return window.findChild<QMenu*>(QStringLiteral("PopupMenu1")); }
+    QMenu* Popup() const { return window.findChild<QMenu*>(QStringLiteral("unitPopupMenu")); }
 
     // The list as opened from a file: nothing to save.
     void SetUnits(std::vector<UnitRec> units) { list.ReplaceAll(std::move(units)); }
@@ -85,8 +85,9 @@ protected:
     std::vector<std::string> UnitNames() const { return testing::UnitNames(list); }
 
     testing::ScriptedDialogs dialogs;
-    ArmyList list{comVars()};
-    TForm1 window{list};
+    ComVars vars;
+    ArmyList list{vars};
+    MainWindow window{vars, list};
 };
 
 } // namespace evenmarch

@@ -30,38 +30,38 @@ protected:
     }
 
     testing::ScriptedModals modals;
-    UnitEditor editor{&window};
+    UnitEditor editor{vars, &window};
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
 {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("The Evenmarch  V2.14"));
     EXPECT_EQ(window.centralWidget()->size(), QSize(649, 611));
-    EXPECT_EQ(Text("Panel1"), QString());
-    EXPECT_EQ(Text("Panel2"), QStringLiteral("0"));
-    EXPECT_EQ(Text("CoolLabel1"), QString(16, QLatin1Char(' ')) + QStringLiteral("HEADQUARTERS"));
-    EXPECT_EQ(Text("CoolLabel4"), QString(19, QLatin1Char(' ')) + QStringLiteral("FAST ATTACK"));
-    for (const char* enabled : {"LoadDatafile1", "Quit1", "List1", "ReportGenerator1", "Contents1", "About1"})
+    EXPECT_EQ(Text("raceNameLabel"), QString());
+    EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("0"));
+    EXPECT_EQ(Text("headquartersHeader"), QString(16, QLatin1Char(' ')) + QStringLiteral("HEADQUARTERS"));
+    EXPECT_EQ(Text("fastAttackHeader"), QString(19, QLatin1Char(' ')) + QStringLiteral("FAST ATTACK"));
+    for (const char* enabled : {"loadDatafileAction", "quitAction", "listStyleAction", "reportDesignerAction", "helpContentsAction", "aboutAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
-    for (const char* disabled : {"Open1", "Save1", "SaveAs1", "Close1", "Headquarter1", "HeavySupport1", "Print1"})
+    for (const char* disabled : {"openListAction", "saveListAction", "saveListAsAction", "closeListAction", "newHeadquarterAction", "newHeavySupportAction", "printAction"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
-    EXPECT_TRUE(Action("List1")->isChecked());
-    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Panel3"))->isVisibleTo(&window));
-    EXPECT_EQ(Action("Quit1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    EXPECT_TRUE(Action("listStyleAction")->isChecked());
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("loadingPanel"))->isVisibleTo(&window));
+    EXPECT_EQ(Action("quitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 }
 
 TEST_F(MainWindowTest, LoadingADatafileShowsTheRaceAndEnablesTheCommands)
 {
     window.LoadDatafile(kIronLegion);
 
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
-    EXPECT_TRUE(comVars().DatafileLoaded);
-    EXPECT_EQ(Text("Panel1"), QStringLiteral("Iron Legion"));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Panel1"))->width(), 14 * 11 + 30);
-    EXPECT_EQ(Text("Label3"), QStringLiteral("Race: Iron Legion"));
-    EXPECT_EQ(Text("Label4"), QStringLiteral("Troops: 2"));
-    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("Panel3"))->isVisibleTo(&window));
-    for (const char* enabled : {"Open1", "Headquarter1", "Elite1", "Troop1", "FastAttack1", "HeavySupport1"})
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_TRUE(vars.DatafileLoaded);
+    EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("raceNameLabel"))->width(), 14 * 11 + 30);
+    EXPECT_EQ(Text("loadingRaceLabel"), QStringLiteral("Race: Iron Legion"));
+    EXPECT_EQ(Text("loadingTroopsLabel"), QStringLiteral("Troops: 2"));
+    EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("loadingPanel"))->isVisibleTo(&window));
+    for (const char* enabled : {"openListAction", "newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -76,10 +76,10 @@ TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
         window.LoadDatafile(refused);
     }
 
-    EXPECT_FALSE(Action("Open1")->isEnabled());
-    EXPECT_TRUE(Action("Headquarter1")->isEnabled());
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
-    EXPECT_EQ(comVars().FindEntry("Captain", "HQ"), 1);
+    EXPECT_FALSE(Action("openListAction")->isEnabled());
+    EXPECT_TRUE(Action("newHeadquarterAction")->isEnabled());
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(vars.FindEntry("Captain", "HQ"), 1);
     EXPECT_EQ(list.Size(), 1u);
 }
 
@@ -87,21 +87,21 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
 {
     window.LoadDatafile(kIronLegion);
     AddUnits({Unit("Guard", "HQ", 50)});
-    comVars().ListFileName = "guard.evl";
+    vars.ListFileName = "guard.evl";
 
     dialogs.ExpectConfirm(messages::kRaceChange, false);
     window.LoadDatafile(kSampleRace);
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
-    EXPECT_EQ(Text("Panel1"), QStringLiteral("Iron Legion"));
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
     EXPECT_TRUE(list.Modified());
 
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
-    EXPECT_EQ(comVars().RaceName, "Ashen Concord");
+    EXPECT_EQ(vars.RaceName, "Ashen Concord");
     EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(list.Modified());
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
     EXPECT_EQ(List(0)->Count(), 0);
 }
 
@@ -118,46 +118,46 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
 {
     AddUnits({Unit("Guard", "HQ", 50)});
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
-    Action("LoadDatafile1")->trigger();
-    EXPECT_EQ(comVars().RaceName, "");
+    Action("loadDatafileAction")->trigger();
+    EXPECT_EQ(vars.RaceName, "");
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
     dialogs.ExpectOpenFile(std::nullopt);
-    Action("LoadDatafile1")->trigger();
+    Action("loadDatafileAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Ini Files(*.ini)|*.ini|All Files(*.*)|*.*");
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.ini");
-    EXPECT_FALSE(Action("Open1")->isEnabled());
+    EXPECT_FALSE(Action("openListAction")->isEnabled());
 
     list.MarkSaved();
     dialogs.ExpectOpenFile(kIronLegion);
-    Action("LoadDatafile1")->trigger();
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    Action("loadDatafileAction")->trigger();
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
 }
 
 TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 {
-    TForm1 started(list, kIronLegion);
-    EXPECT_FALSE(comVars().DatafileLoaded);
-    started.FormActivate();
-    EXPECT_TRUE(comVars().DatafileLoaded);
-    EXPECT_EQ(comVars().RaceName, "Iron Legion");
+    MainWindow started(vars, list, kIronLegion);
+    EXPECT_FALSE(vars.DatafileLoaded);
+    started.onActivated();
+    EXPECT_TRUE(vars.DatafileLoaded);
+    EXPECT_EQ(vars.RaceName, "Iron Legion");
 
-    comVars().RaceName = "Changed";
-    started.FormActivate();
-    EXPECT_EQ(comVars().RaceName, "Changed");
+    vars.RaceName = "Changed";
+    started.onActivated();
+    EXPECT_EQ(vars.RaceName, "Changed");
 }
 
 TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
 {
-    TForm1 started(list, std::string(EVENMARCH_FIXTURES) + "/missing.ini");
+    MainWindow started(vars, list, std::string(EVENMARCH_FIXTURES) + "/missing.ini");
     dialogs.ExpectError(messages::kNotADatafile);
-    started.FormActivate();
-    EXPECT_TRUE(comVars().DatafileLoaded);
-    EXPECT_FALSE(started.findChild<QAction*>(QStringLiteral("Headquarter1"))->isEnabled());
+    started.onActivated();
+    EXPECT_TRUE(vars.DatafileLoaded);
+    EXPECT_FALSE(started.findChild<QAction*>(QStringLiteral("newHeadquarterAction"))->isEnabled());
 
     ListView* list = started.TroopList(0);
     QTest::mousePress(list->CurrentView()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
-    auto* popup = started.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
+    auto* popup = started.findChild<QMenu*>(QStringLiteral("unitPopupMenu"));
     EXPECT_TRUE(popup->isVisible());
     popup->close();
 }
@@ -167,21 +167,21 @@ TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
     SetUnits({Unit("First", "HQ", 100, {SquadRec{"Command Team", 5, 60, {}}, SquadRec{"Heavy Team", 3, 40, {}}}),
         Unit("Blades", "EL", 40), Unit("Second", "HQ", 85), Unit("Lost", "Version 2.0", 999)});
 
-    EXPECT_EQ(Text("CoolLabel6"), QStringLiteral("185"));
-    EXPECT_EQ(Text("CoolLabel7"), QStringLiteral("40"));
-    EXPECT_EQ(Text("CoolLabel8"), QStringLiteral("0"));
-    EXPECT_EQ(Text("CoolLabel10"), QStringLiteral("0"));
-    EXPECT_EQ(Text("Panel2"), QStringLiteral("225"));
+    EXPECT_EQ(Text("headquartersTotalLabel"), QStringLiteral("185"));
+    EXPECT_EQ(Text("elitesTotalLabel"), QStringLiteral("40"));
+    EXPECT_EQ(Text("troopsTotalLabel"), QStringLiteral("0"));
+    EXPECT_EQ(Text("heavySupportTotalLabel"), QStringLiteral("0"));
+    EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("225"));
     ASSERT_EQ(List(0)->Count(), 2);
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("First"));
     EXPECT_EQ(List(0)->SubItem(0, 0), QStringLiteral("100"));
     EXPECT_EQ(List(0)->SubItem(0, 1), QStringLiteral("5 Command Team, 3 Heavy Team"));
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
     EXPECT_EQ(List(1)->ImageIndex(0), 1);
-    EXPECT_TRUE(Action("Close1")->isEnabled());
-    EXPECT_TRUE(Action("Print1")->isEnabled());
-    EXPECT_TRUE(Action("SaveAs1")->isEnabled());
-    EXPECT_FALSE(Action("Save1")->isEnabled());
+    EXPECT_TRUE(Action("closeListAction")->isEnabled());
+    EXPECT_TRUE(Action("printAction")->isEnabled());
+    EXPECT_TRUE(Action("saveListAsAction")->isEnabled());
+    EXPECT_FALSE(Action("saveListAction")->isEnabled());
 }
 
 TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Gamma"));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Gamma", "Beta", "Gamma"}));
     EXPECT_TRUE(list.Modified());
-    EXPECT_TRUE(Action("Save1")->isEnabled());
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ConfirmingTheUnchangedNameCountsAsAChange)
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, ConfirmingTheUnchangedNameCountsAsAChange)
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
     EXPECT_TRUE(list.Modified());
-    EXPECT_TRUE(Action("Save1")->isEnabled());
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
 TEST_F(MainWindowTest, DeletingAUnitIsAnUnsavedChange)
@@ -220,19 +220,19 @@ TEST_F(MainWindowTest, DeletingAUnitIsAnUnsavedChange)
     Popup()->close();
 
     dialogs.ExpectConfirm(messages::kDeleteUnit, false);
-    Action("PopupDelete")->trigger();
+    Action("deleteUnitAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta"}));
 
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
-    Action("PopupDelete")->trigger();
+    Action("deleteUnitAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
     EXPECT_TRUE(list.Modified());
-    EXPECT_TRUE(Action("Save1")->isEnabled());
-    EXPECT_EQ(Text("CoolLabel6"), QStringLiteral("10"));
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
+    EXPECT_EQ(Text("headquartersTotalLabel"), QStringLiteral("10"));
 
     // Without this question a deletion could be lost at Close.
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
-    Action("Close1")->trigger();
+    Action("closeListAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
 }
 
@@ -243,31 +243,31 @@ TEST_F(MainWindowTest, DeletingTheOnlyUnitLeavesNothingToSave)
     RightClick(0, List(0)->ItemRect(0).center());
     Popup()->close();
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
-    Action("PopupDelete")->trigger();
+    Action("deleteUnitAction")->trigger();
     EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(list.Modified());
-    for (const char* disabled : {"Save1", "SaveAs1", "Close1", "Print1"})
+    for (const char* disabled : {"saveListAction", "saveListAsAction", "closeListAction", "printAction"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
 }
 
 TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
 {
     AddUnits({Unit("Alpha", "HQ", 10)});
-    comVars().ListFileName = "a.evl";
+    vars.ListFileName = "a.evl";
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
-    Action("Close1")->trigger();
+    Action("closeListAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
-    Action("Close1")->trigger();
+    Action("closeListAction")->trigger();
     EXPECT_TRUE(list.Empty());
-    EXPECT_EQ(comVars().ListFileName, "");
+    EXPECT_EQ(vars.ListFileName, "");
 
     SetUnits({Unit("Beta", "HQ", 10)});
-    Action("Close1")->trigger();   // saved: no question
+    Action("closeListAction")->trigger();   // saved: no question
     EXPECT_TRUE(list.Empty());
-    EXPECT_FALSE(Action("Close1")->isEnabled());
+    EXPECT_FALSE(Action("closeListAction")->isEnabled());
 }
 
 TEST_F(MainWindowTest, QuitWithAnUnsavedListAsksAndNoKeepsTheProgramRunning)
@@ -275,17 +275,17 @@ TEST_F(MainWindowTest, QuitWithAnUnsavedListAsksAndNoKeepsTheProgramRunning)
     AddUnits({Unit("Alpha", "HQ", 10)});
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
-    Action("Quit1")->trigger();
+    Action("quitAction")->trigger();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
-    Action("Quit1")->trigger();
+    Action("quitAction")->trigger();
     EXPECT_FALSE(window.isVisible());
 
     window.show();
     list.MarkSaved();
-    Action("Quit1")->trigger();
+    Action("quitAction")->trigger();
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -299,15 +299,15 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
     RightClick(1, QPoint(300, 60));   // an empty Elite list: only Add and Load
     EXPECT_TRUE(Popup()->isVisible());
     EXPECT_EQ(window.CurrentTroopType(), "EL");
-    EXPECT_TRUE(Action("PopupAdd")->isEnabled());
-    EXPECT_TRUE(Action("PopupLoad")->isEnabled());
-    for (const char* disabled : {"PopupEdit", "PopupDelete", "PopupRename", "PopupSave", "PopupPrint"})
+    EXPECT_TRUE(Action("addUnitAction")->isEnabled());
+    EXPECT_TRUE(Action("importUnitAction")->isEnabled());
+    for (const char* disabled : {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
     Popup()->close();
 
     RightClick(0, List(0)->ItemRect(0).center());   // the press selects the item under it
     EXPECT_EQ(window.CurrentTroopType(), "HQ");
-    for (const char* enabled : {"PopupEdit", "PopupDelete", "PopupRename", "PopupSave", "PopupPrint"})
+    for (const char* enabled : {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     Popup()->close();
 }
@@ -315,8 +315,8 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
 TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)
 {
     const std::vector<std::pair<const char*, ListView::ViewStyle>> styles{
-        {"DetailedList1", ListView::ViewStyle::Report}, {"LargeIcons1", ListView::ViewStyle::LargeIcon},
-        {"SmallIcons1", ListView::ViewStyle::SmallIcon}, {"List1", ListView::ViewStyle::List}};
+        {"detailedListStyleAction", ListView::ViewStyle::Report}, {"largeIconsStyleAction", ListView::ViewStyle::LargeIcon},
+        {"smallIconsStyleAction", ListView::ViewStyle::SmallIcon}, {"listStyleAction", ListView::ViewStyle::List}};
     for (const auto& [item, style] : styles) {
         Action(item)->trigger();
         EXPECT_TRUE(Action(item)->isChecked()) << item;
@@ -330,13 +330,13 @@ TEST_F(MainWindowWithEditor, NewAndEditOpenTheUnitEditorOnADraft)
     window.LoadDatafile(kIronLegion);
     SetUnits({Unit("Alpha", "EL", 10), Unit("Beta", "EL", 20)});
 
-    ExpectUnitEditor([](const UnitDraft& draft) {
+    ExpectUnitEditor([this](const UnitDraft& draft) {
         EXPECT_EQ(draft.TroopType(), "EL");
         EXPECT_FALSE(draft.StoredUnit().has_value());
-        EXPECT_EQ(draft.Name(), comVars().UnitWord);
+        EXPECT_EQ(draft.Name(), vars.UnitWord);
         EXPECT_TRUE(draft.Squads().empty());
     });
-    Action("Elite1")->trigger();
+    Action("newEliteAction")->trigger();
     EXPECT_EQ(window.CurrentTroopType(), "EL");
 
     ExpectUnitEditor([this](const UnitDraft& draft) {
@@ -361,7 +361,7 @@ TEST_F(MainWindowWithEditor, TheKeyboardReachesTheUnitCommandsOfAList)
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), view->mapToGlobal(QPoint(0, 0)));
     QCoreApplication::sendEvent(view, &menuKey);
     ASSERT_TRUE(Popup()->isVisible());
-    EXPECT_TRUE(Action("PopupEdit")->isEnabled());
+    EXPECT_TRUE(Action("editUnitAction")->isEnabled());
     EXPECT_EQ(window.CurrentTroopType(), "EL");
     Popup()->close();
 
@@ -386,7 +386,7 @@ TEST_F(MainWindowWithEditor, DoubleClickWithoutASelectionDoesNothing)
 TEST_F(MainWindowTest, HelpContentsOpensTheUserGuideBesideTheProgram)
 {
     testing::RecordingDesktop desktop;
-    Action("Contents1")->trigger();
+    Action("helpContentsAction")->trigger();
     ASSERT_EQ(desktop.opened.size(), 1);
     EXPECT_TRUE(desktop.opened.constFirst().toLocalFile().endsWith(QStringLiteral("share/evenmarch/help/index.html")));
 }
@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, HelpContentsSaysSoWhenTheDesktopCannotShowTheGuide)
     const std::optional<QString> guide = FindHelpDocument(QCoreApplication::applicationDirPath());
     ASSERT_TRUE(guide.has_value());
     dialogs.ExpectError(messages::kHelpNotOpened + guide->toStdString());
-    Action("Contents1")->trigger();
+    Action("helpContentsAction")->trigger();
     EXPECT_EQ(desktop.opened.size(), 1);
 }
 
@@ -406,12 +406,12 @@ TEST(ProgramStart, TheMainWindowComesFirstAndTheWindowsItOpensFollowItsFirstPain
     testing::ScriptedDialogs dialogs;
     testing::ScriptedModals modals;
     const std::unique_ptr<ProgramWindows> windows = ProgramWindows::Start(std::nullopt);
-    EXPECT_TRUE(windows->Form1.isVisible());
+    EXPECT_TRUE(windows->mainWindow.isVisible());
     EXPECT_FALSE(windows->OthersCreated());
     ASSERT_TRUE(QTest::qWaitFor([&] { return windows->OthersCreated(); }, 5000));
 
     modals.Expect<AboutBox>("AboutBox", [](AboutBox& about) { about.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
-    windows->Form1.findChild<QAction*>(QStringLiteral("About1"))->trigger();
+    windows->mainWindow.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
     EXPECT_TRUE(modals.Finished());
 }
 

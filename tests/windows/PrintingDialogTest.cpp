@@ -27,10 +27,10 @@ class PrintingDialogTest : public EditorsTest {
 protected:
     void SetUp() override
     {
-        windows.Form1.show();
-        windows.Form1.LoadDatafile(kData + "/races/ashen_concord.ini");
+        windows.mainWindow.show();
+        windows.mainWindow.LoadDatafile(kData + "/races/ashen_concord.ini");
         dialogs.ExpectOpenFile(kList);
-        Find<QAction>(windows.Form1, "Open1")->trigger();
+        Find<QAction>(windows.mainWindow, "openListAction")->trigger();
     }
 
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
@@ -142,9 +142,9 @@ TEST_F(PrintingDialogTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelec
         EXPECT_FALSE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // no template yet
         Click(dialog, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
 
-    windows.Form1.TroopList(0)->SetSelectedRow(0);
+    windows.mainWindow.TroopList(0)->SetSelectedRow(0);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         RadioGroup* group = dialog.SelectionGroup();
         EXPECT_EQ(Items(group), (QStringList{QString::fromLatin1(PrintingDialog::kArmyListItem),
@@ -157,7 +157,7 @@ TEST_F(PrintingDialogTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelec
         EXPECT_TRUE(OrderEnabled(dialog));
         Click(dialog, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
 }
 
 TEST_F(PrintingDialogTest, ThePopupCommandOffersTheSelectedUnitAlone)
@@ -169,7 +169,7 @@ TEST_F(PrintingDialogTest, ThePopupCommandOffersTheSelectedUnitAlone)
         EXPECT_FALSE(OrderEnabled(dialog));
         Click(dialog, "cancelButton");
     });
-    windows.Form1.Print2Click();
+    windows.mainWindow.onPrintUnitClicked();
 }
 
 TEST_F(PrintingDialogTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
@@ -188,12 +188,12 @@ TEST_F(PrintingDialogTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
         EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
         Click(dialog, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"EL", "HQ", "HS", "TR", "FA"}));
         Click(dialog, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
 }
 
 TEST_F(PrintingDialogTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
@@ -210,20 +210,20 @@ TEST_F(PrintingDialogTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
             EXPECT_NEAR(numberMiddle, rowMiddle, 1) << "row " << row + 1 << " at height " << dialog.height();
         }
     };
-    windows.Form1.TroopList(2)->SetSelectedRow(0);
+    windows.mainWindow.TroopList(2)->SetSelectedRow(0);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         expectAligned(dialog);
         dialog.resize(dialog.width(), dialog.height() + 120);
         expectAligned(dialog);
         Click(dialog, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
-    windows.Form1.ListViewClick(2);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    windows.mainWindow.onTroopListClicked(2);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         expectAligned(dialog);
         Click(dialog, "cancelButton");
     });
-    windows.Form1.Print2Click();
+    windows.mainWindow.onPrintUnitClicked();
 }
 
 TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
@@ -243,9 +243,9 @@ TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
         Find<QCheckBox>(dialog, "fastPrintingCheckBox")->setChecked(true);
         Click(dialog, "okButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
-    EXPECT_EQ(comVars().PrintTemplateFile, chosen);
-    EXPECT_TRUE(comVars().FastPrinting);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    EXPECT_EQ(windows.vars.PrintTemplateFile, chosen);
+    EXPECT_TRUE(windows.vars.FastPrinting);
 
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         EXPECT_TRUE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // the name is still there
@@ -255,7 +255,7 @@ TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
         EXPECT_TRUE(dialog.isVisible());
         Click(dialog, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
 }
 
 TEST_F(PrintingDialogTest, TheArmyListPrintsInTheChosenOrder)
@@ -268,7 +268,7 @@ TEST_F(PrintingDialogTest, TheArmyListPrintsInTheChosenOrder)
             Click(dialog, "moveUpButton");
     });
     dialogs.ExpectPrinter(paper);
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
 
     const QStringList pages = PdfPages(paper);
     ASSERT_EQ(pages.size(), 2);
@@ -286,7 +286,7 @@ TEST_F(PrintingDialogTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
     const std::string paper = Path("paged.pdf");
     ScriptPrintingDialog(Template(true));
     dialogs.ExpectPrinter(paper);
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     const QStringList pages = PdfPages(paper);
     ASSERT_EQ(pages.size(), 6);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Marshal's Host")));
@@ -301,7 +301,7 @@ TEST_F(PrintingDialogTest, ThePopupPrintsTheSelectedUnitAlone)
     SelectUnit(2, 1);
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(paper);
-    windows.Form1.Print2Click();
+    windows.mainWindow.onPrintUnitClicked();
     const QStringList pages = PdfPages(paper);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Outriders")));
@@ -314,12 +314,12 @@ TEST_F(PrintingDialogTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
     ScriptPrintingDialog(Path("missing.evr"));
     dialogs.ExpectPrinter(paper);
     dialogs.ExpectError(messages::TemplateUnreadable(Path("missing.evr")));
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
 
     // The selected-unit choice with no unit selected in the current troop type's list.
-    windows.Form1.TroopList(0)->SetSelectedRow(0);
-    windows.Form1.ListViewClick(1);
+    windows.mainWindow.TroopList(0)->SetSelectedRow(0);
+    windows.mainWindow.onTroopListClicked(1);
     dialogs.ExpectOpenFile(kData + "/templates/roster.evr");
     dialogs.ExpectError(messages::kNoUnitSelected);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
@@ -327,7 +327,7 @@ TEST_F(PrintingDialogTest, AMissingTemplateOrUnitIsSaidAndNothingIsPrinted)
         Click(dialog, "browseTemplateButton");
         Click(dialog, "okButton");
     });
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
 }
 
@@ -337,7 +337,7 @@ TEST_F(PrintingDialogTest, TheWindowAndTheToolPrintAlike)
     const std::string fromTool = Path("tool.pdf");
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(fromWindow);
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     PrintWithTheTool(Template(false), fromTool);
 
     const QStringList placed = PlacedWords(fromWindow);
@@ -352,7 +352,7 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
     const std::string fromWindow = Path("window.pdf");
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(fromWindow);
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_EQ(Title(fromWindow).toStdString(), "Ashen Concord - ashen_host");
 
     const std::string fromTool = Path("tool.pdf");
@@ -360,10 +360,10 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
     EXPECT_EQ(Title(fromTool).toStdString(), "Ashen Concord - ashen_host");
 
     // A list not saved yet has no name: the race alone.
-    comVars().ListFileName.clear();
+    windows.vars.ListFileName.clear();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(fromWindow);
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_EQ(Title(fromWindow).toStdString(), "Ashen Concord");
 }
 
@@ -375,10 +375,10 @@ TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndThe
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(unreachable);
     dialogs.ExpectError(messages::PrintNotStarted(unreachable));
-    Find<QAction>(windows.Form1, "Print1")->trigger();
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_EQ(Units().size(), units);
     EXPECT_TRUE(windows.list.Modified());
-    EXPECT_EQ(comVars().ListFileName, kList);
+    EXPECT_EQ(windows.vars.ListFileName, kList);
 }
 
 TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)
@@ -400,7 +400,7 @@ TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrin
         ScriptPrintingDialog(templateFile);
         dialogs.ExpectPrinter(paper);
         dialogs.ExpectError(message);
-        Find<QAction>(windows.Form1, "Print1")->trigger();
+        Find<QAction>(windows.mainWindow, "printAction")->trigger();
         EXPECT_FALSE(QFile::exists(QString::fromStdString(paper)));
     }
 }
@@ -409,24 +409,24 @@ class PrintPreviewTest : public PrintingDialogTest {};
 
 TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {
-    comVars().TemplateFileName = "/templates/roster.evr";
-    windows.Others().Form12.PageScrollArea()->verticalScrollBar()->setValue(300);
+    windows.vars.TemplateFileName = "/templates/roster.evr";
+    windows.Others().printPreview.PageScrollArea()->verticalScrollBar()->setValue(300);
     modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
         EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
         EXPECT_EQ(preview.PageScrollArea()->verticalScrollBar()->value(), 0);
         EXPECT_EQ(preview.PageView()->size(), QSize(680, 1000));
         Click(preview, "okButton");
     });
-    ShowModal(windows.Others().Form12);
+    ShowModal(windows.Others().printPreview);
 }
 
 TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
+    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
     for (bool fast : {false, true}) {
-        comVars().FastPrinting = fast;
+        windows.vars.FastPrinting = fast;
         testing::RecordingSurface surface;
-        windows.Others().Form12.RenderPage(surface);
+        windows.Others().printPreview.RenderPage(surface);
         EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
         const bool framed = std::any_of(surface.calls.begin(), surface.calls.end(),
             [](const std::string& call) { return call.rfind("rectangle 1,1,680,983", 0) == 0; });
@@ -448,10 +448,10 @@ TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 
 TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", comVars().Template));
-    comVars().Template.PageBreakOn = true;
+    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
+    windows.vars.Template.PageBreakOn = true;
     testing::RecordingSurface surface;
-    windows.Others().Form12.RenderPage(surface);
+    windows.Others().printPreview.RenderPage(surface);
     const auto drawn = [&](const char* text) {
         return std::any_of(surface.calls.begin(), surface.calls.end(),
             [&](const std::string& call) { return call.find(std::string("'") + text + "'") != std::string::npos; });
@@ -461,7 +461,7 @@ TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 
     windows.list.Clear();
     testing::RecordingSurface empty;
-    windows.Others().Form12.RenderPage(empty);
+    windows.Others().printPreview.RenderPage(empty);
     EXPECT_TRUE(empty.calls.empty());
 }
 

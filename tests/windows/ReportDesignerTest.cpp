@@ -26,7 +26,7 @@ protected:
             action(designer);
             Click(designer, "closeButton");
         });
-        Find<QAction>(windows.Form1, "ReportGenerator1")->trigger();
+        Find<QAction>(windows.mainWindow, "reportDesignerAction")->trigger();
     }
 
     static BandArea* Area(ReportDesigner& designer, Band band) { return designer.BandAreaFor(band); }
@@ -73,7 +73,7 @@ protected:
     static void UseTextbox(ReportDesigner& designer) { Find<QToolButton>(designer, "textboxToolButton")->click(); }
     static void ChooseVariable(ReportDesigner& designer, const char* code) { Find<QAction>(designer, code)->trigger(); }
     static void Command(ReportDesigner& designer, const char* item) { Find<QAction>(designer, item)->trigger(); }
-    static const std::vector<RepRec>& Labels(Band band) { return comVars().Template.Labels(band); }
+    const std::vector<RepRec>& Labels(Band band) const { return windows.vars.Template.Labels(band); }
 
     QTemporaryDir folder;
     Qt::MouseButtons held_ = Qt::NoButton;
@@ -81,12 +81,12 @@ protected:
 
 TEST_F(ReportDesignerTest, OpensEmptyWithGridAndNoFile)
 {
-    comVars().Template.BodyLabels.emplace_back();
-    comVars().Template.PageBreakOn = true;
+    windows.vars.Template.BodyLabels.emplace_back();
+    windows.vars.Template.PageBreakOn = true;
     InDesigner([&](ReportDesigner& designer) {
         EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <No File>"));
         EXPECT_TRUE(Labels(Band::Body).empty());
-        EXPECT_FALSE(comVars().Template.PageBreakOn);
+        EXPECT_FALSE(windows.vars.Template.PageBreakOn);
         EXPECT_EQ(Find<QToolButton>(designer, "pageBreakButton")->toolTip(), QStringLiteral("Set PageBreak ON"));
         EXPECT_TRUE(designer.GridOn());
         EXPECT_FALSE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
 TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
 {
     for (int border : {1, 3}) {
-        comVars().Template.DefaultLabel.BorderWidth = border;
+        windows.vars.Template.DefaultLabel.BorderWidth = border;
         InDesigner([&](ReportDesigner& designer) {
             for (Band band : {Band::Body, Band::Header}) {
                 UseTextbox(designer);
@@ -309,7 +309,7 @@ TEST_F(ReportDesignerTest, OverlapSelectionAndTheOrderCommands)
             UseTextbox(designer);
             MakeLabel(designer, Band::Body, at);
         }
-        std::vector<RepRec>& labels = comVars().Template.BodyLabels;
+        std::vector<RepRec>& labels = windows.vars.Template.BodyLabels;
         labels[0].Text = "back";
         labels[1].Text = "front";
         labels[2].Text = "apart";
@@ -419,7 +419,7 @@ TEST_F(ReportDesignerTest, CentringTogglesAndMoveTextPlacesTheTextAtThePointer)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {100, 100});
-        RepRec& label = comVars().Template.BodyLabels.back();
+        RepRec& label = windows.vars.Template.BodyLabels.back();
         const int centred = label.TextX;
         QAction* horizontally = Find<QAction>(designer, "horizontallyCenteredAction");
         horizontally->setChecked(true);
@@ -468,10 +468,10 @@ TEST_F(ReportDesignerTest, ThePageBreakAndGridButtonsToggle)
     InDesigner([&](ReportDesigner& designer) {
         auto* pageBreak = Find<QToolButton>(designer, "pageBreakButton");
         pageBreak->click();
-        EXPECT_TRUE(comVars().Template.PageBreakOn);
+        EXPECT_TRUE(windows.vars.Template.PageBreakOn);
         EXPECT_EQ(pageBreak->toolTip(), QStringLiteral("Set PageBreak OFF"));
         pageBreak->click();
-        EXPECT_FALSE(comVars().Template.PageBreakOn);
+        EXPECT_FALSE(windows.vars.Template.PageBreakOn);
         EXPECT_EQ(pageBreak->toolTip(), QStringLiteral("Set PageBreak ON"));
         Find<QToolButton>(designer, "gridLinesButton")->click();
         EXPECT_FALSE(designer.GridOn());
@@ -491,13 +491,13 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
         EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <") + QString::fromStdString(file) + QStringLiteral(">"));
-        EXPECT_EQ(comVars().TemplateFileName, "");   // saving does not name the previewed file
+        EXPECT_EQ(windows.vars.TemplateFileName, "");   // saving does not name the previewed file
     });
     EXPECT_TRUE(Labels(Band::Header).empty());   // closing empties the template
 
     InDesigner([&](ReportDesigner& designer) {
         EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <No File>"));
-        EXPECT_FALSE(comVars().Template.PageBreakOn);
+        EXPECT_FALSE(windows.vars.Template.PageBreakOn);
         dialogs.ExpectOpenFile(file);
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         ASSERT_EQ(Labels(Band::Body).size(), 1u);
@@ -505,7 +505,7 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         EXPECT_EQ(Labels(Band::Body)[0].VariableIndex, 44);
         EXPECT_EQ(Labels(Band::Header).size(), 1u);
         EXPECT_TRUE(Find<QToolButton>(designer, "pageBreakButton")->isChecked());
-        EXPECT_EQ(comVars().TemplateFileName, file);
+        EXPECT_EQ(windows.vars.TemplateFileName, file);
         EXPECT_TRUE(Find<QToolButton>(designer, "previewButton")->isEnabled());
 
         modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
@@ -571,7 +571,7 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
         });
         Command(designer, "labelPropertiesAction");
 
-        comVars().Template.BodyLabels.back().Level = -1;
+        windows.vars.Template.BodyLabels.back().Level = -1;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentIndex(), -1);
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentText(), QString());
@@ -625,7 +625,7 @@ TEST_F(LabelPropertiesDialogTest, CancelKeepsTheLabelButCentresItsText)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = comVars().Template.BodyLabels.back();
+        RepRec& label = windows.vars.Template.BodyLabels.back();
         const RepRec before = label;
         label.TextX = 0;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
@@ -707,7 +707,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = comVars().Template.BodyLabels.back();
+        RepRec& label = windows.vars.Template.BodyLabels.back();
         const RepRec before = label;
         const struct {
             const char* control;
@@ -732,7 +732,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
         }
 
         // Set as Default refuses the same for the two values it takes.
-        const RepRec defaults = comVars().Template.DefaultLabel;
+        const RepRec defaults = windows.vars.Template.DefaultLabel;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             Combo(dialog, "borderWidthCombo")->setEditText(QStringLiteral("-3"));
             dialogs.ExpectError(messages::NotASize("Borderwidth"));
@@ -740,7 +740,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
             Click(dialog, "cancelButton");
         });
         Command(designer, "labelPropertiesAction");
-        EXPECT_EQ(comVars().Template.DefaultLabel, defaults);
+        EXPECT_EQ(windows.vars.Template.DefaultLabel, defaults);
 
         // Blanks around a number do no harm.
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
@@ -758,7 +758,7 @@ TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTh
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = comVars().Template.BodyLabels.back();
+        RepRec& label = windows.vars.Template.BodyLabels.back();
         const RepRec before = label;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             Line(dialog, "labelTextEdit")->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength) + 1, QLatin1Char('x')));
@@ -799,7 +799,7 @@ TEST_F(LabelPropertiesDialogTest, TheDialogKeepsItsSizeFromOpeningToOpening)
             EXPECT_EQ(dialog.size(), first);
         });
         for (const char* size : {"32", "6"}) {
-            comVars().Template.BodyLabels.back().FontSize = std::atoi(size);
+            windows.vars.Template.BodyLabels.back().FontSize = std::atoi(size);
             modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
                 QCoreApplication::processEvents();
                 EXPECT_EQ(dialog.size(), first) << size;

@@ -20,7 +20,7 @@ protected:
             Click(unit, "addSquadButton");
             Click(unit, "cancelButton");
         });
-        Find<QAction>(windows.Form1, newItem)->trigger();
+        Find<QAction>(windows.mainWindow, newItem)->trigger();
     }
 
     static QString Total(SquadEditor& form, const char* panel) { return Text(form, panel); }
@@ -33,7 +33,7 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
 
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Add to the Squad"));
         EXPECT_EQ(Text(form, "troopLabel"), QStringLiteral("Troop"));
         auto* name = Find<QComboBox>(form, "squadNameBox");
@@ -72,12 +72,12 @@ TEST_F(SquadEditorTest, TheSquadNameIsTakenAsTypedWhileTheListStillOffersNames)
         EXPECT_EQ(UnitUnderEdit().Squads().at(0).Name, "Ser");
         Click(unit, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
 TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists)
 {
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
         const char* const panels[] = {"modelTotalLabel", "squadTotalLabel", "unitTotalLabel", "armyTotalLabel"};
@@ -135,7 +135,7 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
         EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("135"));
         Click(unit, "okButton");
     });
-    windows.Form1.NewUnitClick("EL");
+    windows.mainWindow.onNewUnitClicked("EL");
     ASSERT_EQ(Units().size(), 1u);
     EXPECT_EQ(Units()[0].Points, 135);
     EXPECT_EQ(Units()[0].Squads.at(0).ModelCount, 5);
@@ -143,8 +143,8 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
 
 TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
 {
-    BuildUnit("Elite1", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
         EXPECT_TRUE(Grid(form)->Editing());
@@ -179,15 +179,15 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
 // Hidden without a limit; with one, what is left follows each keystroke beside the army total.
 TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
 {
-    BuildUnit("Elite1", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
         EXPECT_FALSE(Find<QLabel>(form, "pointsLeftLabel")->isVisible());
         Click(form, "cancelButton");
     });
     ASSERT_TRUE(windows.list.SetLimit(97).IsDone());
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);   // 60
         Click(form, "addModelsButton");
         QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
@@ -203,7 +203,7 @@ TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
 
 TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
 {
-    InNewSquad("HeavySupport1", [&](SquadEditor& form) {
+    InNewSquad("newHeavySupportAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Tank"), 1);
         Click(form, "addModelsButton");
         const struct {
@@ -249,7 +249,7 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
 
 TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
 {
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
         for (const char* refused : {"256", "1000", "x", "-3"}) {
@@ -266,7 +266,7 @@ TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
 
 TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
 {
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
         StringGrid* grid = Grid(form);
@@ -288,7 +288,7 @@ TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
 
 TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
 {
-    BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
+    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         Grid(unit)->SetRow(2);
@@ -312,14 +312,14 @@ TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
         EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("36"));
         Click(unit, "okButton");
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
     ASSERT_EQ(Units().at(0).Squads.size(), 1u);
     EXPECT_EQ(Units()[0].Points, 36);
 }
 
 TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
 {
-    BuildUnit("Troop1", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
+    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         const std::vector<SquadRec> before = UnitUnderEdit().Squads();
@@ -342,12 +342,12 @@ TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
         EXPECT_EQ(Grid(unit)->RowCount(), 2);
         Click(unit, "cancelButton");
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
 }
 
 TEST_F(SquadEditorTest, OneLinePerModelOrOneLineForAll)
 {
-    InNewSquad("Troop1", [&](SquadEditor& form) {
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5, true);
         Click(form, "addModelsButton");
         EXPECT_EQ(Grid(form)->RowCount(), 6);

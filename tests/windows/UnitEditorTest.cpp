@@ -24,7 +24,7 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
         EXPECT_EQ(Text(form, "unitTotalLabel"), QStringLiteral("60"));
         Click(form, "okButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 
     ASSERT_EQ(Units().size(), 1u);
     const UnitRec& unit = Units()[0];
@@ -34,19 +34,19 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
     ASSERT_EQ(unit.Squads.size(), 1u);
     EXPECT_EQ(unit.Squads[0].ModelCount, 5);
     EXPECT_TRUE(windows.list.Modified());
-    EXPECT_EQ(Text(windows.Form1, "Panel2"), QStringLiteral("60"));
-    EXPECT_EQ(windows.Form1.TroopList(2)->Caption(0), QStringLiteral("Unit"));
+    EXPECT_EQ(Text(windows.mainWindow, "armyTotalLabel"), QStringLiteral("60"));
+    EXPECT_EQ(windows.mainWindow.TroopList(2)->Caption(0), QStringLiteral("Unit"));
 }
 
 // Beside the unit's total: what the limit leaves with the rest of the army, as each squad comes and goes.
 TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
 {
-    BuildUnit("Elite1", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_FALSE(Find<QLabel>(form, "pointsLeftLabel")->isVisible());
         Click(form, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 
     ASSERT_TRUE(windows.list.SetLimit(80).IsDone());
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
@@ -62,7 +62,7 @@ TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
         EXPECT_EQ(left->text(), QStringLiteral("55 left"));
         Click(form, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
 TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
@@ -89,22 +89,22 @@ TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
         EXPECT_EQ(Items(form, "replaceWeaponsList"), std::vector<std::string>{"Bolter  "});
         Click(form, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
 TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
 {
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });
-    Find<QAction>(windows.Form1, "Elite1")->trigger();
+    Find<QAction>(windows.mainWindow, "newEliteAction")->trigger();
     EXPECT_TRUE(Units().empty());
     EXPECT_FALSE(windows.list.Modified());
 }
 
 TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
 {
-    BuildUnit("Troop1", QStringLiteral("Alpha"), {{QStringLiteral("Trooper"), 3}});
-    BuildUnit("Troop1", QStringLiteral("Beta"), {{QStringLiteral("Trooper"), 4}});
-    BuildUnit("Elite1", QStringLiteral("Gamma"), {{QStringLiteral("Veteran"), 1}});
+    BuildUnit("newTroopAction", QStringLiteral("Alpha"), {{QStringLiteral("Trooper"), 3}});
+    BuildUnit("newTroopAction", QStringLiteral("Beta"), {{QStringLiteral("Trooper"), 4}});
+    BuildUnit("newEliteAction", QStringLiteral("Gamma"), {{QStringLiteral("Veteran"), 1}});
 
     // Add mode: a name of the same troop type is refused, and the editor stays open.
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
@@ -117,11 +117,11 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
         Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("alpha"));   // names are case-sensitive
         Click(form, "okButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma", "alpha"}));
 
     // Edit mode: the unit keeps its own name, and may take a name of another troop type.
-    ListView* troops = windows.Form1.TroopList(2);
+    ListView* troops = windows.mainWindow.TroopList(2);
     SelectUnit(2, 1);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Edit Troop Unit"));
@@ -132,18 +132,18 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
         Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("Gamma"));
         Click(form, "okButton");
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
 
     troops->SetSelectedRow(1);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });   // unchanged name
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
 }
 
 TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
 {
-    BuildUnit("Troop1", QStringLiteral("Line"),
+    BuildUnit("newTroopAction", QStringLiteral("Line"),
         {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}, {QStringLiteral("Trooper"), 5}});
     ASSERT_EQ(Units().at(0).Squads.size(), 3u);
 
@@ -167,7 +167,7 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
         EXPECT_EQ(Text(form, "unitTotalLabel"), QString::number(36 + 72 + 60 + 25));
         Click(form, "okButton");
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
 
     const auto& squads = Units().at(0).Squads;
     ASSERT_EQ(squads.size(), 4u);
@@ -180,7 +180,7 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
 
 TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
 {
-    BuildUnit("Troop1", QStringLiteral("Doomed"), {{QStringLiteral("Trooper"), 3}});
+    BuildUnit("newTroopAction", QStringLiteral("Doomed"), {{QStringLiteral("Trooper"), 3}});
     windows.list.MarkSaved();
     SelectUnit(2, 0);
 
@@ -195,14 +195,14 @@ TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
         dialogs.ExpectConfirm(messages::kDeleteEditedUnit, true);
         Click(form, "okButton");
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
     EXPECT_TRUE(Units().empty());
-    EXPECT_EQ(windows.Form1.TroopList(2)->Count(), 0);
+    EXPECT_EQ(windows.mainWindow.TroopList(2)->Count(), 0);
 }
 
 TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
 {
-    BuildUnit("Troop1", QStringLiteral("Kept"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}});
+    BuildUnit("newTroopAction", QStringLiteral("Kept"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}});
     const std::vector<UnitRec> before = Units();
     SelectUnit(2, 0);
 
@@ -217,10 +217,10 @@ TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
         Click(form, "deleteSquadButton");
         QTest::keyClick(&form, Qt::Key_Escape);
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
     EXPECT_EQ(Units(), before);
     EXPECT_EQ(windows.Others().unitEditor.Draft(), nullptr);
-    EXPECT_EQ(windows.Form1.TroopList(2)->SelectedRow(), 0);   // the main window was not refreshed
+    EXPECT_EQ(windows.mainWindow.TroopList(2)->SelectedRow(), 0);   // the main window was not refreshed
 }
 
 TEST_F(UnitEditorTest, AnEmptiedNameComesBackAsTheUnitWordWhenASquadIsConfirmed)
@@ -233,7 +233,7 @@ TEST_F(UnitEditorTest, AnEmptiedNameComesBackAsTheUnitWordWhenASquadIsConfirmed)
         EXPECT_EQ(UnitUnderEdit().Name(), "Unit");
         Click(form, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
 TEST_F(UnitEditorTest, TheSquadListsShowTheUnionOfTheSquadsLines)
@@ -259,7 +259,7 @@ TEST_F(UnitEditorTest, TheSquadListsShowTheUnionOfTheSquadsLines)
         EXPECT_EQ(Items(form, "abilitiesList"), std::vector<std::string>{});
         Click(form, "cancelButton");
     });
-    Find<QAction>(windows.Form1, "Troop1")->trigger();
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
 } // namespace

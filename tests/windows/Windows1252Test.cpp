@@ -21,14 +21,14 @@ protected:
     {
         EditorsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        windows.Form1.LoadDatafile(kFolder + "/gruenwald.ini");
-        ASSERT_EQ(comVars().RaceName, "Gr\xfcnwald Wardens");
+        windows.mainWindow.LoadDatafile(kFolder + "/gruenwald.ini");
+        ASSERT_EQ(windows.vars.RaceName, "Gr\xfcnwald Wardens");
     }
 
     void OpenTheList()
     {
         dialogs.ExpectOpenFile(kFolder + "/gruenwald.evl");
-        Find<QAction>(windows.Form1, "Open1")->trigger();
+        Find<QAction>(windows.mainWindow, "openListAction")->trigger();
         ASSERT_EQ(Units().size(), 2u);
     }
 
@@ -37,7 +37,7 @@ protected:
     {
         const std::string path = QDir(folder.path()).filePath(QLatin1String(name)).toStdString();
         dialogs.ExpectSaveFile(path);
-        Find<QAction>(windows.Form1, "SaveAs1")->trigger();
+        Find<QAction>(windows.mainWindow, "saveListAsAction")->trigger();
         return ReadWholeFile(path, kMaxListFileSize).text;
     }
 
@@ -45,7 +45,7 @@ protected:
     // reached whatever becomes of their names: "Stab" (HQ, the Hauptmann) and "Zug" (TR, Jäger).
     void ShowUnitsWithPlainNames()
     {
-        ArmyListRead read = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, comVars().RaceName);
+        ArmyListRead read = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, windows.vars.RaceName);
         ASSERT_EQ(read.units.size(), 2u);
         read.units[0].Name = "Stab";
         read.units[1].Name = "Zug";
@@ -68,7 +68,7 @@ protected:
             Click(unit, "editSquadButton");
             Click(unit, "okButton");
         });
-        windows.Form1.EditUnit();
+        windows.mainWindow.EditUnit();
         EXPECT_TRUE(modals.Finished());
     }
 
@@ -86,7 +86,7 @@ protected:
             Click(unit, "addSquadButton");
             Click(unit, "okButton");
         });
-        Find<QAction>(windows.Form1, "Headquarter1")->trigger();
+        Find<QAction>(windows.mainWindow, "newHeadquarterAction")->trigger();
     }
 
     QTemporaryDir folder;
@@ -125,7 +125,7 @@ TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
 TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
 {
     OpenTheList();
-    const std::string opened = ArmyListText(comVars().RaceName, Units());
+    const std::string opened = ArmyListText(windows.vars.RaceName, Units());
 
     SelectUnit(0, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
@@ -133,18 +133,18 @@ TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
         EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("F\u00fchrung"));
         Click(form, "okButton");
     });
-    windows.Form1.EditUnit();
+    windows.mainWindow.EditUnit();
     EXPECT_TRUE(modals.Finished());
-    EXPECT_EQ(ArmyListText(comVars().RaceName, Units()), opened);
+    EXPECT_EQ(ArmyListText(windows.vars.RaceName, Units()), opened);
 
-    EXPECT_TRUE(windows.Form1.ListViewEdited(0, QStringLiteral("M\u00fcllers Haufen")));
+    EXPECT_TRUE(windows.mainWindow.onTroopListEdited(0, QStringLiteral("M\u00fcllers Haufen")));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"M\xfcllers Haufen", "J\xe4gerzug"}));
-    EXPECT_EQ(windows.Form1.TroopList(0)->Caption(0), QStringLiteral("M\u00fcllers Haufen"));
+    EXPECT_EQ(windows.mainWindow.TroopList(0)->Caption(0), QStringLiteral("M\u00fcllers Haufen"));
 
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
-    windows.Form1.PopupDeleteClick();
+    windows.mainWindow.onDeleteUnitClicked();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"J\xe4gerzug"});
-    EXPECT_EQ(windows.Form1.TroopList(0)->Count(), 0);
+    EXPECT_EQ(windows.mainWindow.TroopList(0)->Count(), 0);
 }
 
 TEST_F(Windows1252Test, TheDetailsOfSuchAWeaponOrAbilityAreFilled)
@@ -171,7 +171,7 @@ TEST_F(Windows1252Test, NamesTypedInTheProgramAreSavedInTheListsEncoding)
         2, [](UnitEditor& unit) { Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("J\u00e4gertrupp")); },
         [](SquadEditor& form) { Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("Sp\u00e4hposten")); });
     SelectUnit(0, 0);
-    EXPECT_TRUE(windows.Form1.ListViewEdited(0, QStringLiteral("St\u00e4bchen")));
+    EXPECT_TRUE(windows.mainWindow.onTroopListEdited(0, QStringLiteral("St\u00e4bchen")));
 
     const std::string saved = SaveAs("typed.evl");
     EXPECT_NE(saved.find("\r\nHQ\r\nSt\xe4" "bchen\r\n"), std::string::npos) << saved;

@@ -10,9 +10,10 @@
 
 namespace evenmarch {
 
-AbilityDetailsWindow::AbilityDetailsWindow(QWidget* parent)
+AbilityDetailsWindow::AbilityDetailsWindow(const ComVars& race, QWidget* parent)
     : DetailsWindow(parent, QStringLiteral("AbilityDetailsWindow"), QStringLiteral("Special Ability Specification"), QSize(535, 52),
         {166, 332})
+    , vars_(race)
 {
 }
 
@@ -24,7 +25,7 @@ void AbilityDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point,
     SetHeaders({"Name", "Description"});
     const std::string name = NameField(*item, nameField);
     detailsGrid->SetCell(0, 1, ToQt(name));
-    detailsGrid->SetCell(1, 1, ToQt(ExtractField(FindSpecLine(comVars().SpecialSpecLines, name), 2)));
+    detailsGrid->SetCell(1, 1, ToQt(ExtractField(FindSpecLine(vars_.SpecialSpecLines, name), 2)));
     ShowModal(*this);
 }
 

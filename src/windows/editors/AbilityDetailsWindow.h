@@ -4,16 +4,21 @@
 
 namespace evenmarch {
 
+class ComVars;
+
 // Shows one special ability's description from the race datafile; a click closes it.
 class AbilityDetailsWindow : public DetailsWindow {
     Q_OBJECT
 
 public:
-    explicit AbilityDetailsWindow(QWidget* parent = nullptr);
+    explicit AbilityDetailsWindow(const ComVars& race, QWidget* parent = nullptr);
 
     // For the item of list under point (in the list's viewport); nameField is the comma field of the
     // item that holds the ability's name. Nothing when no item is there.
     void ShowFor(const QListWidget& list, const QPoint& point, int nameField);
+
+private:
+    const ComVars& vars_;
 };
 
 } // namespace evenmarch

@@ -135,8 +135,9 @@ LineField FieldOf(int column)
 
 } // namespace
 
-SquadEditor::SquadEditor(QWidget* parent)
+SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , vars_(race)
 {
     setObjectName(QStringLiteral("SquadEditor"));
     setModal(true);
@@ -468,7 +469,7 @@ void SquadEditor::onCellEdited(int column, int row, const QString& text)
         return;
     const std::size_t line = static_cast<std::size_t>(index);
     const LineField field = FieldOf(column);
-    const std::string typed = FromQt(text, comVars().ListEncoding());
+    const std::string typed = FromQt(text, vars_.ListEncoding());
     draft_->SetText(line, field, typed);
     if (column >= kFirstArmour) {
         for (int armour = kFirstArmour; armour < kColumns; ++armour)
@@ -525,15 +526,14 @@ void SquadEditor::onDefaultClicked()
 
 void SquadEditor::onOkClicked()
 {
-    const ComVars& vars = comVars();
-    if (!SquadHasModels() && !dialogs().Confirm(messages::DeleteWholeSquad(vars.SquadWord, vars.UnitWord)))
+    if (!SquadHasModels() && !dialogs().Confirm(messages::DeleteWholeSquad(vars_.SquadWord, vars_.UnitWord)))
         return;
     // A suggestion taken as it stands keeps its bytes; typed text goes in the list file's encoding.
     const QString name = squadNameBox->currentText();
     const int suggestion = squadNameBox->currentIndex();
     const bool suggested = suggestion >= 0 && static_cast<std::size_t>(suggestion) < nameSuggestions_.size()
         && squadNameBox->itemText(suggestion) == name;
-    draft_->SetName(suggested ? nameSuggestions_[static_cast<std::size_t>(suggestion)] : FromQt(name, vars.ListEncoding()));
+    draft_->SetName(suggested ? nameSuggestions_[static_cast<std::size_t>(suggestion)] : FromQt(name, vars_.ListEncoding()));
     draft_->Commit();
     defaultButton->setEnabled(false);
     accept();

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace evenmarch {
 
+class ComVars;
+
 class AbilityDetailsWindow;
 class AddModelsDialog;
 class StringGrid;
@@ -27,7 +29,7 @@ class SquadEditor : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SquadEditor(QWidget* parent = nullptr);
+    explicit SquadEditor(const ComVars& race, QWidget* parent = nullptr);
     void SetAddModels(AddModelsDialog* addModels) { addModels_ = addModels; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -67,6 +69,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const ComVars& vars_;
     bool SquadHasModels() const;
     // The line of the grid's current row, -1 (or, as a position, out of range) for none.
     int CurrentModelIndex() const;

@@ -30,8 +30,9 @@
 
 namespace evenmarch {
 
-UnitEditor::UnitEditor(QWidget* parent)
+UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , vars_(race)
 {
     setObjectName(QStringLiteral("UnitEditor"));
     setModal(true);
@@ -158,9 +159,8 @@ void UnitEditor::showEvent(QShowEvent* event)
 
 void UnitEditor::onShown()
 {
-    ComVars& vars = comVars();
-    unitNameCaption->setText(ToQt(vars.UnitWord) + QStringLiteral("name"));
-    squadsCaption->setText(ToQt(vars.SquadWord) + QStringLiteral("s"));
+    unitNameCaption->setText(ToQt(vars_.UnitWord) + QStringLiteral("name"));
+    squadsCaption->setText(ToQt(vars_.SquadWord) + QStringLiteral("s"));
     squadGrid->SetHeader(0, QStringLiteral(" Name"), Qt::AlignLeft | Qt::AlignVCenter);
     squadGrid->SetHeader(1, QStringLiteral("Points"));
     squadGrid->SetHeader(2, QStringLiteral("Content"), Qt::AlignLeft | Qt::AlignVCenter);
@@ -174,7 +174,7 @@ void UnitEditor::onNameEdited(const QString& text)
 {
     // The name shown as it stands keeps its bytes; typed text goes in the list file's encoding.
     if (draft_ && text != ToQt(draft_->Name()))
-        draft_->SetName(FromQt(text, comVars().ListEncoding()));
+        draft_->SetName(FromQt(text, vars_.ListEncoding()));
 }
 
 bool UnitEditor::RowHoldsSquad(int row) const
@@ -277,7 +277,7 @@ void UnitEditor::onAddSquadClicked()
     if (RowHoldsSquad(1))
         squadGrid->SetRowCount(squadGrid->RowCount() + 1);
     squadGrid->SetRow(squadGrid->RowCount() - 1);
-    OpenSquadEditor(SquadDraft::NewSquad(*draft_), QStringLiteral("Add to the ") + ToQt(comVars().SquadWord));
+    OpenSquadEditor(SquadDraft::NewSquad(*draft_), QStringLiteral("Add to the ") + ToQt(vars_.SquadWord));
 }
 
 void UnitEditor::onEditSquadClicked()
@@ -287,14 +287,14 @@ void UnitEditor::onEditSquadClicked()
     if (!squad)
         return;
     squadEditor_->SetGridEditable(true);
-    OpenSquadEditor(std::move(*squad), QStringLiteral("Edit the ") + ToQt(comVars().SquadWord));
+    OpenSquadEditor(std::move(*squad), QStringLiteral("Edit the ") + ToQt(vars_.SquadWord));
 }
 
 void UnitEditor::onDeleteSquadClicked()
 {
     if (!RowHoldsSquad(SelectedRow()))
         return;
-    if (!dialogs().Confirm(messages::DeleteSquad(comVars().SquadWord)))
+    if (!dialogs().Confirm(messages::DeleteSquad(vars_.SquadWord)))
         return;
     draft_->RemoveSquad(static_cast<std::size_t>(SelectedRow() - 1));
     RefreshSquadGrid();

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace evenmarch {
 
+class ComVars;
+
 class AbilityDetailsWindow;
 class SquadEditor;
 class StringGrid;
@@ -24,7 +26,7 @@ class UnitEditor : public QDialog {
     Q_OBJECT
 
 public:
-    explicit UnitEditor(QWidget* parent = nullptr);
+    explicit UnitEditor(const ComVars& race, QWidget* parent = nullptr);
     void SetSquadEditor(SquadEditor* squadEditor) { squadEditor_ = squadEditor; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -53,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const ComVars& vars_;
     void ResetGrid();
     void RefreshSquadGrid();
     int SelectedRow() const;

@@ -10,9 +10,10 @@
 
 namespace evenmarch {
 
-WeaponDetailsWindow::WeaponDetailsWindow(QWidget* parent)
+WeaponDetailsWindow::WeaponDetailsWindow(const ComVars& race, QWidget* parent)
     : DetailsWindow(parent, QStringLiteral("WeaponDetailsWindow"), QStringLiteral("Weapon Specifications"), QSize(520, 52),
         {134, 23, 22, 20, 84, 212})
+    , vars_(race)
 {
 }
 
@@ -24,7 +25,7 @@ void WeaponDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
     SetHeaders({"Name", "R", "S", "AP", "Type", "Description"});
     // The name as the list shows it, blanks and all.
     detailsGrid->SetCell(0, 1, item->text().section(QLatin1Char(','), 0, 0));
-    const std::string_view line = FindSpecLine(comVars().WeaponSpecLines, NameField(*item, 1));
+    const std::string_view line = FindSpecLine(vars_.WeaponSpecLines, NameField(*item, 1));
     for (int column = 1; column <= 5; ++column)
         detailsGrid->SetCell(column, 1, ToQt(ExtractField(line, column + 1)));
     ShowModal(*this);

@@ -4,18 +4,23 @@
 
 namespace evenmarch {
 
+class ComVars;
+
 // Shows one weapon's specification from the race datafile; a click closes it.
 class WeaponDetailsWindow : public DetailsWindow {
     Q_OBJECT
 
 public:
-    explicit WeaponDetailsWindow(QWidget* parent = nullptr);
+    explicit WeaponDetailsWindow(const ComVars& race, QWidget* parent = nullptr);
 
     // For the item of list under point (in the list's viewport); nothing when no item is there.
     void ShowFor(const QListWidget& list, const QPoint& point);
 
 protected:
     void GridClicked() override;
+
+private:
+    const ComVars& vars_;
 };
 
 } // namespace evenmarch

@@ -67,8 +67,9 @@ std::string Hex(std::uint32_t colour)
 
 } // namespace
 
-LabelPropertiesDialog::LabelPropertiesDialog(QWidget* parent)
+LabelPropertiesDialog::LabelPropertiesDialog(ComVars& vars, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , vars_(vars)
 {
     setObjectName(QStringLiteral("LabelPropertiesDialog"));
     setWindowTitle(QStringLiteral("Label Properties"));
@@ -405,7 +406,7 @@ void LabelPropertiesDialog::onSetAsDefaultClicked()
 {
     if (!SizesAccepted({{fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}))
         return;
-    RepRec& defaults = comVars().Template.DefaultLabel;
+    RepRec& defaults = vars_.Template.DefaultLabel;
     defaults.FillColor = chosenFillColor_;
     defaults.BorderColor = chosenBorderColor_;
     defaults.BorderWidth = Number(borderWidthCombo->currentText());

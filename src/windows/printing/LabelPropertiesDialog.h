@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace evenmarch {
 
+class ComVars;
+
 struct RepRec;
 class ColourStrip;
 
@@ -26,7 +28,7 @@ class LabelPropertiesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LabelPropertiesDialog(QWidget* parent = nullptr);
+    explicit LabelPropertiesDialog(ComVars& vars, QWidget* parent = nullptr);
 
     // Opens the dialog modally on the label; outsideBody tells it lies in the header or footer.
     void Edit(RepRec& label, bool outsideBody);
@@ -49,6 +51,7 @@ protected:
     void reject() override;
 
 private:
+    ComVars& vars_;
     void ApplySampleFont();
     // False, after telling the user which, when a field does not hold a size of 0 or more.
     bool SizesAccepted(std::initializer_list<std::pair<QWidget*, const char*>> fields);

@@ -47,8 +47,9 @@ private:
 
 } // namespace
 
-PrintPreview::PrintPreview(const ArmyList& list, QWidget* parent)
+PrintPreview::PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , vars_(vars)
     , list_(list)
 {
     setObjectName(QStringLiteral("PrintPreview"));
@@ -79,20 +80,19 @@ void PrintPreview::showEvent(QShowEvent* event)
 
 void PrintPreview::onShown()
 {
-    setWindowTitle(QStringLiteral("Preview <") + ToQt(comVars().TemplateFileName) + QStringLiteral(">"));
+    setWindowTitle(QStringLiteral("Preview <") + ToQt(vars_.TemplateFileName) + QStringLiteral(">"));
     pageScrollArea->verticalScrollBar()->setValue(0);
 }
 
 void PrintPreview::RenderPage(Surface& surface) const
 {
-    const ComVars& vars = comVars();
     if (list_.Empty())
         return;
-    PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPreviewZoom, vars.FastPrinting,
+    PrintEngine engine(vars_, list_.Units(), vars_.Template, surface, PrintEngine::kPreviewZoom, vars_.FastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     for (const UnitRec& unit : list_.Units()) {
-        if (!engine.StartPending() && vars.Template.PageBreakOn)
+        if (!engine.StartPending() && vars_.Template.PageBreakOn)
             break;
         engine.RenderUnit(unit);
     }

@@ -7,6 +7,8 @@ class QScrollArea;
 
 namespace evenmarch {
 
+class ComVars;
+
 class ArmyList;
 class Surface;
 
@@ -16,7 +18,7 @@ class PrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PrintPreview(const ArmyList& list, QWidget* parent = nullptr);
+    PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* parent = nullptr);
 
     // Lays the first page out on a surface, as every repaint of the page does.
     void RenderPage(Surface& surface) const;
@@ -30,6 +32,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const ComVars& vars_;
     const ArmyList& list_;
     QScrollArea* pageScrollArea;
     QWidget* pageView;

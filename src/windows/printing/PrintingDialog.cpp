@@ -8,7 +8,7 @@
 #include "platform/TextConversion.h"
 #include "report/PrintEngine.h"
 #include "windows/WindowLook.h"
-#include "windows/main/Main.h"
+#include "windows/main/MainWindow.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,8 +22,9 @@
 
 namespace evenmarch {
 
-PrintingDialog::PrintingDialog(TForm1& mainWindow, QWidget* parent)
+PrintingDialog::PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , vars_(vars)
     , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("PrintingDialog"));
@@ -170,8 +171,8 @@ void PrintingDialog::onOkClicked()
         dialogs().ErrorBox(messages::kNoTemplateChosen);
         return;
     }
-    comVars().FastPrinting = fastPrintingCheckBox->isChecked();
-    comVars().PrintTemplateFile = FromQt(templateFileEdit->text());
+    vars_.FastPrinting = fastPrintingCheckBox->isChecked();
+    vars_.PrintTemplateFile = FromQt(templateFileEdit->text());
     accept();
 }
 

@@ -12,8 +12,10 @@ class QPushButton;
 
 namespace evenmarch {
 
+class ComVars;
+
 class RadioGroup;
-class TForm1;
+class MainWindow;
 
 // The Printing dialog: what to print (the army list or the selected unit), the order of the troop
 // types, the template file and fast printing. It keeps its settings for the whole run.
@@ -24,7 +26,7 @@ public:
     static constexpr const char* kArmyListItem = "Print the Army List";
     static constexpr const char* kSelectedUnitItem = "Print the Selected Unit only";
 
-    explicit PrintingDialog(TForm1& mainWindow, QWidget* parent = nullptr);
+    PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* parent = nullptr);
 
     // The selection group, rebuilt by each print command before the dialog is shown.
     RadioGroup* SelectionGroup() const { return selectionGroup; }
@@ -43,9 +45,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ComVars& vars_;
     void EnablePrintOrder(bool enabled);
 
-    TForm1& mainWindow_;
+    MainWindow& mainWindow_;
     RadioGroup* selectionGroup;
     QListWidget* printOrderList;
     QPushButton* moveUpButton;

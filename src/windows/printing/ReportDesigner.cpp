@@ -64,8 +64,9 @@ const VariableMenu kVariableMenus[] = {
 
 } // namespace
 
-ReportDesigner::ReportDesigner(LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
+ReportDesigner::ReportDesigner(ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , vars_(vars)
     , labelProperties_(labelProperties)
     , preview_(preview)
 {
@@ -192,12 +193,12 @@ void ReportDesigner::CreateLabelMenu()
 
 const std::vector<RepRec>& ReportDesigner::Labels(Band band) const
 {
-    return comVars().Template.Labels(band);
+    return vars_.Template.Labels(band);
 }
 
 std::vector<RepRec>& ReportDesigner::BandLabels(Band band)
 {
-    return comVars().Template.Labels(band);
+    return vars_.Template.Labels(band);
 }
 
 const RepRec* ReportDesigner::SelectedLabel() const
@@ -230,8 +231,8 @@ void ReportDesigner::SetDesignEnabled(bool enabled)
 
 void ReportDesigner::ShowPageBreak()
 {
-    pageBreakButton->setChecked(comVars().Template.PageBreakOn);
-    pageBreakButton->setToolTip(comVars().Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
+    pageBreakButton->setChecked(vars_.Template.PageBreakOn);
+    pageBreakButton->setToolTip(vars_.Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
 }
 
 void ReportDesigner::showEvent(QShowEvent* event)
@@ -249,9 +250,9 @@ void ReportDesigner::onShown()
     dragging_ = false;
     selected_.reset();
     activeHandle_ = handle::kNone;
-    comVars().Template.PageBreakOn = false;
+    vars_.Template.PageBreakOn = false;
     ShowPageBreak();
-    comVars().Template.ClearTemplate();
+    vars_.Template.ClearTemplate();
     setWindowTitle(QStringLiteral("Report Generator <No File>"));
     SetDesignEnabled(false);
     RepaintAll();
@@ -320,7 +321,7 @@ void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int 
     if (button == Qt::LeftButton && (textboxToolButton->isChecked() || variablePending_)) {
         SetDesignEnabled(true);
         selectToolButton->setChecked(true);
-        const RepRec& defaults = comVars().Template.DefaultLabel;
+        const RepRec& defaults = vars_.Template.DefaultLabel;
         RepRec label;
         label.IsVariable = variablePending_;
         label.VariableIndex = variablePending_ ? pendingVariableIndex_ : -1;
@@ -433,7 +434,7 @@ void ReportDesigner::onSaveTemplateClicked()
     const auto chosen = dialogs().SaveFile({kTemplateFilter, "*.evr"});
     if (!chosen)
         return;
-    if (const auto error = WriteTemplate(*chosen, comVars().Template)) {
+    if (const auto error = WriteTemplate(*chosen, vars_.Template)) {
         // A design that was not saved is lost when the window closes: say so now.
         dialogs().ErrorBox(SaveFailureMessage(*error));
     } else {
@@ -447,14 +448,13 @@ void ReportDesigner::onLoadTemplateClicked()
     const auto chosen = dialogs().OpenFile({kTemplateFilter, "*.evr"});
     if (!chosen)
         return;
-    ComVars& vars = comVars();
-    const TemplateRead read = ReadTemplate(*chosen, vars.Template);
+    const TemplateRead read = ReadTemplate(*chosen, vars_.Template);
     if (read) {
         selected_.reset();
         ShowPageBreak();
         RepaintAll();
         setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
-        vars.TemplateFileName = *chosen;
+        vars_.TemplateFileName = *chosen;
         SetDesignEnabled(true);
     } else {
         dialogs().ErrorBox(read.refusal);
@@ -488,13 +488,13 @@ void ReportDesigner::onGridLinesClicked()
 
 void ReportDesigner::onPageBreakClicked()
 {
-    comVars().Template.PageBreakOn = pageBreakButton->isChecked();
+    vars_.Template.PageBreakOn = pageBreakButton->isChecked();
     ShowPageBreak();
 }
 
 void ReportDesigner::onCloseClicked()
 {
-    comVars().Template.ClearTemplate();
+    vars_.Template.ClearTemplate();
     accept();
 }
 
@@ -587,7 +587,7 @@ void ReportDesigner::onDeleteLabel()
         return;
     labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(*selected_));
     selected_.reset();
-    const TemplateModel& model = comVars().Template;
+    const TemplateModel& model = vars_.Template;
     if (model.HeaderLabels.empty() && model.BodyLabels.empty() && model.FooterLabels.empty())
         SetDesignEnabled(false);
     Repaint(currentBand_);

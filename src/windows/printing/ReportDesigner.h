@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace evenmarch {
 
+class ComVars;
+
 class BandArea;
 class LabelPropertiesDialog;
 class PrintPreview;
@@ -29,7 +31,7 @@ class ReportDesigner : public QDialog {
     Q_OBJECT
 
 public:
-    ReportDesigner(LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent = nullptr);
+    ReportDesigner(ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent = nullptr);
 
     // What the bands show.
     const std::vector<RepRec>& Labels(Band band) const;
@@ -75,6 +77,7 @@ protected:
     void reject() override;
 
 private:
+    ComVars& vars_;
     void CreateToolBar();
     void CreateLabelMenu();
     std::vector<RepRec>& BandLabels(Band band);

@@ -25,6 +25,7 @@ class ArmyList;
 class ArmyRulesView;
 struct ArmyWarning;
 class WarningsPanel;
+class ComVars;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
@@ -37,18 +38,19 @@ class ReportDesigner;
 // The main window: the loaded race, the army total and the five troop-type lists with their
 // totals, the menus and the unit popup, showing the army list it is given. It is the root every
 // other window opens over.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
-    explicit TForm1(ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
-    ~TForm1() override;
+    // vars: the race, the list file and the print settings the windows share; they outlive the window.
+    MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void SetUnitEditor(UnitEditor* unitEditor) { unitEditor_ = unitEditor; }
     void SetPrintDialog(PrintingDialog* printDialog) { printDialog_ = printDialog; }
     void SetAboutBox(AboutBox* aboutBox) { aboutBox_ = aboutBox; }
-    void SetReportGenerator(ReportDesigner* reportGenerator) { reportGenerator_ = reportGenerator; }
+    void SetReportDesigner(ReportDesigner* reportDesigner) { reportDesigner_ = reportDesigner; }
 
     // The troop type the user works on: the list last clicked, or the troop type of the unit
     // last read from a file.
@@ -66,8 +68,8 @@ public:
     void EditUnit();
 
     // Printing: the army list in the chosen order, or the selected unit.
-    void Print1Click();
-    void Print2Click();
+    void onPrintClicked();
+    void onPrintUnitClicked();
     bool AnyUnitSelected() const;
 
     // Army list and troop files.
@@ -76,26 +78,25 @@ public:
     void ExportUnit();
     void ImportUnit();
 
-    // Handlers, named after their control and event.
-    void FormCreate();
-    void FormActivate();
-    void LoadDatafileClick();
-    void SaveClick();
-    void CloseClick();
-    void NewUnitClick(const std::string& troopType);
-    void ViewStyleClick(ListView::ViewStyle style);
-    void ContentsClick();
-    void ListViewClick(int listIndex);
-    void ListViewDblClick(int listIndex);
-    void ListViewMouseDown(int listIndex, const QPoint& position);
-    bool ListViewEdited(int listIndex, const QString& newName);
-    void PopupEditClick();
-    void PopupAddClick();
-    void PopupDeleteClick();
-    void PopupRenameClick();
+    // Handlers.
+    void onActivated();
+    void onLoadDatafileClicked();
+    void onSaveClicked();
+    void onCloseClicked();
+    void onNewUnitClicked(const std::string& troopType);
+    void onViewStyleClicked(ListView::ViewStyle style);
+    void onContentsClicked();
+    void onTroopListClicked(int listIndex);
+    void onTroopListDoubleClicked(int listIndex);
+    void onTroopListRightPressed(int listIndex, const QPoint& position);
+    bool onTroopListEdited(int listIndex, const QString& newName);
+    void onEditUnitClicked();
+    void onAddUnitClicked();
+    void onDeleteUnitClicked();
+    void onRenameUnitClicked();
 
     // The list view of a troop type in display order (0 = HQ ... 4 = HS).
-    ListView* TroopList(int listIndex) const { return ListViews_[static_cast<std::size_t>(listIndex)]; }
+    ListView* TroopList(int listIndex) const { return troopLists[static_cast<std::size_t>(listIndex)]; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -124,6 +125,7 @@ private:
     // Writes a list or troop file; on failure shows why and returns false.
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
+    ComVars& vars_;
     ArmyList& list_;
     std::unique_ptr<ListObserver> observer_;
     std::string currentTroopType_;
@@ -131,44 +133,44 @@ private:
     UnitEditor* unitEditor_ = nullptr;
     PrintingDialog* printDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
-    ReportDesigner* reportGenerator_ = nullptr;
+    ReportDesigner* reportDesigner_ = nullptr;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;
 
-    QLabel* Panel1;                     // race name
-    QLabel* Panel2;                     // army total
-    QFrame* Panel3;                     // loading panel
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    // CoolLabel1..5, CoolLabel6..10 and ListView1..5 in display order; their object names are
-    // the numbered names.
-    std::array<HeaderLabel*, 5> HeaderLabels_{};
-    std::array<QLabel*, 5> TotalLabels_{};
-    std::array<ListView*, 5> ListViews_{};
+    QLabel* raceNameLabel;
+    QLabel* armyTotalLabel;
+    QFrame* loadingPanel;   // shown while a datafile loads
+    QLabel* loadingLabel;
+    QLabel* loadingRaceLabel;
+    QLabel* loadingTroopsLabel;
+    // In display order; their object names are the troop type's stem and the control's kind,
+    // "headquartersHeader", "headquartersTotalLabel", "headquartersList".
+    std::array<HeaderLabel*, 5> troopHeaders{};
+    std::array<QLabel*, 5> troopTotalLabels{};
+    std::array<ListView*, 5> troopLists{};
 
-    QAction* LoadDatafile1;
+    QAction* loadDatafileAction;
     DatafileProblemsCommand* datafileProblems_;
-    QAction* Open1;
-    QAction* Save1;
-    QAction* SaveAs1;
-    QAction* Close1;
-    QAction* Quit1;
-    std::array<QAction*, 5> NewItems_{};
-    QActionGroup* ViewStyles;
-    QAction* Print1;
-    QAction* ReportGenerator1;
-    QAction* Contents1;
-    QAction* About1;
+    QAction* openListAction;
+    QAction* saveListAction;
+    QAction* saveListAsAction;
+    QAction* closeListAction;
+    QAction* quitAction;
+    std::array<QAction*, 5> newUnitActions{};
+    QActionGroup* viewStyleActions;
+    QAction* printAction;
+    QAction* reportDesignerAction;
+    QAction* helpContentsAction;
+    QAction* aboutAction;
 
-    QMenu* PopupMenu1;
-    QAction* PopupEdit;
-    QAction* PopupAdd;
-    QAction* PopupDelete;
-    QAction* PopupRename;
-    QAction* PopupSave;
-    QAction* PopupLoad;
-    QAction* PopupPrint;
+    QMenu* unitPopupMenu;
+    QAction* editUnitAction;
+    QAction* addUnitAction;
+    QAction* deleteUnitAction;
+    QAction* renameUnitAction;
+    QAction* exportUnitAction;
+    QAction* importUnitAction;
+    QAction* printUnitAction;
 };
 
 } // namespace evenmarch

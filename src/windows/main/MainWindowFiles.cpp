@@ -1,5 +1,5 @@
 // The main window's file commands: army list files and troop files.
-#include "Main.h"
+#include "MainWindow.h"
 
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
@@ -31,7 +31,7 @@ std::optional<std::string> ReadReporting(const std::string& fileName)
 
 } // namespace
 
-bool TForm1::WriteReporting(const std::string& fileName, const std::string& content)
+bool MainWindow::WriteReporting(const std::string& fileName, const std::string& content)
 {
     const std::optional<FileError> error = WriteFileAtomically(fileName, content);
     if (!error)
@@ -40,30 +40,28 @@ bool TForm1::WriteReporting(const std::string& fileName, const std::string& cont
     return false;
 }
 
-void TForm1::SaveClick()
+void MainWindow::onSaveClicked()
 {
-    SaveList(comVars().ListFileName.empty());
+    SaveList(vars_.ListFileName.empty());
 }
 
-void TForm1::SaveList(bool askForName)
+void MainWindow::SaveList(bool askForName)
 {
-    ComVars& vars = comVars();
-    std::string fileName = vars.ListFileName;
+    std::string fileName = vars_.ListFileName;
     if (askForName) {
-        const auto chosen = dialogs().SaveFile({kListFilter, vars.RaceName + ".evl"});
+        const auto chosen = dialogs().SaveFile({kListFilter, vars_.RaceName + ".evl"});
         if (!chosen)
             return;
         fileName = *chosen;
     }
-    if (!WriteReporting(fileName, ArmyListText(vars.RaceName, list_.Units(), list_.Limit())))
+    if (!WriteReporting(fileName, ArmyListText(vars_.RaceName, list_.Units(), list_.Limit())))
         return;
-    vars.ListFileName = fileName;
+    vars_.ListFileName = fileName;
     list_.MarkSaved();
 }
 
-void TForm1::OpenList()
+void MainWindow::OpenList()
 {
-    ComVars& vars = comVars();
     if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
         return;
     const auto chosen = dialogs().OpenFile({kOpenListFilter, "*.evl"});
@@ -73,21 +71,21 @@ void TForm1::OpenList()
     if (!text)
         return;
 
-    ArmyListRead read = ReadArmyList(*text, vars.RaceName);
+    ArmyListRead read = ReadArmyList(*text, vars_.RaceName);
     if (read.status != ArmyListRead::Status::Read) {
         dialogs().ErrorBox(ListRefusalMessage(read.status));
         return;
     }
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
-    vars.ListFileName = *chosen;
-    vars.ListFileEncoding = read.encoding;
+    vars_.ListFileName = *chosen;
+    vars_.ListFileEncoding = read.encoding;
     if (!read.lastTroopType.empty())
         currentTroopType_ = read.lastTroopType;
     list_.ReplaceAll(std::move(read.units), read.pointsLimit);
 }
 
-void TForm1::ExportUnit()
+void MainWindow::ExportUnit()
 {
     const std::optional<UnitId> selected = SelectedUnit();
     const UnitRec* unit = selected ? list_.Find(*selected) : nullptr;
@@ -96,10 +94,10 @@ void TForm1::ExportUnit()
     const auto chosen = dialogs().SaveFile({kTroopFilter, ProposedTroopFileName(*unit)});
     if (!chosen)
         return;
-    WriteReporting(*chosen, TroopFileText(comVars().RaceName, *unit));
+    WriteReporting(*chosen, TroopFileText(vars_.RaceName, *unit));
 }
 
-void TForm1::ImportUnit()
+void MainWindow::ImportUnit()
 {
     const auto chosen = dialogs().OpenFile({kTroopFilter, "*.evu"});
     if (!chosen)

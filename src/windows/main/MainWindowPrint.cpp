@@ -1,5 +1,5 @@
 // The main window's print commands.
-#include "Main.h"
+#include "MainWindow.h"
 
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
@@ -19,12 +19,12 @@
 
 namespace evenmarch {
 
-bool TForm1::AnyUnitSelected() const
+bool MainWindow::AnyUnitSelected() const
 {
-    return std::any_of(ListViews_.begin(), ListViews_.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
+    return std::any_of(troopLists.begin(), troopLists.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
 }
 
-const UnitRec* TForm1::SelectedUnitToPrint()
+const UnitRec* MainWindow::SelectedUnitToPrint()
 {
     const std::optional<UnitId> selected = SelectedUnit();
     const UnitRec* unit = selected ? list_.Find(*selected) : nullptr;
@@ -33,21 +33,20 @@ const UnitRec* TForm1::SelectedUnitToPrint()
     return unit;
 }
 
-void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
+void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
 {
-    ComVars& vars = comVars();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(ToQt(PrintJobTitle(vars.RaceName, vars.ListFileName)));
+    printer.setDocName(ToQt(PrintJobTitle(vars_.RaceName, vars_.ListFileName)));
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages.
-    const TemplateRead read = ReadTemplate(vars.PrintTemplateFile, vars.Template);
+    const TemplateRead read = ReadTemplate(vars_.PrintTemplateFile, vars_.Template);
     if (!read) {
         dialogs().ErrorBox(read.refusal);
         return;
     }
-    if (!BodyFitsOnPage(vars.Template)) {
+    if (!BodyFitsOnPage(vars_.Template)) {
         dialogs().ErrorBox(messages::kNoRoomForBody);
         return;
     }
@@ -69,7 +68,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
         return;
     }
     QtSurface surface(painter, &printer);
-    PrintEngine engine(vars, list_.Units(), vars.Template, surface, PrintEngine::kPrinterZoom, vars.FastPrinting,
+    PrintEngine engine(vars_, list_.Units(), vars_.Template, surface, PrintEngine::kPrinterZoom, vars_.FastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     print(engine);
@@ -78,7 +77,7 @@ void TForm1::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print
         dialogs().ErrorBox(messages::PrintFailed(target));
 }
 
-void TForm1::Print1Click()
+void MainWindow::onPrintClicked()
 {
     if (!printDialog_)
         return;
@@ -94,11 +93,11 @@ void TForm1::Print1Click()
     }
     const std::vector<std::string> order = printDialog_->PrintOrder();
     PrintOnChosenPrinter([this, &order](PrintEngine& engine) {
-        PrintArmyList(engine, list_.Units(), order, comVars().Template.PageBreakOn);
+        PrintArmyList(engine, list_.Units(), order, vars_.Template.PageBreakOn);
     });
 }
 
-void TForm1::Print2Click()
+void MainWindow::onPrintUnitClicked()
 {
     if (!printDialog_)
         return;
