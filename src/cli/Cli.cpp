@@ -158,9 +158,7 @@ int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)
 int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err))
-        return kRefused;
-    const std::optional<ArmyListRead> list = OpenArmyList(vars, arguments.positional[1], err);
+    const std::optional<ArmyListRead> list = LoadDatafileAndList(vars, arguments, err);
     if (!list)
         return kRefused;
     arguments.Has("--json") ? PrintSummaryJson(out, vars, list->units) : PrintSummaryText(out, vars, list->units);
@@ -170,9 +168,7 @@ int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
 int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err))
-        return kRefused;
-    const std::optional<ArmyListRead> read = OpenArmyList(vars, arguments.positional[1], err);
+    const std::optional<ArmyListRead> read = LoadDatafileAndList(vars, arguments, err);
     if (!read)
         return kRefused;
     out << ArmyAsText(vars.RaceName, read->units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain,

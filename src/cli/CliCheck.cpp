@@ -52,9 +52,7 @@ int Check(const Arguments& arguments, std::ostream& out, std::ostream& err)
         }
     }
     ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err))
-        return kRefused;
-    const std::optional<ArmyListRead> read = OpenArmyList(vars, arguments.positional[1], err);
+    const std::optional<ArmyListRead> read = LoadDatafileAndList(vars, arguments, err);
     if (!read)
         return kRefused;
     ArmyList list(vars);

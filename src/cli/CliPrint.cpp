@@ -112,9 +112,7 @@ int Print(const Arguments& arguments, std::ostream& err)
 
     ComVars vars;
     const std::string& templateFile = arguments.positional[2];
-    if (!LoadDatafile(vars, arguments.positional[0], err))
-        return kRefused;
-    const std::optional<ArmyListRead> list = OpenArmyList(vars, arguments.positional[1], err);
+    const std::optional<ArmyListRead> list = LoadDatafileAndList(vars, arguments, err);
     if (!list)
         return kRefused;
     const std::vector<UnitRec>& army = list->units;

@@ -106,4 +106,11 @@ std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string&
     return read;
 }
 
+std::optional<ArmyListRead> LoadDatafileAndList(ComVars& vars, const Arguments& arguments, std::ostream& err)
+{
+    if (!LoadDatafile(vars, arguments.positional[0], err))
+        return std::nullopt;
+    return OpenArmyList(vars, arguments.positional[1], err);
+}
+
 } // namespace evenmarch::cli

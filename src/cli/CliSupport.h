@@ -53,4 +53,8 @@ bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);
 // reported and left out, as in the window.
 std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err);
 
+// The race datafile and the army list a command names first (DATAFILE LISTFILE), each loaded and
+// checked as above; nullopt after printing the refusal.
+std::optional<ArmyListRead> LoadDatafileAndList(ComVars& vars, const Arguments& arguments, std::ostream& err);
+
 } // namespace evenmarch::cli

@@ -1,4 +1,4 @@
-#include "Cli.h"
+#include "CliRun.h"
 #include "model/ArmyList.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
@@ -27,19 +27,8 @@ namespace {
 
 const std::string kIronLegion = std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::Run(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCli;
 
 class CliTest : public ::testing::Test {
 protected:

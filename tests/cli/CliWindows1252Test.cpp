@@ -1,6 +1,6 @@
 // The tool on a race and a list written in Windows-1252: names come out readable, in UTF-8.
 #include "CanonicalJson.h"
-#include "Cli.h"
+#include "CliRun.h"
 #include "model/TextEncoding.h"
 
 #include <QJsonArray>
@@ -22,19 +22,8 @@ const std::string kRace = kFolder + "/gruenwald.ini";
 const std::string kList = kFolder + "/gruenwald.evl";
 const std::string kTemplate = std::string(EVENMARCH_SOURCE_DIR) + "/data/templates/roster.evr";
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::Run(arguments, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::RunCli;
 
 QString Text(const char16_t* text)
 {
