@@ -18,20 +18,6 @@
 namespace evenmarch {
 namespace {
 
-// A unit whose stored points agree with what the reader recomputes.
-UnitRec RealUnit(const std::string& name, const std::string& troopType, int count, int points)
-{
-    ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    model.Chars = "3,3,3,3,1,3,1,7,5+";
-    model.StandardWeapons = StringList{"Rifle"};
-    SquadRec squad{"Line", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
-}
-
 class MainFilesTest : public MainWindowTest {
 protected:
     void SetUp() override

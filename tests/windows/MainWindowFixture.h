@@ -4,6 +4,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "model/ComVars.h"
+#include "model/PointsRule.h"
 #include "windows/main/MainWindow.h"
 
 #include <QAbstractItemView>
@@ -28,6 +29,20 @@ inline UnitRec Unit(const std::string& name, const std::string& troopType, std::
     std::vector<SquadRec> squads = {SquadRec{"Team", 5, 0, {}}})
 {
     return UnitRec{name, troopType, points, std::move(squads)};
+}
+
+// A unit whose stored points agree with what the reader recomputes.
+inline UnitRec RealUnit(const std::string& name, const std::string& troopType, int count, int points)
+{
+    ModelRec model;
+    model.Name = "Trooper";
+    model.Count = static_cast<std::uint8_t>(count);
+    model.Points = points;
+    model.Chars = "3,3,3,3,1,3,1,7,5+";
+    model.StandardWeapons = StringList{"Rifle"};
+    SquadRec squad{"Line", count, 0, {model}};
+    squad.Points = SquadPoints(squad.Models);
+    return UnitRec{name, troopType, squad.Points, {squad}};
 }
 
 // The main window, shown offscreen, with scripted dialogs and helpers that drive its lists.

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace evenmarch {
 
@@ -130,8 +131,9 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     }
 }
 
-void UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
+std::optional<UnitCommit> UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
 {
+    committed_.reset();
     const bool newUnit = !draft.StoredUnit();
     draft_.reset();
     draft_.emplace(std::move(draft));
@@ -142,6 +144,7 @@ void UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, co
     troopWordLabel->setText(troopWord);
     ShowModal(*this);
     draft_.reset();
+    return std::exchange(committed_, std::nullopt);
 }
 
 void UnitEditor::ResetGrid()
@@ -315,6 +318,7 @@ void UnitEditor::onOkClicked()
         dialogs().ErrorBox(committed.Message());
         return;
     }
+    committed_ = committed.Get();
     accept();
 }
 

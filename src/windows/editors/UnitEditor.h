@@ -34,8 +34,8 @@ public:
         abilityDetails_ = abilities;
     }
 
-    // Shows the editor on the draft until OK or Cancel.
-    void Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord);
+    // Shows the editor on the draft until OK or Cancel; what OK did to the army list, nothing on Cancel.
+    std::optional<UnitCommit> Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord);
     // The draft while the editor shows one.
     const UnitDraft* Draft() const { return draft_ ? &*draft_ : nullptr; }
 
@@ -68,6 +68,7 @@ private:
     void OpenSquadEditor(SquadDraft draft, const QString& caption);
 
     std::optional<UnitDraft> draft_;
+    std::optional<UnitCommit> committed_;
     SquadEditor* squadEditor_ = nullptr;
     WeaponDetailsWindow* weaponDetails_ = nullptr;
     AbilityDetailsWindow* abilityDetails_ = nullptr;

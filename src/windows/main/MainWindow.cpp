@@ -18,6 +18,7 @@
 #include "windows/about/AboutBox.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/UnitEditor.h"
+#include "windows/main/ArmyListHistory.h"
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/WarningsPanel.h"
@@ -92,6 +93,9 @@ MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string>
     , list_(list)
     , observer_(std::make_unique<ListObserver>(*this))
     , commandLineDatafile_(std::move(commandLineDatafile))
+    , history_(new ArmyListHistory(list, vars, [this](const std::string& troopType, std::optional<UnitId> unit) {
+        SelectInLists(troopType, unit);
+    }, this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("The Evenmarch  V" EVENMARCH_VERSION));
@@ -195,6 +199,12 @@ void MainWindow::CreateMenus()
     connect(saveListAsAction, &QAction::triggered, this, [this] { SaveList(true); });
     connect(closeListAction, &QAction::triggered, this, &MainWindow::onCloseClicked);
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undoAction = history_->CreateUndoAction(this);
+    redoAction = history_->CreateRedoAction(this);
+    edit->addAction(undoAction);
+    edit->addAction(redoAction);
 
     QMenu* newMenu = menuBar()->addMenu(QStringLiteral("&New"));
     const std::array<const char*, 5> newNames{"newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"};
@@ -423,6 +433,7 @@ void MainWindow::LoadDatafile(const std::string& fileName)
     raceNameLabel->resize(14 * static_cast<int>(vars_.RaceName.size()) + 30, raceNameLabel->height());
     raceNameLabel->setText(ToQt(vars_.RaceName));
     vars_.DatafileLoaded = true;
+    history_->StartAfresh();
     ShowArmyRules();   // the race may bring its own chart
 }
 
@@ -441,7 +452,11 @@ void MainWindow::onCloseClicked()
 {
     if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeClose))
         return;
-    ClearArmyList();
+    std::string fileName = vars_.ListFileName;
+    const std::optional<TextEncoding> fileEncoding = vars_.ListFileEncoding;
+    ListContents contents = list_.Clear();
+    vars_.ForgetListFile();
+    history_->Cleared(std::move(contents), std::move(fileName), fileEncoding);
 }
 
 void MainWindow::onNewUnitClicked(const std::string& troopType)
@@ -468,8 +483,10 @@ void MainWindow::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
     if (!unitEditor_)
         return;
     const std::string troopType = draft.TroopType();
-    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord),
+    const std::optional<UnitCommit> committed = unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord),
         TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
+    if (committed)
+        history_->Committed(*committed);
 }
 
 void MainWindow::onViewStyleClicked(ListView::ViewStyle style)
@@ -520,9 +537,13 @@ bool MainWindow::onTroopListEdited(int listIndex, const QString& newName)
     if (!unit)
         return false;
     const auto renamed = list_.Rename(*unit, FromQt(newName, vars_.ListEncoding()));
-    if (!renamed.IsDone() && !renamed.Message().empty())
-        dialogs().ErrorBox(renamed.Message());
-    return renamed.IsDone();
+    if (!renamed.IsDone()) {
+        if (!renamed.Message().empty())
+            dialogs().ErrorBox(renamed.Message());
+        return false;
+    }
+    history_->Renamed(*unit, renamed.Get());
+    return true;
 }
 
 void MainWindow::onEditUnitClicked()
@@ -539,8 +560,9 @@ void MainWindow::onDeleteUnitClicked()
 {
     if (!dialogs().Confirm(messages::kDeleteUnit))
         return;
-    if (const std::optional<UnitId> unit = SelectedUnit())
-        list_.Remove(*unit);
+    const std::optional<UnitId> unit = SelectedUnit();
+    if (std::optional<RemovedUnit> removed = unit ? list_.Remove(*unit) : std::nullopt)
+        history_->Removed(std::move(*removed));
 }
 
 void MainWindow::onRenameUnitClicked()

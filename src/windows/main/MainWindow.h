@@ -22,6 +22,7 @@ class QMenu;
 namespace evenmarch {
 
 class ArmyList;
+class ArmyListHistory;
 class ArmyRulesView;
 struct ArmyWarning;
 class WarningsPanel;
@@ -134,6 +135,7 @@ private:
     PrintingDialog* printDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     ReportDesigner* reportDesigner_ = nullptr;
+    ArmyListHistory* history_;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;
 
@@ -156,6 +158,8 @@ private:
     QAction* saveListAsAction;
     QAction* closeListAction;
     QAction* quitAction;
+    QAction* undoAction;
+    QAction* redoAction;
     std::array<QAction*, 5> newUnitActions{};
     QActionGroup* viewStyleActions;
     QAction* printAction;

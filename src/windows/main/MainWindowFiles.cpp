@@ -6,6 +6,7 @@
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "windows/main/ArmyListHistory.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ void MainWindow::SaveList(bool askForName)
         return;
     vars_.ListFileName = fileName;
     list_.MarkSaved();
+    history_->Saved();
 }
 
 void MainWindow::OpenList()
@@ -83,6 +85,7 @@ void MainWindow::OpenList()
     if (!read.lastTroopType.empty())
         currentTroopType_ = read.lastTroopType;
     list_.ReplaceAll(std::move(read.units), read.pointsLimit);
+    history_->StartAfresh();
 }
 
 void MainWindow::ExportUnit()
@@ -108,6 +111,8 @@ void MainWindow::ImportUnit()
     const TroopFileImport imported = list_.Import(*text);
     if (!imported.troopType.empty())
         currentTroopType_ = imported.troopType;
+    if (imported.added)
+        history_->Imported(*imported.added);
     if (!imported.result.IsDone())
         dialogs().ErrorBox(imported.result.Message());
 }
