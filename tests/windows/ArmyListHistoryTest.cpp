@@ -148,6 +148,14 @@ TEST_F(ArmyListHistoryTest, UndoingBackToTheSavedListClearsTheModifiedMarkAndASt
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Blades"}));
     EXPECT_EQ(vars.ListFileName, Path("saved.evl"));
     EXPECT_FALSE(list.Modified());
+
+    // A new points limit is no step: undoing a step after it leaves the list marked.
+    ASSERT_TRUE(list.SetLimit(1500).IsDone());
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
+    Undo();
+    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
 TEST_F(ArmyListHistoryTest, ANewChangeDropsTheStepsToRedo)

@@ -263,4 +263,9 @@ void ArmyListHistory::StartAfresh()
     startingAfresh_ = false;
 }
 
+void ArmyListHistory::ChangedBesideTheSteps()
+{
+    stack_->resetClean();
+}
+
 } // namespace evenmarch

@@ -46,6 +46,9 @@ public:
     void Saved();
     // A list opened or a datafile loaded: earlier steps no longer apply.
     void StartAfresh();
+    // A change that is not a step (the points limit): no state in this history is the saved one
+    // any more, so undoing never clears the mark of a change it cannot take back.
+    void ChangedBesideTheSteps();
 
     QUndoStack& Stack() { return *stack_; }
 

@@ -79,7 +79,11 @@ public:
     void UnitRemoved(UnitId, const UnitRec&, int) override { window_.ShowList(); }
     void ListReset() override { window_.ShowList(); }
     void TotalsChanged() override { window_.ShowTotals(); }
-    void PointsLimitChanged() override { window_.ShowArmyRules(); }
+    void PointsLimitChanged() override
+    {
+        window_.history_->ChangedBesideTheSteps();
+        window_.ShowArmyRules();
+    }
     void ModifiedChanged(bool modified) override { window_.saveListAction->setEnabled(modified); }
 
 private:
