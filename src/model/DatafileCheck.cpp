@@ -83,8 +83,8 @@ public:
         if (race)
             CheckKeys(*race);
         CheckOrganisation();
-        weaponNames_ = SpecificationNames(kWeaponSection, kWeaponFields);
-        abilityNames_ = SpecificationNames(kAbilitySection, kAbilityFields);
+        weaponNames_ = DescribedNames(kWeaponSection, kWeaponFields);
+        abilityNames_ = DescribedNames(kAbilitySection, kAbilityFields);
         CheckSectionsRead();
         std::stable_sort(problems_.begin(), problems_.end(),
             [](const DatafileProblem& a, const DatafileProblem& b) { return a.line < b.line; });
@@ -128,9 +128,9 @@ private:
         }
     }
 
-    // The names the specification lines of a section give (the loader's lines: distinct keys
-    // with a value), after checking the lines.
-    std::unordered_set<std::string_view> SpecificationNames(std::string_view sectionName, std::size_t fieldsRead)
+    // The weapon or ability names a description section gives (the lines the loader keeps:
+    // distinct keys with a value), after checking those lines.
+    std::unordered_set<std::string_view> DescribedNames(std::string_view sectionName, std::size_t fieldsRead)
     {
         std::unordered_set<std::string_view> names;
         const IniFile::Section* section = file_.FindSection(sectionName);

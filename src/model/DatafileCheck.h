@@ -30,7 +30,7 @@ struct DatafileProblem {
         BadPoints,
         MinAboveMax,
         BadChars,
-        ExtraFields,        // a specification line with more fields than are read
+        ExtraFields,        // a weapon or ability description line with more fields than are read
         BadOrganisation,    // a chart key that is no troop type code, or a value that is no range
     };
 
