@@ -34,6 +34,8 @@ int main(int argc, char* argv[])
     }
 
     QApplication application(argc, argv);
+    // Where QSettings keeps what the windows remember: ~/.config/Evenmarch/The Evenmarch.conf.
+    QApplication::setOrganizationName(QStringLiteral("Evenmarch"));
     QApplication::setApplicationName(QStringLiteral("The Evenmarch"));
     QApplication::setApplicationVersion(QStringLiteral(EVENMARCH_VERSION));
 
