@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QRegularExpression>
 
 #include <cstdlib>
 
@@ -42,6 +43,14 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(QtNameFilters(request.filter));
+    if (mode == QFileDialog::AcceptSave && request.nameTakesFilterExtension) {
+        const auto takeExtension = [&dialog](const QString& nameFilter) {
+            const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(nameFilter);
+            dialog.setDefaultSuffix(extension.hasMatch() ? extension.captured(1) : QString());
+        };
+        takeExtension(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeExtension);
+    }
     // A proposal such as "*.ini" only stands for the filter; a real name is offered for editing.
     if (!request.fileName.empty() && request.fileName.find('*') == std::string::npos)
         dialog.selectFile(ToQt(request.fileName));

@@ -17,6 +17,9 @@ namespace evenmarch {
 struct FileDialogRequest {
     std::string filter;
     std::string fileName;
+    // Save dialogs: a name typed without an extension takes the chosen filter's, so that the
+    // filter chosen says what kind of file to write.
+    bool nameTakesFilterExtension = false;
 };
 
 // Every message box and file dialog of the program passes through here, so tests can answer them.

@@ -1,7 +1,17 @@
 #include "platform/Dialogs.h"
 #include "QtPrinters.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace evenmarch {
 namespace {
@@ -35,6 +45,37 @@ TEST(Dialogs, AnInstalledReplacementAnswersUntilItIsRemoved)
     InstallDialogs(previous);
     EXPECT_NE(&dialogs(), &silent);
     EXPECT_NE(dynamic_cast<QtDialogs*>(&dialogs()), nullptr);
+}
+
+// The Qt save dialog, answered by a person who picks the filter at the given row and accepts the
+// proposed name.
+std::optional<std::string> SaveWithFilterRow(const FileDialogRequest& request, int filterRow)
+{
+    QTimer::singleShot(0, [filterRow] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(filters, nullptr);
+        filters->setFocus();
+        for (int row = 0; row < filterRow; ++row)
+            QTest::keyClick(filters, Qt::Key_Down);   // as a person picks it, which the dialog follows
+        static_cast<QDialog*>(dialog)->accept();   // the OK button
+    });
+    return QtDialogs().SaveFile(request);
+}
+
+TEST(QtDialogs, ANameWithoutExtensionTakesTheChosenFiltersWhenAsked)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string name = QDir(folder.path()).filePath(QStringLiteral("army")).toStdString();
+    const std::string filter = "Plain text(*.txt)|*.txt|Markdown(*.md)|*.md";
+    FileDialogRequest request{filter, name};
+    request.nameTakesFilterExtension = true;
+    EXPECT_EQ(SaveWithFilterRow(request, 0), name + ".txt");
+    EXPECT_EQ(SaveWithFilterRow(request, 1), name + ".md");
+    // Otherwise a name is taken as typed.
+    EXPECT_EQ(SaveWithFilterRow({filter, name}, 1), name);
 }
 
 } // namespace

@@ -78,8 +78,11 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
     };
     for (const StepCase& step : cases) {
         SCOPED_TRACE(step.kind);
+        // A history of its own for each case: another race loaded, then this one again.
+        list.Clear();
+        window.LoadDatafile(kSampleRace);
+        window.LoadDatafile(kIronLegion);
         SetUnits({RealUnit("Guard", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)});
-        window.LoadDatafile(kIronLegion);   // a history of its own for each case
         EXPECT_FALSE(Action("undoAction")->isEnabled());
 
         step.step();
@@ -172,19 +175,46 @@ TEST_F(ArmyListHistoryTest, ANewChangeDropsTheStepsToRedo)
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Delete 'Blades'"));
 }
 
-TEST_F(ArmyListHistoryTest, OpeningAListOrLoadingADatafileStartsANewHistory)
+TEST_F(ArmyListHistoryTest, ReloadingTheRacesDatafileKeepsTheHistory)
 {
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
     window.LoadDatafile(kIronLegion);
-    EXPECT_FALSE(Action("undoAction")->isEnabled());
-    EXPECT_TRUE(list.Modified());
-    // The kept changes were never saved: no step of the new history leads back to a saved list.
-    Rename(0, QStringLiteral("Beta"));
-    Undo();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
     EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Rename 'Guard'"));
+    Undo();
+    EXPECT_EQ(UnitNames(), kStart);
+    EXPECT_FALSE(list.Modified());   // still the list as opened
+    Redo();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
+}
 
+TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
+{
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
+    Undo();   // a step to redo as well
+    ASSERT_TRUE(Action("redoAction")->isEnabled());
+    dialogs.ExpectConfirm(messages::kRaceChange, true);
+    window.LoadDatafile(kSampleRace);
+    EXPECT_TRUE(UnitNames().empty());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    EXPECT_FALSE(Action("redoAction")->isEnabled());
+
+    // Loaded into an empty list, another race starts afresh as well.
+    window.LoadDatafile(kIronLegion);
+    SetUnits({RealUnit("Guard", "HQ", 1, 50)});
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
+    list.Clear();
+    window.LoadDatafile(kSampleRace);
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+
+    window.LoadDatafile(kIronLegion);
+    SetUnits({RealUnit("Guard", "HQ", 1, 50)});
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
     const std::string path = Path("opened.evl");
     std::ofstream(path, std::ios::binary) << ArmyListText("Iron Legion", {RealUnit("Opened", "HQ", 1, 50)}, std::nullopt);
     dialogs.ExpectConfirm(messages::kListNotSaved, true);

@@ -4,8 +4,12 @@
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "model/TextEncoding.h"
+#include "platform/TextConversion.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace evenmarch {
@@ -177,6 +181,25 @@ TEST_F(Windows1252Test, NamesTypedInTheProgramAreSavedInTheListsEncoding)
     EXPECT_NE(saved.find("\r\nHQ\r\nSt\xe4" "bchen\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\r\nTR\r\nJ\xe4gertrupp\r\nSp\xe4hposten\r\nJ\xe4ger\r\n"), std::string::npos) << saved;
     EXPECT_FALSE(IsValidUtf8(saved));
+}
+
+TEST_F(Windows1252Test, TheListIsExportedAsUtf8AndAUnitPastedAsTextKeepsTheRacesBytes)
+{
+    OpenTheList();
+    const std::string path = QDir(folder.path()).filePath(QStringLiteral("list.md")).toStdString();
+    dialogs.ExpectSaveFile(path);
+    Find<QAction>(windows.mainWindow, "exportAsTextAction")->trigger();
+    const std::string text = ReadWholeFile(path, kMaxListFileSize).text;
+    EXPECT_TRUE(IsValidUtf8(text)) << text;
+    EXPECT_EQ(text.rfind("# Gr\xc3\xbcnwald Wardens\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("Hauptmann M\xc3\xbcller"), std::string::npos) << text;
+
+    // Text as another program holds it: the race's name is found in the datafile's encoding.
+    QGuiApplication::clipboard()->setText(ToQt(TroopFileText(windows.vars.RaceName, Units()[0])));
+    Find<QAction>(windows.mainWindow, "pasteUnitAction")->trigger();
+    ASSERT_EQ(Units().size(), 3u);
+    EXPECT_EQ(Units()[2].Name, "M\xfcllers Stab (2)");
+    EXPECT_EQ(Units()[2].Squads, Units()[0].Squads);
 }
 
 } // namespace

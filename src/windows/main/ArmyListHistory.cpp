@@ -202,16 +202,31 @@ void ArmyListHistory::Push(QUndoCommand* step)
     stack_->push(step);
 }
 
-void ArmyListHistory::Added(UnitId id)
+void ArmyListHistory::Arrived(const char* kind, UnitId id)
 {
     if (const UnitRec* unit = list_.Find(id))
-        Push(new UnitPresenceStep(list_, select_, StepText("Add", unit->Name), id, std::nullopt));
+        Push(new UnitPresenceStep(list_, select_, StepText(kind, unit->Name), id, std::nullopt));
+}
+
+void ArmyListHistory::Added(UnitId id)
+{
+    Arrived("Add", id);
 }
 
 void ArmyListHistory::Imported(UnitId id)
 {
-    if (const UnitRec* unit = list_.Find(id))
-        Push(new UnitPresenceStep(list_, select_, StepText("Import", unit->Name), id, std::nullopt));
+    Arrived("Import", id);
+}
+
+void ArmyListHistory::Duplicated(UnitId copy, const std::string& originalName)
+{
+    if (list_.Find(copy))
+        Push(new UnitPresenceStep(list_, select_, StepText("Duplicate", originalName), copy, std::nullopt));
+}
+
+void ArmyListHistory::Pasted(UnitId id)
+{
+    Arrived("Paste", id);
 }
 
 void ArmyListHistory::Removed(RemovedUnit removed)

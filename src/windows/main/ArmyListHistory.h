@@ -36,6 +36,9 @@ public:
 
     void Added(UnitId id);
     void Imported(UnitId id);
+    // copy: the unit that came in; the step is named after the one it copies.
+    void Duplicated(UnitId copy, const std::string& originalName);
+    void Pasted(UnitId id);
     void Removed(RemovedUnit removed);
     void Renamed(UnitId id, std::string nameBefore);
     void Committed(const UnitCommit& commit);
@@ -44,7 +47,7 @@ public:
 
     // The list was written to its file: this is the state without changes to save.
     void Saved();
-    // A list opened or a datafile loaded: earlier steps no longer apply.
+    // A list opened or a datafile of another race loaded: earlier steps no longer apply.
     void StartAfresh();
     // A change that is not a step (the points limit): no state in this history is the saved one
     // any more, so undoing never clears the mark of a change it cannot take back.
@@ -54,6 +57,8 @@ public:
 
 private:
     void Push(QUndoCommand* step);
+    // A unit that came into the list, the step named for how and after the unit.
+    void Arrived(const char* kind, UnitId id);
 
     ArmyList& list_;
     ComVars& vars_;

@@ -194,6 +194,8 @@ void MainWindow::CreateMenus()
     saveListAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     armyRules_ = new ArmyRulesView(*this, list_, *armyTotalLabel, troopHeaders, *file);
     file->addSeparator();
+    CreateListAsTextCommands(*file);
+    file->addSeparator();
     closeListAction = MakeAction(file, "closeListAction", "&Close", false);
     quitAction = MakeAction(file, "quitAction", "&Quit");
     quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
@@ -209,6 +211,8 @@ void MainWindow::CreateMenus()
     redoAction = history_->CreateRedoAction(this);
     edit->addAction(undoAction);
     edit->addAction(redoAction);
+    edit->addSeparator();
+    CreateUnitClipboardCommands(*edit);
 
     QMenu* newMenu = menuBar()->addMenu(QStringLiteral("&New"));
     const std::array<const char*, 5> newNames{"newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"};
@@ -261,6 +265,7 @@ void MainWindow::CreateMenus()
     addUnitAction = MakeAction(unitPopupMenu, "addUnitAction", "&Add");
     deleteUnitAction = MakeAction(unitPopupMenu, "deleteUnitAction", "&Delete", false);
     renameUnitAction = MakeAction(unitPopupMenu, "renameUnitAction", "&Rename", false);
+    duplicateUnitPopupAction = MakeAction(unitPopupMenu, "duplicateUnitPopupAction", "Du&plicate", false);
     unitPopupMenu->addSeparator();
     exportUnitAction = MakeAction(unitPopupMenu, "exportUnitAction", "&Save", false);
     importUnitAction = MakeAction(unitPopupMenu, "importUnitAction", "&Load");
@@ -272,6 +277,7 @@ void MainWindow::CreateMenus()
     connect(addUnitAction, &QAction::triggered, this, &MainWindow::onAddUnitClicked);
     connect(deleteUnitAction, &QAction::triggered, this, &MainWindow::onDeleteUnitClicked);
     connect(renameUnitAction, &QAction::triggered, this, &MainWindow::onRenameUnitClicked);
+    connect(duplicateUnitPopupAction, &QAction::triggered, this, &MainWindow::DuplicateUnit);
     connect(exportUnitAction, &QAction::triggered, this, &MainWindow::ExportUnit);
     connect(importUnitAction, &QAction::triggered, this, &MainWindow::ImportUnit);
 }
@@ -394,6 +400,8 @@ void MainWindow::ShowListCommands()
     saveListAsAction->setEnabled(firstHasSquads);
     closeListAction->setEnabled(!list_.Empty());
     printAction->setEnabled(!list_.Empty());
+    for (QAction* item : {duplicateAction, copyUnitAction, copyListAsTextAction, exportAsTextAction})
+        item->setEnabled(!list_.Empty());
 }
 
 void MainWindow::ClearArmyList()
@@ -411,7 +419,8 @@ void MainWindow::LoadDatafile(const std::string& fileName)
         return;
     }
     const std::string race = DatafileRaceName(opened.file);
-    if (!vars_.RaceName.empty() && race != vars_.RaceName && !list_.Empty()) {
+    const bool anotherRace = race != vars_.RaceName;
+    if (!vars_.RaceName.empty() && anotherRace && !list_.Empty()) {
         if (!dialogs().Confirm(messages::kRaceChange))
             return;
         ClearArmyList();
@@ -433,11 +442,14 @@ void MainWindow::LoadDatafile(const std::string& fileName)
 
     for (QAction* item : newUnitActions)
         item->setEnabled(true);
+    pasteUnitAction->setEnabled(true);
     openListAction->setEnabled(true);
     raceNameLabel->resize(14 * static_cast<int>(vars_.RaceName.size()) + 30, raceNameLabel->height());
     raceNameLabel->setText(ToQt(vars_.RaceName));
     vars_.DatafileLoaded = true;
-    history_->StartAfresh();
+    // The same race again keeps its list, and the list its history.
+    if (anotherRace)
+        history_->StartAfresh();
     ShowArmyRules();   // the race may bring its own chart
 }
 
@@ -528,7 +540,7 @@ void MainWindow::onTroopListRightPressed(int listIndex, const QPoint& position)
     if (!vars_.DatafileLoaded)
         return;
     const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
-    for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, exportUnitAction, printUnitAction})
+    for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, duplicateUnitPopupAction, exportUnitAction, printUnitAction})
         item->setEnabled(selected);
     SetCurrentTroopType(listIndex);
     unitPopupMenu->popup(TroopList(listIndex)->mapToGlobal(position));

@@ -79,6 +79,14 @@ public:
     void ExportUnit();
     void ImportUnit();
 
+    // The selected unit copied in place and through the clipboard, between windows and programs.
+    void DuplicateUnit();
+    void CopyUnit();
+    void PasteUnit();
+    // The army list as text to share: on the clipboard, and in a plain text or Markdown file.
+    void CopyListAsText();
+    void ExportListAsText();
+
     // Handlers.
     void onActivated();
     void onLoadDatafileClicked();
@@ -109,6 +117,8 @@ private:
 
     void CreateControls();
     void CreateMenus();
+    void CreateUnitClipboardCommands(QMenu& edit);
+    void CreateListAsTextCommands(QMenu& file);
     // The whole list, one unit's row, the totals, and the commands that depend on what the list holds.
     void ShowList();
     void ShowUnit(UnitId id);
@@ -160,6 +170,11 @@ private:
     QAction* quitAction;
     QAction* undoAction;
     QAction* redoAction;
+    QAction* copyUnitAction;
+    QAction* pasteUnitAction;
+    QAction* duplicateAction;
+    QAction* copyListAsTextAction;
+    QAction* exportAsTextAction;
     std::array<QAction*, 5> newUnitActions{};
     QActionGroup* viewStyleActions;
     QAction* printAction;
@@ -172,6 +187,7 @@ private:
     QAction* addUnitAction;
     QAction* deleteUnitAction;
     QAction* renameUnitAction;
+    QAction* duplicateUnitPopupAction;
     QAction* exportUnitAction;
     QAction* importUnitAction;
     QAction* printUnitAction;

@@ -1,0 +1,172 @@
+// The main window's commands that copy: a unit in place, a unit through the clipboard (to this
+// window, another window or another copy of the program), and the list as text to share.
+#include "MainWindow.h"
+
+#include "model/ArmyList.h"
+#include "model/ComVars.h"
+#include "model/ListAsText.h"
+#include "model/UnitBlocks.h"
+#include "platform/Dialogs.h"
+#include "platform/TextConversion.h"
+#include "windows/main/ArmyListHistory.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+#include <functional>
+#include <utility>
+
+namespace evenmarch {
+
+namespace {
+
+// A copied unit as the bytes of a troop file, which pastes it exactly, whatever the encoding.
+const QString kTroopFileMimeType = QStringLiteral("application/x-evenmarch-troopfile");
+
+const char* const kTextFilter = "Plain text(*.txt)|*.txt|Markdown(*.md)|*.md";
+
+QAction* AddCommand(QMenu& menu, const char* name, const char* caption, const QKeySequence& shortcut)
+{
+    QAction* action = menu.addAction(QString::fromUtf8(caption));
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    action->setEnabled(false);
+    return action;
+}
+
+// Markdown for a file named so, plain text for any other.
+TextStyle StyleOfFile(const std::string& fileName)
+{
+    const QString suffix = QFileInfo(ToQt(fileName)).suffix().toLower();
+    return suffix == QLatin1String("md") || suffix == QLatin1String("markdown") ? TextStyle::Markdown : TextStyle::Plain;
+}
+
+// Every line ends as in the program's other files.
+std::string WithFileLineEnds(const std::string& text)
+{
+    std::string ended;
+    ended.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            ended += kLineEnd;
+        else
+            ended += c;
+    }
+    return ended;
+}
+
+// Tells when the keyboard (Tab, Shift+Tab, a shortcut) brings the focus to a watched widget; the
+// focus that comes back with the window after a dialog or a menu closed does not count.
+class KeyboardFocusWatcher : public QObject {
+public:
+    KeyboardFocusWatcher(std::function<void()> onReached, QObject* parent) : QObject(parent), onReached_(std::move(onReached)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+                onReached_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onReached_;
+};
+
+} // namespace
+
+void MainWindow::CreateUnitClipboardCommands(QMenu& edit)
+{
+    copyUnitAction = AddCommand(edit, "copyUnitAction", "&Copy", QKeySequence::Copy);
+    pasteUnitAction = AddCommand(edit, "pasteUnitAction", "&Paste", QKeySequence::Paste);
+    duplicateAction = AddCommand(edit, "duplicateAction", "&Duplicate", QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(copyUnitAction, &QAction::triggered, this, &MainWindow::CopyUnit);
+    connect(pasteUnitAction, &QAction::triggered, this, &MainWindow::PasteUnit);
+    connect(duplicateAction, &QAction::triggered, this, &MainWindow::DuplicateUnit);
+
+    // A list reached with the keyboard is the one the unit commands act on, as a clicked one is.
+    for (std::size_t i = 0; i < troopLists.size(); ++i) {
+        const int listIndex = static_cast<int>(i);
+        auto* watcher = new KeyboardFocusWatcher([this, listIndex] { SetCurrentTroopType(listIndex); }, troopLists[i]);
+        for (QAbstractItemView* view : troopLists[i]->findChildren<QAbstractItemView*>())
+            view->installEventFilter(watcher);
+    }
+}
+
+void MainWindow::CreateListAsTextCommands(QMenu& file)
+{
+    copyListAsTextAction = AddCommand(file, "copyListAsTextAction", "Copy List as &Text", QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    exportAsTextAction = AddCommand(file, "exportAsTextAction", "&Export as Text\u2026", QKeySequence());
+    connect(copyListAsTextAction, &QAction::triggered, this, &MainWindow::CopyListAsText);
+    connect(exportAsTextAction, &QAction::triggered, this, &MainWindow::ExportListAsText);
+}
+
+void MainWindow::DuplicateUnit()
+{
+    const std::optional<UnitId> selected = SelectedUnit();
+    const UnitRec* original = selected ? list_.Find(*selected) : nullptr;
+    if (!original)
+        return;
+    const std::string originalName = original->Name;
+    const ResultWith<UnitId> copy = list_.Duplicate(*selected);
+    if (!copy.IsDone())
+        return;
+    history_->Duplicated(copy.Get(), originalName);
+    SelectInLists(currentTroopType_, copy.Get());
+}
+
+void MainWindow::CopyUnit()
+{
+    const std::optional<UnitId> selected = SelectedUnit();
+    const std::optional<std::string> troopFileText = selected ? list_.TroopFileTextOf(*selected) : std::nullopt;
+    if (!troopFileText)
+        return;
+    auto* copied = new QMimeData;
+    copied->setData(kTroopFileMimeType, QByteArray::fromStdString(*troopFileText));
+    copied->setText(QString::fromStdString(UnitAsText(*list_.Find(*selected))));
+    QGuiApplication::clipboard()->setMimeData(copied);
+}
+
+void MainWindow::PasteUnit()
+{
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    std::string troopFileText;
+    if (clipboard && clipboard->hasFormat(kTroopFileMimeType))
+        troopFileText = clipboard->data(kTroopFileMimeType).toStdString();
+    else if (clipboard && clipboard->hasText())
+        // Text typed or copied elsewhere names the race as the datafile spells it.
+        troopFileText = FromQt(clipboard->text(), vars_.DatafileEncoding);
+    const ResultWith<UnitId> pasted = list_.Paste(troopFileText);
+    if (!pasted.IsDone()) {
+        dialogs().ErrorBox(pasted.Message());
+        return;
+    }
+    history_->Pasted(pasted.Get());
+    SelectInLists(list_.Find(pasted.Get())->TroopType, pasted.Get());
+}
+
+void MainWindow::CopyListAsText()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(ArmyAsText(vars_.RaceName, list_.Units(), TextStyle::Plain, list_.Limit())));
+}
+
+void MainWindow::ExportListAsText()
+{
+    FileDialogRequest request{kTextFilter, vars_.RaceName + ".txt"};
+    request.nameTakesFilterExtension = true;
+    const auto chosen = dialogs().SaveFile(request);
+    if (!chosen)
+        return;
+    WriteReporting(*chosen, WithFileLineEnds(ArmyAsText(vars_.RaceName, list_.Units(), StyleOfFile(*chosen), list_.Limit())));
+}
+
+} // namespace evenmarch
