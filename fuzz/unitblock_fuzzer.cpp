@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const ArmyListRead list = ReadArmyList(text, race);
     ReadArmyList(ArmyListText(race, list.units), race);
+    // What may be opened of a damaged list is saved like any list.
+    ReadArmyList(ArmyListText(race, list.wholeUnits), race);
 
     std::vector<UnitRec> troops;
     TakenUnitNames taken;

@@ -329,6 +329,11 @@ void ArmyList::MarkSaved()
     SetModified(false);
 }
 
+void ArmyList::MarkUnsaved()
+{
+    MarkChanged();
+}
+
 void ArmyList::AddObserver(ArmyListObserver& observer)
 {
     observers_.push_back(&observer);

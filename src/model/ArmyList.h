@@ -141,6 +141,8 @@ public:
 
     // The list was written to its file.
     void MarkSaved();
+    // The list holds what no file holds (the whole units of a damaged file, opened without it).
+    void MarkUnsaved();
 
     void AddObserver(ArmyListObserver& observer);
     void RemoveObserver(ArmyListObserver& observer);

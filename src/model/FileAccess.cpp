@@ -327,4 +327,16 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, const std:
     return file.Commit();
 }
 
+std::string CanonicalPath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error)
+        return fs::path(path).lexically_normal().string();
+    const fs::path canonical = fs::weakly_canonical(absolute, error);
+    return (error ? absolute.lexically_normal() : canonical).string();
+}
+
 } // namespace evenmarch

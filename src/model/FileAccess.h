@@ -79,4 +79,8 @@ private:
 // Create, Write and Commit in one.
 std::optional<FileError> WriteFileAtomically(const std::string& path, const std::string& content);
 
+// The one name of a file, whatever path leads to it: absolute, with ".", ".." and links resolved
+// as far as the path exists.
+std::string CanonicalPath(const std::string& path);
+
 } // namespace evenmarch

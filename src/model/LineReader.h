@@ -19,6 +19,8 @@ public:
     // The same line as a view into the text, for lines that are only looked at.
     std::string_view ReadLineView();
     bool AtEnd() const { return position_ >= text_.size(); }
+    // Where the next line starts in the text.
+    std::size_t Position() const { return position_; }
 
 private:
     std::string_view text_;

@@ -38,6 +38,26 @@ std::string ListRefusalMessage(ArmyListRead::Status status)
     return {};
 }
 
+namespace {
+
+// The text of a unit block without the "**" line it ends on when that line ends the whole text:
+// the text was cut where the next block begins, so this block is whole. nullopt otherwise.
+std::optional<std::string_view> BlockBeforeFinalSeparator(std::string_view block)
+{
+    // The last line's end, as the line reader takes it: LF, CR LF or a bare CR.
+    if (!block.empty() && block.back() == '\n')
+        block.remove_suffix(1);
+    if (!block.empty() && block.back() == '\r')
+        block.remove_suffix(1);
+    const std::string_view separator = "\n**";
+    if (block.size() < separator.size() || block.substr(block.size() - separator.size()) != separator)
+        return std::nullopt;
+    block.remove_suffix(2);
+    return block;
+}
+
+} // namespace
+
 ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
 {
     const auto refused = [](ArmyListRead::Status status) {
@@ -58,20 +78,46 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
         return refused(ArmyListRead::Status::WrongVersion);
     }
 
-    ArmyListRead result{ArmyListRead::Status::Read, {}, {}, {}, EncodingShownBy(text), pointsLimit};
+    ArmyListRead result;
+    result.status = ArmyListRead::Status::Read;
+    result.encoding = EncodingShownBy(text);
+    result.pointsLimit = pointsLimit;
     TakenUnitNames taken;
-    while (!reader.AtEnd()) {
-        UnitBlockOutcome outcome = ReadUnitBlock(reader, result.units, taken);
-        if (outcome.status == UnitBlockOutcome::Status::CutShort)
-            return refused(ArmyListRead::Status::CutShort);
+    const auto keep = [&result](UnitBlockOutcome outcome) {
         result.lastTroopType = outcome.troopType;
         if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
+    };
+    while (!reader.AtEnd()) {
+        const std::size_t blockStart = reader.Position();
+        UnitBlockOutcome outcome = ReadUnitBlock(reader, result.units, taken);
+        if (outcome.status == UnitBlockOutcome::Status::CutShort) {
+            if (const auto whole = BlockBeforeFinalSeparator(text.substr(blockStart))) {
+                // Read again without the name the cut reading took.
+                taken.Remove(outcome.troopType, outcome.name);
+                LineReader blockReader(*whole);
+                UnitBlockOutcome again = ReadUnitBlock(blockReader, result.units, taken);
+                if (again.status != UnitBlockOutcome::Status::CutShort)
+                    keep(std::move(again));
+            }
+            if (result.units.empty())
+                return refused(ArmyListRead::Status::CutShort);
+            result.status = ArmyListRead::Status::CutShort;
+            result.wholeUnits = std::move(result.units);
+            result.units.clear();
+            return result;
+        }
+        keep(std::move(outcome));
     }
     // Every block refused: the file holds no list we can read.
     if (result.units.empty() && !result.refused.empty())
         return refused(ArmyListRead::Status::NoUnitReadable);
     return result;
+}
+
+std::string ArmyListRaceName(std::string_view text)
+{
+    return LineReader(text).ReadLine();
 }
 
 std::string TroopFileText(const std::string& raceName, const UnitRec& unit)

@@ -36,6 +36,11 @@ struct ArmyListRead {
     // one the user works on afterwards; empty for a list without blocks), the encoding the
     // file's bytes show and the list's points limit.
     std::vector<UnitRec> units;
+    // CutShort: the units whose blocks are whole before the damage, in file order, which the user
+    // may open instead (refused, lastTroopType, encoding and pointsLimit then describe them; with
+    // none, nothing does). A unit is whole when its block ends on the "**" after it; the unit the
+    // text ends in is not.
+    std::vector<UnitRec> wholeUnits;
     std::string lastTroopType;
     std::optional<TextEncoding> encoding;
     PointsLimit pointsLimit = std::nullopt;
@@ -46,8 +51,12 @@ std::string ListRefusalMessage(ArmyListRead::Status status);
 
 // Checks the race and version lines (and the limit line of a list with a limit); the list is read
 // when they pass, no unit block is cut short and the file holds either no block or at least one
-// readable unit. Otherwise the list in memory stays as it was.
+// readable unit. Otherwise the list in memory stays as it was, unless the user opens the whole
+// units of a list that was cut short.
 ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName);
+
+// The race a list file's text names on its first line.
+std::string ArmyListRaceName(std::string_view text);
 
 // A troop file: the race line and one unit block.
 std::string TroopFileText(const std::string& raceName, const UnitRec& unit);

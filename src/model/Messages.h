@@ -55,6 +55,19 @@ inline constexpr const char* kNotAUnitToPaste =
 inline constexpr const char* kNoUnitReadable =
     "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 
+// A list refused as cut short whose first units are whole: the refusal offers to open them.
+inline std::string OpenWholeUnits(const std::string& refusal, std::size_t count)
+{
+    return refusal + "\rOpen the " + std::to_string(count) + (count == 1 ? " whole unit?" : " whole units?");
+}
+
+// A file chosen from File > Recent Lists or Recent Datafiles that is no longer there.
+inline std::string RecentFileGone(const std::string& fileName, const std::string& menuName)
+{
+    return "The file " + fileName + " is no longer there: it was moved, renamed or deleted. It has been taken off "
+        + menuName + ".";
+}
+
 // The operating system's error number when a file cannot be created or opened.
 inline std::string WriteError(int code)
 {

@@ -140,6 +140,7 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
     };
     const std::size_t unitsStart = text.find("HQ");
     const std::size_t secondCode = text.find("**\r\nEL") + 4;
+    const std::size_t firstUnitClosed = secondCode - 2;   // right after the "**" that ends the first unit
     for (std::size_t cut = unitsStart; cut < text.size(); ++cut) {
         const std::string_view tail = std::string_view(text).substr(0, cut);
         const ArmyListRead read = ReadArmyList(tail, "Iron Legion");
@@ -158,7 +159,68 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
         if (expected != ArmyListRead::Status::Read) {
             EXPECT_TRUE(read.units.empty()) << "cut at " << cut;
         }
+        if (expected == ArmyListRead::Status::CutShort) {
+            EXPECT_EQ(read.wholeUnits.size(), cut >= firstUnitClosed ? 1u : 0u) << "cut at " << cut;
+        }
     }
+}
+
+TEST_F(ListFilesTest, AListCutShortHandsBackExactlyTheUnitsWholeBeforeTheCut)
+{
+    UnitRec blades = Unit("EL", "Blades", {{"Vets", 40}, {"Spare", 10}});
+    blades.Squads[1].Models.push_back(blades.Squads[1].Models[0]);
+    blades.Squads[1].ModelCount = 2;
+    blades.Squads[1].Points = 20;
+    blades.Points = 60;
+    const std::string text = ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), blades,
+        Unit("TR", "Line", {{"Rank", 20}})}, 1500);
+    // The text up to the end of the nth mention of what.
+    const auto upTo = [&](const std::string& what, int nth) {
+        std::size_t at = 0;
+        for (int i = 0; i < nth; ++i)
+            at = text.find(what, i == 0 ? 0 : at + 1);
+        return text.substr(0, at + what.size());
+    };
+    const std::string refusedFirst = "Iron Legion\r\nVersion 2.0\r\nXX\r\n**\r\n" + ArmyListText("Iron Legion", {blades}).substr(26);
+
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> whole;
+    };
+    const std::vector<Case> cases{
+        {"inside the first unit", upTo("RW$", 1), {}},
+        {"inside the second unit's first squad", upTo("AW$", 2), {"First"}},
+        {"after the second unit's squad separator", upTo("\r\n*\r\n", 1), {"First"}},
+        {"after a model separator in the second unit", upTo("\r\n#\r\n", 1), {"First"}},
+        {"inside the second unit's last model", upTo("AW$", 4), {"First"}},
+        {"right after the separator that ends the second unit", upTo("**\r\n", 2), {"First", "Blades"}},
+        {"the same separator without a line end", upTo("**", 2), {"First", "Blades"}},
+        {"the same separator with a bare carriage return", upTo("**\r", 2), {"First", "Blades"}},
+        {"a refused unit before the cut is not whole", refusedFirst.substr(0, refusedFirst.find("AW$")), {}},
+    };
+    for (const Case& c : cases) {
+        const ArmyListRead read = ReadArmyList(c.text, "Iron Legion");
+        ASSERT_EQ(read.status, ArmyListRead::Status::CutShort) << c.what;
+        EXPECT_TRUE(read.units.empty()) << c.what;
+        std::vector<std::string> whole;
+        for (const UnitRec& unit : read.wholeUnits)
+            whole.push_back(unit.Name);
+        EXPECT_EQ(whole, c.whole) << c.what;
+        if (!read.wholeUnits.empty()) {
+            EXPECT_EQ(read.wholeUnits.back(), c.whole.size() == 2 ? blades : Unit("HQ", "First", {{"Command", 55}})) << c.what;
+            EXPECT_EQ(read.lastTroopType, read.wholeUnits.back().TroopType) << c.what;
+            EXPECT_EQ(read.pointsLimit, 1500) << c.what;
+        }
+    }
+
+    // The blocks refused before the cut are named with the whole units.
+    const ArmyListRead cut = ReadArmyList(refusedFirst + "**\r\n", "Iron Legion");
+    ASSERT_EQ(cut.status, ArmyListRead::Status::CutShort);
+    ASSERT_EQ(cut.wholeUnits.size(), 1u);
+    EXPECT_EQ(cut.wholeUnits[0], blades);
+    ASSERT_EQ(cut.refused.size(), 1u);
+    EXPECT_EQ(cut.refused[0].troopType, "XX");
 }
 
 TEST_F(ListFilesTest, AListOfWhichNothingCanBeReadLeavesTheListAsItWas)

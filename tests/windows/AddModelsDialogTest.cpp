@@ -22,20 +22,40 @@ protected:
     // Opens the add-models dialog in a new Troops squad that already holds the given lines.
     void InAddModels(const std::vector<std::pair<QString, int>>& held, std::function<void(AddModelsDialog&)> action)
     {
+        InAddModels(held, std::vector<std::function<void(AddModelsDialog&)>>{std::move(action)});
+    }
+    // The same, opening the dialog once for each action.
+    void InAddModels(const std::vector<std::pair<QString, int>>& held, std::vector<std::function<void(AddModelsDialog&)>> openings)
+    {
         modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
             modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& squad) {
                 for (const auto& [entry, count] : held) {
                     ScriptAddModels(entry, count, count == 1);
                     Click(squad, "addModelsButton");
                 }
-                modals.Expect<AddModelsDialog>("AddModelsDialog", action);
-                Click(squad, "addModelsButton");
+                for (const auto& action : openings) {
+                    modals.Expect<AddModelsDialog>("AddModelsDialog", action);
+                    Click(squad, "addModelsButton");
+                }
                 Click(squad, "cancelButton");
             });
             Click(unit, "addSquadButton");
             Click(unit, "cancelButton");
         });
         Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
+    }
+
+    static QLineEdit* Filter(AddModelsDialog& form) { return Find<QLineEdit>(form, "entryFilterEdit"); }
+    static QListWidget* Entries(AddModelsDialog& form) { return Find<QListWidget>(form, "entryList"); }
+    // The names of the entries the list shows.
+    static std::vector<std::string> Shown(AddModelsDialog& form)
+    {
+        std::vector<std::string> shown;
+        for (int row = 0; row < Entries(form)->count(); ++row) {
+            if (!Entries(form)->item(row)->isHidden())
+                shown.push_back(Entries(form)->item(row)->text().toStdString());
+        }
+        return shown;
     }
 };
 
@@ -117,6 +137,92 @@ TEST_F(AddModelsDialogTest, AddingToAnEmptySquadReplacesThePlaceholder)
         EXPECT_FALSE(models[0].AdditionalWeapons.has_value());
         EXPECT_FALSE(models[0].SpecialAbilities.has_value());
     });
+}
+
+TEST_F(AddModelsDialogTest, TypingNarrowsTheEntriesWithoutRegardToCaseAndEnterPicksThenAdds)
+{
+    InAddModels({}, [&](AddModelsDialog& form) {
+        EXPECT_EQ(form.focusWidget(), Filter(form));
+        EXPECT_EQ(Filter(form)->text(), QString());
+        QTest::keyClicks(Filter(form), QStringLiteral("ER"));
+        EXPECT_EQ(Shown(form), (std::vector<std::string>{"Trooper", "Sergeant", "Gunner"}));
+        QTest::keyClicks(Filter(form), QStringLiteral("g"));
+        EXPECT_EQ(Shown(form), std::vector<std::string>{"Sergeant"});
+
+        QTest::keyClick(Filter(form), Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible()) << "Enter in the box picks and adds nothing yet";
+        ASSERT_NE(Entries(form)->currentItem(), nullptr);
+        EXPECT_EQ(Entries(form)->currentItem()->text(), QStringLiteral("Sergeant"));
+        EXPECT_TRUE(Find<QSlider>(form, "countSlider")->isEnabled());
+        EXPECT_EQ(Text(form, "maximumLabel"), QStringLiteral("1"));
+        EXPECT_EQ(form.focusWidget(), Find<QSlider>(form, "countSlider"));
+
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return);   // then Enter is OK
+        EXPECT_FALSE(form.isVisible());
+        ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Sergeant");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].Count, 1);
+    });
+}
+
+TEST_F(AddModelsDialogTest, DownMovesFromTheBoxToTheFirstEntryShownAndEnterTherePicks)
+{
+    InAddModels({}, [&](AddModelsDialog& form) {
+        QTest::keyClicks(Filter(form), QStringLiteral("n"));
+        EXPECT_EQ(Shown(form), (std::vector<std::string>{"Sergeant", "Gunner"}));
+        QTest::keyClick(Filter(form), Qt::Key_Down);
+        EXPECT_EQ(form.focusWidget(), Entries(form));
+        EXPECT_EQ(Entries(form)->currentItem()->text(), QStringLiteral("Sergeant"));
+        QTest::keyClick(Entries(form), Qt::Key_Down);
+        EXPECT_EQ(Entries(form)->currentItem()->text(), QStringLiteral("Gunner"));
+
+        QTest::keyClick(Entries(form), Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(Text(form, "maximumLabel"), QStringLiteral("2"));
+        EXPECT_EQ(form.focusWidget(), Find<QSlider>(form, "countSlider"));
+        Click(form, "okButton");
+        ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Gunner");
+    });
+}
+
+TEST_F(AddModelsDialogTest, AnEntryTheBoxHidesIsNotChosenAndAnEmptyResultPicksNothing)
+{
+    InAddModels({}, [&](AddModelsDialog& form) {
+        const std::vector<ModelRec> before = SquadUnderEdit().Lines();
+        ClickItem(form, "entryList", QStringLiteral("Trooper"));
+        EXPECT_TRUE(Find<QSlider>(form, "countSlider")->isEnabled());
+        QTest::mouseClick(Filter(form), Qt::LeftButton);
+        QTest::keyClicks(Filter(form), QStringLiteral("zz"));
+        EXPECT_TRUE(Shown(form).empty());
+        EXPECT_FALSE(Find<QSlider>(form, "countSlider")->isEnabled());
+        EXPECT_EQ(Text(form, "maximumLabel"), QStringLiteral("1"));
+
+        QTest::keyClick(Filter(form), Qt::Key_Down);
+        QTest::keyClick(Filter(form), Qt::Key_Return);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.focusWidget(), Filter(form));
+        EXPECT_FALSE(Find<QSlider>(form, "countSlider")->isEnabled());
+        Click(form, "okButton");
+        EXPECT_EQ(SquadUnderEdit().Lines(), before);
+    });
+}
+
+TEST_F(AddModelsDialogTest, EachOpeningStartsWithAnEmptyFocusedBoxAndEveryEntry)
+{
+    InAddModels({},
+        {[&](AddModelsDialog& form) {
+             QTest::keyClicks(Filter(form), QStringLiteral("gun"));
+             QTest::keyClick(Filter(form), Qt::Key_Return);
+             Click(form, "cancelButton");
+         },
+            [&](AddModelsDialog& form) {
+                EXPECT_EQ(Filter(form)->text(), QString());
+                EXPECT_EQ(form.focusWidget(), Filter(form));
+                EXPECT_EQ(Shown(form), (std::vector<std::string>{"Trooper", "Sergeant", "Recruit", "Gunner"}));
+                EXPECT_FALSE(Find<QSlider>(form, "countSlider")->isEnabled());
+                Click(form, "cancelButton");
+            }});
 }
 
 } // namespace

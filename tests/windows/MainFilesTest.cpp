@@ -182,9 +182,11 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
     WriteText(Path("cut.evl"), afterSeparator);
     WriteText(Path("garbage.evl"), garbage);
 
+    // The unit before the separator is whole: the refusal offers it, and No keeps the list.
     dialogs.ExpectOpenFile(Path("cut.evl"));
-    dialogs.ExpectError(messages::kFileCutShort);
+    dialogs.ExpectConfirm(messages::OpenWholeUnits(messages::kFileCutShort, 1), false);
     Action("openListAction")->trigger();
+    EXPECT_EQ(messages::OpenWholeUnits(messages::kFileCutShort, 1), std::string(messages::kFileCutShort) + "\rOpen the 1 whole unit?");
     dialogs.ExpectOpenFile(Path("garbage.evl"));
     dialogs.ExpectError(messages::kNoUnitReadable);
     Action("openListAction")->trigger();
@@ -192,6 +194,59 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
     EXPECT_EQ(vars.ListFileName, Path("kept.evl"));
     ASSERT_EQ(List(0)->Count(), 1);
+}
+
+TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSavedOverIt)
+{
+    SetUnits({RealUnit("Kept", "HQ", 1, 50)});
+    vars.ListFileName = Path("kept.evl");
+    const std::vector<UnitRec> units{RealUnit("One", "HQ", 1, 50), RealUnit("Two", "EL", 4, 18), RealUnit("Three", "TR", 2, 10),
+        RealUnit("Four", "TR", 3, 10), RealUnit("Five", "HQ", 1, 45)};
+    const std::string whole = ArmyListText("Iron Legion", units, 1500);
+    const std::string damaged = whole.substr(0, whole.rfind("RW$"));   // inside the fifth unit
+    const std::string path = Path("damaged.evl");
+    WriteText(path, damaged);
+    const std::string question = messages::OpenWholeUnits(messages::kFileCutShort, 4);
+    EXPECT_EQ(question, std::string(messages::kFileCutShort) + "\rOpen the 4 whole units?");
+
+    dialogs.ExpectOpenFile(path);
+    dialogs.ExpectConfirm(question, false);
+    Action("openListAction")->trigger();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(vars.ListFileName, Path("kept.evl"));
+    EXPECT_FALSE(list.Modified());
+
+    dialogs.ExpectOpenFile(path);
+    dialogs.ExpectConfirm(question, true);
+    Action("openListAction")->trigger();
+    EXPECT_EQ(list.Units(), std::vector<UnitRec>(units.begin(), units.begin() + 4));
+    EXPECT_EQ(list.Limit(), 1500);
+    EXPECT_EQ(vars.ListFileName, "");
+    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
+    EXPECT_EQ(window.CurrentTroopType(), "TR");
+    EXPECT_EQ(List(2)->Count(), 2);
+
+    // A new history, in which no state is the saved one.
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
+    Action("undoAction")->trigger();
+    EXPECT_EQ(UnitNames(), (std::vector<std::string>{"One", "Two", "Three", "Four"}));
+    EXPECT_TRUE(list.Modified());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+
+    // Ctrl+S asks for a name, and the damaged file keeps its bytes.
+    dialogs.ExpectSaveFile(std::nullopt);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
+    dialogs.ExpectSaveFile(Path("rescued.evl"));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(ReadWholeFile(Path("rescued.evl"), kMaxListFileSize).text,
+        ArmyListText("Iron Legion", std::vector<UnitRec>(units.begin(), units.begin() + 4), 1500));
+    EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, damaged);
+    EXPECT_FALSE(list.Modified());
 }
 
 TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextEscaped)

@@ -108,6 +108,31 @@ TEST_F(Windows1252Test, AnEntryWithSuchANameIsChosenInTheAddModelsDialog)
     EXPECT_EQ(Units()[0].Points, 60);
 }
 
+TEST_F(Windows1252Test, TheAddModelsFilterComparesNamesAsShown)
+{
+    modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
+        modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& squad) {
+            modals.Expect<AddModelsDialog>("AddModelsDialog", [=](AddModelsDialog& form) {
+                auto* filter = Find<QLineEdit>(form, "entryFilterEdit");
+                const QListWidgetItem* jaeger = Find<QListWidget>(form, "entryList")->item(0);
+                ASSERT_EQ(jaeger->text(), QStringLiteral("J\u00e4ger"));
+                QTest::keyClicks(filter, QStringLiteral("J\u00c4G"));
+                EXPECT_FALSE(jaeger->isHidden());
+                filter->clear();
+                QTest::keyClicks(filter, QStringLiteral("jag"));
+                EXPECT_TRUE(jaeger->isHidden());
+                Click(form, "cancelButton");
+            });
+            Click(squad, "addModelsButton");
+            Click(squad, "cancelButton");
+        });
+        Click(unit, "addSquadButton");
+        Click(unit, "cancelButton");
+    });
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
+    EXPECT_TRUE(modals.Finished());
+}
+
 TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
 {
     ShowUnitsWithPlainNames();

@@ -10,7 +10,9 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -52,7 +54,13 @@ AddModelsDialog::AddModelsDialog(QWidget* parent)
     setModal(true);
 
     entriesCaption = MakeLabel(this, "entriesCaption", QStringLiteral("Available Models in "));
+    entryFilterEdit = new QLineEdit(this);
+    entryFilterEdit->setObjectName(QStringLiteral("entryFilterEdit"));
+    entryFilterEdit->setPlaceholderText(QStringLiteral("Type to find an entry"));
+    entryFilterEdit->setClearButtonEnabled(true);
+    entryFilterEdit->installEventFilter(this);
     entryList = MakeListBox(this, "entryList");
+    entryList->installEventFilter(this);
     entryList->setMinimumSize(260, 200);
     entriesCaption->setBuddy(entryList);
     QLabel* countCaption = MakeLabel(this, "countCaption", QStringLiteral("Number of models:"));
@@ -93,6 +101,7 @@ AddModelsDialog::AddModelsDialog(QWidget* parent)
     closing->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(entriesCaption);
+    layout->addWidget(entryFilterEdit);
     layout->addWidget(entryList);
     layout->addWidget(countCaption);
     layout->addLayout(bar);
@@ -100,6 +109,7 @@ AddModelsDialog::AddModelsDialog(QWidget* parent)
     layout->addLayout(closing);
 
     connect(entryList, &QListWidget::itemSelectionChanged, this, &AddModelsDialog::onEntrySelected);
+    connect(entryFilterEdit, &QLineEdit::textChanged, this, &AddModelsDialog::onFilterChanged);
     connect(countSlider, &QSlider::valueChanged, this, &AddModelsDialog::onCountChanged);
     connect(okButton, &QPushButton::clicked, this, &AddModelsDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -121,7 +131,8 @@ void AddModelsDialog::showEvent(QShowEvent* event)
 
 void AddModelsDialog::onShown()
 {
-    chosenEntry_ = 0;
+    entryFilterEdit->clear();
+    entryFilterEdit->setFocus();
     const TroopTypeInfo* type = squad_ ? FindTroopType(squad_->TroopType()) : nullptr;
     QPalette palette = entryList->palette();
     palette.setBrush(QPalette::Base, QBrush(ListBackground(type ? type->iconIndex : 0, entryList->size())));
@@ -129,12 +140,7 @@ void AddModelsDialog::onShown()
     if (type)
         entriesCaption->setText(QStringLiteral("Available Models in ") + QString::fromLatin1(type->plural));
 
-    countSlider->setRange(1, 1);
-    countSlider->setValue(1);
-    countSlider->setEnabled(false);
-    minimumLabel->setText(QStringLiteral("1"));
-    maximumLabel->setText(QStringLiteral("1"));
-    linesGroup->setEnabled(false);
+    ForgetChoice();
 
     entryList->clear();
     if (!squad_)
@@ -144,6 +150,71 @@ void AddModelsDialog::onShown()
         item->setData(kEntryRole, entry);
         entryList->addItem(item);
     }
+}
+
+void AddModelsDialog::ForgetChoice()
+{
+    chosenEntry_ = 0;
+    countSlider->setRange(1, 1);
+    countSlider->setValue(1);
+    countSlider->setEnabled(false);
+    minimumLabel->setText(QStringLiteral("1"));
+    maximumLabel->setText(QStringLiteral("1"));
+    linesGroup->setEnabled(false);
+}
+
+void AddModelsDialog::onFilterChanged(const QString& text)
+{
+    // Names may be Windows-1252 bytes: compared as shown.
+    for (int row = 0; row < entryList->count(); ++row) {
+        QListWidgetItem* item = entryList->item(row);
+        item->setHidden(!item->text().contains(text, Qt::CaseInsensitive));
+    }
+    // An entry the filter hides is not chosen.
+    const QList<QListWidgetItem*> selected = entryList->selectedItems();
+    if (!selected.isEmpty() && selected.constFirst()->isHidden()) {
+        entryList->clearSelection();
+        ForgetChoice();
+    }
+}
+
+QListWidgetItem* AddModelsDialog::FirstShownEntry() const
+{
+    for (int row = 0; row < entryList->count(); ++row) {
+        if (!entryList->item(row)->isHidden())
+            return entryList->item(row);
+    }
+    return nullptr;
+}
+
+void AddModelsDialog::PickShownEntry()
+{
+    QListWidgetItem* item = entryList->currentItem();
+    if (!item || item->isHidden())
+        item = FirstShownEntry();
+    if (!item)
+        return;
+    entryList->setCurrentItem(item);   // selected, so chosen as a click chooses it
+    countSlider->setFocus();
+}
+
+bool AddModelsDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == entryFilterEdit || watched == entryList)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PickShownEntry();
+            return true;
+        }
+        if (watched == entryFilterEdit && key == Qt::Key_Down) {
+            if (QListWidgetItem* first = FirstShownEntry()) {
+                entryList->setCurrentItem(first);
+                entryList->setFocus();
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void AddModelsDialog::onEntrySelected()

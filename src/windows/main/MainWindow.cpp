@@ -21,6 +21,7 @@
 #include "windows/main/ArmyListHistory.h"
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
+#include "windows/main/RecentFilesMenus.h"
 #include "windows/main/WarningsPanel.h"
 #include "windows/printing/ReportDesigner.h"
 
@@ -188,6 +189,11 @@ void MainWindow::CreateMenus()
     datafileProblems_ = new DatafileProblemsCommand(*this, *file);
     openListAction = MakeAction(file, "openListAction", "&Open", false);
     openListAction->setShortcut(QKeySequence::Open);
+
+    recentFiles_ = new RecentFilesMenus(*file, this);
+    recentFiles_->onListChosen = [this](const std::string& fileName) { OpenRecentList(fileName); };
+    recentFiles_->onDatafileChosen = [this](const std::string& fileName) { LoadRecentDatafile(fileName); };
+
     saveListAction = MakeAction(file, "saveListAction", "&Save", false);
     saveListAction->setShortcut(QKeySequence::Save);
     saveListAsAction = MakeAction(file, "saveListAsAction", "Save &as", false);
@@ -410,19 +416,19 @@ void MainWindow::ClearArmyList()
     vars_.ForgetListFile();
 }
 
-void MainWindow::LoadDatafile(const std::string& fileName)
+bool MainWindow::LoadDatafile(const std::string& fileName)
 {
     const OpenedDatafile opened = OpenDatafileOrRefusal(fileName);
     if (!opened.file) {
         dialogs().ErrorBox(opened.refusal);
         openListAction->setEnabled(false);
-        return;
+        return false;
     }
     const std::string race = DatafileRaceName(opened.file);
     const bool anotherRace = race != vars_.RaceName;
     if (!vars_.RaceName.empty() && anotherRace && !list_.Empty()) {
         if (!dialogs().Confirm(messages::kRaceChange))
-            return;
+            return false;
         ClearArmyList();
     }
 
@@ -451,6 +457,8 @@ void MainWindow::LoadDatafile(const std::string& fileName)
     if (anotherRace)
         history_->StartAfresh();
     ShowArmyRules();   // the race may bring its own chart
+    recentFiles_->DatafileLoaded(fileName);
+    return true;
 }
 
 void MainWindow::onLoadDatafileClicked()

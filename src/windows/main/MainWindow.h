@@ -30,6 +30,7 @@ class ComVars;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
+class RecentFilesMenus;
 class UnitDraft;
 class UnitEditor;
 class PrintingDialog;
@@ -64,7 +65,8 @@ public:
 
     // Operations the other windows and the file commands use.
     void ClearArmyList();
-    void LoadDatafile(const std::string& fileName);
+    // True when the datafile was loaded; false when it was refused or the user kept the race.
+    bool LoadDatafile(const std::string& fileName);
     void NewUnit();
     void EditUnit();
 
@@ -86,6 +88,10 @@ public:
     // The army list as text to share: on the clipboard, and in a plain text or Markdown file.
     void CopyListAsText();
     void ExportListAsText();
+    // File > Recent Lists and Recent Datafiles: the same checks as Open and Load Datafile. A list
+    // of a race not loaded first loads the datafile it was last opened or saved with.
+    void OpenRecentList(const std::string& fileName);
+    bool LoadRecentDatafile(const std::string& fileName);
 
     // Handlers.
     void onActivated();
@@ -133,6 +139,9 @@ private:
     const UnitRec* SelectedUnitToPrint();
     // Lets the user choose a printer, then runs print on it as one document.
     void PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print);
+    // Opens the list file after the questions were asked: read whole, or the units whole before
+    // its damage when the user wants them.
+    void OpenListFile(const std::string& fileName);
     // Writes a list or troop file; on failure shows why and returns false.
     bool WriteReporting(const std::string& fileName, const std::string& content);
 
@@ -146,6 +155,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
     ReportDesigner* reportDesigner_ = nullptr;
     ArmyListHistory* history_;
+    RecentFilesMenus* recentFiles_ = nullptr;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "windows/main/ArmyListHistory.h"
+#include "windows/main/RecentFilesMenus.h"
 #include "platform/Dialogs.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ void MainWindow::SaveList(bool askForName)
     vars_.ListFileName = fileName;
     list_.MarkSaved();
     history_->Saved();
+    recentFiles_->ListOpenedOrSaved(fileName);
 }
 
 void MainWindow::OpenList()
@@ -67,24 +69,41 @@ void MainWindow::OpenList()
     if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
         return;
     const auto chosen = dialogs().OpenFile({kOpenListFilter, "*.evl"});
-    if (!chosen)
-        return;
-    const std::optional<std::string> text = ReadReporting(*chosen);
+    if (chosen)
+        OpenListFile(*chosen);
+}
+
+void MainWindow::OpenListFile(const std::string& fileName)
+{
+    const std::optional<std::string> text = ReadReporting(fileName);
     if (!text)
         return;
 
     ArmyListRead read = ReadArmyList(*text, vars_.RaceName);
-    if (read.status != ArmyListRead::Status::Read) {
-        dialogs().ErrorBox(ListRefusalMessage(read.status));
-        return;
+    const bool whole = read.status == ArmyListRead::Status::Read;
+    if (!whole) {
+        const std::string refusal = ListRefusalMessage(read.status);
+        if (read.wholeUnits.empty()) {
+            dialogs().ErrorBox(refusal);
+            return;
+        }
+        if (!dialogs().Confirm(messages::OpenWholeUnits(refusal, read.wholeUnits.size())))
+            return;
+        read.units = std::move(read.wholeUnits);
     }
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
-    vars_.ListFileName = *chosen;
+    // What was saved of a damaged file has no file: Save asks for a name, so the damaged file
+    // is never written over.
+    vars_.ListFileName = whole ? fileName : std::string();
     vars_.ListFileEncoding = read.encoding;
     if (!read.lastTroopType.empty())
         currentTroopType_ = read.lastTroopType;
     list_.ReplaceAll(std::move(read.units), read.pointsLimit);
+    if (whole)
+        recentFiles_->ListOpenedOrSaved(fileName);
+    else
+        list_.MarkUnsaved();
     history_->StartAfresh();
 }
 
