@@ -3,6 +3,7 @@
 #include "platform/TextConversion.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -96,6 +97,24 @@ void ChainTabOrder(std::initializer_list<QWidget*> widgets)
         if (previous)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
+    }
+}
+
+void OpenAtDefaultSize(QWidget& window)
+{
+    window.ensurePolished();
+    window.adjustSize();
+    window.setMinimumSize(window.size());
+    // A hidden window is arranged only when shown; its controls' sizes are wanted now.
+    window.layout()->invalidate();
+    window.layout()->activate();
+}
+
+void GrowFromDefaultSize(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls) {
+        control->setMinimumSize(control->size());
+        control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
 }
 

@@ -40,6 +40,14 @@ QListWidget* MakeListBox(QWidget* parent, const char* name);
 QLabel* MakePointsLeftLabel(QWidget* parent);
 void ShowPointsLeft(QLabel& label, const std::string& text);
 
+// Sizes and arranges a window built on a layout as Qt would open it (what the layout asks for,
+// within the screen) and makes that its smallest size: it can grow from there, never shrink.
+void OpenAtDefaultSize(QWidget& window);
+
+// Keeps each control at least at the size it has now, in a window at its default size, and lets its
+// layout give it more by the stretch factors alone, whatever the control would ask for.
+void GrowFromDefaultSize(std::initializer_list<QWidget*> controls);
+
 // Tab visits the widgets in this order, where creating them in reading order was not natural.
 void ChainTabOrder(std::initializer_list<QWidget*> widgets);
 

@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// Each test starts with nothing remembered, however many tests run in one process before it.
+class ForgetSettings : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { QSettings().clear(); }
+};
+
+} // namespace
+
 // Window tests run offscreen under one QApplication, as the program would run them.
 int main(int argc, char** argv)
 {
@@ -17,5 +26,6 @@ int main(int argc, char** argv)
     const QTemporaryDir settingsFolder;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@
 #include "platform/StringGrid.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
+#include "platform/WindowPlacement.h"
 #include "windows/WindowLook.h"
 
 #include <QComboBox>
@@ -303,6 +304,20 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
+
+    // Beyond its default size the model lines and the lists below them share the extra height, and
+    // the lists' columns the extra width, in proportion to the sizes they have (the three rows of
+    // lists are of one height); the buttons and the totals keep to their edges.
+    OpenAtDefaultSize(*this);
+    GrowFromDefaultSize({modelGrid, standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList,
+        replacementsList, offeredWeaponsList, offeredAbilitiesList});
+    layout->setStretchFactor(models, models->geometry().height());
+    layout->setStretchFactor(bottom, bottom->geometry().height());
+    for (int listRow : {1, 3, 5})
+        lists->setRowStretch(listRow, 1);
+    for (int column : {0, 1, 3})
+        lists->setColumnStretch(column, lists->itemAtPosition(1, column)->widget()->width());
+    new WindowPlacement(*this);   // owned by the window
 }
 
 bool SquadEditor::Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText)

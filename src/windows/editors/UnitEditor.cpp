@@ -15,6 +15,7 @@
 #include "platform/StringGrid.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
+#include "platform/WindowPlacement.h"
 #include "windows/WindowLook.h"
 
 #include <QGridLayout>
@@ -129,6 +130,18 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
+
+    // Beyond its default size the squads and the lists below them share the extra height in
+    // proportion to the heights they have, the lists the extra width in equal parts; the buttons
+    // keep to their edges.
+    OpenAtDefaultSize(*this);
+    GrowFromDefaultSize({squadGrid, standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList});
+    layout->setStretchFactor(squads, squads->geometry().height());
+    layout->setStretchFactor(lists, lists->geometry().height());
+    lists->setRowStretch(1, 1);
+    for (column = 0; column < lists->columnCount(); ++column)
+        lists->setColumnStretch(column, 1);
+    new WindowPlacement(*this);   // owned by the window
 }
 
 std::optional<UnitCommit> UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)

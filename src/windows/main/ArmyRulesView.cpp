@@ -21,7 +21,7 @@ ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
     , list_(list)
     , armyTotal_(armyTotal)
     , headers_(headers)
-    , plainGeometry_(armyTotal.geometry())
+    , plainWidth_(armyTotal.width())
     , pointsLimitDialog(new PointsLimitDialog(&window))
 {
     pointsLimitAction = menu.addAction(QString::fromUtf8("Points &Limit\u2026"));
@@ -38,17 +38,18 @@ void ArmyRulesView::Show()
 {
     const std::int32_t total = list_.ArmyTotal();
     const PointsLimit limit = list_.Limit();
+    QRect place = armyTotal_.geometry();
     if (!limit) {
         armyTotal_.setText(QString::number(total));
-        armyTotal_.setGeometry(plainGeometry_);
+        place.setLeft(place.right() + 1 - plainWidth_);
+        armyTotal_.setGeometry(place);
         SetTextColour(&armyTotal_, kNavy);
     } else {
         const QString text = GroupedPoints(total) + QStringLiteral(" / ") + GroupedPoints(*limit);
         armyTotal_.setText(text);
         const int width = armyTotal_.fontMetrics().horizontalAdvance(text) + 2 * armyTotal_.frameWidth() + 12;
-        QRect widened = plainGeometry_;
-        widened.setLeft(plainGeometry_.right() + 1 - std::max(plainGeometry_.width(), width));
-        armyTotal_.setGeometry(widened);
+        place.setLeft(place.right() + 1 - std::max(plainWidth_, width));
+        armyTotal_.setGeometry(place);
         SetTextColour(&armyTotal_, total > *limit ? kWarningRed : kNavy);
     }
 

@@ -3,7 +3,6 @@
 #include "model/TroopTypes.h"
 
 #include <QObject>
-#include <QRect>
 
 #include <array>
 
@@ -40,8 +39,9 @@ private:
     ArmyList& list_;
     QLabel& armyTotal_;
     std::array<HeaderLabel*, kTroopTypeCount> headers_;
-    // Where the total stands without a limit; with one it widens to the left from the same edge.
-    QRect plainGeometry_;
+    // The total's width without a limit; with one it widens to the left, its right edge staying
+    // where the window keeps it.
+    int plainWidth_;
     QAction* pointsLimitAction;
     PointsLimitDialog* pointsLimitDialog;
 };

@@ -15,6 +15,7 @@
 #include "platform/TroopIcons.h"
 #include "platform/Modal.h"
 #include "platform/WaitCursor.h"
+#include "platform/WindowPlacement.h"
 #include "windows/about/AboutBox.h"
 #include "windows/WindowLook.h"
 #include "windows/editors/UnitEditor.h"
@@ -32,7 +33,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -45,8 +45,10 @@ namespace evenmarch {
 
 namespace {
 
+// The window's inside at its default size; the troop lists take whatever it has beyond that.
 constexpr int kClientWidth = 649;
 constexpr int kClientHeight = 611;
+constexpr int kRightMargin = 16;
 constexpr std::array<int, 5> kRowTops{47, 159, 271, 383, 495};
 // The headers are indented with blanks, as the captions were designed.
 constexpr std::array<int, 5> kHeaderIndent{16, 16, 17, 19, 19};
@@ -108,7 +110,7 @@ MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string>
     CreateMenus();
     warningsPanel_ = new WarningsPanel(list_, *this);
     warningsPanel_->onWarningClicked = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    placement_ = new WindowPlacement(*this);
     list_.AddObserver(*observer_);
     ShowArmyRules();
 }
@@ -121,7 +123,9 @@ MainWindow::~MainWindow()
 void MainWindow::CreateControls()
 {
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
+    client->resize(kClientWidth, kClientHeight);
+    client->installEventFilter(this);
     setCentralWidget(client);
 
     raceNameLabel = MakePanel(client, "raceNameLabel", kPurple);
@@ -138,12 +142,11 @@ void MainWindow::CreateControls()
         const QString header = QString(kHeaderIndent[i], QLatin1Char(' ')) + QString::fromLatin1(kTroopTypes[i].header);
         auto* headerLabel = new HeaderLabel(header, client);
         headerLabel->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("Header"));
-        headerLabel->setGeometry(16, kRowTops[i], 561, 18);
         troopHeaders[i] = headerLabel;
 
         auto* total = new QLabel(QStringLiteral("0"), client);
         total->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("TotalLabel"));
-        total->setGeometry(576, kRowTops[i], 57, 18);
+        total->resize(57, 18);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total->setFont(BoldFont(total->font()));
         SetTextColour(total, kNavy);
@@ -151,7 +154,6 @@ void MainWindow::CreateControls()
 
         auto* list = new ListView(client);
         list->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("List"));
-        list->setGeometry(16, kRowTops[i] + 17, 617, 85);
         list->SetColumns({{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 400}});
         list->SetIcons(icons);
         const int listIndex = static_cast<int>(i);
@@ -180,6 +182,34 @@ void MainWindow::CreateControls()
     loadingTroopsLabel->setObjectName(QStringLiteral("loadingTroopsLabel"));
     loadingTroopsLabel->setGeometry(40, 100, 553, 20);
     loadingPanel->hide();
+    ArrangeClient();
+}
+
+// At the default size the controls stand where they were designed. What the window has beyond it
+// goes to the troop lists: all the extra width to each, a fifth of the extra height to each; the
+// totals keep to the right edge and the loading panel to the middle.
+void MainWindow::ArrangeClient()
+{
+    const QWidget* client = centralWidget();
+    const int extraWidth = client->width() - kClientWidth;
+    const int extraHeight = client->height() - kClientHeight;
+    const int rows = static_cast<int>(troopLists.size());
+    const auto shift = [&](std::size_t row) { return extraHeight * static_cast<int>(row) / rows; };
+    armyTotalLabel->move(client->width() - kRightMargin - armyTotalLabel->width(), armyTotalLabel->y());
+    for (std::size_t i = 0; i < troopLists.size(); ++i) {
+        const int top = kRowTops[i] + shift(i);
+        troopHeaders[i]->setGeometry(16, top, 561 + extraWidth, 18);
+        troopTotalLabels[i]->move(576 + extraWidth, top);
+        troopLists[i]->setGeometry(16, top + 17, 617 + extraWidth, 85 + shift(i + 1) - shift(i));
+    }
+    loadingPanel->move(8 + extraWidth / 2, 208 + extraHeight / 2);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        ArrangeClient();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::CreateMenus()
@@ -298,7 +328,8 @@ void MainWindow::changeEvent(QEvent* event)
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (const QScreen* screen = this->screen())
+    const QScreen* screen = this->screen();
+    if (!placement_->Restored() && screen)
         move(screen->availableGeometry().center() - rect().center());
     // A window manager may never activate the window (a bare X server); the first showing
     // counts as the first activation then.

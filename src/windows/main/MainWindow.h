@@ -36,6 +36,7 @@ class UnitEditor;
 class PrintingDialog;
 class AboutBox;
 class ReportDesigner;
+class WindowPlacement;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
 // totals, the menus and the unit popup, showing the army list it is given. It is the root every
@@ -117,11 +118,14 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class ListObserver;
 
     void CreateControls();
+    // Places the controls for the window's present size.
+    void ArrangeClient();
     void CreateMenus();
     void CreateUnitClipboardCommands(QMenu& edit);
     void CreateListAsTextCommands(QMenu& file);
@@ -158,6 +162,7 @@ private:
     RecentFilesMenus* recentFiles_ = nullptr;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;
+    WindowPlacement* placement_ = nullptr;
 
     QLabel* raceNameLabel;
     QLabel* armyTotalLabel;

@@ -4,6 +4,7 @@
 #include "model/ComVars.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
+#include "platform/WindowPlacement.h"
 #include "report/PrintEngine.h"
 #include "windows/WindowLook.h"
 
@@ -57,7 +58,8 @@ PrintPreview::PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* p
     pageScrollArea = new QScrollArea(this);
     pageScrollArea->setObjectName(QStringLiteral("pageScrollArea"));
     pageScrollArea->setBackgroundRole(QPalette::Base);
-    pageScrollArea->setFixedSize(701, 737);
+    // The page view's default size, which grows with the window.
+    pageScrollArea->setMinimumSize(701, 737);
     pageView = new PreviewPage(*this, pageScrollArea);
     pageScrollArea->setWidget(pageView);
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
@@ -67,9 +69,10 @@ PrintPreview::PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* p
     side->addStretch();
     side->addWidget(okButton);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(pageScrollArea);
+    layout->addWidget(pageScrollArea, 1);
     layout->addLayout(side);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    new WindowPlacement(*this);   // owned by the window
 }
 
 void PrintPreview::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Modal.h"
 #include "platform/TextConversion.h"
+#include "platform/WindowPlacement.h"
 #include "report/DesignerGeometry.h"
 #include "report/TemplateFile.h"
 #include "windows/WindowLook.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +34,11 @@ namespace evenmarch {
 namespace {
 
 const char* const kTemplateFilter = "Evenmarch Templates|*.evr";
+// The window as designed: a toolbar, the three bands below it, the Close button at the foot.
+const QSize kDefaultSize(745, 640);
+constexpr int kToolBarHeight = 40;
+constexpr int kCloseLeft = 336;
+constexpr int kCloseTop = 608;
 const QColor kVariableTile(0x2f, 0x4f, 0x8f);
 
 struct BandLayout {
@@ -72,45 +79,72 @@ ReportDesigner::ReportDesigner(ComVars& vars, LabelPropertiesDialog& labelProper
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     setModal(true);
-    setFixedSize(745, 640);
+    setMinimumSize(kDefaultSize);
+    resize(kDefaultSize);
     CreateToolBar();
 
+    // The bands keep the size of the page they design; the area around them grows with the window.
+    bandScrollArea = new QScrollArea(this);
+    bandScrollArea->setObjectName(QStringLiteral("bandScrollArea"));
+    bandScrollArea->setFrameShape(QFrame::NoFrame);
+    bandScrollArea->setFocusPolicy(Qt::NoFocus);
+    bandScrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* bands = new QWidget(bandScrollArea);
+    bands->setFixedSize(kDefaultSize.width(), kCloseTop - kToolBarHeight);
     for (const BandLayout& layout : kBands) {
-        QLabel* caption = MakePanel(this, nullptr, Qt::black);
+        QLabel* caption = MakePanel(bands, nullptr, Qt::black);
         caption->setFont(BoldFont(font()));
         caption->setText(QString::fromLatin1(layout.caption));
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        caption->setGeometry(24, layout.top, 185, 17);
-        auto* frame = new QFrame(this);
+        caption->setGeometry(24, layout.top - kToolBarHeight, 185, 17);
+        auto* frame = new QFrame(bands);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        frame->setGeometry(24, layout.top + 18, kBandAreaWidth + 15, BandAreaHeight(layout.band) + 17);
+        frame->setGeometry(24, layout.top - kToolBarHeight + 18, kBandAreaWidth + 15, BandAreaHeight(layout.band) + 17);
         auto* area = new BandArea(layout.band, *this, frame);
         area->setObjectName(QLatin1String(layout.areaName));
         area->move(8, 8);
         bandAreas_[static_cast<std::size_t>(layout.band)] = area;
     }
 
-    pageBreakButton = new QToolButton(this);
+    pageBreakButton = new QToolButton(bands);
     pageBreakButton->setObjectName(QStringLiteral("pageBreakButton"));
     pageBreakButton->setCheckable(true);
     pageBreakButton->setIcon(GlyphIcon(QStringLiteral("\u21a7"), QColor(0x80, 0x30, 0x30)));
-    pageBreakButton->setGeometry(696, 448, 25, 25);
+    pageBreakButton->setGeometry(696, 448 - kToolBarHeight, 25, 25);
     connect(pageBreakButton, &QToolButton::clicked, this, &ReportDesigner::onPageBreakClicked);
     ChainTabOrder({BandAreaFor(Band::Body), pageBreakButton, BandAreaFor(Band::Footer)});
+    bandScrollArea->setWidget(bands);
 
     closeButton = MakeButton(this, "closeButton", QStringLiteral("&Close"));
-    closeButton->setGeometry(336, 608, 75, 25);
+    closeButton->resize(75, 25);
     connect(closeButton, &QPushButton::clicked, this, &ReportDesigner::onCloseClicked);
 
     CreateLabelMenu();
+    ArrangeControls();
+    new WindowPlacement(*this);   // owned by the window
+}
+
+void ReportDesigner::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ArrangeControls();
+}
+
+// The toolbar spans the window, the band area takes what the window has beyond its default size,
+// the Close button stays centred below it.
+void ReportDesigner::ArrangeControls()
+{
+    const QSize extra = size() - kDefaultSize;
+    toolBar->setGeometry(0, 0, width(), kToolBarHeight);
+    bandScrollArea->setGeometry(0, kToolBarHeight, width(), kCloseTop - kToolBarHeight + extra.height());
+    closeButton->move(kCloseLeft + extra.width() / 2, kCloseTop + extra.height());
 }
 
 void ReportDesigner::CreateToolBar()
 {
-    auto* toolBar = new QToolBar(this);
+    toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setIconSize(QSize(20, 20));
-    toolBar->setGeometry(0, 0, 745, 40);
 
     const auto button = [&](const char* name, const char* hint, const QIcon& icon) {
         auto* tool = new QToolButton(toolBar);

@@ -15,6 +15,8 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
+class QToolBar;
 class QToolButton;
 
 namespace evenmarch {
@@ -74,12 +76,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void reject() override;
 
 private:
     ComVars& vars_;
     void CreateToolBar();
     void CreateLabelMenu();
+    void ArrangeControls();
     std::vector<RepRec>& BandLabels(Band band);
     RepRec* Selected();
     void Repaint(Band band);
@@ -106,6 +110,8 @@ private:
     bool gridOn_ = true;
 
     std::array<BandArea*, 3> bandAreas_{};
+    QToolBar* toolBar;
+    QScrollArea* bandScrollArea;
     QToolButton* saveTemplateButton;
     QToolButton* loadTemplateButton;
     QToolButton* selectToolButton;
