@@ -29,7 +29,9 @@ inline constexpr std::array<std::string_view, kFamilyCount> kFamilyNames{"Weapon
 inline constexpr std::size_t kLargestNumber = (SIZE_MAX - 9) / 10;
 inline std::size_t NumberInFamily(std::string_view name, std::string_view family, std::size_t limit)
 {
-    if (name.size() <= family.size() || !EqualsIgnoreCase(name.substr(0, family.size()), family))
+    // The first letter tells the families apart, so most names are refused without a comparison.
+    if (name.size() <= family.size() || FoldedAscii(name.front()) != FoldedAscii(family.front())
+        || !EqualsIgnoreCase(name.substr(0, family.size()), family))
         return 0;
     const std::string_view digits = name.substr(family.size());
     if (digits.front() == '0')

@@ -69,19 +69,29 @@ private:
     }
 
     // Eight characters at a time with bit 0x20 set in each: a letter's two cases then hash alike
-    // (other characters may too, which only costs a comparison).
+    // (other characters may too, which only costs a comparison). The slot is taken from the low
+    // bits, so the last multiplication's high half, which every input bit reaches, gives them:
+    // names that differ only in their last characters ("Weapon1", "Weapon2") would otherwise
+    // share their low bits and pile up in one run of slots.
     static std::uint32_t Hash(std::string_view name)
     {
         constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
         constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
         std::uint64_t hash = name.size() * kMultiplier;
         for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
+            // The last few bytes are gathered in a register: copied to memory piecemeal and read
+            // back whole, they would wait for the copies to land.
             std::uint64_t word = 0;
-            std::memcpy(&word, name.data() + at, std::min(sizeof word, name.size() - at));
+            if (name.size() - at >= sizeof word) {
+                std::memcpy(&word, name.data() + at, sizeof word);
+            } else {
+                for (std::size_t k = at; k < name.size(); ++k)
+                    word |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * (k - at));
+            }
             hash = (hash ^ (word | kCaseBits)) * kMultiplier;
             hash ^= hash >> 29;
         }
-        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+        return static_cast<std::uint32_t>((hash * kMultiplier) >> 32);
     }
     std::size_t Mask() const { return slots_.size() - 1; }
 

@@ -2,6 +2,8 @@
 
 #include "Text.h"
 
+#include <algorithm>
+
 namespace evenmarch {
 
 namespace {
@@ -14,6 +16,20 @@ std::int64_t SumOfField(const OptionalStringList& lines, int field)
             sum += LenientNumber(FieldView(line, field));
     }
     return sum;
+}
+
+// The squad total over the first `lines` model lines, figuresOf(i) giving line i's count and points.
+template <class FiguresOf>
+std::int32_t SquadTotal(const std::vector<ModelRec>& models, std::size_t lines, FiguresOf figuresOf)
+{
+    if (models.empty())
+        return 0;
+    std::int64_t total = SquadWideCost(models.front());
+    for (std::size_t i = 0; i < lines; ++i) {
+        const LineFigures figures = figuresOf(i);
+        total += std::int64_t{figures.count} * LineValue(figures.points, models[i]);
+    }
+    return ClampToInt32(total);
 }
 
 } // namespace
@@ -54,21 +70,15 @@ std::int32_t LineValue(std::int32_t pointsPerModel, const ModelRec& model)
 
 std::int32_t SquadPoints(const std::vector<ModelRec>& models, const std::vector<LineFigures>& figures)
 {
-    if (models.empty())
-        return 0;
-    std::int64_t total = SquadWideCost(models.front());
-    for (std::size_t i = 0; i < figures.size() && i < models.size(); ++i)
-        total += std::int64_t{figures[i].count} * LineValue(figures[i].points, models[i]);
-    return ClampToInt32(total);
+    return SquadTotal(models, std::min(figures.size(), models.size()), [&](std::size_t i) { return figures[i]; });
 }
 
+// Read from the lines themselves, with no copy of their figures: every squad of an opened list
+// is summed this way.
 std::int32_t SquadPoints(const std::vector<ModelRec>& models)
 {
-    std::vector<LineFigures> figures;
-    figures.reserve(models.size());
-    for (const ModelRec& model : models)
-        figures.push_back({model.Count, model.Points});
-    return SquadPoints(models, figures);
+    return SquadTotal(models, models.size(),
+        [&](std::size_t i) { return LineFigures{models[i].Count, models[i].Points}; });
 }
 
 std::int32_t SquadModelCount(const std::vector<ModelRec>& models)

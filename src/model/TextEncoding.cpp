@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace evenmarch {
 
@@ -33,6 +35,20 @@ void AppendUtf8(std::string& out, char32_t character)
     }
 }
 
+// Eight bytes at a time: every file read is looked at whole, and most are ASCII throughout.
+bool IsAscii(std::string_view bytes)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    std::size_t at = 0;
+    for (std::uint64_t word; at + sizeof word <= bytes.size(); at += sizeof word) {
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    return std::all_of(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 bool IsValidUtf8(std::string_view bytes)
@@ -51,8 +67,7 @@ bool IsValidUtf8(std::string_view bytes)
 
 std::optional<TextEncoding> EncodingShownBy(std::string_view bytes)
 {
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
+    if (IsAscii(bytes))
         return std::nullopt;
     return IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }

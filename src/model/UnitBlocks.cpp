@@ -189,7 +189,10 @@ TakenUnitNames::TakenUnitNames(const std::vector<UnitRec>& units)
 
 std::string TakenUnitNames::Key(const std::string& troopType, const std::string& name)
 {
-    return troopType + '\n' + name;
+    std::string key;
+    key.reserve(troopType.size() + 1 + name.size());
+    key.append(troopType).append(1, '\n').append(name);
+    return key;
 }
 
 bool TakenUnitNames::Add(const std::string& troopType, const std::string& name)
@@ -224,7 +227,9 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
         return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name};
 
     std::string_view last;
+    // Room for a model's longest list, so it grows at most once or twice for the whole unit.
     std::vector<std::string_view> scratch;
+    scratch.reserve(16);
     do {
         SquadRec squad;
         const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, scratch);

@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EncodingShown,
         ShownCase{"an overlong form", "\xc0\xaf", TextEncoding::Windows1252},
         ShownCase{"an encoded surrogate", "\xed\xa0\x80", TextEncoding::Windows1252},
         ShownCase{"beyond the last code point", "\xf4\x90\x80\x80", TextEncoding::Windows1252},
-        ShownCase{"a lone continuation byte", "a\x80", TextEncoding::Windows1252}));
+        ShownCase{"a lone continuation byte", "a\x80", TextEncoding::Windows1252},
+        // Looked at eight bytes at a time, with what is left over after them.
+        ShownCase{"ASCII of whole words and a few bytes more", "sixteen letters!abc", std::nullopt},
+        ShownCase{"a high byte in a whole word", "twelve bytes Gr\xfcn", TextEncoding::Windows1252},
+        ShownCase{"UTF-8 ending a whole word", "eight bytes Gr\xc3\xbc", TextEncoding::Utf8},
+        ShownCase{"a high byte after the whole words", "sixteen letters!\xfc", TextEncoding::Windows1252}));
 
 class FileEncodings : public ::testing::Test {
 protected:

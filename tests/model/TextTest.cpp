@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <random>
 
 namespace evenmarch {
 namespace {
@@ -132,6 +134,33 @@ TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplica
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"Axe", "pistol", "Rifle"}));
     // Built from all the lines at once, the first of equal lines is the one kept, as when adding.
     EXPECT_EQ(SortedStringList({"Rifle", "pistol", "RIFLE", "Axe", "Pistol", "axe"}).lines(), list.lines());
+}
+
+// Lines that begin alike and differ late, in case, in bytes between the cases' letters, in zero
+// and high bytes and in length: built at once they come out as added one by one.
+TEST(SortedStringList, BuiltAtOnceEqualsAddingOneByOne)
+{
+    const std::string alphabet("aAbB_[1,\0\xe9 ", 11);
+    std::mt19937 random(7);
+    for (const std::string start : {"", "1,Weapon ", "1,WEAPON 12,WEAPON"}) {
+        std::vector<std::string> lines;
+        for (int n = 0; n < 400; ++n) {
+            // The shared start in either case, letter by letter.
+            std::string line = start;
+            for (char& c : line) {
+                if (random() % 2)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            }
+            for (std::size_t length = random() % 12; length > 0; --length)
+                line += alphabet[random() % alphabet.size()];
+            lines.push_back(line);
+        }
+        SortedStringList added;
+        for (const std::string& line : lines)
+            added.Add(line);
+        EXPECT_EQ(SortedStringList(std::vector<std::string_view>(lines.begin(), lines.end())).lines(), added.lines())
+            << "lines beginning with \"" << start << "\"";
+    }
 }
 
 } // namespace
