@@ -38,12 +38,13 @@ protected:
 
 private:
     ArmyList& list_;
+    QWidget& window_;
     QLabel& armyTotal_;
     std::array<HeaderLabel*, kTroopTypeCount> headers_;
     // Where the total stands without a limit; with one it widens to the left from the same edge.
     QRect plainGeometry_;
     QAction* pointsLimitAction;
-    PointsLimitDialog* pointsLimitDialog;
+    PointsLimitDialog* pointsLimitDialog = nullptr;
 };
 
 } // namespace evenmarch
