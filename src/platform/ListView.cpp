@@ -185,7 +185,11 @@ void ListView::RemoveItem(int row)
     if (row < 0 || row >= model_->rowCount())
         return;
     itemsByKey_.remove(KeyOf(row));
+    // The views would select a neighbour in place of a selected item; what is gone leaves none.
+    const bool selected = SelectedRow() == row;
     model_->removeRow(row);
+    if (selected)
+        iconView_->selectionModel()->clear();
 }
 
 void ListView::SetItemTexts(int row, const QString& caption, const QStringList& subItems)

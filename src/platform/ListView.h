@@ -44,6 +44,7 @@ public:
     void AddItem(int imageIndex, const QString& caption, const QStringList& subItems, Key key = 0);
     // Puts the item in before the one at row; the items after it move down one row.
     void InsertItem(int row, int imageIndex, const QString& caption, const QStringList& subItems, Key key = 0);
+    // Removing the selected item leaves no item selected.
     void RemoveItem(int row);
     // Shows new texts in an item, keeping its place and selection.
     void SetItemTexts(int row, const QString& caption, const QStringList& subItems);
