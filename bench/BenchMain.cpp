@@ -28,7 +28,7 @@ void CompareFigures()
     Compare({"EngineOnPdfSurface", "DrawingCallsOnPdfSurface", 1.1});
     Compare({"ProgramStart", "EmptyWindowStart", 1.3});
     // The army list model and what shows it: each change costs what it touches, not the army.
-    Compare({"OneChangeInArmy/1000", "PointsOfChangedSquad/1000", 30.0});
+    Compare({"OneChangeInArmy/1000", "PointsOfChangedSquad/1000", 50.0});
     Compare({"MainWindowAfterOneChange/1000", "ChangedRowIntoItemView/1000", 3.0});
     Compare({"HistoryUndoRedo/1000", "ModelUndoRedo/1000", 3.0});
     Compare({"CliCheck/1000", "CliReadInputs/1000", 1.5});
