@@ -24,13 +24,21 @@ void CompareFigures()
         Compare({std::string("ListOpen/") + units, std::string("ListLines/") + units, 2.0});
         Compare({std::string("ListSave/") + units, std::string("ListWriteBytes/") + units, 2.0});
     }
-    Compare({"EngineOnRecordingSurface", "DrawingCallsOnRecordingSurface", 1.5});
-    Compare({"EngineOnPdfSurface", "DrawingCallsOnPdfSurface", 1.5});
-    Compare({"ProgramStart", "EmptyWindowStart", 1.5});
+    Compare({"EngineOnRecordingSurface", "DrawingCallsOnRecordingSurface", 1.3});
+    Compare({"EngineOnPdfSurface", "DrawingCallsOnPdfSurface", 1.1});
+    Compare({"ProgramStart", "EmptyWindowStart", 1.3});
+    // The army list model and what shows it: each change costs what it touches, not the army.
+    Compare({"OneChangeInArmy/1000", "PointsOfChangedSquad/1000", 50.0});
+    Compare({"MainWindowAfterOneChange/1000", "ChangedRowIntoItemView/1000", 3.0});
+    Compare({"HistoryUndoRedo/1000", "ModelUndoRedo/1000", 3.0});
+    Compare({"CliCheck/1000", "CliReadInputs/1000", 1.5});
+    Compare({"CliText/1000", "CliReadInputs/1000", 2.5});
     // Linear: ten times the input costs at most eleven times the time.
     CheckScaling({"DatafileLoad", {1, 10, 100}, 11.0});
     CheckScaling({"ListOpen", {10, 100, 1000}, 11.0});
     CheckScaling({"ListSave", {10, 100, 1000}, 11.0});
+    // A hundred times the army leaves one change's cost as it was, give or take a busy moment.
+    CheckScaling({"OneChangeInArmy", {10, 1000}, 1.25});
 }
 
 } // namespace

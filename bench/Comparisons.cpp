@@ -60,26 +60,35 @@ void ComparingReporter::ReportRuns(const std::vector<Run>& runs)
     // With repetitions, their median stands for the figure: a shared machine's bursts move a mean.
     for (const Run& run : runs) {
         const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-        if (usable && !run.error_occurred)
-            seconds_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        if (run.error_occurred)
+            failed_.insert(name);
+        else if (usable)
+            seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
 }
 
 bool ComparingReporter::PrintTable(std::ostream& out) const
 {
-    bool allMet = true;
+    std::vector<std::string> missed;
     const auto line = [&](const std::string& figure, double figureTime, const std::string& limit, double limitTime,
                           double goal) {
         const double ratio = figureTime / limitTime;
         const bool met = ratio <= goal;
-        allMet = allMet && met;
-        out << Pad(figure, 28) << Pad(Duration(figureTime), 12) << Pad(limit, 32) << Pad(Duration(limitTime), 12)
+        if (!met)
+            missed.push_back(figure + " beside " + limit);
+        out << Pad(figure, 32) << Pad(Duration(figureTime), 12) << Pad(limit, 32) << Pad(Duration(limitTime), 12)
             << Pad(Ratio(ratio), 8) << Pad("<= " + Ratio(goal), 9) << (met ? "met" : "MISSED") << '\n';
     };
 
-    out << '\n' << Pad("figure", 28) << Pad("time", 12) << Pad("limit", 32) << Pad("time", 12) << Pad("ratio", 8)
+    out << '\n' << Pad("figure", 32) << Pad("time", 12) << Pad("limit", 32) << Pad("time", 12) << Pad("ratio", 8)
         << Pad("goal", 9) << '\n';
     for (const Comparison& c : Comparisons()) {
+        // A benchmark that stopped with an error has no figure: its goal counts as missed.
+        for (const std::string& name : {c.figure, c.limit}) {
+            if (failed_.count(name) != 0)
+                missed.push_back(name + " (failed)");
+        }
         const auto figure = seconds_.find(c.figure);
         const auto limit = seconds_.find(c.limit);
         if (figure != seconds_.end() && limit != seconds_.end())
@@ -97,7 +106,13 @@ bool ComparingReporter::PrintTable(std::ostream& out) const
             line(larger, a->second, smaller, b->second, std::pow(s.goalPerTenfold, tenfolds));
         }
     }
-    return allMet;
+    if (!missed.empty()) {
+        out << "\nGoals missed:";
+        for (const std::string& figure : missed)
+            out << ' ' << figure;
+        out << '\n';
+    }
+    return missed.empty();
 }
 
 } // namespace evenmarch::bench

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,12 @@ class ComparingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // The table of every comparison and scaling that ran; false when one misses its goal.
+    // The table of every comparison and scaling that ran, then the goals missed; false when one is.
     bool PrintTable(std::ostream& out) const;
 
 private:
     std::map<std::string, double> seconds_;
+    std::set<std::string> failed_;
 };
 
 } // namespace evenmarch::bench

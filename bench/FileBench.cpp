@@ -15,33 +15,10 @@
 #include <map>
 #include <sstream>
 
-#include <unistd.h>
-
 namespace evenmarch {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The generated files live in a folder of their own, removed when the benchmarks end.
-struct GeneratedFolder {
-    GeneratedFolder()
-        : path(fs::temp_directory_path() / ("evenmarch-bench-" + std::to_string(::getpid())))
-    {
-        fs::create_directories(path);
-    }
-    ~GeneratedFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
-};
-
-fs::path BenchFolder()
-{
-    static const GeneratedFolder folder;
-    return folder.path;
-}
 
 void WriteText(const fs::path& path, const std::string& text)
 {
@@ -81,21 +58,8 @@ std::string DatafilePath(int size)
     static std::map<int, std::string> written;
     auto& path = written[size];
     if (path.empty()) {
-        path = (BenchFolder() / ("race-" + std::to_string(size) + ".ini")).string();
+        path = (bench::BenchFolder() / ("race-" + std::to_string(size) + ".ini")).string();
         WriteText(path, GeneratedDatafile(size));
-    }
-    return path;
-}
-
-std::string ListPath(int units)
-{
-    static std::map<int, std::string> written;
-    auto& path = written[units];
-    if (path.empty()) {
-        ComVars vars;
-        const std::vector<UnitRec> army = bench::SampleArmyOf(units, vars);
-        path = (BenchFolder() / ("army-" + std::to_string(units) + ".evl")).string();
-        WriteText(path, ArmyListText(vars.RaceName, army));
     }
     return path;
 }
@@ -161,13 +125,13 @@ BENCHMARK(DatafileCheck)->Arg(100)->Unit(benchmark::kMillisecond);
 // Opening a list reads it the same way.
 void ListLines(benchmark::State& state)
 {
-    ReadLines(state, ListPath(static_cast<int>(state.range(0))), kMaxListFileSize);
+    ReadLines(state, bench::SampleListFile(static_cast<int>(state.range(0))), kMaxListFileSize);
 }
 BENCHMARK(ListLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void ListOpen(benchmark::State& state)
 {
-    const std::string path = ListPath(static_cast<int>(state.range(0)));
+    const std::string path = bench::SampleListFile(static_cast<int>(state.range(0)));
     ComVars vars;
     vars.RaceName = "Ashen Concord";
     for (auto _ : state) {
@@ -184,8 +148,8 @@ BENCHMARK(ListOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
 // Both save to a file of their own, replaced on every run as saving does.
 void ListWriteBytes(benchmark::State& state)
 {
-    const std::string text = ReadWholeFile(ListPath(static_cast<int>(state.range(0))), kMaxListFileSize).text;
-    const std::string target = (BenchFolder() / "bytes.evl").string();
+    const std::string text = ReadWholeFile(bench::SampleListFile(static_cast<int>(state.range(0))), kMaxListFileSize).text;
+    const std::string target = (bench::BenchFolder() / "bytes.evl").string();
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteFileAtomically(target, text));
     SetBytes(state, target);
@@ -196,7 +160,7 @@ void ListSave(benchmark::State& state)
 {
     ComVars vars;
     const std::vector<UnitRec> army = bench::SampleArmyOf(static_cast<int>(state.range(0)), vars);
-    const std::string target = (BenchFolder() / "saved.evl").string();
+    const std::string target = (bench::BenchFolder() / "saved.evl").string();
     for (auto _ : state) {
         if (WriteFileAtomically(target, ArmyListText(vars.RaceName, army))) {
             state.SkipWithError("the list could not be saved");

@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -69,7 +70,9 @@ int RunStartProbe(int argc, char** argv)
         empty->installEventFilter(&quit);
         empty->show();
     }
-    return QApplication::exec();
+    // The figure ends at the first paint: what the process does after it (closing its windows,
+    // taking the application down) is no part of starting, and it ends here without it.
+    std::_Exit(QApplication::exec());
 }
 
 } // namespace evenmarch::bench

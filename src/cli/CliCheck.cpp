@@ -52,7 +52,8 @@ int Check(const Arguments& arguments, std::ostream& out, std::ostream& err)
         }
     }
     ComVars vars;
-    const std::optional<ArmyListRead> read = LoadDatafileAndList(vars, arguments, err);
+    // Not const: its units move into the list rather than being copied.
+    std::optional<ArmyListRead> read = LoadDatafileAndList(vars, arguments, err);
     if (!read)
         return kRefused;
     ArmyList list(vars);

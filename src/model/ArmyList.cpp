@@ -165,11 +165,19 @@ void ArmyList::Place(std::size_t position, UnitRec unit, UnitId id)
 
 ResultWith<UnitRec> ArmyList::Replace(UnitId id, UnitRec unit)
 {
+    const Result exchanged = Exchange(id, unit);
+    if (!exchanged.IsDone())
+        return ResultWith<UnitRec>::Refused(exchanged.Message());
+    return ResultWith<UnitRec>::Done(std::move(unit));
+}
+
+Result ArmyList::Exchange(UnitId id, UnitRec& unit)
+{
     const std::optional<std::size_t> position = PositionOf(id);
     if (!position)
-        return ResultWith<UnitRec>::Refused({});
+        return Result::Refused({});
     if (NameTaken(unit.TroopType, unit.Name, id))
-        return ResultWith<UnitRec>::Refused(messages::kUnitNameTaken);
+        return Result::Refused(messages::kUnitNameTaken);
 
     UnitRec& stored = units_[*position];
     const Tally before = tally_;
@@ -183,7 +191,7 @@ ResultWith<UnitRec> ArmyList::Replace(UnitId id, UnitRec unit)
     Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
     NotifyTotalsIfChanged(before);
     MarkChanged();
-    return ResultWith<UnitRec>::Done(std::move(unit));
+    return Result::Done();
 }
 
 ResultWith<std::string> ArmyList::Rename(UnitId id, std::string name)

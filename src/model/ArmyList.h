@@ -106,6 +106,9 @@ public:
     Result Restore(RemovedUnit removed);
     // The unit as it was before.
     ResultWith<UnitRec> Replace(UnitId id, UnitRec unit);
+    // Replace without a copy, for undo and redo: the stored unit and unit change places. Refused,
+    // both stay as they were.
+    Result Exchange(UnitId id, UnitRec& unit);
     // The name it had before. Confirming the same name is a change as well.
     ResultWith<std::string> Rename(UnitId id, std::string name);
     std::optional<RemovedUnit> Remove(UnitId id);

@@ -152,24 +152,44 @@ void ListView::SetIcons(const QList<QIcon>& icons)
 
 void ListView::Clear()
 {
+    itemsByKey_.clear();
     model_->removeRows(0, model_->rowCount());
 }
 
-void ListView::AddItem(int imageIndex, const QString& caption, const QStringList& subItems, const QVariant& key)
+void ListView::AddItem(int imageIndex, const QString& caption, const QStringList& subItems, Key key)
 {
-    QList<QStandardItem*> row;
+    InsertItem(model_->rowCount(), imageIndex, caption, subItems, key);
+}
+
+void ListView::InsertItem(int row, int imageIndex, const QString& caption, const QStringList& subItems, Key key)
+{
+    QList<QStandardItem*> items;
     auto* item = new QStandardItem(caption);
     item->setData(imageIndex, kImageIndexRole);
     item->setData(key, kKeyRole);
     if (imageIndex >= 0 && imageIndex < icons_.size())
         item->setIcon(icons_[imageIndex]);
-    row << item;
+    items << item;
     for (const QString& text : subItems) {
         auto* sub = new QStandardItem(text);
         sub->setEditable(false);
-        row << sub;
+        items << sub;
     }
-    model_->appendRow(row);
+    if (key != 0)
+        itemsByKey_.insert(key, item);
+    model_->insertRow(row, items);
+}
+
+void ListView::RemoveItem(int row)
+{
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    itemsByKey_.remove(KeyOf(row));
+    // The views would select a neighbour in place of a selected item; what is gone leaves none.
+    const bool selected = SelectedRow() == row;
+    model_->removeRow(row);
+    if (selected)
+        iconView_->selectionModel()->clear();
 }
 
 void ListView::SetItemTexts(int row, const QString& caption, const QStringList& subItems)
@@ -199,18 +219,15 @@ int ListView::ImageIndex(int row) const
     return model_->index(row, 0).data(kImageIndexRole).toInt();
 }
 
-QVariant ListView::Key(int row) const
+ListView::Key ListView::KeyOf(int row) const
 {
-    return model_->index(row, 0).data(kKeyRole);
+    return model_->index(row, 0).data(kKeyRole).toULongLong();
 }
 
-int ListView::RowOfKey(const QVariant& key) const
+int ListView::RowOfKey(Key key) const
 {
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        if (Key(row) == key)
-            return row;
-    }
-    return -1;
+    const QStandardItem* item = key == 0 ? nullptr : itemsByKey_.value(key);
+    return item ? item->row() : -1;
 }
 
 int ListView::SelectedRow() const

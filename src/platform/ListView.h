@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QStringList>
@@ -11,6 +12,7 @@
 class QAbstractItemView;
 class QListView;
 class QStackedLayout;
+class QStandardItem;
 class QStandardItemModel;
 class QTreeView;
 
@@ -34,18 +36,25 @@ public:
     void SetColumns(const QList<Column>& columns);
     void SetIcons(const QList<QIcon>& icons);
 
+    // What the item shows, as the owner knows it (an identity of its own), so that an item is never
+    // found by its caption; 0 for none.
+    using Key = quint64;
+
     void Clear();
-    // key: what the item shows (an identity of the owner's), so that it is never found by its caption.
-    void AddItem(int imageIndex, const QString& caption, const QStringList& subItems, const QVariant& key = {});
+    void AddItem(int imageIndex, const QString& caption, const QStringList& subItems, Key key = 0);
+    // Puts the item in before the one at row; the items after it move down one row.
+    void InsertItem(int row, int imageIndex, const QString& caption, const QStringList& subItems, Key key = 0);
+    // Removing the selected item leaves no item selected.
+    void RemoveItem(int row);
     // Shows new texts in an item, keeping its place and selection.
     void SetItemTexts(int row, const QString& caption, const QStringList& subItems);
     int Count() const;
     QString Caption(int row) const;
     QString SubItem(int row, int subIndex) const;
     int ImageIndex(int row) const;
-    QVariant Key(int row) const;
-    // The row of the item with that key, -1 for none.
-    int RowOfKey(const QVariant& key) const;
+    Key KeyOf(int row) const;
+    // The row of the item with that key, -1 for none; found without looking through the items.
+    int RowOfKey(Key key) const;
 
     int SelectedRow() const;            // -1 when no item is selected
     void SetSelectedRow(int row);
@@ -83,6 +92,7 @@ private:
     QTreeView* reportView_;
     QStackedLayout* stack_;
     QList<QIcon> icons_;
+    QHash<Key, QStandardItem*> itemsByKey_;
     ViewStyle style_ = ViewStyle::List;
 };
 

@@ -38,10 +38,31 @@ std::size_t ListSize(const OptionalStringList& list)
     return list ? list->size() : 0;
 }
 
+// The first count comma fields of a line in one pass, field n + 1 as FieldView(line, n + 1) gives it.
+template <std::size_t count>
+std::array<std::string_view, count> Fields(std::string_view line)
+{
+    std::array<std::string_view, count> fields{};
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t end = line.find(',', start);
+        fields[n] = line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (end == std::string_view::npos)
+            break;
+        start = end + 1;
+    }
+    return fields;
+}
+
 } // namespace
 
 int RoundHalfEven(double value)
 {
+    // Within the int range, adding and taking away 1.5 * 2^52 leaves the nearest integer, halves
+    // to even, as nearbyint does, without a call into the maths library: every label pays a dozen.
+    constexpr double kShift = 6755399441055744.0;
+    if (value > -2147483648.0 && value < 2147483647.0)
+        return static_cast<int>((value + kShift) - kShift);
     if (std::isnan(value))
         return 0;
     const double rounded = std::nearbyint(value);
@@ -93,9 +114,13 @@ PrintEngine::PrintEngine(const ComVars& vars, const std::vector<UnitRec>& army, 
     , zoom_(zoom)
     , fastPrinting_(fastPrinting)
     , armyTotalText_(std::move(armyTotalText))
+    , weaponSpecs_(IndexSpecLines(vars.WeaponSpecLines))
+    , specialSpecs_(IndexSpecLines(vars.SpecialSpecLines))
 {
     surface_.SetFont({kPageFont, 10, false, false, fontColour_});
     ratio_ = static_cast<double>(surface_.Resolution()) / kDesignerResolution;
+    labelIndent_ = PrinterMode() ? MmToDevice(10) : 0;
+    BuildBodyOrder();
     CountArmy();
     ResetPageState();
 }
@@ -160,7 +185,7 @@ void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
     const int penWidth = DevicePixels(PrinterMode() ? 2 * b : b * zoom_);
     surface_.SetPen(label.BorderColor, penWidth);
 
-    const double h = PrinterMode() ? MmToDevice(10) : 0;
+    const double h = labelIndent_;
     const double z = zoom_;
     const double scale = ratio_ * zoom_;
     const double boxBottom = y * z + label.Bottom * scale - label.Top * scale;
@@ -277,6 +302,20 @@ void PrintEngine::BuildBodyOrder()
         [](const RepRec* a, const RepRec* b) { return a->Top < b->Top; });
 }
 
+PrintEngine::SpecLines PrintEngine::IndexSpecLines(const StringList& lines)
+{
+    SpecLines index;
+    for (const std::string& line : lines)
+        index.emplace(FieldView(line, 1), line);
+    return index;
+}
+
+std::string_view PrintEngine::Find(const SpecLines& lines, std::string_view name)
+{
+    const auto found = lines.find(name);
+    return found == lines.end() ? std::string_view() : found->second;
+}
+
 void PrintEngine::CountArmy()
 {
     armyVariables_[kRaceName] = vars_.RaceName;
@@ -330,8 +369,9 @@ void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, c
     variables_[kUnitModels] = std::to_string(unitModels);
 
     if (model) {
-        for (int field = 1; field <= 9; ++field)
-            variables_[static_cast<std::size_t>(kFirstCharacteristic + field - 1)].assign(FieldView(model->Chars, field));
+        const auto characteristics = Fields<9>(model->Chars);
+        for (std::size_t field = 0; field < characteristics.size(); ++field)
+            variables_[kFirstCharacteristic + field].assign(characteristics[field]);
         variables_[kFrontArmour] = model->FrontArmour;
         variables_[kSideArmour] = model->SideArmour;
         variables_[kRearArmour] = model->RearArmour;
@@ -364,7 +404,6 @@ void PrintEngine::RenderUnit(const UnitRec& unit)
     const SquadRec* firstSquad = unit.Squads.empty() ? nullptr : &unit.Squads.front();
     const ModelRec* firstModel = firstSquad && !firstSquad->Models.empty() ? &firstSquad->Models.front() : nullptr;
     FillVariables(firstModel, 0, firstSquad, unit);
-    BuildBodyOrder();
     if (startPending_)
         StartPage();
 
@@ -510,17 +549,18 @@ void PrintEngine::RenderWeaponRows(const ModelRec& model, const RepRec& label)
         const StringList& lines = **lists[k];
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool standard = k == 0;
-            const std::string_view key = standard ? std::string_view(lines[i]) : FieldView(lines[i], 1);
-            const std::string_view spec = FindSpecLine(vars_.WeaponSpecLines, key);
-            const std::string_view cost = standard ? std::string_view() : FieldView(lines[i], 2);
+            const auto line = Fields<2>(lines[i]);
+            const std::string_view key = standard ? std::string_view(lines[i]) : line[0];
+            const auto spec = Fields<6>(Find(weaponSpecs_, key));
+            const std::string_view cost = standard ? std::string_view() : line[1];
             // Assigned in place: a row's values reuse the room of the row before.
-            variables_[kWeaponArmourPiercing].assign(FieldView(spec, 4));
+            variables_[kWeaponArmourPiercing].assign(spec[3]);
             variables_[kWeaponCost].assign(cost.empty() ? std::string_view("0") : cost);
-            variables_[kWeaponDescription].assign(FieldView(spec, 6));
-            variables_[kWeaponName].assign(FieldView(spec, 1));
-            variables_[kWeaponRange].assign(FieldView(spec, 2));
-            variables_[kWeaponStrength].assign(FieldView(spec, 3));
-            variables_[kWeaponType].assign(FieldView(spec, 5));
+            variables_[kWeaponDescription].assign(spec[5]);
+            variables_[kWeaponName].assign(spec[0]);
+            variables_[kWeaponRange].assign(spec[1]);
+            variables_[kWeaponStrength].assign(spec[2]);
+            variables_[kWeaponType].assign(spec[4]);
             PageTest(label, false, true);
             DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + weaponRowOffset_));
             if (i + 1 < lines.size() || laterListExists)
@@ -542,10 +582,11 @@ void PrintEngine::RenderSpecialRows(const ModelRec& model, const RepRec& label)
     }
     const StringList& lines = *model.SpecialAbilities;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view spec = FindSpecLine(vars_.SpecialSpecLines, FieldView(lines[i], 2));
-        variables_[kSpecialCost].assign(FieldView(lines[i], 3));
-        variables_[kSpecialName].assign(FieldView(spec, 1));
-        variables_[kSpecialDescription].assign(FieldView(spec, 2));
+        const auto line = Fields<3>(lines[i]);
+        const auto spec = Fields<2>(Find(specialSpecs_, line[1]));
+        variables_[kSpecialCost].assign(line[2]);
+        variables_[kSpecialName].assign(spec[0]);
+        variables_[kSpecialDescription].assign(spec[1]);
         PageTest(label, false, true);
         DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + specialRowOffset_));
         if (i + 1 < lines.size())

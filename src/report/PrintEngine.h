@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace evenmarch {
@@ -85,6 +87,11 @@ private:
     // The page test before a label; true when it broke the page and re-anchored the band.
     bool PageTest(const RepRec& label, bool unitWalkReach, bool reanchor);
     void BuildBodyOrder();
+    // The specification lines by name, the first of each name, as FindSpecLine finds them: the
+    // rows of every weapon and ability look theirs up.
+    using SpecLines = std::unordered_map<std::string_view, std::string_view>;
+    static SpecLines IndexSpecLines(const StringList& lines);
+    static std::string_view Find(const SpecLines& lines, std::string_view name);
     // The army's figures do not change while it prints: they are counted once, into armyVariables_.
     void CountArmy();
     void FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit);
@@ -107,6 +114,7 @@ private:
     LayoutObserver* observer_ = nullptr;
 
     double ratio_ = 1.0;
+    double labelIndent_ = 0;   // the printer's 10 mm margin, in device pixels
     bool firstPage_ = true;
     int page_ = 0;
     int margin_ = 0;
@@ -120,6 +128,8 @@ private:
     std::uint32_t fontColour_ = 0;   // the surface keeps the last label's font and pen colours
     std::uint32_t penColour_ = 0;
     std::vector<const RepRec*> bodyOrder_;
+    SpecLines weaponSpecs_;
+    SpecLines specialSpecs_;
     std::array<std::string, kVariableCount> armyVariables_;   // only the army's slots filled
     std::array<std::string, kVariableCount> variables_;
 };

@@ -123,6 +123,25 @@ TEST_F(ArmyListTest, ChangesThatWouldShareANameAreRefusedAndChangeNothing)
     EXPECT_EQ(list.Units(), before);
 }
 
+TEST_F(ArmyListTest, ExchangeSwapsTheStoredUnitAndKeepsBothWhenRefused)
+{
+    AddThree();
+    const std::vector<UnitRec> start = list.Units();
+    UnitRec taken = Unit("HQ", "Alpha", 1);
+    EXPECT_EQ(list.Exchange(UnitId{3}, taken).Message(), messages::kUnitNameTaken);
+    EXPECT_FALSE(list.Exchange(UnitId{99}, taken).IsDone());
+    EXPECT_EQ(taken, Unit("HQ", "Alpha", 1));
+    EXPECT_EQ(list.Units(), start);
+
+    UnitRec other = Unit("HQ", "Beta", 90);
+    ASSERT_TRUE(list.Exchange(UnitId{3}, other).IsDone());
+    EXPECT_EQ(other, start[2]);
+    EXPECT_EQ(*list.Find(UnitId{3}), Unit("HQ", "Beta", 90));
+    EXPECT_EQ(list.TroopTypeTotals(), TroopTypeTotals(list.Units()));
+    ASSERT_TRUE(list.Exchange(UnitId{3}, other).IsDone());
+    EXPECT_EQ(list.Units(), start);
+}
+
 TEST_F(ArmyListTest, EachChangeHandsBackWhatTakesItBack)
 {
     AddThree();

@@ -184,6 +184,51 @@ TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
 }
 
+TEST_F(MainWindowTest, AChangedUnitChangesOnlyItsOwnRowInArmyOrder)
+{
+    SetUnits({Unit("Alpha", "HQ", 10), Unit("Blades", "EL", 20), Unit("Gamma", "HQ", 30), Unit("Empty", "HQ", 0, {})});
+    std::vector<std::string> changes;
+    for (int i = 0; i < 2; ++i) {
+        QAbstractItemModel* model = List(i)->CurrentView()->model();
+        const std::string name = std::to_string(i);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &window, [&changes, name] { changes.push_back(name + " reset"); });
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &window,
+            [&changes, name](const QModelIndex&, int first) { changes.push_back(name + " inserted " + std::to_string(first)); });
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &window,
+            [&changes, name](const QModelIndex&, int first) { changes.push_back(name + " removed " + std::to_string(first)); });
+    }
+    const auto captions = [this](int listIndex) {
+        QStringList shown;
+        for (int row = 0; row < List(listIndex)->Count(); ++row)
+            shown << List(listIndex)->Caption(row);
+        return shown.join(QLatin1Char(','));
+    };
+
+    const UnitId middle = list.Insert(2, Unit("Middle", "HQ", 5)).Get();
+    EXPECT_EQ(captions(0), QStringLiteral("Alpha,Middle,Gamma"));
+    ASSERT_TRUE(list.Replace(list.IdAt(0), Unit("Alpha", "EL", 15)).IsDone());
+    EXPECT_EQ(captions(0), QStringLiteral("Middle,Gamma"));
+    EXPECT_EQ(captions(1), QStringLiteral("Alpha,Blades"));
+    ASSERT_TRUE(list.Rename(middle, "Centre").IsDone());
+    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma"));
+    std::optional<RemovedUnit> removed = list.Remove(middle);
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(captions(0), QStringLiteral("Gamma"));
+    ASSERT_TRUE(list.Restore(std::move(*removed)).IsDone());
+    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma"));
+    // A unit without squads is not listed, and becomes so once it has one.
+    ASSERT_TRUE(list.Replace(list.IdAt(4), Unit("Empty", "HQ", 0)).IsDone());
+    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma,Empty"));
+    EXPECT_EQ(List(0)->SubItem(2, 0), QStringLiteral("0"));
+
+    EXPECT_EQ(changes, (std::vector<std::string>{"0 inserted 1", "0 removed 0", "1 inserted 0", "0 removed 0", "0 inserted 0",
+                           "0 inserted 2"}));
+    // What the lists show is what showing the whole list afresh would.
+    list.ReplaceAll(std::vector<UnitRec>(list.Units()));
+    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma,Empty"));
+    EXPECT_EQ(captions(1), QStringLiteral("Alpha,Blades"));
+}
+
 TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
 {
     SetUnits({Unit("Alpha", "HQ", 10), Unit("Beta", "HQ", 20), Unit("Gamma", "EL", 30)});

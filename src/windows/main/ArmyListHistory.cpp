@@ -106,9 +106,7 @@ private:
     Shown Redo() override { return Swap(); }
     Shown Swap()
     {
-        auto replaced = list_.Replace(id_, other_);
-        if (replaced.IsDone())
-            other_ = std::move(replaced.Get());
+        list_.Exchange(id_, other_);
         return UnitShown(id_);
     }
 

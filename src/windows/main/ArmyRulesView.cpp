@@ -19,10 +19,10 @@ ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
     const std::array<HeaderLabel*, kTroopTypeCount>& headers, QMenu& menu)
     : QObject(&window)
     , list_(list)
+    , window_(window)
     , armyTotal_(armyTotal)
     , headers_(headers)
     , plainWidth_(armyTotal.width())
-    , pointsLimitDialog(new PointsLimitDialog(&window))
 {
     pointsLimitAction = menu.addAction(QString::fromUtf8("Points &Limit\u2026"));
     pointsLimitAction->setObjectName(QStringLiteral("pointsLimitAction"));
@@ -63,6 +63,9 @@ void ArmyRulesView::Show()
 
 void ArmyRulesView::EditLimit()
 {
+    // Made on first use: the main window's first paint does not wait for a dialog nobody opened.
+    if (!pointsLimitDialog)
+        pointsLimitDialog = new PointsLimitDialog(&window_);
     pointsLimitDialog->Edit(list_);
 }
 

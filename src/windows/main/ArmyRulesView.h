@@ -37,13 +37,14 @@ protected:
 
 private:
     ArmyList& list_;
+    QWidget& window_;
     QLabel& armyTotal_;
     std::array<HeaderLabel*, kTroopTypeCount> headers_;
     // The total's width without a limit; with one it widens to the left, its right edge staying
     // where the window keeps it.
     int plainWidth_;
     QAction* pointsLimitAction;
-    PointsLimitDialog* pointsLimitDialog;
+    PointsLimitDialog* pointsLimitDialog = nullptr;
 };
 
 } // namespace evenmarch

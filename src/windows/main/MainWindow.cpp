@@ -64,22 +64,22 @@ QAction* MakeAction(QMenu* menu, const char* name, const char* caption, bool ena
 }
 
 // A unit's identity as its list view item carries it.
-QVariant ItemKey(UnitId id)
+ListView::Key ItemKey(UnitId id)
 {
-    return QVariant::fromValue(static_cast<qulonglong>(id.value));
+    return id.value;
 }
 
 } // namespace
 
-// What the army list tells the main window: a renamed or edited unit changes its row in place;
-// any other change of the units shows the lists afresh.
+// What the army list tells the main window: a unit added, changed or removed changes its own row;
+// only a list cleared, opened or put back whole shows the lists afresh.
 class MainWindow::ListObserver : public ArmyListObserver {
 public:
     explicit ListObserver(MainWindow& window) : window_(window) {}
 
-    void UnitInserted(UnitId) override { window_.ShowList(); }
+    void UnitInserted(UnitId id) override { window_.ShowUnit(id); }
     void UnitChanged(UnitId id) override { window_.ShowUnit(id); }
-    void UnitRemoved(UnitId, const UnitRec&, int) override { window_.ShowList(); }
+    void UnitRemoved(UnitId id, const UnitRec&, int) override { window_.ShowUnit(id); }
     void ListReset() override { window_.ShowList(); }
     void TotalsChanged() override { window_.ShowTotals(); }
     void PointsLimitChanged() override
@@ -372,7 +372,7 @@ std::optional<UnitId> MainWindow::SelectedUnit() const
     const int row = list ? list->SelectedRow() : -1;
     if (row < 0)
         return std::nullopt;
-    return UnitId{list->Key(row).toULongLong()};
+    return UnitId{list->KeyOf(row)};
 }
 
 void MainWindow::ShowList()
@@ -394,15 +394,41 @@ void MainWindow::ShowList()
 void MainWindow::ShowUnit(UnitId id)
 {
     const UnitRec* unit = list_.Find(id);
-    const int listIndex = unit ? TroopTypeIndex(unit->TroopType) : -1;
-    const int row = listIndex < 0 ? -1 : TroopList(listIndex)->RowOfKey(ItemKey(id));
-    // A unit that was not listed (one without squads) may be now, or the reverse.
-    if (row < 0 || !IsListedUnit(*unit)) {
-        ShowList();
-        return;
+    const int listIndex = unit && IsListedUnit(*unit) ? TroopTypeIndex(unit->TroopType) : -1;
+    // Where the unit's row is now: in its troop type's list, or in another when its type changed.
+    int shownIn = listIndex;
+    int row = listIndex < 0 ? -1 : TroopList(listIndex)->RowOfKey(ItemKey(id));
+    for (int i = 0; row < 0 && i < static_cast<int>(troopLists.size()); ++i) {
+        row = TroopList(i)->RowOfKey(ItemKey(id));
+        shownIn = i;
     }
-    TroopList(listIndex)->SetItemTexts(row, ToQt(unit->Name), {QString::number(unit->Points), ToQt(UnitContentText(*unit))});
+    if (row >= 0 && shownIn != listIndex) {
+        TroopList(shownIn)->RemoveItem(row);
+        row = -1;
+    }
+    if (listIndex >= 0) {
+        const QString name = ToQt(unit->Name);
+        const QStringList texts{QString::number(unit->Points), ToQt(UnitContentText(*unit))};
+        if (row >= 0)
+            TroopList(listIndex)->SetItemTexts(row, name, texts);
+        else
+            TroopList(listIndex)->InsertItem(RowForNewItem(*list_.PositionOf(id)), TroopIconIndex(unit->TroopType), name,
+                texts, ItemKey(id));
+    }
     ShowListCommands();
+}
+
+int MainWindow::RowForNewItem(std::size_t position) const
+{
+    // Rows keep army order: the new row follows the row of the nearest listed unit of its type before it.
+    const std::string& troopType = list_.Units()[position].TroopType;
+    const ListView* view = TroopList(TroopTypeIndex(troopType));
+    for (std::size_t before = position; before-- > 0;) {
+        const UnitRec& unit = list_.Units()[before];
+        if (unit.TroopType == troopType && IsListedUnit(unit))
+            return view->RowOfKey(ItemKey(list_.IdAt(before))) + 1;
+    }
+    return 0;
 }
 
 void MainWindow::ShowTotals()

@@ -129,9 +129,12 @@ private:
     void CreateMenus();
     void CreateUnitClipboardCommands(QMenu& edit);
     void CreateListAsTextCommands(QMenu& file);
-    // The whole list, one unit's row, the totals, and the commands that depend on what the list holds.
+    // The whole list, the totals, and the commands that depend on what the list holds.
     void ShowList();
+    // A unit added, changed or removed: its row alone.
     void ShowUnit(UnitId id);
+    // The row at which the unit at the army position goes into its troop type's list.
+    int RowForNewItem(std::size_t position) const;
     void ShowTotals();
     void ShowListCommands();
     // The army total against the limit, the troop types' counts against the chart, the warnings.

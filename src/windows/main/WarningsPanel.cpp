@@ -38,13 +38,23 @@ WarningsPanel::~WarningsPanel()
 
 void WarningsPanel::Refresh()
 {
-    warnings_ = list_.Empty() ? std::vector<ArmyWarning>{} : list_.Warnings();
-    warningsList->clear();
-    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
-    for (std::size_t i = 0; i < warnings_.size(); ++i) {
-        auto* item = new QListWidgetItem(icon, ToQt(warnings_[i].text), warningsList);
-        item->setData(Qt::UserRole, static_cast<qulonglong>(i));
+    std::vector<ArmyWarning> warnings = list_.Empty() ? std::vector<ArmyWarning>{} : list_.Warnings();
+    // Most changes leave the warnings as they were: only the rows whose text differs are touched.
+    const int shown = warningsList->count();
+    for (int row = 0; row < shown && static_cast<std::size_t>(row) < warnings.size(); ++row) {
+        if (warnings[static_cast<std::size_t>(row)].text != warnings_[static_cast<std::size_t>(row)].text)
+            warningsList->item(row)->setText(ToQt(warnings[static_cast<std::size_t>(row)].text));
     }
+    for (int row = shown; row > static_cast<int>(warnings.size()); --row)
+        delete warningsList->takeItem(row - 1);
+    if (warnings.size() > static_cast<std::size_t>(shown)) {
+        const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        for (std::size_t i = static_cast<std::size_t>(shown); i < warnings.size(); ++i) {
+            auto* item = new QListWidgetItem(icon, ToQt(warnings[i].text), warningsList);
+            item->setData(Qt::UserRole, static_cast<qulonglong>(i));
+        }
+    }
+    warnings_ = std::move(warnings);
     setVisible(!warnings_.empty());
 }
 

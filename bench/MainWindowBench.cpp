@@ -1,0 +1,99 @@
+// The main window showing one change of a 1,000-unit list, beside the changed row's texts filled
+// into a plain Qt item view: what the window's own work adds to showing what changed.
+#include "model/ArmyList.h"
+#include "model/ArmyTotals.h"
+#include "platform/TextConversion.h"
+#include "SampleArmy.h"
+#include "windows/main/MainWindow.h"
+
+#include <QCoreApplication>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace evenmarch {
+namespace {
+
+// Lets the window paint what the change invalidated.
+void PaintPending()
+{
+    QCoreApplication::processEvents();
+}
+
+// The unit halfway down the army, and a copy of it with another count in its first model line.
+struct ChangedUnit {
+    ChangedUnit(const ArmyList& list)
+        : id(list.IdAt(list.Size() / 2))
+        , other(*list.Find(id))
+    {
+        ModelRec& line = other.Squads.front().Models.front();
+        line.Count = static_cast<std::uint8_t>(line.Count + 1);
+        other.Squads.front().ModelCount += 1;
+        other.Squads.front().Points += line.Points;
+        other.Points += line.Points;
+    }
+    UnitId id;
+    UnitRec other;
+};
+
+void MainWindowAfterOneChange(benchmark::State& state)
+{
+    ComVars vars;
+    ArmyList list(vars);
+    MainWindow window(vars, list);
+    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), vars));
+    window.onViewStyleClicked(ListView::ViewStyle::Report);
+    window.show();
+    // The user has just edited the unit: its row is selected and in sight.
+    ChangedUnit changed(list);
+    window.SelectInLists(changed.other.TroopType, changed.id);
+    PaintPending();
+    for (auto _ : state) {
+        changed.other = std::move(list.Replace(changed.id, std::move(changed.other)).Get());
+        PaintPending();
+    }
+}
+BENCHMARK(MainWindowAfterOneChange)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A three-column item view the size of a troop type's list, holding the rows of the changed
+// unit's troop type; each run writes the texts of the unit's other version into its row.
+void ChangedRowIntoItemView(benchmark::State& state)
+{
+    ComVars vars;
+    ArmyList list(vars);
+    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), vars));
+    ChangedUnit changed(list);
+    const std::string& troopType = changed.other.TroopType;
+
+    QStandardItemModel model(0, 3);
+    int changedRow = -1;
+    for (const UnitId id : list.UnitsOf(troopType)) {
+        const UnitRec& unit = *list.Find(id);
+        if (id == changed.id)
+            changedRow = model.rowCount();
+        model.appendRow({new QStandardItem(ToQt(unit.Name)), new QStandardItem(QString::number(unit.Points)),
+            new QStandardItem(ToQt(UnitContentText(unit)))});
+    }
+    QTreeView view;
+    view.setModel(&model);
+    view.resize(617, 85);
+    view.show();
+    view.scrollTo(model.index(changedRow, 0));
+    PaintPending();
+
+    UnitRec shown = *list.Find(changed.id);
+    for (auto _ : state) {
+        std::swap(shown, changed.other);
+        model.setData(model.index(changedRow, 0), ToQt(shown.Name));
+        model.setData(model.index(changedRow, 1), QString::number(shown.Points));
+        model.setData(model.index(changedRow, 2), ToQt(UnitContentText(shown)));
+        PaintPending();
+    }
+}
+BENCHMARK(ChangedRowIntoItemView)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace evenmarch
