@@ -87,8 +87,8 @@ private:
     // The page test before a label; true when it broke the page and re-anchored the band.
     bool PageTest(const RepRec& label, bool unitWalkReach, bool reanchor);
     void BuildBodyOrder();
-    // The specification lines by name, the first of each name, as FindSpecLine finds them: the
-    // rows of every weapon and ability look theirs up.
+    // The weapons' and abilities' description lines by name, the first of each name, as
+    // FindSpecLine finds them: every weapon and ability row looks its line up here.
     using SpecLines = std::unordered_map<std::string_view, std::string_view>;
     static SpecLines IndexSpecLines(const StringList& lines);
     static std::string_view Find(const SpecLines& lines, std::string_view name);
