@@ -36,7 +36,7 @@ void PrintListText(std::ostream& out, const char* title, const OptionalSortedLis
     if (!list)
         return;
     out << "  " << title << ":\n";
-    for (const std::string& line : *list)
+    for (const std::string_view line : *list)
         out << "    " << Shown(line) << '\n';
 }
 

@@ -60,7 +60,7 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
     return split;
 }
 
-std::string Shown(const std::string& bytes)
+std::string Shown(std::string_view bytes)
 {
     return ShownAsUtf8(bytes);
 }

@@ -36,7 +36,7 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
     const std::set<std::string>& valued = {});
 
 // A text from a file as the tool prints it: decoded as the windows show it, in UTF-8.
-std::string Shown(const std::string& bytes);
+std::string Shown(std::string_view bytes);
 
 // Prints a refusal, the program's own message with its line breaks as the message box shows them.
 int Refuse(std::ostream& err, std::string message);

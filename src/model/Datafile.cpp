@@ -28,8 +28,9 @@ StringList SectionLines(const IniFile& file, std::string_view name)
 
 // The families Weapon, R_Weapon, A_Weapon and Special, each read as Key1, Key2, ... up to the first
 // missing or empty one, and none when Key1 gives nothing. One pass over the section's keys finds
-// them all: a number past the count of keys cannot be reached without a gap.
-void ReadNumberedFamilies(const IniFile::Section& section, AllModelRec& entry)
+// them all: a number past the count of keys cannot be reached without a gap. The lists keep views
+// into the file's text.
+void ReadNumberedFamilies(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
 {
     using namespace datafile;
     const std::vector<IniFile::Section::Entry>& entries = section.Entries();
@@ -54,7 +55,7 @@ void ReadNumberedFamilies(const IniFile::Section& section, AllModelRec& entry)
         if (values.empty())
             lists[family]->reset();
         else
-            lists[family]->emplace(std::move(values));
+            lists[family]->emplace(file.SharedText(), std::move(values));
     }
 }
 
@@ -73,7 +74,7 @@ ForceOrganisation ReadOrganisation(const IniFile& file)
     return chart;
 }
 
-void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
+void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
 {
     entry.Name = section.ReadString("Name", "noname");
     entry.Points = section.ReadString("Points", "0");
@@ -87,7 +88,7 @@ void ReadTroopSection(const IniFile::Section& section, AllModelRec& entry)
     entry.WeaponCapacity = static_cast<std::uint8_t>(section.ReadInteger("Weapons", 0) & 0xFF);
     entry.SpecialsText = section.ReadString("Specials", "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
-    ReadNumberedFamilies(section, entry);
+    ReadNumberedFamilies(file, section, entry);
 }
 
 } // namespace
@@ -131,7 +132,7 @@ void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(i
     for (const std::size_t position : TroopSectionOrder(file)) {
         if (onTroopSection)
             onTroopSection(index);
-        ReadTroopSection(*file.FindSection(file.SectionNames()[position]), vars.Entry(index));
+        ReadTroopSection(file, *file.FindSection(file.SectionNames()[position]), vars.Entry(index));
         ++index;
     }
 }

@@ -49,6 +49,16 @@ public:
         }
     }
 
+    // Room for this many names without growing.
+    void Reserve(std::size_t names)
+    {
+        std::size_t wanted = 16;
+        while (wanted < 2 * names)
+            wanted *= 2;
+        while (slots_.size() < wanted)
+            Grow();
+    }
+
 private:
     // A slot keeps the name's hash beside its position + 1, so growing needs no name again and a
     // probe looks at a name only when the hashes agree. 0 is an empty slot.

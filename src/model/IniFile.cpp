@@ -53,8 +53,13 @@ IniFile IniFile::Parse(std::string text)
             const std::string_view name = TrimmedBlanks(line.substr(1, close == std::string_view::npos ? close : close - 1));
             file.sectionNames_.emplace_back(name);
             file.firstSectionByName_.Insert(name, file.sections_.size(), [&](std::size_t at) { return std::string_view(file.sectionNames_[at]); });
+            // Sections of a datafile mostly resemble the one before them (troop entries follow
+            // each other), so each starts with room for as many keys as the last one held.
+            const std::size_t expectedKeys = current ? current->keys_.size() : 0;
             file.sections_.emplace_back();
             current = &file.sections_.back();
+            current->keys_.reserve(expectedKeys);
+            current->keyIndex_.Reserve(expectedKeys);
             current->header_ = name;
             continue;
         }

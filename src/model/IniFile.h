@@ -91,6 +91,8 @@ public:
 
     // The whole text as read.
     std::string_view Text() const { return *text_; }
+    // The same text for keeping views into it alive beyond this file.
+    const std::shared_ptr<const std::string>& SharedText() const { return text_; }
 
 private:
     std::shared_ptr<const std::string> text_;

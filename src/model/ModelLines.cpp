@@ -15,10 +15,10 @@ ModelRec NewModelLine(const AllModelRec& entry, std::uint8_t count)
     model.SideArmour = entry.SideArmour;
     model.RearArmour = entry.RearArmour;
     if (entry.StandardWeapons)
-        model.StandardWeapons = entry.StandardWeapons->lines();
+        model.StandardWeapons.emplace(entry.StandardWeapons->begin(), entry.StandardWeapons->end());
     if (entry.ReplaceWeapons) {
         model.ReplaceWeapons.emplace();
-        for (const std::string& slot : *entry.ReplaceWeapons)
+        for (const std::string_view slot : *entry.ReplaceWeapons)
             model.ReplaceWeapons->push_back(ExtractField(slot, 2));
     }
     return model;

@@ -52,9 +52,9 @@ StringList NotHeld(const OptionalSortedList& offered, const OptionalStringList& 
 {
     StringList lines;
     if (offered) {
-        for (const std::string& line : *offered) {
+        for (const std::string_view line : *offered) {
             if (!Holds(held, line))
-                lines.push_back(line);
+                lines.emplace_back(line);
         }
     }
     return lines;
@@ -382,7 +382,7 @@ ReplacementOffer SquadDraft::OfferReplacements(std::size_t line, std::size_t slo
         || slot >= static_cast<std::size_t>(SizeOf(model->ReplaceWeapons)))
         return offer;
 
-    const std::string& slotLine = (*entry->ReplaceWeapons)[slot];
+    const std::string_view slotLine = (*entry->ReplaceWeapons)[slot];
     const std::string_view defaultWeapon = FieldView(slotLine, 2);
     if (!Holds(model->ReplaceWeapons, defaultWeapon))
         offer.alternatives.emplace_back(defaultWeapon);

@@ -253,11 +253,11 @@ TEST(Datafile, TheSampleRaceUsesEveryFeatureOfTheFormat)
         const AllModelRec& entry = vars.Entry(index);
         troopTypes.insert(entry.TroopType);
         if (entry.ReplaceWeapons)
-            for (const std::string& slot : *entry.ReplaceWeapons)
+            for (const std::string_view slot : *entry.ReplaceWeapons)
                 severalAlternatives |= !ExtractField(slot, 5).empty();
         additional |= entry.AdditionalWeapons.has_value();
         if (entry.SpecialAbilities)
-            for (const std::string& line : *entry.SpecialAbilities)
+            for (const std::string_view line : *entry.SpecialAbilities)
                 (ExtractField(line, 4) == "1" ? squadWide : perModel) = true;
         armour |= !entry.FrontArmour.empty();
         EXPECT_EQ(vars.FindEntry(entry.Name, entry.TroopType), index) << entry.Name;

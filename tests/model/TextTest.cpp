@@ -5,6 +5,8 @@
 
 #include <cctype>
 #include <climits>
+#include <memory>
+#include <optional>
 #include <random>
 
 namespace evenmarch {
@@ -134,6 +136,27 @@ TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplica
     EXPECT_EQ(list.lines(), (std::vector<std::string>{"Axe", "pistol", "Rifle"}));
     // Built from all the lines at once, the first of equal lines is the one kept, as when adding.
     EXPECT_EQ(SortedStringList({"Rifle", "pistol", "RIFLE", "Axe", "Pistol", "axe"}).lines(), list.lines());
+}
+
+// A list points into texts it shares: a copy keeps its lines when the list it was copied from, the
+// lines it was built from and the text it was given are all gone, and adding to it leaves the
+// original as it was.
+TEST(SortedStringList, ACopyOutlivesWhatItWasBuiltFrom)
+{
+    std::optional<SortedStringList> fromViews, fromText;
+    {
+        std::vector<std::string> lines{"Sword of the long hall", "axe of the short hall"};
+        fromViews.emplace(std::vector<std::string_view>(lines.begin(), lines.end()));
+        auto text = std::make_shared<const std::string>("Rifle of the ember line\nPistol of the ember line");
+        fromText.emplace(text, std::vector<std::string_view>{std::string_view(*text).substr(0, 23), std::string_view(*text).substr(24)});
+    }
+    const SortedStringList copy = *fromText;
+    SortedStringList added = *fromViews;
+    EXPECT_TRUE(added.Add(std::string("Halberd of the gate") + " ward"));
+    fromViews.reset();
+    fromText.reset();
+    EXPECT_EQ(copy.lines(), (std::vector<std::string>{"Pistol of the ember line", "Rifle of the ember line"}));
+    EXPECT_EQ(added.lines(), (std::vector<std::string>{"axe of the short hall", "Halberd of the gate ward", "Sword of the long hall"}));
 }
 
 // Lines that begin alike and differ late, in case, in bytes between the cases' letters, in zero
