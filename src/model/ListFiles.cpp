@@ -3,20 +3,18 @@
 #include "Messages.h"
 #include "Text.h"
 
-#include <sstream>
 
 namespace evenmarch {
 
 std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit)
 {
-    std::ostringstream out;
-    out << raceName << kLineEnd;
+    std::string out = raceName + kLineEnd;
     if (pointsLimit)
-        out << kListVersionWithLimit << kLineEnd << *pointsLimit << kLineEnd;
+        out.append(kListVersionWithLimit).append(kLineEnd).append(std::to_string(*pointsLimit)).append(kLineEnd);
     else
-        out << kListVersion << kLineEnd;
+        out.append(kListVersion).append(kLineEnd);
     WriteUnits(out, units);
-    return out.str();
+    return out;
 }
 
 std::string ListRefusalMessage(ArmyListRead::Status status)
@@ -122,10 +120,9 @@ std::string ArmyListRaceName(std::string_view text)
 
 std::string TroopFileText(const std::string& raceName, const UnitRec& unit)
 {
-    std::ostringstream out;
-    out << raceName << kLineEnd;
+    std::string out = raceName + kLineEnd;
     WriteUnitBlock(out, unit);
-    return out.str();
+    return out;
 }
 
 std::string ProposedTroopFileName(const UnitRec& unit)

@@ -6,17 +6,34 @@
 #include "TroopTypes.h"
 
 #include <optional>
+#include <utility>
 
 namespace evenmarch {
 
 namespace {
 
-void WriteLine(std::ostream& out, const std::string& line)
+// Where written lines go: a text is first measured with a ByteCount, then built in one allocation
+// of that size. A list's text grown piece by piece would be copied at every doubling and, once
+// past the heap's threshold for mapping fresh memory, pay the system for new pages each time.
+struct ByteCount {
+    std::size_t bytes = 0;
+    void Append(std::string_view text) { bytes += text.size(); }
+};
+
+struct TextEnd {
+    std::string& text;
+    void Append(std::string_view more) { text.append(more); }
+};
+
+template <class Out>
+void WriteLine(Out& out, std::string_view line)
 {
-    out << line << kLineEnd;
+    out.Append(line);
+    out.Append(kLineEnd);
 }
 
-void WriteLines(std::ostream& out, const OptionalStringList& lines)
+template <class Out>
+void WriteLines(Out& out, const OptionalStringList& lines)
 {
     if (lines) {
         for (const std::string& line : *lines)
@@ -24,7 +41,8 @@ void WriteLines(std::ostream& out, const OptionalStringList& lines)
     }
 }
 
-void WriteModelBlock(std::ostream& out, const ModelRec& model)
+template <class Out>
+void WriteModelBlock(Out& out, const ModelRec& model)
 {
     WriteLine(out, model.Name);
     WriteLine(out, std::to_string(model.Count));
@@ -34,10 +52,12 @@ void WriteModelBlock(std::ostream& out, const ModelRec& model)
     WriteLine(out, model.RearArmour);
     WriteLine(out, model.Chars);
     if (model.StandardWeapons && !model.StandardWeapons->empty()) {
-        std::string joined;
-        for (const std::string& weapon : *model.StandardWeapons)
-            joined += (joined.empty() ? "" : ",") + weapon;
-        WriteLine(out, joined);
+        const char* separator = "";
+        for (const std::string& weapon : *model.StandardWeapons) {
+            out.Append(std::exchange(separator, ","));
+            out.Append(weapon);
+        }
+        out.Append(kLineEnd);
     }
     WriteLine(out, "RW$");
     WriteLines(out, model.ReplaceWeapons);
@@ -45,6 +65,45 @@ void WriteModelBlock(std::ostream& out, const ModelRec& model)
     WriteLines(out, model.AdditionalWeapons);
     WriteLine(out, "SP$");
     WriteLines(out, model.SpecialAbilities);
+}
+
+template <class Out>
+void WriteBlock(Out& out, const UnitRec& unit)
+{
+    WriteLine(out, unit.TroopType);
+    WriteLine(out, unit.Name);
+    for (std::size_t s = 0; s < unit.Squads.size(); ++s) {
+        if (s > 0)
+            WriteLine(out, "*");
+        const SquadRec& squad = unit.Squads[s];
+        WriteLine(out, squad.Name);
+        for (std::size_t m = 0; m < squad.Models.size(); ++m) {
+            if (m > 0)
+                WriteLine(out, "#");
+            WriteModelBlock(out, squad.Models[m]);
+        }
+    }
+}
+
+template <class Out>
+void WriteBlocks(Out& out, const std::vector<UnitRec>& units)
+{
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        if (u > 0)
+            WriteLine(out, "**");
+        WriteBlock(out, units[u]);
+    }
+}
+
+// write(out) writes the same lines to any kind of Out.
+template <class Write>
+void AppendMeasured(std::string& text, Write write)
+{
+    ByteCount count;
+    write(count);
+    text.reserve(text.size() + count.bytes);
+    TextEnd end{text};
+    write(end);
 }
 
 // Lists are gathered as views first and stored at their final size, one allocation each.
@@ -155,30 +214,14 @@ bool SkipRestOfBlock(LineReader& reader)
 
 } // namespace
 
-void WriteUnitBlock(std::ostream& out, const UnitRec& unit)
+void WriteUnitBlock(std::string& out, const UnitRec& unit)
 {
-    WriteLine(out, unit.TroopType);
-    WriteLine(out, unit.Name);
-    for (std::size_t s = 0; s < unit.Squads.size(); ++s) {
-        if (s > 0)
-            WriteLine(out, "*");
-        const SquadRec& squad = unit.Squads[s];
-        WriteLine(out, squad.Name);
-        for (std::size_t m = 0; m < squad.Models.size(); ++m) {
-            if (m > 0)
-                WriteLine(out, "#");
-            WriteModelBlock(out, squad.Models[m]);
-        }
-    }
+    AppendMeasured(out, [&unit](auto& lines) { WriteBlock(lines, unit); });
 }
 
-void WriteUnits(std::ostream& out, const std::vector<UnitRec>& units)
+void WriteUnits(std::string& out, const std::vector<UnitRec>& units)
 {
-    for (std::size_t u = 0; u < units.size(); ++u) {
-        if (u > 0)
-            WriteLine(out, "**");
-        WriteUnitBlock(out, units[u]);
-    }
+    AppendMeasured(out, [&units](auto& lines) { WriteBlocks(lines, units); });
 }
 
 TakenUnitNames::TakenUnitNames(const std::vector<UnitRec>& units)

@@ -3,7 +3,6 @@
 #include "ComVars.h"
 #include "LineReader.h"
 
-#include <ostream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -13,9 +12,9 @@ namespace evenmarch {
 // Files end every line with CR LF, the last one included.
 inline constexpr const char* kLineEnd = "\r\n";
 
-// Writes the unit blocks of the units in order, with a "**" line between two blocks.
-void WriteUnits(std::ostream& out, const std::vector<UnitRec>& units);
-void WriteUnitBlock(std::ostream& out, const UnitRec& unit);
+// Appends the unit blocks of the units in order, with a "**" line between two blocks.
+void WriteUnits(std::string& out, const std::vector<UnitRec>& units);
+void WriteUnitBlock(std::string& out, const UnitRec& unit);
 
 // What became of one unit block read from a file.
 struct UnitBlockOutcome {

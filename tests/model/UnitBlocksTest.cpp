@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 
 namespace evenmarch {
 namespace {
@@ -42,9 +41,9 @@ UnitRec Unit(const std::string& troopType, const std::string& name, std::vector<
 
 std::string Written(const std::vector<UnitRec>& units)
 {
-    std::ostringstream out;
+    std::string out;
     WriteUnits(out, units);
-    return out.str();
+    return out;
 }
 
 std::string Lines(std::initializer_list<const char*> lines)
