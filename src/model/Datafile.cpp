@@ -40,8 +40,10 @@ void ReadNumberedFamilies(const IniFile& file, const IniFile::Section& section, 
             const std::size_t number = NumberInFamily(key, kFamilyNames[family], entries.size());
             if (number == 0)
                 continue;
+            // Grown ahead in steps: the numbers mostly come one by one, and the empty places
+            // past the last number read are cut below with any other gap.
             if (byNumber[family].size() < number)
-                byNumber[family].resize(number);
+                byNumber[family].resize(std::max(number, 2 * byNumber[family].size()));
             byNumber[family][number - 1] = value;
             break;
         }

@@ -83,9 +83,10 @@ void SortedStringList::SortOnce()
     // of a walk through the shared bytes. A key orders as the bytes it holds, so the order is the
     // same as comparing whole lines.
     const std::size_t shared = SharedStart(lines_);
-    std::vector<KeyedLine> keyed(lines_.size());
+    std::vector<KeyedLine> keyed;
+    keyed.reserve(lines_.size());
     for (std::size_t place = 0; place < lines_.size(); ++place)
-        keyed[place] = {FoldedKey(lines_[place], shared), place};
+        keyed.push_back({FoldedKey(lines_[place], shared), place});
     const auto compare = [&](const KeyedLine& a, const KeyedLine& b) {
         if (a.key != b.key)
             return a.key < b.key ? -1 : 1;
@@ -101,9 +102,10 @@ void SortedStringList::SortOnce()
         std::sort(keyed.begin(), keyed.end(), before);
     const auto equal = [&](const KeyedLine& a, const KeyedLine& b) { return compare(a, b) == 0; };
     keyed.erase(std::unique(keyed.begin(), keyed.end(), equal), keyed.end());
-    std::vector<std::string_view> sorted(keyed.size());
-    for (std::size_t at = 0; at < keyed.size(); ++at)
-        sorted[at] = lines_[keyed[at].place];
+    std::vector<std::string_view> sorted;
+    sorted.reserve(keyed.size());
+    for (const KeyedLine& kept : keyed)
+        sorted.push_back(lines_[kept.place]);
     lines_ = std::move(sorted);
 }
 
