@@ -117,31 +117,45 @@ ListView::ListView(QWidget* parent)
     : QWidget(parent)
     , model_(new QStandardItemModel(this))
     , iconView_(new NotifyingView<QListView>(this))
-    , reportView_(new NotifyingView<QTreeView>(this))
     , stack_(new QStackedLayout(this))
 {
     ConfigureCommon(iconView_, model_, new CaptionDelegate(this));
-    ConfigureCommon(reportView_, model_, new CaptionDelegate(this));
-    reportView_->setSelectionModel(iconView_->selectionModel());
-    reportView_->setRootIsDecorated(false);
-    reportView_->setItemsExpandable(false);
-    reportView_->setUniformRowHeights(true);
     iconView_->setWordWrap(false);
     iconView_->setResizeMode(QListView::Adjust);
     iconView_->setMovement(QListView::Static);
 
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->addWidget(iconView_);
-    stack_->addWidget(reportView_);
     SetViewStyle(ViewStyle::List);
+}
+
+QTreeView* ListView::ReportView()
+{
+    if (reportView_)
+        return reportView_;
+    reportView_ = new NotifyingView<QTreeView>(this);
+    ConfigureCommon(reportView_, model_, new CaptionDelegate(this));
+    reportView_->setSelectionModel(iconView_->selectionModel());
+    reportView_->setRootIsDecorated(false);
+    reportView_->setItemsExpandable(false);
+    reportView_->setUniformRowHeights(true);
+    for (int i = 0; i < columnWidths_.size(); ++i)
+        reportView_->setColumnWidth(i, columnWidths_[i]);
+    stack_->addWidget(reportView_);
+    // Tab reaches it where it would have stood had it been made with the list.
+    QWidget::setTabOrder(iconView_, reportView_);
+    return reportView_;
 }
 
 void ListView::SetColumns(const QList<Column>& columns)
 {
     model_->setColumnCount(static_cast<int>(columns.size()));
+    columnWidths_.clear();
     for (int i = 0; i < columns.size(); ++i) {
         model_->setHeaderData(i, Qt::Horizontal, columns[i].caption);
-        reportView_->setColumnWidth(i, columns[i].width);
+        columnWidths_ << columns[i].width;
+        if (reportView_)
+            reportView_->setColumnWidth(i, columns[i].width);
     }
 }
 
@@ -247,7 +261,7 @@ void ListView::SetViewStyle(ViewStyle style)
 {
     style_ = style;
     if (style == ViewStyle::Report) {
-        stack_->setCurrentWidget(reportView_);
+        stack_->setCurrentWidget(ReportView());
         return;
     }
     const bool large = style == ViewStyle::LargeIcon;

@@ -86,11 +86,14 @@ private:
     void NotifyRelease(QMouseEvent* event);
     void NotifyDoubleClick();
     void NotifyMenuKey(const QPoint& position);
+    // The report style's view, made when that style is first chosen.
+    QTreeView* ReportView();
 
     QStandardItemModel* model_;
     QListView* iconView_;
-    QTreeView* reportView_;
+    QTreeView* reportView_ = nullptr;
     QStackedLayout* stack_;
+    QList<int> columnWidths_;
     QList<QIcon> icons_;
     QHash<Key, QStandardItem*> itemsByKey_;
     ViewStyle style_ = ViewStyle::List;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace evenmarch {
@@ -367,6 +368,27 @@ TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)
         EXPECT_TRUE(Action(item)->isChecked()) << item;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(List(i)->CurrentViewStyle(), style) << item;
+    }
+}
+
+TEST_F(MainWindowTest, TabGoesDownTheListsToTheWarningsInEveryViewStyle)
+{
+    window.LoadDatafile(kIronLegion);
+    AddUnits({RealUnit("Guard", "HQ", 1, 50)});
+    auto* warnings = window.findChild<QListWidget*>(QStringLiteral("warningsList"));
+    ASSERT_TRUE(warnings->isVisibleTo(&window));
+    for (const char* item : {"detailedListStyleAction", "largeIconsStyleAction", "smallIconsStyleAction", "listStyleAction"}) {
+        Action(item)->trigger();
+        std::vector<QWidget*> expected;
+        for (int i = 0; i < 5; ++i)
+            expected.push_back(List(i)->CurrentView());
+        expected.push_back(warnings);
+        std::vector<QWidget*> stops;
+        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window))
+                stops.push_back(w);
+        }
+        EXPECT_EQ(stops, expected) << item;
     }
 }
 
