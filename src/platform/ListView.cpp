@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <utility>
+
 namespace evenmarch {
 
 // Commits an in-place edit only when the owner accepts the new caption.
@@ -159,9 +161,10 @@ void ListView::SetColumns(const QList<Column>& columns)
     }
 }
 
-void ListView::SetIcons(const QList<QIcon>& icons)
+void ListView::SetIcons(std::function<QList<QIcon>()> makeIcons)
 {
-    icons_ = icons;
+    makeIcons_ = std::move(makeIcons);
+    icons_.clear();
 }
 
 void ListView::Clear()
@@ -181,6 +184,8 @@ void ListView::InsertItem(int row, int imageIndex, const QString& caption, const
     auto* item = new QStandardItem(caption);
     item->setData(imageIndex, kImageIndexRole);
     item->setData(key, kKeyRole);
+    if (imageIndex >= 0 && icons_.isEmpty() && makeIcons_)
+        icons_ = makeIcons_();
     if (imageIndex >= 0 && imageIndex < icons_.size())
         item->setIcon(icons_[imageIndex]);
     items << item;

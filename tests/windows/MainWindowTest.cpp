@@ -3,6 +3,7 @@
 #include "ScriptedModals.h"
 #include "model/Messages.h"
 #include "platform/DataFiles.h"
+#include "platform/TroopIcons.h"
 #include "windows/ProgramWindows.h"
 #include "windows/editors/UnitEditor.h"
 
@@ -179,6 +180,12 @@ TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
     EXPECT_EQ(List(0)->SubItem(0, 1), QStringLiteral("5 Command Team, 3 Heavy Team"));
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
     EXPECT_EQ(List(1)->ImageIndex(0), 1);
+    // Each row shows its troop type's picture, small and large.
+    const auto icon = [this](int listIndex) { return List(listIndex)->CurrentView()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>(); };
+    for (int size : {16, 32}) {
+        EXPECT_EQ(icon(0).pixmap(size).toImage(), TroopPixmap(0, size).toImage()) << size;
+        EXPECT_EQ(icon(1).pixmap(size).toImage(), TroopPixmap(1, size).toImage()) << size;
+    }
     EXPECT_TRUE(Action("closeListAction")->isEnabled());
     EXPECT_TRUE(Action("printAction")->isEnabled());
     EXPECT_TRUE(Action("saveListAsAction")->isEnabled());
