@@ -13,6 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
+#include <utility>
+
 namespace evenmarch {
 
 // Commits an in-place edit only when the owner accepts the new caption.
@@ -117,37 +119,52 @@ ListView::ListView(QWidget* parent)
     : QWidget(parent)
     , model_(new QStandardItemModel(this))
     , iconView_(new NotifyingView<QListView>(this))
-    , reportView_(new NotifyingView<QTreeView>(this))
     , stack_(new QStackedLayout(this))
 {
     ConfigureCommon(iconView_, model_, new CaptionDelegate(this));
-    ConfigureCommon(reportView_, model_, new CaptionDelegate(this));
-    reportView_->setSelectionModel(iconView_->selectionModel());
-    reportView_->setRootIsDecorated(false);
-    reportView_->setItemsExpandable(false);
-    reportView_->setUniformRowHeights(true);
     iconView_->setWordWrap(false);
     iconView_->setResizeMode(QListView::Adjust);
     iconView_->setMovement(QListView::Static);
 
     stack_->setContentsMargins(0, 0, 0, 0);
     stack_->addWidget(iconView_);
-    stack_->addWidget(reportView_);
     SetViewStyle(ViewStyle::List);
+}
+
+QTreeView* ListView::ReportView()
+{
+    if (reportView_)
+        return reportView_;
+    reportView_ = new NotifyingView<QTreeView>(this);
+    ConfigureCommon(reportView_, model_, new CaptionDelegate(this));
+    reportView_->setSelectionModel(iconView_->selectionModel());
+    reportView_->setRootIsDecorated(false);
+    reportView_->setItemsExpandable(false);
+    reportView_->setUniformRowHeights(true);
+    for (int i = 0; i < columnWidths_.size(); ++i)
+        reportView_->setColumnWidth(i, columnWidths_[i]);
+    stack_->addWidget(reportView_);
+    // Tab reaches it where it would have stood had it been made with the list.
+    QWidget::setTabOrder(iconView_, reportView_);
+    return reportView_;
 }
 
 void ListView::SetColumns(const QList<Column>& columns)
 {
     model_->setColumnCount(static_cast<int>(columns.size()));
+    columnWidths_.clear();
     for (int i = 0; i < columns.size(); ++i) {
         model_->setHeaderData(i, Qt::Horizontal, columns[i].caption);
-        reportView_->setColumnWidth(i, columns[i].width);
+        columnWidths_ << columns[i].width;
+        if (reportView_)
+            reportView_->setColumnWidth(i, columns[i].width);
     }
 }
 
-void ListView::SetIcons(const QList<QIcon>& icons)
+void ListView::SetIcons(std::function<QList<QIcon>()> makeIcons)
 {
-    icons_ = icons;
+    makeIcons_ = std::move(makeIcons);
+    icons_.clear();
 }
 
 void ListView::Clear()
@@ -167,6 +184,8 @@ void ListView::InsertItem(int row, int imageIndex, const QString& caption, const
     auto* item = new QStandardItem(caption);
     item->setData(imageIndex, kImageIndexRole);
     item->setData(key, kKeyRole);
+    if (imageIndex >= 0 && icons_.isEmpty() && makeIcons_)
+        icons_ = makeIcons_();
     if (imageIndex >= 0 && imageIndex < icons_.size())
         item->setIcon(icons_[imageIndex]);
     items << item;
@@ -247,7 +266,7 @@ void ListView::SetViewStyle(ViewStyle style)
 {
     style_ = style;
     if (style == ViewStyle::Report) {
-        stack_->setCurrentWidget(reportView_);
+        stack_->setCurrentWidget(ReportView());
         return;
     }
     const bool large = style == ViewStyle::LargeIcon;

@@ -34,7 +34,8 @@ public:
     explicit ListView(QWidget* parent = nullptr);
 
     void SetColumns(const QList<Column>& columns);
-    void SetIcons(const QList<QIcon>& icons);
+    // The pictures of the items by image index, asked for when the first item with a picture comes.
+    void SetIcons(std::function<QList<QIcon>()> makeIcons);
 
     // What the item shows, as the owner knows it (an identity of its own), so that an item is never
     // found by its caption; 0 for none.
@@ -86,11 +87,15 @@ private:
     void NotifyRelease(QMouseEvent* event);
     void NotifyDoubleClick();
     void NotifyMenuKey(const QPoint& position);
+    // The report style's view, made when that style is first chosen.
+    QTreeView* ReportView();
 
     QStandardItemModel* model_;
     QListView* iconView_;
-    QTreeView* reportView_;
+    QTreeView* reportView_ = nullptr;
     QStackedLayout* stack_;
+    QList<int> columnWidths_;
+    std::function<QList<QIcon>()> makeIcons_;
     QList<QIcon> icons_;
     QHash<Key, QStandardItem*> itemsByKey_;
     ViewStyle style_ = ViewStyle::List;

@@ -1,5 +1,7 @@
 #include "ProgramWindows.h"
 
+#include "platform/ExtensionIcons.h"
+
 #include <QEvent>
 #include <QTimer>
 
@@ -44,6 +46,7 @@ ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, D
 
 std::unique_ptr<ProgramWindows> ProgramWindows::Start(std::optional<std::string> commandLineDatafile)
 {
+    ReadExtensionIconsWhenDrawn();
     std::unique_ptr<ProgramWindows> windows(new ProgramWindows(std::move(commandLineDatafile), Deferred{}));
     windows->mainWindow.installEventFilter(windows.get());
     windows->mainWindow.show();

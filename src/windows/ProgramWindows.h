@@ -46,7 +46,8 @@ public:
     explicit ProgramWindows(std::optional<std::string> commandLineDatafile = std::nullopt);
 
     // Shows the main window and creates the others just after its first paint, so the program is on
-    // screen without waiting for windows nobody has opened yet.
+    // screen without waiting for windows nobody has opened yet (nor for the pictures of extension
+    // buttons that are not shown).
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
     // The race, the list file and the print settings, and the army list the windows show; made

@@ -105,5 +105,21 @@ TEST_F(DatafileProblemsTest, TheListStaysOpenFollowsEachLoadAndCopiesWhereAProbl
     EXPECT_EQ(Summary(), QStringLiteral("No problems in %1.").arg(QString::fromStdString(kSampleRace)));
 }
 
+TEST_F(DatafileProblemsTest, TheListOpenedAfterSeveralLoadsShowsTheLastAndFollowsAfterClosing)
+{
+    window.LoadDatafile(kTestLegion);
+    window.LoadDatafile(kIronLegion);
+    Action("datafileProblemsAction")->trigger();
+    ASSERT_EQ(ProblemList()->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0).at(0), QStringLiteral("24"));
+    EXPECT_EQ(Summary(), QStringLiteral("1 problem in %1. Double-click a problem to copy its file:line.")
+                             .arg(QString::fromStdString(kIronLegion)));
+
+    ProblemsWindow()->close();
+    window.LoadDatafile(kTestLegion);
+    Action("datafileProblemsAction")->trigger();
+    EXPECT_EQ(ProblemList()->topLevelItemCount(), 6);
+}
+
 } // namespace
 } // namespace evenmarch

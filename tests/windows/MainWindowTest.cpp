@@ -3,11 +3,13 @@
 #include "ScriptedModals.h"
 #include "model/Messages.h"
 #include "platform/DataFiles.h"
+#include "platform/TroopIcons.h"
 #include "windows/ProgramWindows.h"
 #include "windows/editors/UnitEditor.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace evenmarch {
@@ -178,6 +180,12 @@ TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
     EXPECT_EQ(List(0)->SubItem(0, 1), QStringLiteral("5 Command Team, 3 Heavy Team"));
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
     EXPECT_EQ(List(1)->ImageIndex(0), 1);
+    // Each row shows its troop type's picture, small and large.
+    const auto icon = [this](int listIndex) { return List(listIndex)->CurrentView()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>(); };
+    for (int size : {16, 32}) {
+        EXPECT_EQ(icon(0).pixmap(size).toImage(), TroopPixmap(0, size).toImage()) << size;
+        EXPECT_EQ(icon(1).pixmap(size).toImage(), TroopPixmap(1, size).toImage()) << size;
+    }
     EXPECT_TRUE(Action("closeListAction")->isEnabled());
     EXPECT_TRUE(Action("printAction")->isEnabled());
     EXPECT_TRUE(Action("saveListAsAction")->isEnabled());
@@ -367,6 +375,27 @@ TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)
         EXPECT_TRUE(Action(item)->isChecked()) << item;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(List(i)->CurrentViewStyle(), style) << item;
+    }
+}
+
+TEST_F(MainWindowTest, TabGoesDownTheListsToTheWarningsInEveryViewStyle)
+{
+    window.LoadDatafile(kIronLegion);
+    AddUnits({RealUnit("Guard", "HQ", 1, 50)});
+    auto* warnings = window.findChild<QListWidget*>(QStringLiteral("warningsList"));
+    ASSERT_TRUE(warnings->isVisibleTo(&window));
+    for (const char* item : {"detailedListStyleAction", "largeIconsStyleAction", "smallIconsStyleAction", "listStyleAction"}) {
+        Action(item)->trigger();
+        std::vector<QWidget*> expected;
+        for (int i = 0; i < 5; ++i)
+            expected.push_back(List(i)->CurrentView());
+        expected.push_back(warnings);
+        std::vector<QWidget*> stops;
+        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window))
+                stops.push_back(w);
+        }
+        EXPECT_EQ(stops, expected) << item;
     }
 }
 

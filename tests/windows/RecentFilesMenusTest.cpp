@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +108,27 @@ TEST_F(RecentFilesMenusTest, ListsOpenedOrSavedAndDatafilesLoadedComeFirstEachOn
     MainWindow next{nextVars, nextList};
     EXPECT_EQ(Entries(Menu(next, "recentListsMenu")), expected);
     EXPECT_EQ(Entries(Menu(next, "recentDatafilesMenu")).size(), 1u);
+}
+
+TEST_F(RecentFilesMenusTest, TheMostRecentFilesUsedAgainAreNotWrittenAgain)
+{
+    window.LoadDatafile(kIronLegion);
+    const std::string first = IronLegionList("first.evl");
+    OpenThroughTheDialog(first);
+    const std::filesystem::path settingsFile = QSettings().fileName().toStdString();
+    const auto longAgo = std::filesystem::last_write_time(settingsFile) - std::chrono::hours(1);
+    std::filesystem::last_write_time(settingsFile, longAgo);
+
+    window.LoadDatafile(kIronLegion);
+    OpenThroughTheDialog(first);
+    EXPECT_EQ(std::filesystem::last_write_time(settingsFile), longAgo);
+    EXPECT_EQ(Entries(RecentLists()).size(), 1u);
+    EXPECT_EQ(Entries(RecentDatafiles()).size(), 1u);
+
+    dialogs.ExpectConfirm(messages::kRaceChange, true);
+    window.LoadDatafile(kSampleRace);
+    EXPECT_NE(std::filesystem::last_write_time(settingsFile), longAgo);
+    EXPECT_EQ(Entries(RecentDatafiles()).size(), 2u);
 }
 
 TEST_F(RecentFilesMenusTest, ARecentListOpensWithTheQuestionsOfOpenAndFromTheKeyboard)

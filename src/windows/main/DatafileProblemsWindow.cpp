@@ -25,7 +25,20 @@ DatafileProblemsWindow::DatafileProblemsWindow(QWidget* parent)
     setObjectName(QStringLiteral("DatafileProblemsWindow"));
     setWindowTitle(QStringLiteral("Datafile Problems"));
     resize(760, 360);
+}
 
+void DatafileProblemsWindow::setVisible(bool visible)
+{
+    if (visible && !problemList) {
+        CreateControls();
+        if (!filePath_.isEmpty())
+            ShowProblems();
+    }
+    QWidget::setVisible(visible);
+}
+
+void DatafileProblemsWindow::CreateControls()
+{
     summaryLabel = MakeLabel(this, "summaryLabel", QString());
     summaryLabel->setWordWrap(true);
     problemList = new QTreeWidget(this);
@@ -46,15 +59,22 @@ DatafileProblemsWindow::DatafileProblemsWindow(QWidget* parent)
 void DatafileProblemsWindow::SetProblems(const std::string& fileName, const std::vector<DatafileProblem>& problems)
 {
     filePath_ = QFileInfo(ToQt(fileName)).absoluteFilePath();
-    summaryLabel->setText(problems.empty()
+    problems_ = problems;
+    if (problemList)
+        ShowProblems();
+}
+
+void DatafileProblemsWindow::ShowProblems()
+{
+    summaryLabel->setText(problems_.empty()
             ? QStringLiteral("No problems in %1.").arg(filePath_)
             : QStringLiteral("%1 %2 in %3. Double-click a problem to copy its file:line.")
-                  .arg(problems.size())
-                  .arg(problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems"), filePath_));
+                  .arg(problems_.size())
+                  .arg(problems_.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems"), filePath_));
 
     problemList->clear();
     QList<QTreeWidgetItem*> rows;
-    for (const DatafileProblem& problem : problems) {
+    for (const DatafileProblem& problem : problems_) {
         auto* row = new QTreeWidgetItem;
         row->setText(kLine, QString::number(problem.line));
         row->setTextAlignment(kLine, Qt::AlignRight | Qt::AlignVCenter);

@@ -25,13 +25,20 @@ public:
     // fileName: the datafile as it was loaded.
     void SetProblems(const std::string& fileName, const std::vector<DatafileProblem>& problems);
 
+    // The controls are made when the window is first shown: the main window's first paint does not
+    // wait for a list nobody has opened.
+    void setVisible(bool visible) override;
+
 private:
+    void CreateControls();
+    void ShowProblems();
     // Where the problem of a row stands: "file:line".
     void CopyLocation(const QTreeWidgetItem* item);
 
-    QLabel* summaryLabel;
-    QTreeWidget* problemList;
-    QString filePath_;
+    QLabel* summaryLabel = nullptr;
+    QTreeWidget* problemList = nullptr;
+    QString filePath_;   // empty until a datafile is loaded
+    std::vector<DatafileProblem> problems_;
 };
 
 } // namespace evenmarch

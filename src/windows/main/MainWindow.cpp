@@ -134,9 +134,14 @@ void MainWindow::CreateControls()
     armyTotalLabel->setGeometry(576, 8, 57, 30);
     armyTotalLabel->setText(QStringLiteral("0"));
 
-    QList<QIcon> icons;
-    for (const TroopTypeInfo& type : kTroopTypes)
-        icons << TroopIcon(type.iconIndex);
+    // Drawn when a list first shows a unit, once for the five lists.
+    const auto troopIcons = [this] {
+        if (troopIcons_.isEmpty()) {
+            for (const TroopTypeInfo& type : kTroopTypes)
+                troopIcons_ << TroopIcon(type.iconIndex);
+        }
+        return troopIcons_;
+    };
 
     for (std::size_t i = 0; i < kTroopTypes.size(); ++i) {
         const QString header = QString(kHeaderIndent[i], QLatin1Char(' ')) + QString::fromLatin1(kTroopTypes[i].header);
@@ -155,7 +160,7 @@ void MainWindow::CreateControls()
         auto* list = new ListView(client);
         list->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("List"));
         list->SetColumns({{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 400}});
-        list->SetIcons(icons);
+        list->SetIcons(troopIcons);
         const int listIndex = static_cast<int>(i);
         connect(list, &ListView::Clicked, this, [this, listIndex] { onTroopListClicked(listIndex); });
         connect(list, &ListView::DoubleClicked, this, [this, listIndex] { onTroopListDoubleClicked(listIndex); });

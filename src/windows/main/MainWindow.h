@@ -178,6 +178,7 @@ private:
     std::array<HeaderLabel*, 5> troopHeaders{};
     std::array<QLabel*, 5> troopTotalLabels{};
     std::array<ListView*, 5> troopLists{};
+    QList<QIcon> troopIcons_;   // by image index, shared by the lists
 
     QAction* loadDatafileAction;
     DatafileProblemsCommand* datafileProblems_;

@@ -75,21 +75,27 @@ void RecentFilesMenus::Keep(Kind kind, const RecentFiles& files)
     settings.endArray();
 }
 
+RecentFiles RecentFilesMenus::PutFirst(Kind kind, const std::string& fileName, const std::string& datafile)
+{
+    const RecentFiles kept = Kept(kind);
+    RecentFiles files = kept;
+    files.Add(fileName, datafile);
+    // The file most recently used, used again (the datafile of most starts), changes nothing, and
+    // the settings are written only for a change.
+    if (files.Entries() != kept.Entries())
+        Keep(kind, files);
+    Refresh();
+    return files;
+}
+
 void RecentFilesMenus::DatafileLoaded(const std::string& fileName)
 {
-    RecentFiles datafiles = Kept(Kind::Datafiles);
-    datafiles.Add(fileName);
-    Keep(Kind::Datafiles, datafiles);
-    datafile_ = datafiles.Entries().front().path;
-    Refresh();
+    datafile_ = PutFirst(Kind::Datafiles, fileName, {}).Entries().front().path;
 }
 
 void RecentFilesMenus::ListOpenedOrSaved(const std::string& fileName)
 {
-    RecentFiles lists = Kept(Kind::Lists);
-    lists.Add(fileName, datafile_);
-    Keep(Kind::Lists, lists);
-    Refresh();
+    PutFirst(Kind::Lists, fileName, datafile_);
 }
 
 std::optional<std::string> RecentFilesMenus::ExistingDatafileOf(const std::string& listFileName) const

@@ -43,6 +43,8 @@ private:
     static QString ArrayName(Kind kind);
     static RecentFiles Kept(Kind kind);
     static void Keep(Kind kind, const RecentFiles& files);
+    // Makes the file the most recent of its kind and shows the menus so.
+    RecentFiles PutFirst(Kind kind, const std::string& fileName, const std::string& datafile);
     void Fill(QMenu& menu, Kind kind);
     void Choose(Kind kind, const std::string& fileName);
 
