@@ -321,16 +321,20 @@ private:
                 minEntry ? minEntry->first : "Min", "Min " + std::to_string(min) + " is above Max " + std::to_string(max));
         }
         if (const Entry* points = section.FindEntry("Points"))
-            CheckCost(section, *points, std::string(points->first), points->second);
+            CheckCost(section, *points, points->second);
     }
 
-    // what: how the text names the number, the key or "the cost of \"Flamer\"".
-    void CheckCost(const IniFile::Section& section, const Entry& entry, const std::string& what, std::string_view cost)
+    // paidFor: the weapon or ability a cost in the value is for, or none for the value itself.
+    // The text naming it is made only for a problem: the costs checked are many.
+    void CheckCost(const IniFile::Section& section, const Entry& entry, std::string_view cost,
+        std::optional<std::string_view> paidFor = std::nullopt)
     {
         const LenientReading reading = ReadLenientNumber(cost);
-        if (!reading.whole)
-            ReportKey(Kind::BadPoints, section, entry,
-                what + " " + Quoted(cost) + " is not a plain number: it counts " + std::to_string(reading.value));
+        if (reading.whole)
+            return;
+        const std::string what = paidFor ? "the cost of " + Quoted(*paidFor) : std::string(entry.first);
+        ReportKey(Kind::BadPoints, section, entry,
+            what + " " + Quoted(cost) + " is not a plain number: it counts " + std::to_string(reading.value));
     }
 
     void CheckWeapon(const IniFile::Section& section, const Entry& entry, std::string_view weapon, const char* role)
@@ -387,7 +391,7 @@ private:
             CheckWeapon(section, entry, fields.Next(), "default weapon");
             for (std::string_view alternative = fields.Next(); !alternative.empty(); alternative = fields.Next()) {
                 CheckWeapon(section, entry, alternative, "alternative");
-                CheckCost(section, entry, "the cost of " + Quoted(alternative), fields.Next());
+                CheckCost(section, entry, fields.Next(), alternative);
             }
             break;
         }
@@ -395,7 +399,7 @@ private:
             FieldCursor fields(value);
             const std::string_view weapon = fields.Next();
             CheckWeapon(section, entry, weapon, "weapon");
-            CheckCost(section, entry, "the cost of " + Quoted(weapon), fields.Next());
+            CheckCost(section, entry, fields.Next(), weapon);
             break;
         }
         case kAbilities: {
@@ -408,7 +412,7 @@ private:
                 ReportKey(Kind::MissingAbility, section, entry,
                     std::string(entry.first) + " names the ability " + Quoted(ability) + ", which no "
                         + Bracketed(kAbilitySection) + " line describes");
-            CheckCost(section, entry, "the cost of " + Quoted(ability), fields.Next());
+            CheckCost(section, entry, fields.Next(), ability);
             break;
         }
         case kFamilyCount:
