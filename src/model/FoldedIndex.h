@@ -12,51 +12,62 @@
 
 namespace evenmarch {
 
-// Positions of names in some list, found by name without regard to case. Open addressing over one
-// array: a datafile's thousands of keys cost no allocation each. The names themselves stay in the
-// caller's list; keyAt(position) gives the name at a position.
-class FoldedIndex {
+// Positions of names in some list, found by name without regard to case, by open addressing over
+// a table of slots whose size is a power of two, at most half of them used. The names themselves
+// stay in the caller's list; keyAt(position) gives the name at a position. The table may be part
+// of a larger array the caller keeps.
+class FoldedTable {
 public:
-    template <class KeyAt>
-    std::optional<std::size_t> Find(std::string_view name, KeyAt keyAt) const
+    // The slots a table for this many names takes.
+    static std::size_t SlotsFor(std::size_t names)
     {
-        if (slots_.empty())
-            return std::nullopt;
+        std::size_t count = 4;
+        while (count < 2 * names)
+            count *= 2;
+        return count;
+    }
+
+    // table: count slots (a power of two), zeroed or filled through Insert.
+    template <class KeyAt>
+    static std::optional<std::size_t> Find(const std::uint64_t* table, std::size_t count, std::string_view name, KeyAt keyAt)
+    {
         const std::uint32_t hash = Hash(name);
-        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
-            if (slots_[slot] == 0)
+        for (std::size_t slot = hash & (count - 1);; slot = (slot + 1) & (count - 1)) {
+            if (table[slot] == 0)
                 return std::nullopt;
-            if (Holds(slots_[slot], name, hash, keyAt))
-                return PositionIn(slots_[slot]);
+            if (Holds(table[slot], name, hash, keyAt))
+                return PositionIn(table[slot]);
         }
     }
 
-    // Adds the position unless an equal name is indexed already; false when one is.
+    // Adds the position unless an equal name is indexed already; false when one is. The table
+    // must have a free slot.
     template <class KeyAt>
-    bool Insert(std::string_view name, std::size_t position, KeyAt keyAt)
+    static bool Insert(std::uint64_t* table, std::size_t count, std::string_view name, std::size_t position, KeyAt keyAt)
     {
-        if (2 * (used_ + 1) > slots_.size())
-            Grow();
         const std::uint32_t hash = Hash(name);
-        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask()) {
-            if (slots_[slot] == 0) {
-                slots_[slot] = Entry(hash, position);
-                ++used_;
+        for (std::size_t slot = hash & (count - 1);; slot = (slot + 1) & (count - 1)) {
+            if (table[slot] == 0) {
+                table[slot] = Entry(hash, position);
                 return true;
             }
-            if (Holds(slots_[slot], name, hash, keyAt))
+            if (Holds(table[slot], name, hash, keyAt))
                 return false;
         }
     }
 
-    // Room for this many names without growing.
-    void Reserve(std::size_t names)
+    // Puts every entry of one table into a larger one.
+    static void Move(const std::vector<std::uint64_t>& from, std::vector<std::uint64_t>& to)
     {
-        std::size_t wanted = 16;
-        while (wanted < 2 * names)
-            wanted *= 2;
-        while (slots_.size() < wanted)
-            Grow();
+        const std::size_t mask = to.size() - 1;
+        for (const std::uint64_t entry : from) {
+            if (entry == 0)
+                continue;
+            std::size_t slot = HashIn(entry) & mask;
+            while (to[slot] != 0)
+                slot = (slot + 1) & mask;
+            to[slot] = entry;
+        }
     }
 
 private:
@@ -75,7 +86,7 @@ private:
         if (HashIn(entry) != hash)
             return false;
         const std::string_view held = keyAt(PositionIn(entry));
-        return held.size() == name.size() && (held == name || EqualsIgnoreCase(held, name));
+        return EqualsIgnoreCase(held, name);
     }
 
     // Eight characters at a time with bit 0x20 set in each: a letter's two cases then hash alike
@@ -103,22 +114,35 @@ private:
         }
         return static_cast<std::uint32_t>((hash * kMultiplier) >> 32);
     }
-    std::size_t Mask() const { return slots_.size() - 1; }
+};
 
-    void Grow()
+// A FoldedTable of its own that grows as names are added.
+class FoldedIndex {
+public:
+    template <class KeyAt>
+    std::optional<std::size_t> Find(std::string_view name, KeyAt keyAt) const
     {
-        std::vector<std::uint64_t> old(slots_.empty() ? 16 : 2 * slots_.size(), 0);
-        old.swap(slots_);
-        for (const std::uint64_t entry : old) {
-            if (entry == 0)
-                continue;
-            std::size_t slot = HashIn(entry) & Mask();
-            while (slots_[slot] != 0)
-                slot = (slot + 1) & Mask();
-            slots_[slot] = entry;
-        }
+        if (slots_.empty())
+            return std::nullopt;
+        return FoldedTable::Find(slots_.data(), slots_.size(), name, keyAt);
     }
 
+    // Adds the position unless an equal name is indexed already; false when one is.
+    template <class KeyAt>
+    bool Insert(std::string_view name, std::size_t position, KeyAt keyAt)
+    {
+        if (FoldedTable::SlotsFor(used_ + 1) > slots_.size()) {
+            std::vector<std::uint64_t> grown(FoldedTable::SlotsFor(2 * used_ + 1), 0);
+            FoldedTable::Move(slots_, grown);
+            slots_.swap(grown);
+        }
+        if (!FoldedTable::Insert(slots_.data(), slots_.size(), name, position, keyAt))
+            return false;
+        ++used_;
+        return true;
+    }
+
+private:
     std::vector<std::uint64_t> slots_;
     std::size_t used_ = 0;
 };

@@ -37,6 +37,9 @@ IniFile IniFile::Parse(std::string text)
     file.text_ = std::make_shared<const std::string>(std::move(text));
     const std::string_view all = *file.text_;
     Section* current = nullptr;
+    // The current section's lines, gathered before its keys are sorted out, so each section's
+    // lists are made once at their size; kept from one section to the next.
+    std::vector<Section::Entry> lines;
     for (std::size_t start = 0; start < all.size();) {
         std::size_t end = all.find('\n', start);
         if (end == std::string_view::npos)
@@ -51,15 +54,11 @@ IniFile IniFile::Parse(std::string text)
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             const std::string_view name = TrimmedBlanks(line.substr(1, close == std::string_view::npos ? close : close - 1));
+            if (current)
+                current->Take(lines);
             file.sectionNames_.emplace_back(name);
             file.firstSectionByName_.Insert(name, file.sections_.size(), [&](std::size_t at) { return std::string_view(file.sectionNames_[at]); });
-            // Sections of a datafile mostly resemble the one before them (troop entries follow
-            // each other), so each starts with room for as many keys as the last one held.
-            const std::size_t expectedKeys = current ? current->keys_.size() : 0;
-            file.sections_.emplace_back();
-            current = &file.sections_.back();
-            current->keys_.reserve(expectedKeys);
-            current->keyIndex_.Reserve(expectedKeys);
+            current = &file.sections_.emplace_back();
             current->header_ = name;
             continue;
         }
@@ -67,15 +66,26 @@ IniFile IniFile::Parse(std::string text)
         if (!current || equals == std::string_view::npos)
             continue;
         const std::string_view key = TrimmedBlanks(line.substr(0, equals));
-        if (key.empty())
-            continue;
-        const std::string_view value = TrimmedBlanks(line.substr(equals + 1)).substr(0, kMaxValueLength);
-        if (current->keyIndex_.Insert(key, current->keys_.size(), [&](std::size_t at) { return current->KeyAt(at); }))
-            current->keys_.emplace_back(key, value);
-        else
-            current->repeated_.emplace_back(key, value);
+        if (!key.empty())
+            lines.emplace_back(key, TrimmedBlanks(line.substr(equals + 1)).substr(0, kMaxValueLength));
     }
+    if (current)
+        current->Take(lines);
     return file;
+}
+
+void IniFile::Section::Take(std::vector<Entry>& lines)
+{
+    keySlots_.assign(FoldedTable::SlotsFor(lines.size()), 0);
+    std::size_t kept = 0;
+    for (Entry& line : lines) {
+        if (FoldedTable::Insert(keySlots_.data(), keySlots_.size(), line.first, kept, [&](std::size_t at) { return lines[at].first; }))
+            lines[kept++] = line;
+        else
+            repeated_.push_back(line);
+    }
+    keys_.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept));
+    lines.clear();
 }
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const
@@ -86,14 +96,14 @@ const IniFile::Section* IniFile::FindSection(std::string_view name) const
 
 const IniFile::Section::Entry* IniFile::Section::FindEntry(std::string_view key) const
 {
-    const auto found = keyIndex_.Find(key, [&](std::size_t at) { return KeyAt(at); });
+    const auto found = FoldedTable::Find(keySlots_.data(), keySlots_.size(), key, [&](std::size_t at) { return KeyAt(at); });
     return found ? &keys_[*found] : nullptr;
 }
 
-std::string IniFile::Section::ReadString(std::string_view key, std::string_view fallback) const
+std::string_view IniFile::Section::Value(std::string_view key, std::string_view fallback) const
 {
     const Entry* entry = FindEntry(key);
-    return std::string(entry ? entry->second : fallback);
+    return entry ? entry->second : fallback;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const

@@ -35,7 +35,8 @@ public:
         // The key's first occurrence (found without regard to case), or nullptr.
         const Entry* FindEntry(std::string_view key) const;
         // The value, or fallback when the key is missing.
-        std::string ReadString(std::string_view key, std::string_view fallback) const;
+        std::string_view Value(std::string_view key, std::string_view fallback) const;
+        std::string ReadString(std::string_view key, std::string_view fallback) const { return std::string(Value(key, fallback)); }
         // ParseInteger of the value, or fallback when the key is missing or its value is no number.
         std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
         // The distinct keys (ignoring case) with their first values, in order of first use, as
@@ -50,11 +51,15 @@ public:
         friend class IniFile;
         std::string_view KeyAt(std::size_t position) const { return keys_[position].first; }
 
+        // Keeps the first occurrence of each key of the lines read into it, the later ones apart,
+        // and indexes the keys; lines: emptied.
+        void Take(std::vector<Entry>& lines);
+
         // Views into the file's text, which every copy of the file shares.
         std::string_view header_;
         std::vector<Entry> keys_;   // first occurrences only
         std::vector<Entry> repeated_;
-        FoldedIndex keyIndex_;
+        std::vector<std::uint64_t> keySlots_;   // a FoldedTable of keys_
     };
 
     // The first section of that name (ignoring case), or nullptr.
