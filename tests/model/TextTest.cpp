@@ -159,11 +159,12 @@ TEST(SortedStringList, ACopyOutlivesWhatItWasBuiltFrom)
     EXPECT_EQ(added.lines(), (std::vector<std::string>{"axe of the short hall", "Halberd of the gate ward", "Sword of the long hall"}));
 }
 
-// Lines that begin alike and differ late, in case, in bytes between the cases' letters, in zero
-// and high bytes and in length: built at once they come out as added one by one.
+// Lines that begin alike and differ late, in case, in bytes beside and between the cases' letters,
+// in zero and high bytes (0xC1 and 0xDA are 'A' and 'Z' with the top bit set) and in length:
+// built at once they come out as added one by one.
 TEST(SortedStringList, BuiltAtOnceEqualsAddingOneByOne)
 {
-    const std::string alphabet("aAbB_[1,\0\xe9 ", 11);
+    const std::string alphabet("aAbBzZ@[`{_1,\0\xe9\xc1\xda ", 19);
     std::mt19937 random(7);
     for (const std::string start : {"", "1,Weapon ", "1,WEAPON 12,WEAPON"}) {
         std::vector<std::string> lines;
