@@ -16,9 +16,9 @@ const AllModelRec& ComVars::Entry(int index) const
     return catalogue_.at(static_cast<std::size_t>(index - 1));
 }
 
-void ComVars::ClearCatalogue()
+void ComVars::ClearCatalogueFrom(int index)
 {
-    catalogue_.fill(AllModelRec{});
+    std::fill(catalogue_.begin() + (index - 1), catalogue_.end(), AllModelRec{});
 }
 
 int ComVars::FindEntry(const std::string& name, const std::string& troopType) const

@@ -24,8 +24,9 @@ public:
     AllModelRec& Entry(int index);
     const AllModelRec& Entry(int index) const;
 
-    // Empties all 99 entries, so no entry of an earlier race can outlive a reload.
-    void ClearCatalogue();
+    // Empties the entries from index (1 to 100) on, so no entry of an earlier race can outlive a
+    // reload that reads fewer.
+    void ClearCatalogueFrom(int index);
 
     // Index (1 to 99) of the first entry with exactly this name and troop type code, or 0.
     int FindEntry(const std::string& name, const std::string& troopType) const;

@@ -34,17 +34,22 @@ void ReadNumberedFamilies(const IniFile& file, const IniFile::Section& section, 
 {
     using namespace datafile;
     const std::vector<IniFile::Section::Entry>& entries = section.Entries();
-    std::vector<std::string_view> byNumber[kFamilyCount];
+    // Kept from one troop entry to the next, so reading a race grows them a few times only.
+    static thread_local std::vector<std::string_view> byNumber[kFamilyCount];
+    for (std::vector<std::string_view>& values : byNumber)
+        values.clear();
     for (const auto& [key, value] : entries) {
         for (std::size_t family = 0; family < kFamilyCount; ++family) {
             const std::size_t number = NumberInFamily(key, kFamilyNames[family], entries.size());
             if (number == 0)
                 continue;
-            // Grown ahead in steps: the numbers mostly come one by one, and the empty places
-            // past the last number read are cut below with any other gap.
-            if (byNumber[family].size() < number)
-                byNumber[family].resize(std::max(number, 2 * byNumber[family].size()));
-            byNumber[family][number - 1] = value;
+            std::vector<std::string_view>& values = byNumber[family];
+            if (values.size() + 1 == number) {
+                values.push_back(value);
+            } else {
+                values.resize(std::max(values.size(), number));
+                values[number - 1] = value;
+            }
             break;
         }
     }
@@ -52,12 +57,12 @@ void ReadNumberedFamilies(const IniFile& file, const IniFile::Section& section, 
     OptionalSortedList* const lists[kFamilyCount] = {
         &entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
     for (std::size_t family = 0; family < kFamilyCount; ++family) {
-        std::vector<std::string_view>& values = byNumber[family];
-        values.erase(std::find(values.begin(), values.end(), std::string_view()), values.end());
-        if (values.empty())
+        const std::vector<std::string_view>& values = byNumber[family];
+        const auto firstGap = std::find(values.begin(), values.end(), std::string_view());
+        if (firstGap == values.begin())
             lists[family]->reset();
         else
-            lists[family]->emplace(file.SharedText(), std::move(values));
+            lists[family]->emplace(file.SharedText(), std::vector<std::string_view>(values.begin(), firstGap));
     }
 }
 
@@ -76,19 +81,20 @@ ForceOrganisation ReadOrganisation(const IniFile& file)
     return chart;
 }
 
+// Sets every field of the entry; its strings keep the room they had.
 void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
 {
-    entry.Name = section.ReadString("Name", "noname");
-    entry.Points = section.ReadString("Points", "0");
-    entry.TroopType = section.ReadString("Type", "");
+    entry.Name = section.Value("Name", "noname");
+    entry.Points = section.Value("Points", "0");
+    entry.TroopType = section.Value("Type", "");
     entry.MinModels = section.ReadInteger("Min", 0);
     entry.MaxModels = section.ReadInteger("Max", 0);
-    entry.FrontArmour = section.ReadString("F_Arm", "");
-    entry.SideArmour = section.ReadString("S_Arm", "");
-    entry.RearArmour = section.ReadString("R_Arm", "");
-    entry.Chars = section.ReadString("Chars", "0,0,0,0,0,0,0,0,0+");
+    entry.FrontArmour = section.Value("F_Arm", "");
+    entry.SideArmour = section.Value("S_Arm", "");
+    entry.RearArmour = section.Value("R_Arm", "");
+    entry.Chars = section.Value("Chars", "0,0,0,0,0,0,0,0,0+");
     entry.WeaponCapacity = static_cast<std::uint8_t>(section.ReadInteger("Weapons", 0) & 0xFF);
-    entry.SpecialsText = section.ReadString("Specials", "0");
+    entry.SpecialsText = section.Value("Specials", "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
     ReadNumberedFamilies(file, section, entry);
 }
@@ -119,7 +125,6 @@ OpenedDatafile OpenDatafileOrRefusal(const std::string& path)
 
 void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection)
 {
-    vars.ClearCatalogue();
     // Nothing is written back into a datafile; its encoding is what a new list of the race takes.
     vars.DatafileEncoding = EncodingShownBy(file.Text()).value_or(TextEncoding::Utf8);
     using namespace datafile;
@@ -137,6 +142,7 @@ void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(i
         ReadTroopSection(file, *file.FindSection(file.SectionNames()[position]), vars.Entry(index));
         ++index;
     }
+    vars.ClearCatalogueFrom(index);
 }
 
 std::vector<std::size_t> TroopSectionOrder(const IniFile& file)

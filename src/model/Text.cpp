@@ -140,11 +140,6 @@ int CompareIgnoreCase(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && CompareIgnoreCase(a, b) == 0;
-}
-
 std::string TrimTrailingSpaces(std::string text)
 {
     while (!text.empty() && text.back() == ' ')

@@ -41,10 +41,21 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
 // Byte-wise comparison with ASCII letters folded to lower case: the order and equality the
 // program uses wherever names are compared "without regard to case".
 int CompareIgnoreCase(std::string_view a, std::string_view b);
-bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 inline char FoldedAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+// Inline, byte by byte: what is compared so are mostly keys and names of a few bytes, looked up
+// by the thousand as a datafile is read.
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t at = 0; at < a.size(); ++at) {
+        if (a[at] != b[at] && FoldedAscii(a[at]) != FoldedAscii(b[at]))
+            return false;
+    }
+    return true;
 }
 
 // Drops trailing spaces only: list items carry two trailing spaces for display.

@@ -15,7 +15,7 @@ UnitRec MakeUnit(const std::string& name, const std::string& troopType, std::int
     return unit;
 }
 
-TEST(ComVars, ClearCatalogueEmptiesEveryEntryEvenBehindAnEmptyName)
+TEST(ComVars, ClearCatalogueFromEmptiesEveryEntryFromThereEvenBehindAnEmptyName)
 {
     ComVars vars;
     for (int index : {1, 2, 30}) {
@@ -31,9 +31,9 @@ TEST(ComVars, ClearCatalogueEmptiesEveryEntryEvenBehindAnEmptyName)
         entry.StandardWeapons.emplace().Add("Rifle");
     }
 
-    vars.ClearCatalogue();
+    vars.ClearCatalogueFrom(2);
 
-    for (int index : {1, 30}) {
+    for (int index : {2, 30}) {
         const AllModelRec& entry = vars.Entry(index);
         EXPECT_EQ(entry.Name, "");
         EXPECT_EQ(entry.Points, "");
@@ -45,6 +45,8 @@ TEST(ComVars, ClearCatalogueEmptiesEveryEntryEvenBehindAnEmptyName)
         EXPECT_EQ(entry.AbilityLimit, 0);
         EXPECT_FALSE(entry.StandardWeapons.has_value());
     }
+    EXPECT_EQ(vars.FindEntry("Trooper", "TR"), 1);
+    vars.ClearCatalogueFrom(1);
     EXPECT_EQ(vars.FindEntry("Trooper", "TR"), 0);
 }
 

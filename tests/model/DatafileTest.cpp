@@ -173,12 +173,17 @@ TEST(Datafile, ALoadLeavesNoEntryOfTheEarlierRace)
     ComVars vars;
     std::string big = "[Race]\nName=Big\n";
     for (int i = 1; i <= 30; ++i)
-        big += "[Troop" + std::to_string(i) + "]\nName=Old" + std::to_string(i) + "\nType=HQ\n";
+        big += "[Troop" + std::to_string(i) + "]\nName=Old" + std::to_string(i) + "\nType=HQ\nChars=1,2,3,4,5,6,7,8,9+\nWeapon1=Old gun\nSpecial1=1,Old trick,0,0\n";
     ReadDatafile(vars, ParseText(big));
     // An entry with an empty name early on: the earlier race's later entries must not survive.
     ReadDatafile(vars, ParseText("[Race]\nName=Small\n[Troop1]\nName=\nType=HQ\n[Troop2]\nName=New\nType=HQ\n"));
     EXPECT_EQ(vars.FindEntry("Old25", "HQ"), 0);
     EXPECT_EQ(vars.FindEntry("New", "HQ"), 2);
+    // Nor does anything of the entries read anew.
+    const AllModelRec& replaced = vars.Entry(2);
+    EXPECT_EQ(replaced.Chars, "0,0,0,0,0,0,0,0,0+");
+    EXPECT_FALSE(replaced.StandardWeapons.has_value());
+    EXPECT_FALSE(replaced.SpecialAbilities.has_value());
 }
 
 TEST(Datafile, TroopSectionsBeyondTheCatalogueAreIgnored)
