@@ -26,45 +26,76 @@ StringList SectionLines(const IniFile& file, std::string_view name)
     return lines;
 }
 
-// The families Weapon, R_Weapon, A_Weapon and Special, each read as Key1, Key2, ... up to the first
-// missing or empty one, and none when Key1 gives nothing. One pass over the section's keys finds
-// them all: a number past the count of keys cannot be reached without a gap. The lists keep views
-// into the file's text.
-void ReadNumberedFamilies(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
-{
-    using namespace datafile;
-    const std::vector<IniFile::Section::Entry>& entries = section.Entries();
-    // Kept from one troop entry to the next, so reading a race grows them a few times only.
-    static thread_local std::vector<std::string_view> byNumber[kFamilyCount];
-    for (std::vector<std::string_view>& values : byNumber)
-        values.clear();
-    for (const auto& [key, value] : entries) {
-        for (std::size_t family = 0; family < kFamilyCount; ++family) {
-            const std::size_t number = NumberInFamily(key, kFamilyNames[family], entries.size());
+// The plain keys of a troop section.
+enum PlainKey : std::size_t { kName, kPoints, kType, kMin, kMax, kFrontArmour, kSideArmour, kRearArmour, kChars, kWeapons, kSpecials, kPlainKeyCount };
+constexpr std::string_view kPlainKeyNames[kPlainKeyCount] = {
+    "Name", "Points", "Type", "Min", "Max", "F_Arm", "S_Arm", "R_Arm", "Chars", "Weapons", "Specials"};
+
+// A troop section's values, gathered in one pass over its keys instead of a lookup for each: the
+// plain keys' values (nullopt when missing), and the families Weapon, R_Weapon, A_Weapon and
+// Special, each read as Key1, Key2, ... up to the first missing or empty one. A number past the
+// count of keys cannot be reached without a gap.
+class TroopKeys {
+public:
+    explicit TroopKeys(const IniFile::Section& section)
+    {
+        using namespace datafile;
+        for (std::vector<std::string_view>& values : byNumber_)
+            values.clear();
+        const std::vector<IniFile::Section::Entry>& entries = section.Entries();
+        for (const auto& [key, value] : entries) {
+            if (!AddNumbered(key, value, entries.size()))
+                AddPlain(key, value);
+        }
+    }
+
+    std::string_view Value(PlainKey key, std::string_view fallback) const { return plain_[key].value_or(fallback); }
+    std::int32_t Integer(PlainKey key, std::int32_t fallback) const
+    {
+        return plain_[key] ? IniFile::ParseInteger(*plain_[key]).value_or(fallback) : fallback;
+    }
+    // The family's lines, views into the file's text; empty when it has none.
+    std::vector<std::string_view> Family(datafile::Family family) const
+    {
+        const std::vector<std::string_view>& values = byNumber_[family];
+        return {values.begin(), std::find(values.begin(), values.end(), std::string_view())};
+    }
+
+private:
+    bool AddNumbered(std::string_view key, std::string_view value, std::size_t limit)
+    {
+        for (std::size_t family = 0; family < datafile::kFamilyCount; ++family) {
+            const std::size_t number = datafile::NumberInFamily(key, datafile::kFamilyNames[family], limit);
             if (number == 0)
                 continue;
-            std::vector<std::string_view>& values = byNumber[family];
+            std::vector<std::string_view>& values = byNumber_[family];
             if (values.size() + 1 == number) {
                 values.push_back(value);
             } else {
                 values.resize(std::max(values.size(), number));
                 values[number - 1] = value;
             }
-            break;
+            return true;
+        }
+        return false;
+    }
+    // The section's keys are distinct without regard to case, so each plain key matches one at most.
+    void AddPlain(std::string_view key, std::string_view value)
+    {
+        for (std::size_t plain = 0; plain < kPlainKeyCount; ++plain) {
+            if (EqualsIgnoreCase(key, kPlainKeyNames[plain])) {
+                plain_[plain] = value;
+                return;
+            }
         }
     }
 
-    OptionalSortedList* const lists[kFamilyCount] = {
-        &entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
-    for (std::size_t family = 0; family < kFamilyCount; ++family) {
-        const std::vector<std::string_view>& values = byNumber[family];
-        const auto firstGap = std::find(values.begin(), values.end(), std::string_view());
-        if (firstGap == values.begin())
-            lists[family]->reset();
-        else
-            lists[family]->emplace(file.SharedText(), std::vector<std::string_view>(values.begin(), firstGap));
-    }
-}
+    std::optional<std::string_view> plain_[kPlainKeyCount];
+    // Kept from one troop section to the next, so reading a race grows them a few times only.
+    static thread_local std::vector<std::string_view> byNumber_[datafile::kFamilyCount];
+};
+
+thread_local std::vector<std::string_view> TroopKeys::byNumber_[datafile::kFamilyCount];
 
 // The standard chart, with each troop type whose key holds a valid range taking that range.
 ForceOrganisation ReadOrganisation(const IniFile& file)
@@ -81,22 +112,34 @@ ForceOrganisation ReadOrganisation(const IniFile& file)
     return chart;
 }
 
-// Sets every field of the entry; its strings keep the room they had.
+// Sets every field of the entry; its strings keep the room they had. The lists keep views into
+// the file's text.
 void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
 {
-    entry.Name = section.Value("Name", "noname");
-    entry.Points = section.Value("Points", "0");
-    entry.TroopType = section.Value("Type", "");
-    entry.MinModels = section.ReadInteger("Min", 0);
-    entry.MaxModels = section.ReadInteger("Max", 0);
-    entry.FrontArmour = section.Value("F_Arm", "");
-    entry.SideArmour = section.Value("S_Arm", "");
-    entry.RearArmour = section.Value("R_Arm", "");
-    entry.Chars = section.Value("Chars", "0,0,0,0,0,0,0,0,0+");
-    entry.WeaponCapacity = static_cast<std::uint8_t>(section.ReadInteger("Weapons", 0) & 0xFF);
-    entry.SpecialsText = section.Value("Specials", "0");
+    const TroopKeys keys(section);
+    entry.Name = keys.Value(kName, "noname");
+    entry.Points = keys.Value(kPoints, "0");
+    entry.TroopType = keys.Value(kType, "");
+    entry.MinModels = keys.Integer(kMin, 0);
+    entry.MaxModels = keys.Integer(kMax, 0);
+    entry.FrontArmour = keys.Value(kFrontArmour, "");
+    entry.SideArmour = keys.Value(kSideArmour, "");
+    entry.RearArmour = keys.Value(kRearArmour, "");
+    entry.Chars = keys.Value(kChars, "0,0,0,0,0,0,0,0,0+");
+    entry.WeaponCapacity = static_cast<std::uint8_t>(keys.Integer(kWeapons, 0) & 0xFF);
+    entry.SpecialsText = keys.Value(kSpecials, "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
-    ReadNumberedFamilies(file, section, entry);
+
+    using namespace datafile;
+    OptionalSortedList* const lists[kFamilyCount] = {
+        &entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
+    for (std::size_t family = 0; family < kFamilyCount; ++family) {
+        std::vector<std::string_view> lines = keys.Family(static_cast<Family>(family));
+        if (lines.empty())
+            lists[family]->reset();
+        else
+            lists[family]->emplace(file.SharedText(), std::move(lines));
+    }
 }
 
 } // namespace

@@ -66,8 +66,13 @@ IniFile IniFile::Parse(std::string text)
         if (!current || equals == std::string_view::npos)
             continue;
         const std::string_view key = TrimmedBlanks(line.substr(0, equals));
-        if (!key.empty())
-            lines.emplace_back(key, TrimmedBlanks(line.substr(equals + 1)).substr(0, kMaxValueLength));
+        if (key.empty())
+            continue;
+        // Set field by field: built whole beside it and copied in, the entry would be read back
+        // before its halves were stored, which stalls.
+        Section::Entry& entry = lines.emplace_back();
+        entry.first = key;
+        entry.second = TrimmedBlanks(line.substr(equals + 1)).substr(0, kMaxValueLength);
     }
     if (current)
         current->Take(lines);
