@@ -4,6 +4,7 @@
 #include "ComVars.h"
 #include "Datafile.h"
 #include "DatafileFormat.h"
+#include "FoldedIndex.h"
 #include "Text.h"
 #include "TroopTypes.h"
 
@@ -69,6 +70,43 @@ private:
     std::optional<std::string_view> rest_;
 };
 
+// Names looked up exactly, a hundred thousand times for a large race: open addressing over views
+// spares the node, and the cache miss on it, that a node-based set pays for each name.
+class NameSet {
+public:
+    explicit NameSet(const std::vector<std::string_view>& names = {})
+        : slots_(FoldedTable::SlotsFor(names.size()))
+    {
+        for (const std::string_view name : names) {
+            if (name.empty()) {
+                holdsEmpty_ = true;
+                continue;
+            }
+            std::size_t slot = SlotOf(name);
+            while (!slots_[slot].empty() && slots_[slot] != name)
+                slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = name;
+        }
+    }
+
+    bool Contains(std::string_view name) const
+    {
+        if (name.empty())
+            return holdsEmpty_;
+        for (std::size_t slot = SlotOf(name); !slots_[slot].empty(); slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot] == name)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::size_t SlotOf(std::string_view name) const { return std::hash<std::string_view>{}(name) & (slots_.size() - 1); }
+
+    std::vector<std::string_view> slots_;   // an empty view is a free slot
+    bool holdsEmpty_ = false;
+};
+
 class Checker {
 public:
     explicit Checker(const IniFile& file)
@@ -130,24 +168,24 @@ private:
 
     // The weapon or ability names a description section gives (the lines the loader keeps:
     // distinct keys with a value), after checking those lines.
-    std::unordered_set<std::string_view> DescribedNames(std::string_view sectionName, std::size_t fieldsRead)
+    NameSet DescribedNames(std::string_view sectionName, std::size_t fieldsRead)
     {
-        std::unordered_set<std::string_view> names;
         const IniFile::Section* section = file_.FindSection(sectionName);
         if (!section)
-            return names;
+            return NameSet();
         CheckKeys(*section);
+        std::vector<std::string_view> names;
         for (const Entry& entry : section->Entries()) {
             if (entry.second.empty())
                 continue;
-            names.insert(FieldView(entry.second, 1));
+            names.push_back(FieldView(entry.second, 1));
             const std::size_t fields = FieldCount(entry.second);
             if (fields > fieldsRead)
                 ReportKey(Kind::ExtraFields, *section, entry,
                     Quoted(FieldView(entry.second, 1)) + " has " + std::to_string(fields) + " fields where "
                         + std::to_string(fieldsRead) + " are read: a comma inside a field cuts the line short");
         }
-        return names;
+        return NameSet(names);
     }
 
     // The chart's keys: each a troop type code whose value is a range; anything else leaves the
@@ -341,7 +379,7 @@ private:
     {
         if (weapon.empty())
             ReportKey(Kind::MissingWeapon, section, entry, std::string(entry.first) + " names no " + role);
-        else if (!weaponNames_.count(weapon))
+        else if (!weaponNames_.Contains(weapon))
             ReportKey(Kind::MissingWeapon, section, entry,
                 std::string(entry.first) + " names the " + role + " " + Quoted(weapon) + ", which no "
                     + Bracketed(kWeaponSection) + " line describes");
@@ -408,7 +446,7 @@ private:
             const std::string_view ability = fields.Next();
             if (ability.empty())
                 ReportKey(Kind::MissingAbility, section, entry, std::string(entry.first) + " names no ability");
-            else if (!abilityNames_.count(ability))
+            else if (!abilityNames_.Contains(ability))
                 ReportKey(Kind::MissingAbility, section, entry,
                     std::string(entry.first) + " names the ability " + Quoted(ability) + ", which no "
                         + Bracketed(kAbilitySection) + " line describes");
@@ -422,8 +460,8 @@ private:
 
     const IniFile& file_;
     const IniFile::LineNumbers lines_;
-    std::unordered_set<std::string_view> weaponNames_;
-    std::unordered_set<std::string_view> abilityNames_;
+    NameSet weaponNames_;
+    NameSet abilityNames_;
     // "HQ " and the entry's name folded to lower case: the first entry of that name and type.
     std::unordered_map<std::string, const IniFile::Section*> namesByType_;
     std::vector<DatafileProblem> problems_;
