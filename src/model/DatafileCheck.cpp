@@ -101,7 +101,7 @@ public:
     }
 
 private:
-    std::size_t SlotOf(std::string_view name) const { return std::hash<std::string_view>{}(name) & (slots_.size() - 1); }
+    std::size_t SlotOf(std::string_view name) const { return FoldedTable::Hash(name) & (slots_.size() - 1); }
 
     std::vector<std::string_view> slots_;   // an empty view is a free slot
     bool holdsEmpty_ = false;
@@ -111,7 +111,7 @@ class Checker {
 public:
     explicit Checker(const IniFile& file)
         : file_(file)
-        , lines_(file.CountLines())
+
     {
     }
 
@@ -130,11 +130,18 @@ public:
     }
 
 private:
+    const IniFile::LineNumbers& Lines()
+    {
+        if (!lines_)
+            lines_.emplace(file_.CountLines());
+        return *lines_;
+    }
+
     // place: a view into the file's text on the problem's line.
     void Report(Kind kind, const IniFile::Section& section, std::string_view place, std::optional<std::string_view> key,
         std::string text)
     {
-        problems_.push_back({kind, lines_.LineOf(place), std::string(section.Header()),
+        problems_.push_back({kind, Lines().LineOf(place), std::string(section.Header()),
             key ? std::optional<std::string>(*key) : std::nullopt, std::move(text)});
     }
     void ReportSection(Kind kind, const IniFile::Section& section, std::string text)
@@ -152,7 +159,7 @@ private:
         for (const Entry& repeated : section.RepeatedEntries()) {
             const Entry* first = section.FindEntry(repeated.first);
             ReportKey(Kind::DuplicateKey, section, repeated,
-                std::string(repeated.first) + " repeats the key at line " + std::to_string(lines_.LineOf(first->first))
+                std::string(repeated.first) + " repeats the key at line " + std::to_string(Lines().LineOf(first->first))
                     + ", whose value is read");
         }
         for (const Entry& entry : section.Entries()) {
@@ -248,7 +255,7 @@ private:
                 if (looked)
                     ReportSection(Kind::DuplicateSection, section,
                         Bracketed(name) + " is never read: a section of the same name stands at line "
-                            + std::to_string(lines_.LineOf(first->Header())));
+                            + std::to_string(Lines().LineOf(first->Header())));
                 continue;
             }
             if (number == 0 || troopsRead.count(&section))
@@ -286,7 +293,7 @@ private:
         }
         ReportSection(Kind::TroopGap, section,
             Bracketed(section.Header()) + " is never read: the troops end at " + wantedName + " (line "
-                + std::to_string(lines_.LineOf(file_.SectionAt(places.front()).Header())) + "), which is passed over");
+                + std::to_string(Lines().LineOf(file_.SectionAt(places.front()).Header())) + "), which is passed over");
     }
 
     void CheckTroop(const IniFile::Section& section)
@@ -331,7 +338,7 @@ private:
                 nameEntry ? nameEntry->first : "Name",
                 Quoted(name) + " is also the name of the " + std::string(type->second) + " entry "
                     + Bracketed(earlier->second->Header()) + " at line "
-                    + std::to_string(lines_.LineOf(earlier->second->Header())));
+                    + std::to_string(Lines().LineOf(earlier->second->Header())));
         }
     }
 
@@ -459,7 +466,8 @@ private:
     }
 
     const IniFile& file_;
-    const IniFile::LineNumbers lines_;
+    // Counted when the first problem is reported: a sound file never needs them.
+    std::optional<IniFile::LineNumbers> lines_;
     NameSet weaponNames_;
     NameSet abilityNames_;
     // "HQ " and the entry's name folded to lower case: the first entry of that name and type.

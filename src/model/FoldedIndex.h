@@ -27,6 +27,33 @@ public:
         return count;
     }
 
+    // Equal for names equal without regard to case, so also for equal names. Eight characters at
+    // a time with bit 0x20 set in each: a letter's two cases then hash alike (other characters may
+    // too, which only costs a comparison). The slot is taken from the low bits, so the last
+    // multiplication's high half, which every input bit reaches, gives them: names that differ
+    // only in their last characters ("Weapon1", "Weapon2") would otherwise share their low bits
+    // and pile up in one run of slots.
+    static std::uint32_t Hash(std::string_view name)
+    {
+        constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
+        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+        std::uint64_t hash = name.size() * kMultiplier;
+        for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
+            // The last few bytes are gathered in a register: copied to memory piecemeal and read
+            // back whole, they would wait for the copies to land.
+            std::uint64_t word = 0;
+            if (name.size() - at >= sizeof word) {
+                std::memcpy(&word, name.data() + at, sizeof word);
+            } else {
+                for (std::size_t k = at; k < name.size(); ++k)
+                    word |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * (k - at));
+            }
+            hash = (hash ^ (word | kCaseBits)) * kMultiplier;
+            hash ^= hash >> 29;
+        }
+        return static_cast<std::uint32_t>((hash * kMultiplier) >> 32);
+    }
+
     // table: count slots (a power of two), zeroed or filled through Insert.
     template <class KeyAt>
     static std::optional<std::size_t> Find(const std::uint64_t* table, std::size_t count, std::string_view name, KeyAt keyAt)
@@ -87,32 +114,6 @@ private:
             return false;
         const std::string_view held = keyAt(PositionIn(entry));
         return EqualsIgnoreCase(held, name);
-    }
-
-    // Eight characters at a time with bit 0x20 set in each: a letter's two cases then hash alike
-    // (other characters may too, which only costs a comparison). The slot is taken from the low
-    // bits, so the last multiplication's high half, which every input bit reaches, gives them:
-    // names that differ only in their last characters ("Weapon1", "Weapon2") would otherwise
-    // share their low bits and pile up in one run of slots.
-    static std::uint32_t Hash(std::string_view name)
-    {
-        constexpr std::uint64_t kCaseBits = 0x2020202020202020ull;
-        constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-        std::uint64_t hash = name.size() * kMultiplier;
-        for (std::size_t at = 0; at < name.size(); at += sizeof(std::uint64_t)) {
-            // The last few bytes are gathered in a register: copied to memory piecemeal and read
-            // back whole, they would wait for the copies to land.
-            std::uint64_t word = 0;
-            if (name.size() - at >= sizeof word) {
-                std::memcpy(&word, name.data() + at, sizeof word);
-            } else {
-                for (std::size_t k = at; k < name.size(); ++k)
-                    word |= std::uint64_t{static_cast<unsigned char>(name[k])} << (8 * (k - at));
-            }
-            hash = (hash ^ (word | kCaseBits)) * kMultiplier;
-            hash ^= hash >> 29;
-        }
-        return static_cast<std::uint32_t>((hash * kMultiplier) >> 32);
     }
 };
 
