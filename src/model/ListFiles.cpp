@@ -81,6 +81,7 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
     result.encoding = EncodingShownBy(text);
     result.pointsLimit = pointsLimit;
     TakenUnitNames taken;
+    UnitBlockReader blocks;
     const auto keep = [&result](UnitBlockOutcome outcome) {
         result.lastTroopType = outcome.troopType;
         if (outcome.status != UnitBlockOutcome::Status::Added)
@@ -88,13 +89,13 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
     };
     while (!reader.AtEnd()) {
         const std::size_t blockStart = reader.Position();
-        UnitBlockOutcome outcome = ReadUnitBlock(reader, result.units, taken);
+        UnitBlockOutcome outcome = blocks.Read(reader, result.units, taken);
         if (outcome.status == UnitBlockOutcome::Status::CutShort) {
             if (const auto whole = BlockBeforeFinalSeparator(text.substr(blockStart))) {
                 // Read again without the name the cut reading took.
                 taken.Remove(outcome.troopType, outcome.name);
                 LineReader blockReader(*whole);
-                UnitBlockOutcome again = ReadUnitBlock(blockReader, result.units, taken);
+                UnitBlockOutcome again = blocks.Read(blockReader, result.units, taken);
                 if (again.status != UnitBlockOutcome::Status::CutShort)
                     keep(std::move(again));
             }

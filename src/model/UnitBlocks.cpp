@@ -253,7 +253,7 @@ void TakenUnitNames::Remove(const std::string& troopType, const std::string& nam
     keys_.erase(Key(troopType, name));
 }
 
-UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken)
+UnitBlockOutcome UnitBlockReader::Read(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken)
 {
     UnitRec unit;
     unit.TroopType = reader.ReadLine();
@@ -270,12 +270,9 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
         return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name};
 
     std::string_view last;
-    // Room for a model's longest list, so it grows at most once or twice for the whole unit.
-    std::vector<std::string_view> scratch;
-    scratch.reserve(16);
     do {
         SquadRec squad;
-        const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, scratch);
+        const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, lines_);
         if (!end)
             return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
         last = *end;
@@ -286,9 +283,14 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
     if (reader.AtEnd() && IsSeparator(last))
         return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
 
-    UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, unit.Name};
+    UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, {}};
     units.push_back(std::move(unit));
     return outcome;
+}
+
+UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken)
+{
+    return UnitBlockReader().Read(reader, units, taken);
 }
 
 std::string RefusalMessage(const UnitBlockOutcome& outcome, UnitFileKind kind)

@@ -4,6 +4,7 @@
 #include "LineReader.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct UnitBlockOutcome {
     };
     Status status;
     std::string troopType;
-    std::string name;
+    std::string name;   // empty for an added unit, whose name the list holds
 };
 
 // The names the units of a list have within their troop types, so a long list checks each new
@@ -46,10 +47,22 @@ private:
     std::unordered_set<std::string> keys_;   // troop type, line feed, name
 };
 
-// Reads one unit block, recomputing squad and unit points by the squad points rule, and appends
-// the unit to the units unless it is refused; taken holds the names of their units and gains the
-// new one. A block of an unknown troop type is skipped up to the "**" that ends it. The outcome
-// names the block's troop type, which becomes the current one.
+// Reads unit blocks one after another, keeping its room for gathering a model's lists from block
+// to block: a long list is read without an allocation of that room for each unit.
+class UnitBlockReader {
+public:
+    // Reads one unit block, recomputing squad and unit points by the squad points rule, and
+    // appends the unit to the units unless it is refused; taken holds the names of their units and
+    // gains the new one. A block of an unknown troop type is skipped up to the "**" that ends it.
+    // The outcome names the block's troop type, which becomes the current one, and the unit's name
+    // unless the block was added.
+    UnitBlockOutcome Read(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken);
+
+private:
+    std::vector<std::string_view> lines_;
+};
+
+// Reads one unit block as UnitBlockReader::Read does.
 UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken);
 
 enum class UnitFileKind { TroopFile, ArmyList };
