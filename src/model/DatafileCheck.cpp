@@ -396,18 +396,21 @@ private:
     // what stands after it, unread.
     void CheckFamilies(const IniFile::Section& section)
     {
-        std::array<std::vector<std::pair<std::size_t, const Entry*>>, kFamilyCount> byFamily;
+        for (auto& keys : byFamily_)
+            keys.clear();
         for (const Entry& entry : section.Entries()) {
             for (std::size_t family = 0; family < kFamilyCount; ++family) {
                 if (const std::size_t number = NumberInFamily(entry.first, kFamilyNames[family], kLargestNumber)) {
-                    byFamily[family].emplace_back(number, &entry);
+                    byFamily_[family].emplace_back(number, &entry);
                     break;
                 }
             }
         }
         for (std::size_t family = 0; family < kFamilyCount; ++family) {
-            auto& keys = byFamily[family];
-            std::sort(keys.begin(), keys.end());
+            auto& keys = byFamily_[family];
+            // Mostly written in order already.
+            if (!std::is_sorted(keys.begin(), keys.end()))
+                std::sort(keys.begin(), keys.end());
             std::size_t next = 1;   // the first number not read
             for (const auto& [number, entry] : keys) {
                 if (number == next && !entry->second.empty()) {
@@ -470,6 +473,8 @@ private:
     std::optional<IniFile::LineNumbers> lines_;
     NameSet weaponNames_;
     NameSet abilityNames_;
+    // Each troop section's numbered keys by family, kept from one section to the next.
+    std::array<std::vector<std::pair<std::size_t, const Entry*>>, kFamilyCount> byFamily_;
     // "HQ " and the entry's name folded to lower case: the first entry of that name and type.
     std::unordered_map<std::string, const IniFile::Section*> namesByType_;
     std::vector<DatafileProblem> problems_;
