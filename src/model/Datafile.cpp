@@ -26,11 +26,6 @@ StringList SectionLines(const IniFile& file, std::string_view name)
     return lines;
 }
 
-// The plain keys of a troop section.
-enum PlainKey : std::size_t { kName, kPoints, kType, kMin, kMax, kFrontArmour, kSideArmour, kRearArmour, kChars, kWeapons, kSpecials, kPlainKeyCount };
-constexpr std::string_view kPlainKeyNames[kPlainKeyCount] = {
-    "Name", "Points", "Type", "Min", "Max", "F_Arm", "S_Arm", "R_Arm", "Chars", "Weapons", "Specials"};
-
 // A troop section's values, gathered in one pass over its keys instead of a lookup for each: the
 // plain keys' values (nullopt when missing), and the families Weapon, R_Weapon, A_Weapon and
 // Special, each read as Key1, Key2, ... up to the first missing or empty one. A number past the
@@ -49,8 +44,8 @@ public:
         }
     }
 
-    std::string_view Value(PlainKey key, std::string_view fallback) const { return plain_[key].value_or(fallback); }
-    std::int32_t Integer(PlainKey key, std::int32_t fallback) const
+    std::string_view Value(datafile::PlainKey key, std::string_view fallback) const { return plain_[key].value_or(fallback); }
+    std::int32_t Integer(datafile::PlainKey key, std::int32_t fallback) const
     {
         return plain_[key] ? IniFile::ParseInteger(*plain_[key]).value_or(fallback) : fallback;
     }
@@ -82,15 +77,11 @@ private:
     // The section's keys are distinct without regard to case, so each plain key matches one at most.
     void AddPlain(std::string_view key, std::string_view value)
     {
-        for (std::size_t plain = 0; plain < kPlainKeyCount; ++plain) {
-            if (EqualsIgnoreCase(key, kPlainKeyNames[plain])) {
-                plain_[plain] = value;
-                return;
-            }
-        }
+        if (const datafile::PlainKey plain = datafile::PlainKeyOf(key); plain != datafile::kPlainKeyCount)
+            plain_[plain] = value;
     }
 
-    std::optional<std::string_view> plain_[kPlainKeyCount];
+    std::optional<std::string_view> plain_[datafile::kPlainKeyCount];
     // Kept from one troop section to the next, so reading a race grows them a few times only.
     static thread_local std::vector<std::string_view> byNumber_[datafile::kFamilyCount];
 };
@@ -116,6 +107,7 @@ ForceOrganisation ReadOrganisation(const IniFile& file)
 // the file's text.
 void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
 {
+    using namespace datafile;
     const TroopKeys keys(section);
     entry.Name = keys.Value(kName, "noname");
     entry.Points = keys.Value(kPoints, "0");
@@ -130,7 +122,6 @@ void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllM
     entry.SpecialsText = keys.Value(kSpecials, "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
 
-    using namespace datafile;
     OptionalSortedList* const lists[kFamilyCount] = {
         &entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
     for (std::size_t family = 0; family < kFamilyCount; ++family) {

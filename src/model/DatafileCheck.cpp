@@ -299,11 +299,12 @@ private:
     void CheckTroop(const IniFile::Section& section)
     {
         CheckKeys(section);
-        const Entry* nameEntry = section.FindEntry("Name");
+        GatherTroopKeys(section);
+        const Entry* nameEntry = plain_[kName];
         const std::string_view name = nameEntry ? nameEntry->second : std::string_view("noname");
         CheckTroopType(section, name, nameEntry);
         CheckNumbers(section);
-        if (const Entry* chars = section.FindEntry("Chars")) {
+        if (const Entry* chars = plain_[kChars]) {
             const std::size_t fields = FieldCount(chars->second);
             if (fields != kCharacteristics)
                 ReportKey(Kind::BadChars, section, *chars,
@@ -312,9 +313,33 @@ private:
         CheckFamilies(section);
     }
 
+    void GatherTroopKeys(const IniFile::Section& section)
+    {
+        plain_.fill(nullptr);
+        for (auto& keys : byFamily_)
+            keys.clear();
+        for (const Entry& entry : section.Entries()) {
+            if (AddNumbered(entry))
+                continue;
+            if (const PlainKey key = PlainKeyOf(entry.first); key != kPlainKeyCount)
+                plain_[key] = &entry;
+        }
+    }
+
+    bool AddNumbered(const Entry& entry)
+    {
+        for (std::size_t family = 0; family < kFamilyCount; ++family) {
+            if (const std::size_t number = NumberInFamily(entry.first, kFamilyNames[family], kLargestNumber)) {
+                byFamily_[family].emplace_back(number, &entry);
+                return true;
+            }
+        }
+        return false;
+    }
+
     void CheckTroopType(const IniFile::Section& section, std::string_view name, const Entry* nameEntry)
     {
-        const Entry* type = section.FindEntry("Type");
+        const Entry* type = plain_[kType];
         if (!type) {
             Report(Kind::NoType, section, section.Header(), "Type",
                 Bracketed(section.Header()) + " has no Type: " + Quoted(name) + " is never offered");
@@ -343,9 +368,9 @@ private:
     }
 
     // The value of an integer key as read: 0 when it is no whole number, which is reported.
-    std::int32_t CheckedInteger(const IniFile::Section& section, std::string_view key)
+    std::int32_t CheckedInteger(const IniFile::Section& section, PlainKey key)
     {
-        const Entry* entry = section.FindEntry(key);
+        const Entry* entry = plain_[key];
         if (!entry)
             return 0;
         const std::optional<std::int32_t> value = IniFile::ParseInteger(entry->second);
@@ -357,15 +382,15 @@ private:
 
     void CheckNumbers(const IniFile::Section& section)
     {
-        const std::int32_t min = CheckedInteger(section, "Min");
-        const std::int32_t max = CheckedInteger(section, "Max");
-        CheckedInteger(section, "Weapons");
+        const std::int32_t min = CheckedInteger(section, kMin);
+        const std::int32_t max = CheckedInteger(section, kMax);
+        CheckedInteger(section, kWeapons);
         if (min > max) {
-            const Entry* minEntry = section.FindEntry("Min");
+            const Entry* minEntry = plain_[kMin];
             Report(Kind::MinAboveMax, section, minEntry ? minEntry->first : section.Header(),
                 minEntry ? minEntry->first : "Min", "Min " + std::to_string(min) + " is above Max " + std::to_string(max));
         }
-        if (const Entry* points = section.FindEntry("Points"))
+        if (const Entry* points = plain_[kPoints])
             CheckCost(section, *points, points->second);
     }
 
@@ -396,16 +421,6 @@ private:
     // what stands after it, unread.
     void CheckFamilies(const IniFile::Section& section)
     {
-        for (auto& keys : byFamily_)
-            keys.clear();
-        for (const Entry& entry : section.Entries()) {
-            for (std::size_t family = 0; family < kFamilyCount; ++family) {
-                if (const std::size_t number = NumberInFamily(entry.first, kFamilyNames[family], kLargestNumber)) {
-                    byFamily_[family].emplace_back(number, &entry);
-                    break;
-                }
-            }
-        }
         for (std::size_t family = 0; family < kFamilyCount; ++family) {
             auto& keys = byFamily_[family];
             // Mostly written in order already.
@@ -473,7 +488,9 @@ private:
     std::optional<IniFile::LineNumbers> lines_;
     NameSet weaponNames_;
     NameSet abilityNames_;
-    // Each troop section's numbered keys by family, kept from one section to the next.
+    // The troop section's plain keys, and its numbered keys by family (kept from one section to
+    // the next), gathered in one pass over its keys.
+    std::array<const Entry*, kPlainKeyCount> plain_{};
     std::array<std::vector<std::pair<std::size_t, const Entry*>>, kFamilyCount> byFamily_;
     // "HQ " and the entry's name folded to lower case: the first entry of that name and type.
     std::unordered_map<std::string, const IniFile::Section*> namesByType_;

@@ -22,6 +22,21 @@ inline constexpr std::string_view kOrganisationSection = "Organisation";
 enum Family : std::size_t { kStandardWeapons, kReplaceWeapons, kAdditionalWeapons, kAbilities, kFamilyCount };
 inline constexpr std::array<std::string_view, kFamilyCount> kFamilyNames{"Weapon", "R_Weapon", "A_Weapon", "Special"};
 
+// The plain keys of a troop section.
+enum PlainKey : std::size_t { kName, kPoints, kType, kMin, kMax, kFrontArmour, kSideArmour, kRearArmour, kChars, kWeapons, kSpecials, kPlainKeyCount };
+inline constexpr std::array<std::string_view, kPlainKeyCount> kPlainKeyNames{
+    "Name", "Points", "Type", "Min", "Max", "F_Arm", "S_Arm", "R_Arm", "Chars", "Weapons", "Specials"};
+
+// The plain key a name is, in any case, or kPlainKeyCount.
+inline PlainKey PlainKeyOf(std::string_view name)
+{
+    for (std::size_t key = 0; key < kPlainKeyCount; ++key) {
+        if (EqualsIgnoreCase(name, kPlainKeyNames[key]))
+            return static_cast<PlainKey>(key);
+    }
+    return kPlainKeyCount;
+}
+
 // The number a name gives within a family ("Weapon12" is 12 of "Weapon"; "Troop3" is 3 of
 // "Troop"), as the name would be spelled by appending the number to the family's name: decimal
 // digits without a sign or leading zero, the family's name in any case. 0 when the name is not of
