@@ -105,7 +105,7 @@ void SortedStringList::SortOnce() const
     // A key orders as the bytes it holds, so the order is the same as comparing whole lines, and
     // lines of different keys differ.
     const std::size_t shared = SharedStart(lines_);
-    // Kept from one list to the next: a datafile sorts hundreds of small lists in a row.
+    // Kept from one list to the next, so sorting a list allocates nothing beyond the list itself.
     static thread_local std::vector<KeyedLine> keyed;
     static thread_local std::vector<std::string_view> sorted;
     keyed.clear();
