@@ -34,7 +34,6 @@ class TroopKeys {
 public:
     explicit TroopKeys(const IniFile::Section& section)
     {
-        using namespace datafile;
         for (std::vector<std::string_view>& values : byNumber_)
             values.clear();
         const std::vector<IniFile::Section::Entry>& entries = section.Entries();
@@ -59,20 +58,17 @@ public:
 private:
     bool AddNumbered(std::string_view key, std::string_view value, std::size_t limit)
     {
-        for (std::size_t family = 0; family < datafile::kFamilyCount; ++family) {
-            const std::size_t number = datafile::NumberInFamily(key, datafile::kFamilyNames[family], limit);
-            if (number == 0)
-                continue;
-            std::vector<std::string_view>& values = byNumber_[family];
-            if (values.size() + 1 == number) {
-                values.push_back(value);
-            } else {
-                values.resize(std::max(values.size(), number));
-                values[number - 1] = value;
-            }
-            return true;
+        const std::optional<datafile::FamilyKey> numbered = datafile::FamilyKeyOf(key, limit);
+        if (!numbered)
+            return false;
+        std::vector<std::string_view>& values = byNumber_[numbered->family];
+        if (values.size() + 1 == numbered->number) {
+            values.push_back(value);
+        } else {
+            values.resize(std::max(values.size(), numbered->number));
+            values[numbered->number - 1] = value;
         }
-        return false;
+        return true;
     }
     // The section's keys are distinct without regard to case, so each plain key matches one at most.
     void AddPlain(std::string_view key, std::string_view value)

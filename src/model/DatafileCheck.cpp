@@ -319,22 +319,11 @@ private:
         for (auto& keys : byFamily_)
             keys.clear();
         for (const Entry& entry : section.Entries()) {
-            if (AddNumbered(entry))
-                continue;
-            if (const PlainKey key = PlainKeyOf(entry.first); key != kPlainKeyCount)
+            if (const std::optional<FamilyKey> numbered = FamilyKeyOf(entry.first, kLargestNumber))
+                byFamily_[numbered->family].emplace_back(numbered->number, &entry);
+            else if (const PlainKey key = PlainKeyOf(entry.first); key != kPlainKeyCount)
                 plain_[key] = &entry;
         }
-    }
-
-    bool AddNumbered(const Entry& entry)
-    {
-        for (std::size_t family = 0; family < kFamilyCount; ++family) {
-            if (const std::size_t number = NumberInFamily(entry.first, kFamilyNames[family], kLargestNumber)) {
-                byFamily_[family].emplace_back(number, &entry);
-                return true;
-            }
-        }
-        return false;
     }
 
     void CheckTroopType(const IniFile::Section& section, std::string_view name, const Entry* nameEntry)

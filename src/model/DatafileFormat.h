@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The names a race datafile is read by, shared by the loader and the checker so both read a file
@@ -60,6 +61,21 @@ inline std::size_t NumberInFamily(std::string_view name, std::string_view family
             return 0;
     }
     return number;
+}
+
+// The family a troop section's key is numbered in, and its number there; nullopt for a key of no
+// family (or numbered beyond limit).
+struct FamilyKey {
+    Family family;
+    std::size_t number;
+};
+inline std::optional<FamilyKey> FamilyKeyOf(std::string_view name, std::size_t limit)
+{
+    for (std::size_t family = 0; family < kFamilyCount; ++family) {
+        if (const std::size_t number = NumberInFamily(name, kFamilyNames[family], limit))
+            return FamilyKey{static_cast<Family>(family), number};
+    }
+    return std::nullopt;
 }
 
 } // namespace evenmarch::datafile
