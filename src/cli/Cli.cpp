@@ -137,12 +137,12 @@ void PrintSummaryJson(std::ostream& out, const ComVars& vars, const std::vector<
                 units.append(JsonObject({{"name", JsonText(unit.Name)}, {"points", unit.Points},
                     {"content", JsonText(UnitContentText(unit))}}));
         }
-        troopTypes.insert(QLatin1String(kTroopTypes[t].code), JsonObject({{"total", totals[t]}, {"units", units}}));
+        troopTypes.insert(QLatin1String(kTroopTypes[t].code), JsonObject({{"total", qint64{totals[t]}}, {"units", units}}));
     }
     QJsonArray units;
     for (const UnitRec& unit : army)
         units.append(UnitJson(unit));
-    WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", ArmyTotal(totals)},
+    WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", qint64{ArmyTotal(totals)}},
         {"troopTypes", troopTypes}, {"units", units}}));
 }
 

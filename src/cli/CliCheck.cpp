@@ -36,7 +36,7 @@ void PrintCheckJson(std::ostream& out, const ArmyList& list, const std::vector<A
             {"text", JsonText(warning.text)}}));
     }
     WriteJsonLine(out, JsonObject({{"limit", list.Limit() ? QJsonValue(*list.Limit()) : QJsonValue(QJsonValue::Null)},
-        {"total", list.ArmyTotal()}, {"troopTypes", troopTypes}, {"warnings", warningList}}));
+        {"total", qint64{list.ArmyTotal()}}, {"troopTypes", troopTypes}, {"warnings", warningList}}));
 }
 
 } // namespace

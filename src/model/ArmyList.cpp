@@ -64,12 +64,7 @@ bool ArmyList::NameTaken(const std::string& troopType, const std::string& name, 
     return !(excepted && excepted->TroopType == troopType && excepted->Name == name);
 }
 
-std::array<std::int32_t, kTroopTypeCount> ArmyList::TroopTypeTotals() const
-{
-    return ClampedTotals(tally_.points);
-}
-
-std::int32_t ArmyList::ArmyTotal() const
+std::int64_t ArmyList::ArmyTotal() const
 {
     return evenmarch::ArmyTotal(TroopTypeTotals());
 }

@@ -79,8 +79,8 @@ public:
 
     // Points and units per troop type in display order, and the army's points (the sum of the
     // troop types' totals). Units without squads or of an unknown troop type count nowhere.
-    std::array<std::int32_t, kTroopTypeCount> TroopTypeTotals() const;
-    std::int32_t ArmyTotal() const;
+    std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals() const { return tally_.points; }
+    std::int64_t ArmyTotal() const;
     std::array<int, kTroopTypeCount> UnitCounts() const { return tally_.units; }
 
     // Whether the list has changes that are not saved. A list without units has none.

@@ -72,14 +72,14 @@ std::optional<std::int32_t> ParsePointsLimit(std::string_view text)
     return static_cast<std::int32_t>(*value);
 }
 
-std::optional<std::int64_t> PointsLeft(std::int32_t armyTotal, PointsLimit limit)
+std::optional<std::int64_t> PointsLeft(std::int64_t armyTotal, PointsLimit limit)
 {
     if (!limit)
         return std::nullopt;
     return std::int64_t{*limit} - armyTotal;
 }
 
-std::string PointsLeftText(std::int32_t armyTotal, PointsLimit limit)
+std::string PointsLeftText(std::int64_t armyTotal, PointsLimit limit)
 {
     const std::optional<std::int64_t> left = PointsLeft(armyTotal, limit);
     if (!left)

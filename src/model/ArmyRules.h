@@ -45,9 +45,9 @@ bool IsValidPointsLimit(std::int64_t value);
 std::optional<std::int32_t> ParsePointsLimit(std::string_view text);
 
 // What the limit leaves with the army at total: negative when over. nullopt without a limit.
-std::optional<std::int64_t> PointsLeft(std::int32_t armyTotal, PointsLimit limit);
+std::optional<std::int64_t> PointsLeft(std::int64_t armyTotal, PointsLimit limit);
 // "20 left", "0 left", "35 over"; empty without a limit. The editors show it beside their totals.
-std::string PointsLeftText(std::int32_t armyTotal, PointsLimit limit);
+std::string PointsLeftText(std::int64_t armyTotal, PointsLimit limit);
 
 // Something in an army list that breaks the points limit or the chart. Warnings never stop the
 // player: a list is built in any order.

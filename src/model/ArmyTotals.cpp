@@ -9,29 +9,21 @@ bool IsListedUnit(const UnitRec& unit)
     return !unit.Squads.empty() && TroopTypeIndex(unit.TroopType) >= 0;
 }
 
-std::array<std::int32_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units)
+std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units)
 {
     std::array<std::int64_t, kTroopTypeCount> sums{};
     for (const UnitRec& unit : units) {
         if (IsListedUnit(unit))
             sums[static_cast<std::size_t>(TroopTypeIndex(unit.TroopType))] += unit.Points;
     }
-    return ClampedTotals(sums);
+    return sums;
 }
 
-std::array<std::int32_t, kTroopTypeCount> ClampedTotals(const std::array<std::int64_t, kTroopTypeCount>& sums)
+std::int64_t ArmyTotal(const std::array<std::int64_t, kTroopTypeCount>& totals)
 {
-    std::array<std::int32_t, kTroopTypeCount> totals{};
-    for (std::size_t i = 0; i < sums.size(); ++i)
-        totals[i] = ClampToInt32(sums[i]);
-    return totals;
-}
-
-std::int32_t ArmyTotal(const std::array<std::int32_t, kTroopTypeCount>& totals)
-{
-    std::int32_t sum = 0;
-    for (std::int32_t total : totals)
-        sum = SaturatingAdd(sum, total);
+    std::int64_t sum = 0;
+    for (const std::int64_t total : totals)
+        sum += total;
     return sum;
 }
 

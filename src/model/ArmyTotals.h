@@ -11,15 +11,13 @@
 namespace evenmarch {
 
 // Points per troop type in display order, from the units' stored points alone. Units without
-// squads or with a code that is none of the five are not shown and not counted. Each total is
-// summed exactly and saturated once, so it does not depend on the order of the units and a list
-// that keeps its sums as units come and go arrives at the same figures.
-std::array<std::int32_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units);
+// squads or with a code that is none of the five are not shown and not counted. Totals are exact
+// 64-bit sums of the units' 32-bit points: no list a file can hold comes near their range, so a
+// total never stops short of what the army costs, and a list that keeps its sums as units come
+// and go arrives at the same figures.
+std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units);
 
-// Exact 64-bit sums per troop type saturated to the 32-bit totals shown.
-std::array<std::int32_t, kTroopTypeCount> ClampedTotals(const std::array<std::int64_t, kTroopTypeCount>& sums);
-
-std::int32_t ArmyTotal(const std::array<std::int32_t, kTroopTypeCount>& totals);
+std::int64_t ArmyTotal(const std::array<std::int64_t, kTroopTypeCount>& totals);
 
 // Whether the main window lists the unit: it has squads and one of the five codes.
 bool IsListedUnit(const UnitRec& unit);

@@ -17,7 +17,7 @@ std::string Counted(std::int64_t count, const char* singular, const char* plural
     return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
 }
 
-std::string Points(std::int32_t points)
+std::string Points(std::int64_t points)
 {
     return Counted(points, "point", "points");
 }
@@ -46,7 +46,7 @@ public:
     void Army(const std::string& raceName, const std::vector<UnitRec>& units, std::optional<std::int32_t> pointsLimit)
     {
         const auto totals = TroopTypeTotals(units);
-        const std::int32_t armyTotal = ArmyTotal(totals);
+        const std::int64_t armyTotal = ArmyTotal(totals);
         const std::string total = "Army total: "
             + (pointsLimit ? std::to_string(armyTotal) + " of " + Points(*pointsLimit) : Points(armyTotal));
         if (Markdown())

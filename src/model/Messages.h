@@ -118,7 +118,7 @@ inline constexpr const char* kBadPointsLimitLine =
 
 // The points limit and the force organisation chart. Warnings, never refusals: a list is built in
 // any order. Counts are the list's own figures.
-inline constexpr const char* kNotAPointsLimit = "The points limit must be a whole number of 1 or more.";
+inline constexpr const char* kNotAPointsLimit = "The points limit must be a whole number of 1 or more, up to 2147483647.";
 inline std::string PointsLeft(std::int64_t points)
 {
     return std::to_string(points) + " left";

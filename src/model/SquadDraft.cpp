@@ -424,9 +424,9 @@ std::int32_t SquadDraft::UnitTotal() const
     return SaturatingAdd(SquadTotal(), unitTotalWithoutSquad_);
 }
 
-std::int32_t SquadDraft::ArmyTotal() const
+std::int64_t SquadDraft::ArmyTotal() const
 {
-    return ClampToInt32(std::int64_t{unit_.ArmyTotalWithoutUnit()} + unitTotalWithoutSquad_ + SquadTotal());
+    return unit_.ArmyTotalWithoutUnit() + unitTotalWithoutSquad_ + SquadTotal();
 }
 
 std::string SquadDraft::PointsLeftText() const

@@ -131,7 +131,7 @@ public:
     std::int32_t SquadTotal() const;
     // With the unit's other squads, and with the rest of the army as when the unit editor opened.
     std::int32_t UnitTotal() const;
-    std::int32_t ArmyTotal() const;
+    std::int64_t ArmyTotal() const;
     // What the list's points limit leaves with this draft: "20 left", "35 over"; empty without a limit.
     std::string PointsLeftText() const;
 

@@ -25,7 +25,7 @@ UnitDraft::UnitDraft(ArmyList& list, std::optional<UnitId> stored, std::string t
     , troopType_(std::move(troopType))
     , name_(std::move(name))
     , squads_(std::move(squads))
-    , armyTotalWithoutUnit_(ClampToInt32(std::int64_t{list.ArmyTotal()} - storedPoints))
+    , armyTotalWithoutUnit_(list.ArmyTotal() - storedPoints)
 {
     NameFallsBackToUnitWord();
 }
@@ -94,9 +94,9 @@ std::int32_t UnitDraft::TotalWithout(std::size_t squadIndex) const
     return total;
 }
 
-std::int32_t UnitDraft::ArmyTotal() const
+std::int64_t UnitDraft::ArmyTotal() const
 {
-    return SaturatingAdd(armyTotalWithoutUnit_, Total());
+    return armyTotalWithoutUnit_ + Total();
 }
 
 std::string UnitDraft::PointsLeftText() const

@@ -67,8 +67,8 @@ public:
     std::int32_t Total() const;
     std::int32_t TotalWithout(std::size_t squadIndex) const;
     // The army's points apart from the stored unit, as when the editor opened, and with this draft.
-    std::int32_t ArmyTotalWithoutUnit() const { return armyTotalWithoutUnit_; }
-    std::int32_t ArmyTotal() const;
+    std::int64_t ArmyTotalWithoutUnit() const { return armyTotalWithoutUnit_; }
+    std::int64_t ArmyTotal() const;
     // What the list's points limit leaves with this draft: "20 left", "35 over"; empty without a limit.
     std::string PointsLeftText() const;
 
@@ -98,7 +98,7 @@ private:
     std::string troopType_;
     std::string name_;
     std::vector<SquadRec> squads_;
-    std::int32_t armyTotalWithoutUnit_;
+    std::int64_t armyTotalWithoutUnit_;
 };
 
 } // namespace evenmarch

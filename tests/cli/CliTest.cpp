@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -236,6 +238,23 @@ TEST_F(CliTest, CheckOfAnArmyThatKeepsEveryRuleExitsWithZero)
     EXPECT_EQ(own.status, 0) << own.out;
     EXPECT_NE(own.out.find("TR Troops: 1 (1-6)\n"), std::string::npos);
     EXPECT_EQ(RunCli({"check", kIronLegion, Path("army.evl")}).status, 3);
+}
+
+TEST_F(CliTest, CheckSumsTotalsBeyondThirtyTwoBitsAndTakesOrNamesTheLimitsRange)
+{
+    WriteText(Path("huge.evl"), ArmyListText("Iron Legion",
+        {RealUnit("HQ", "Guard", 1, INT32_MAX), RealUnit("HQ", "Second", 1, INT32_MAX)}, INT32_MAX));
+    const CliRun over = RunCli({"check", kIronLegion, Path("huge.evl")});
+    EXPECT_EQ(over.status, 3);
+    EXPECT_NE(over.out.find("Total: 4294967294\n"), std::string::npos) << over.out;
+    EXPECT_NE(over.out.find("over-limit: The army is 2147483647 points over"), std::string::npos) << over.out;
+    const CliRun json = RunCli({"check", kIronLegion, Path("huge.evl"), "--json"});
+    EXPECT_NE(json.out.find("\"total\":4294967294"), std::string::npos) << json.out;
+
+    const CliRun beyond = RunCli({"check", kIronLegion, Path("huge.evl"), "--limit", "2147483648"});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_EQ(beyond.err.substr(0, beyond.err.find('\n')), messages::kNotAPointsLimit);
+    EXPECT_NE(std::string(messages::kNotAPointsLimit).find("2147483647"), std::string::npos);
 }
 
 TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)

@@ -285,7 +285,7 @@ TEST_F(ArmyListTest, OpeningAListGivesNewIdentitiesAndNothingUnsaved)
     EXPECT_FALSE(list.Find(UnitId{1}));
     EXPECT_TRUE(list.NameTaken("TR", "Line"));
     EXPECT_FALSE(list.NameTaken("EL", "Blades"));
-    EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int32_t, 5>{10, 0, 20, 0, 0}));
+    EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int64_t, 5>{10, 0, 20, 0, 0}));
     EXPECT_EQ(list.UnitCounts(), (std::array<int, 5>{1, 0, 1, 0, 0}));
 }
 
@@ -376,7 +376,7 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         takeBack.pop_back();
     }
     EXPECT_TRUE(list.Empty());
-    EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int32_t, 5>{}));
+    EXPECT_EQ(list.TroopTypeTotals(), (std::array<std::int64_t, 5>{}));
 }
 
 struct FreeNameCase {
@@ -593,6 +593,18 @@ TEST_F(ArmyListTest, WarningsSayWhatIsWrongAndWhatTheyAreAbout)
     EXPECT_EQ(warnings[0].unit, std::nullopt);
     EXPECT_EQ(list.PointsLeft(), -1);
 }
+TEST_F(ArmyListTest, TotalsBeyondTheRangeOfAUnitsPointsAreKeptExactAgainstTheLimit)
+{
+    list.ReplaceAll({Unit("HQ", "Alpha", INT32_MAX), Unit("EL", "Blades", INT32_MAX)}, INT32_MAX);
+    EXPECT_EQ(list.ArmyTotal(), 4294967294);
+    EXPECT_EQ(list.PointsLeft(), -std::int64_t{INT32_MAX});
+    ASSERT_FALSE(list.Warnings().empty());
+    EXPECT_EQ(list.Warnings()[0].text, "The army is 2147483647 points over the limit of 2147483647 points.");
+    list.Remove(list.IdAt(1));
+    EXPECT_EQ(list.ArmyTotal(), INT32_MAX);
+    EXPECT_EQ(list.PointsLeft(), 0);
+}
+
 TEST_F(ArmyListTest, TheLimitBelongsToTheListUntilAnotherListIsOpened)
 {
     EXPECT_EQ(list.Limit(), std::nullopt);

@@ -21,7 +21,7 @@ TEST(ArmyTotals, SumsUnitPointsPerTroopTypeAndForTheArmy)
 {
     const std::vector<UnitRec> units{Unit("HQ", 100), Unit("EL", 40), Unit("HQ", 85)};
     const auto totals = TroopTypeTotals(units);
-    EXPECT_EQ(totals, (std::array<std::int32_t, 5>{185, 40, 0, 0, 0}));
+    EXPECT_EQ(totals, (std::array<std::int64_t, 5>{185, 40, 0, 0, 0}));
     EXPECT_EQ(ArmyTotal(totals), 225);
 }
 
@@ -30,23 +30,22 @@ TEST(ArmyTotals, UnitsNoListShowsAreNotCounted)
     const std::vector<UnitRec> units{Unit("Version 2.0", 500), Unit("TR", 70, {}), Unit("TR", 30)};
     EXPECT_FALSE(IsListedUnit(units[0]));
     EXPECT_FALSE(IsListedUnit(units[1]));
-    EXPECT_EQ(TroopTypeTotals(units), (std::array<std::int32_t, 5>{0, 0, 30, 0, 0}));
+    EXPECT_EQ(TroopTypeTotals(units), (std::array<std::int64_t, 5>{0, 0, 30, 0, 0}));
 }
 
-TEST(ArmyTotals, SaturateInsteadOfOverflowing)
+TEST(ArmyTotals, AreExactBeyondTheRangeOfAUnitsPoints)
 {
     const std::vector<UnitRec> units{Unit("HQ", INT32_MAX), Unit("HQ", 5), Unit("EL", INT32_MAX)};
     const auto totals = TroopTypeTotals(units);
-    EXPECT_EQ(totals[0], INT32_MAX);
-    EXPECT_EQ(ArmyTotal(totals), INT32_MAX);
+    EXPECT_EQ(totals[0], std::int64_t{INT32_MAX} + 5);
+    EXPECT_EQ(ArmyTotal(totals), 2 * std::int64_t{INT32_MAX} + 5);
 }
 
 TEST(ArmyTotals, DoNotDependOnTheOrderOfTheUnits)
 {
-    // Summed exactly and saturated once: a total kept up to date unit by unit comes to the same.
     const std::vector<UnitRec> units{Unit("HQ", INT32_MAX), Unit("HQ", 5), Unit("HQ", -10), Unit("EL", INT32_MIN), Unit("EL", -1)};
     const std::vector<UnitRec> reversed(units.rbegin(), units.rend());
-    EXPECT_EQ(TroopTypeTotals(units), (std::array<std::int32_t, 5>{INT32_MAX - 5, INT32_MIN, 0, 0, 0}));
+    EXPECT_EQ(TroopTypeTotals(units), (std::array<std::int64_t, 5>{std::int64_t{INT32_MAX} - 5, std::int64_t{INT32_MIN} - 1, 0, 0, 0}));
     EXPECT_EQ(TroopTypeTotals(reversed), TroopTypeTotals(units));
 }
 

@@ -36,7 +36,7 @@ ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
 
 void ArmyRulesView::Show()
 {
-    const std::int32_t total = list_.ArmyTotal();
+    const std::int64_t total = list_.ArmyTotal();
     const PointsLimit limit = list_.Limit();
     QRect place = armyTotal_.geometry();
     if (!limit) {
