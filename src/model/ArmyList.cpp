@@ -189,20 +189,23 @@ Result ArmyList::Exchange(UnitId id, UnitRec& unit)
     return Result::Done();
 }
 
-ResultWith<std::string> ArmyList::Rename(UnitId id, std::string name)
+ResultWith<std::optional<std::string>> ArmyList::Rename(UnitId id, std::string name)
 {
+    using Renamed = ResultWith<std::optional<std::string>>;
     const std::optional<std::size_t> position = PositionOf(id);
     if (!position)
-        return ResultWith<std::string>::Refused({});
+        return Renamed::Refused({});
     UnitRec& unit = units_[*position];
+    if (unit.Name == name)
+        return Renamed::Done(std::nullopt);
     if (NameTaken(unit.TroopType, name, id))
-        return ResultWith<std::string>::Refused(messages::kUnitNameTaken);
+        return Renamed::Refused(messages::kUnitNameTaken);
     names_.Remove(unit.TroopType, unit.Name);
     names_.Add(unit.TroopType, name);
     std::swap(unit.Name, name);
     Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
     MarkChanged();
-    return ResultWith<std::string>::Done(std::move(name));
+    return Renamed::Done(std::move(name));
 }
 
 std::optional<RemovedUnit> ArmyList::Remove(UnitId id)

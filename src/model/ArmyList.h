@@ -109,8 +109,8 @@ public:
     // Replace without a copy, for undo and redo: the stored unit and unit change places. Refused,
     // both stay as they were.
     Result Exchange(UnitId id, UnitRec& unit);
-    // The name it had before. Confirming the same name is a change as well.
-    ResultWith<std::string> Rename(UnitId id, std::string name);
+    // The name it had before; none when it has this name already, which changes nothing.
+    ResultWith<std::optional<std::string>> Rename(UnitId id, std::string name);
     std::optional<RemovedUnit> Remove(UnitId id);
 
     // Appends the unit of a troop file of the loaded race. A file of the race counts as a change

@@ -28,7 +28,7 @@ struct SquadEquipment {
 // What a unit editor's commit did to the army list, with what it takes to reverse it.
 struct UnitCommit {
     enum class Change {
-        Nothing,    // a new unit without squads: nothing was added
+        Nothing,    // a new unit without squads, or an edited one as it was: the list is unchanged
         Added,      // take back with ArmyList::Remove(unit)
         Replaced,   // take back with ArmyList::Replace(unit, *before)
         Removed,    // an edited unit left without squads; take back with ArmyList::Restore(*removed)

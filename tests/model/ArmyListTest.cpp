@@ -115,7 +115,7 @@ TEST_F(ArmyListTest, ChangesThatWouldShareANameAreRefusedAndChangeNothing)
     EXPECT_FALSE(list.Modified());
 
     // A unit the list no longer holds: nothing to change, nothing to say.
-    const ResultWith<std::string> gone = list.Rename(UnitId{99}, "Gamma");
+    const auto gone = list.Rename(UnitId{99}, "Gamma");
     EXPECT_FALSE(gone.IsDone());
     EXPECT_EQ(gone.Message(), "");
     EXPECT_FALSE(list.Replace(UnitId{99}, Unit("HQ", "Gamma", 1)).IsDone());
@@ -150,8 +150,8 @@ TEST_F(ArmyListTest, EachChangeHandsBackWhatTakesItBack)
     const ResultWith<UnitRec> replaced = list.Replace(UnitId{3}, Unit("HQ", "Beta", 90));
     ASSERT_TRUE(replaced.IsDone());
     EXPECT_EQ(replaced.Get(), start[2]);
-    const ResultWith<std::string> renamed = list.Rename(UnitId{1}, "Gamma");
-    EXPECT_EQ(renamed.Get(), "Alpha");
+    const ResultWith<std::optional<std::string>> renamed = list.Rename(UnitId{1}, "Gamma");
+    ASSERT_EQ(renamed.Get(), "Alpha");
     EXPECT_TRUE(list.NameTaken("HQ", "Gamma"));
     EXPECT_FALSE(list.NameTaken("HQ", "Alpha"));
     const std::optional<RemovedUnit> removed = list.Remove(UnitId{2});
@@ -162,7 +162,7 @@ TEST_F(ArmyListTest, EachChangeHandsBackWhatTakesItBack)
 
     ASSERT_TRUE(list.Restore(*removed).IsDone());
     EXPECT_FALSE(list.Restore(*removed).IsDone());   // it is there already
-    ASSERT_TRUE(list.Rename(UnitId{1}, renamed.Get()).IsDone());
+    ASSERT_TRUE(list.Rename(UnitId{1}, *renamed.Get()).IsDone());
     ASSERT_TRUE(list.Replace(UnitId{3}, replaced.Get()).IsDone());
     EXPECT_EQ(list.Units(), start);
     EXPECT_EQ(list.IdAt(1), UnitId{2});
@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
             {"changed 3", "totals", "modified"}, true},
         NotificationCase{"replace with the same points", [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 85)); },
             {"changed 3", "modified"}, true},
-        NotificationCase{"rename to the same name", [](ArmyList& l) { l.Rename(UnitId{1}, "Alpha"); },
-            {"changed 1", "modified"}, true},
+        NotificationCase{"rename to the same name", [](ArmyList& l) { EXPECT_EQ(l.Rename(UnitId{1}, "Alpha").Get(), std::nullopt); },
+            {}, false},
         NotificationCase{"refused rename", [](ArmyList& l) { l.Rename(UnitId{1}, "Beta"); }, {}, false},
         NotificationCase{"remove", [](ArmyList& l) { l.Remove(UnitId{3}); }, {"removed 3 HQ row 1", "totals", "modified"}, true},
         NotificationCase{"remove every unit",
@@ -329,8 +329,9 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         }
         case 3: {
             auto renamed = list.Rename(id, std::string(1, static_cast<char>('A' + pick(6))));
-            if ((done = renamed.IsDone()))
-                takeBack.push_back([this, id, old = renamed.Get()] { ASSERT_TRUE(list.Rename(id, old).IsDone()); });
+            // The same name again is no change, so there is nothing to take back.
+            if ((done = renamed.IsDone() && renamed.Get()))
+                takeBack.push_back([this, id, old = *renamed.Get()] { ASSERT_TRUE(list.Rename(id, old).IsDone()); });
             break;
         }
         case 4:

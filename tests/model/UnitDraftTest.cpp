@@ -135,6 +135,25 @@ TEST_F(UnitDraftTest, AnEditedUnitTakesThePlaceOfTheStoredOneWithItsIdentity)
     EXPECT_TRUE(list.Modified());
 }
 
+TEST_F(UnitDraftTest, AnEditedUnitCommittedAsItWasChangesNothing)
+{
+    const UnitId line = BuildUnit("TR", "Line", {{"Trooper", 3}, {"Trooper", 4}});
+    list.MarkSaved();
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, line);
+    ASSERT_TRUE(draft.has_value());
+    // A squad opened and committed as it was, a name typed back as it was.
+    std::optional<SquadDraft> squad = SquadDraft::EditSquad(*draft, 1);
+    ASSERT_TRUE(squad.has_value());
+    squad->Commit();
+    draft->SetName("Lin");
+    draft->SetName("Line");
+
+    const ResultWith<UnitCommit> commit = draft->Commit();
+    ASSERT_TRUE(commit.IsDone());
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Nothing);
+    EXPECT_FALSE(list.Modified());
+}
+
 TEST_F(UnitDraftTest, AnEditedUnitLeftWithoutSquadsIsDeletedByItsCommit)
 {
     BuildUnit("TR", "Kept", {{"Trooper", 3}});

@@ -225,6 +225,22 @@ TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
     EXPECT_FALSE(Action("redoAction")->isEnabled());
 }
 
+TEST_F(ArmyListHistoryTest, ConfirmingAnUnchangedNameIsNoStep)
+{
+    ClickItem(0, 0);
+    Rename(0, QStringLiteral("Alpha"));
+    Undo();
+    ASSERT_FALSE(list.Modified());
+    ASSERT_TRUE(Action("redoAction")->isEnabled());
+    ASSERT_EQ(Selection(), (std::pair<int, int>{0, 0}));   // undoing shows the unit
+
+    Rename(0, QStringLiteral("Guard"));   // F2, the name as it stands, Enter
+    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+    EXPECT_EQ(Action("redoAction")->text(), QStringLiteral("Redo Rename 'Guard'"));
+    EXPECT_EQ(UnitNames(), kStart);
+}
+
 using ArmyListHistoryEditorsTest = EditorsTest;
 
 TEST_F(ArmyListHistoryEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
@@ -252,6 +268,15 @@ TEST_F(ArmyListHistoryEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "cancelButton"); });
     windows.mainWindow.EditUnit();
     EXPECT_EQ(undo->text(), QStringLiteral("Undo Edit 'Line'"));
+
+    // An OK that changed nothing is no step either, and keeps what there is to redo.
+    undo->trigger();
+    SelectUnit(2, 0);
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });
+    windows.mainWindow.EditUnit();
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Add 'Line'"));
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Edit 'Line'"));
+    redo->trigger();
 
     undo->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Line"}));

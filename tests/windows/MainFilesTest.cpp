@@ -121,7 +121,7 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
 
     // Saving straight after opening writes the same bytes back without a dialog.
     WriteText(path, "overwritten meanwhile");
-    ASSERT_TRUE(list.Rename(list.IdAt(0), "First").IsDone());   // a change, so that Save is offered
+    list.MarkUnsaved();   // as a change would, so that Save is offered
     Action("saveListAction")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
@@ -135,7 +135,7 @@ TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
     Action("openListAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
 
-    ASSERT_TRUE(list.Rename(list.IdAt(0), "First").IsDone());
+    list.MarkUnsaved();   // as a change would, so that Save is offered
     WriteText(path, "overwritten meanwhile");
     Action("saveListAction")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved, 1500));

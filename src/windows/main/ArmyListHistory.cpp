@@ -127,8 +127,8 @@ private:
     Shown Swap()
     {
         auto renamed = list_.Rename(id_, otherName_);
-        if (renamed.IsDone())
-            otherName_ = std::move(renamed.Get());
+        if (renamed.IsDone() && renamed.Get())
+            otherName_ = std::move(*renamed.Get());
         return UnitShown(id_);
     }
 

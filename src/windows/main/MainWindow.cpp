@@ -628,7 +628,8 @@ bool MainWindow::onTroopListEdited(int listIndex, const QString& newName)
             dialogs().ErrorBox(renamed.Message());
         return false;
     }
-    history_->Renamed(*unit, renamed.Get());
+    if (renamed.Get())
+        history_->Renamed(*unit, *renamed.Get());
     return true;
 }
 
