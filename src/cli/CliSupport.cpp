@@ -6,6 +6,7 @@
 #include "model/TextEncoding.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace evenmarch::cli {
 
@@ -65,10 +66,15 @@ std::string Shown(std::string_view bytes)
     return ShownAsUtf8(bytes);
 }
 
-int Refuse(std::ostream& err, std::string message)
+void Tell(std::ostream& err, std::string message)
 {
     std::replace(message.begin(), message.end(), '\r', '\n');
     err << message << '\n';
+}
+
+int Refuse(std::ostream& err, std::string message)
+{
+    Tell(err, std::move(message));
     return kRefused;
 }
 
@@ -102,7 +108,9 @@ std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string&
         return std::nullopt;
     }
     for (const UnitBlockOutcome& refused : read.refused)
-        Refuse(err, RefusalMessage(refused, UnitFileKind::ArmyList));
+        Tell(err, RefusalMessage(refused, UnitFileKind::ArmyList));
+    if (!read.renamed.empty())
+        Tell(err, RenamedUnitsMessage(read.renamed));
     return read;
 }
 

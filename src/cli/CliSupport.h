@@ -38,7 +38,9 @@ Arguments Split(const std::vector<std::string>& arguments, const std::set<std::s
 // A text from a file as the tool prints it: decoded as the windows show it, in UTF-8.
 std::string Shown(std::string_view bytes);
 
-// Prints a refusal, the program's own message with its line breaks as the message box shows them.
+// Prints the program's own message with its line breaks as the message box shows them.
+void Tell(std::ostream& err, std::string message);
+// Prints a refusal as Tell does.
 int Refuse(std::ostream& err, std::string message);
 
 // A race datafile as the main window reads it before loading, or nullopt after printing the
@@ -50,7 +52,7 @@ bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);
 
 // Reads an army list file with the checks of the Open command: what was read (the list's limit with
 // it), or nullopt after printing the refusal. Units the file holds but the list cannot take are
-// reported and left out, as in the window.
+// reported and left out, and units kept under free names reported, as in the window.
 std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err);
 
 // The race datafile and the army list a command names first (DATAFILE LISTFILE), each loaded and

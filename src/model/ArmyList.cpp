@@ -250,19 +250,7 @@ TroopFileImport ArmyList::Import(std::string_view troopFileText)
 
 std::string ArmyList::FreeName(const std::string& troopType, const std::string& name) const
 {
-    if (!NameTaken(troopType, name))
-        return name;
-    std::string base = name;
-    const std::size_t open = name.rfind(" (");
-    if (open != std::string::npos && name.size() > open + 3 && name.back() == ')'
-        && name.find_first_not_of("0123456789", open + 2) == name.size() - 1)
-        base.erase(open);
-    // Of the numbers up to one more than the units of the list, one is free.
-    for (std::size_t number = 2;; ++number) {
-        std::string candidate = base + " (" + std::to_string(number) + ")";
-        if (!NameTaken(troopType, candidate))
-            return candidate;
-    }
+    return names_.FreeName(troopType, name);
 }
 
 ResultWith<UnitId> ArmyList::Duplicate(UnitId id)

@@ -117,9 +117,7 @@ public:
     // even when its unit is refused (its name taken, an unknown troop type, cut short).
     TroopFileImport Import(std::string_view troopFileText);
 
-    // A name no other unit of the troop type has: the name itself when it is free, otherwise its
-    // base with the first free number from 2 on ("Iron Guard (2)", "(3)"...). The base of a name
-    // that ends in such a number is the name without it, so copies of copies count on.
+    // A name no other unit of the troop type has (TakenUnitNames::FreeName).
     std::string FreeName(const std::string& troopType, const std::string& name) const;
     // A copy of the unit right after it, under a free name; the copy's id (undo: Remove).
     ResultWith<UnitId> Duplicate(UnitId id);

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "Text.h"
+#include "TroopTypes.h"
 
 
 namespace evenmarch {
@@ -34,6 +35,22 @@ std::string ListRefusalMessage(ArmyListRead::Status status)
         break;
     }
     return {};
+}
+
+std::string RenamedUnitsMessage(const std::vector<UnitBlockOutcome>& renamed)
+{
+    if (renamed.empty())
+        return {};
+    // A message box holds a few lines; a file of thousands of repeats is named by its count beyond them.
+    constexpr std::size_t kLinesNamed = 10;
+    std::string lines;
+    for (std::size_t i = 0; i < renamed.size() && i < kLinesNamed; ++i) {
+        const UnitBlockOutcome& unit = renamed[i];
+        lines.append(i > 0 ? "\r" : "").append(messages::RepeatedUnitKept(TroopWordWithoutBlank(unit.troopType), unit.name, unit.keptAs));
+    }
+    if (renamed.size() > kLinesNamed)
+        lines.append("\r").append(messages::MoreRepeatedUnits(renamed.size() - kLinesNamed));
+    return messages::RepeatedUnitsKept(lines);
 }
 
 namespace {
@@ -84,18 +101,20 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
     UnitBlockReader blocks;
     const auto keep = [&result](UnitBlockOutcome outcome) {
         result.lastTroopType = outcome.troopType;
-        if (outcome.status != UnitBlockOutcome::Status::Added)
+        if (outcome.status == UnitBlockOutcome::Status::AddedUnderFreeName)
+            result.renamed.push_back(std::move(outcome));
+        else if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
     };
     while (!reader.AtEnd()) {
         const std::size_t blockStart = reader.Position();
-        UnitBlockOutcome outcome = blocks.Read(reader, result.units, taken);
+        UnitBlockOutcome outcome = blocks.Read(reader, result.units, taken, TakenName::KeepUnderFreeName);
         if (outcome.status == UnitBlockOutcome::Status::CutShort) {
             if (const auto whole = BlockBeforeFinalSeparator(text.substr(blockStart))) {
                 // Read again without the name the cut reading took.
                 taken.Remove(outcome.troopType, outcome.name);
                 LineReader blockReader(*whole);
-                UnitBlockOutcome again = blocks.Read(blockReader, result.units, taken);
+                UnitBlockOutcome again = blocks.Read(blockReader, result.units, taken, TakenName::KeepUnderFreeName);
                 if (again.status != UnitBlockOutcome::Status::CutShort)
                     keep(std::move(again));
             }

@@ -32,6 +32,9 @@ struct ArmyListRead {
     enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, NoUnitReadable, Read };
     Status status;
     std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
+    // Units whose names their troop types held already, kept under free names, in file order. The
+    // list then holds what its file does not: it is a changed list.
+    std::vector<UnitBlockOutcome> renamed;
     // Read: the units that replace the army list, the troop type of the file's last block (the
     // one the user works on afterwards; empty for a list without blocks), the encoding the
     // file's bytes show and the list's points limit.
@@ -48,6 +51,9 @@ struct ArmyListRead {
 
 // The message a refused list is shown with; empty when it was read.
 std::string ListRefusalMessage(ArmyListRead::Status status);
+
+// What the user is told of the units kept under free names; empty when there are none.
+std::string RenamedUnitsMessage(const std::vector<UnitBlockOutcome>& renamed);
 
 // Checks the race and version lines (and the limit line of a list with a limit); the list is read
 // when they pass, no unit block is cut short and the file holds either no block or at least one

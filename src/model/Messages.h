@@ -112,6 +112,23 @@ inline std::string UnknownTroopTypeInList(const std::string& troopType)
         + "'. That unit was left out.";
 }
 
+// A list whose file holds units of one name in one troop type, which no list may: each repeated
+// unit is kept under a free name, one line each ("Troop unit 'Iron Guard' as 'Iron Guard (2)'").
+inline std::string RepeatedUnitKept(const std::string& troopWord, const std::string& name, const std::string& keptAs)
+{
+    return troopWord + " unit '" + EscapedForMessage(name) + "' as '" + EscapedForMessage(keptAs) + "'";
+}
+inline std::string RepeatedUnitsKept(const std::string& keptLines)
+{
+    return "This list holds units of one troop type that share a name. Each repeated unit was kept under a free "
+           "name:\r"
+        + keptLines + "\rSave the list to keep these names.";
+}
+inline std::string MoreRepeatedUnits(std::size_t count)
+{
+    return "and " + std::to_string(count) + " more";
+}
+
 // A list file of the version that holds a points limit, whose limit line is missing or wrong.
 inline constexpr const char* kBadPointsLimitLine =
     "The points limit line of this list is not a whole number of 1 or more: the file is damaged. Nothing was read from it.";

@@ -1,5 +1,7 @@
 #include "Text.h"
 
+#include "TextEncoding.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -184,36 +186,35 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i)
 std::string EscapedForMessage(std::string_view text)
 {
     static const char kHex[] = "0123456789abcdef";
-    std::string shown;
-    shown.reserve(text.size());
+    const std::string shown = ShownAsUtf8(text);
+    std::string escaped;
+    escaped.reserve(shown.size());
     const auto escape = [&](unsigned char c) {
-        shown += "\\x";
-        shown += kHex[c >> 4];
-        shown += kHex[c & 0x0F];
+        escaped += "\\x";
+        escaped += kHex[c >> 4];
+        escaped += kHex[c & 0x0F];
     };
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
+    for (std::size_t i = 0; i < shown.size();) {
+        const auto c = static_cast<unsigned char>(shown[i]);
         if (c < 0x80) {
             if (c < 0x20 || c == 0x7F)
                 escape(c);
             else
-                shown += static_cast<char>(c);
+                escaped += static_cast<char>(c);
             ++i;
             continue;
         }
-        const std::size_t length = Utf8SequenceLength(text, i);
-        // U+0080 to U+009F are control characters too: some terminals obey them as escapes.
-        const bool control = length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (length == 0 || control) {
-            const std::size_t end = i + std::max<std::size_t>(length, 1);
-            for (; i < end; ++i)
-                escape(static_cast<unsigned char>(text[i]));
-        } else {
-            shown.append(text, i, length);
-            i += length;
-        }
+        // Valid UTF-8 throughout. U+0080 to U+009F are control characters too: some terminals
+        // obey them as escapes.
+        const std::size_t length = Utf8SequenceLength(shown, i);
+        const auto next = static_cast<unsigned char>(shown[i + 1]);
+        if (c == 0xC2 && next < 0xA0)
+            escape(next);
+        else
+            escaped.append(shown, i, length);
+        i += length;
     }
-    return shown;
+    return escaped;
 }
 
 } // namespace evenmarch

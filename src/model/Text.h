@@ -64,9 +64,9 @@ std::string TrimTrailingSpaces(std::string text);
 // Length of the valid UTF-8 sequence of two to four bytes starting at text[i], or 0.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
 
-// A file's text as a message may show it: control characters and bytes that are not part of valid
-// UTF-8 become "\x1b"-style escapes, so a damaged or hostile file can neither garble a message box
-// nor drive the terminal the command-line tool writes to.
+// A file's text as a message may show it, in UTF-8: read as the windows show it (ShownAsUtf8), with
+// its control characters as "\x1b"-style escapes, so a damaged or hostile file can neither garble a
+// message box nor drive the terminal the command-line tool writes to.
 std::string EscapedForMessage(std::string_view text);
 
 } // namespace evenmarch

@@ -253,7 +253,25 @@ void TakenUnitNames::Remove(const std::string& troopType, const std::string& nam
     keys_.erase(Key(troopType, name));
 }
 
-UnitBlockOutcome UnitBlockReader::Read(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken)
+std::string TakenUnitNames::FreeName(const std::string& troopType, const std::string& name) const
+{
+    if (!Contains(troopType, name))
+        return name;
+    std::string base = name;
+    const std::size_t open = name.rfind(" (");
+    if (open != std::string::npos && name.size() > open + 3 && name.back() == ')'
+        && name.find_first_not_of("0123456789", open + 2) == name.size() - 1)
+        base.erase(open);
+    // Of the numbers up to one more than the names held, one is free.
+    for (std::size_t number = 2;; ++number) {
+        std::string candidate = base + " (" + std::to_string(number) + ")";
+        if (!Contains(troopType, candidate))
+            return candidate;
+    }
+}
+
+UnitBlockOutcome UnitBlockReader::Read(
+    LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken, TakenName takenName)
 {
     UnitRec unit;
     unit.TroopType = reader.ReadLine();
@@ -261,29 +279,37 @@ UnitBlockOutcome UnitBlockReader::Read(LineReader& reader, std::vector<UnitRec>&
     // deleted, yet it would be saved with the list from then on.
     if (TroopTypeIndex(unit.TroopType) < 0) {
         if (!SkipRestOfBlock(reader))
-            return {UnitBlockOutcome::Status::CutShort, unit.TroopType, {}};
-        return {UnitBlockOutcome::Status::UnknownTroopType, unit.TroopType, {}};
+            return {UnitBlockOutcome::Status::CutShort, unit.TroopType, {}, {}};
+        return {UnitBlockOutcome::Status::UnknownTroopType, unit.TroopType, {}, {}};
     }
 
     unit.Name = reader.ReadLine();
-    if (!taken.Add(unit.TroopType, unit.Name))
-        return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name};
+    UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, {}, {}};
+    if (!taken.Add(unit.TroopType, unit.Name)) {
+        if (takenName == TakenName::Refuse)
+            return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name, {}};
+        outcome = {UnitBlockOutcome::Status::AddedUnderFreeName, unit.TroopType, unit.Name,
+            taken.FreeName(unit.TroopType, unit.Name)};
+        taken.Add(unit.TroopType, outcome.keptAs);
+        unit.Name = outcome.keptAs;
+    }
+    // A block cut short names the name it took, for a reader that gives it back.
+    const auto cutShort = [&unit] { return UnitBlockOutcome{UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name, {}}; };
 
     std::string_view last;
     do {
         SquadRec squad;
         const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, lines_);
         if (!end)
-            return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
+            return cutShort();
         last = *end;
         unit.Points = SaturatingAdd(unit.Points, squad.Points);
         unit.Squads.push_back(std::move(squad));
     } while (!reader.AtEnd() && last != "**");
     // A separator always has a model, squad or unit after it: a text that ends on one was cut.
     if (reader.AtEnd() && IsSeparator(last))
-        return {UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name};
+        return cutShort();
 
-    UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, {}};
     units.push_back(std::move(unit));
     return outcome;
 }
@@ -304,6 +330,7 @@ std::string RefusalMessage(const UnitBlockOutcome& outcome, UnitFileKind kind)
     case UnitBlockOutcome::Status::CutShort:
         return messages::kFileCutShort;
     case UnitBlockOutcome::Status::Added:
+    case UnitBlockOutcome::Status::AddedUnderFreeName:
         break;
     }
     return {};

@@ -21,13 +21,15 @@ void WriteUnitBlock(std::string& out, const UnitRec& unit);
 struct UnitBlockOutcome {
     enum class Status {
         Added,              // appended at the end of the army list
-        NameTaken,          // a unit of its troop type already has its name; nothing added
+        AddedUnderFreeName, // appended, its name being taken, under the first free one (an army list)
+        NameTaken,          // a unit of its troop type already has its name; nothing added (a troop file)
         UnknownTroopType,   // its troop type line is none of the five codes; nothing added
         CutShort,           // the text ends inside the block or right after a separator; nothing added
     };
     Status status;
     std::string troopType;
-    std::string name;   // empty for an added unit, whose name the list holds
+    std::string name;      // the block's own name; empty for a unit added under it
+    std::string keptAs;    // the free name a unit was added under
 };
 
 // The names the units of a list have within their troop types, so a long list checks each new
@@ -40,11 +42,21 @@ public:
     bool Add(const std::string& troopType, const std::string& name);
     bool Contains(const std::string& troopType, const std::string& name) const;
     void Remove(const std::string& troopType, const std::string& name);
+    // The name itself when it is free, otherwise its base with the first free number from 2 on
+    // ("Iron Guard (2)", "(3)"...). The base of a name that ends in such a number is the name
+    // without it, so copies of copies count on.
+    std::string FreeName(const std::string& troopType, const std::string& name) const;
 
 private:
     static std::string Key(const std::string& troopType, const std::string& name);
 
     std::unordered_set<std::string> keys_;   // troop type, line feed, name
+};
+
+// What becomes of a unit whose name its troop type already holds.
+enum class TakenName {
+    Refuse,             // a troop file's unit: the user renames the unit in the list first
+    KeepUnderFreeName,  // an army list's: no unit of a list is lost, nor its blocks misread
 };
 
 // Reads unit blocks one after another, keeping its room for gathering a model's lists from block
@@ -55,8 +67,9 @@ public:
     // appends the unit to the units unless it is refused; taken holds the names of their units and
     // gains the new one. A block of an unknown troop type is skipped up to the "**" that ends it.
     // The outcome names the block's troop type, which becomes the current one, and the unit's name
-    // unless the block was added.
-    UnitBlockOutcome Read(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken);
+    // unless the block was added under it.
+    UnitBlockOutcome Read(LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken,
+        TakenName takenName = TakenName::Refuse);
 
 private:
     std::vector<std::string_view> lines_;

@@ -302,8 +302,27 @@ TEST_F(CliTest, FileTextInAMessageReachesStandardErrorEscaped)
     const CliRun run = RunCli({"summary", kIronLegion, Path("odd.evl")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
-        "This list holds a unit of the unknown troop type '\\x1b]0;owned\\x07\\xff'. That unit was left out.\n");
+        "This list holds a unit of the unknown troop type '\\x1b]0;owned\\x07\u00ff'. That unit was left out.\n");
     EXPECT_NE(run.out.find("Guard"), std::string::npos);
+}
+
+TEST_F(CliTest, AListRepeatingAUnitNameIsReadWholeAndSaysSoOnStandardError)
+{
+    WriteText(Path("repeated.evl"), ArmyListText("Iron Legion",
+        {RealUnit("HQ", "Guard", 1, 50), RealUnit("HQ", "Guard", 1, 45), RealUnit("TR", "Line", 5, 10)}));
+    const std::string said
+        = messages::RepeatedUnitsKept(messages::RepeatedUnitKept("Headquarter", "Guard", "Guard (2)")) + "\n";
+    std::string expectedSaid = said;
+    std::replace(expectedSaid.begin(), expectedSaid.end(), '\r', '\n');
+    for (const char* command : {"summary", "text"}) {
+        const CliRun run = RunCli({command, kIronLegion, Path("repeated.evl")});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(run.err, expectedSaid) << command;
+        EXPECT_NE(run.out.find("Guard (2)"), std::string::npos) << command << run.out;
+    }
+    const CliRun check = RunCli({"check", kIronLegion, Path("repeated.evl")});
+    EXPECT_EQ(check.err, expectedSaid);
+    EXPECT_NE(check.out.find("Total: 145\nHQ Headquarters: 2 (1-2)\n"), std::string::npos) << check.out;
 }
 
 TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace evenmarch {
@@ -51,6 +52,57 @@ TEST_F(ListFilesTest, AnArmyListKeepsTheOrderAcrossTroopTypes)
     EXPECT_EQ(read.lastTroopType, "HQ");
     EXPECT_EQ(read.encoding, std::nullopt);   // ASCII alone shows no encoding
     EXPECT_EQ(ArmyListText("Iron Legion", read.units), text);
+}
+
+TEST_F(ListFilesTest, UnitsOfOneNameInATroopTypeAreAllKeptUnderFreeNames)
+{
+    // The second HQ "Captain" has a squad named "HQ", which a reader that stops at the repeated
+    // name takes for a troop type; "Iron Guard (2)" is taken in the file after the repeat.
+    UnitRec second = Unit("HQ", "Captain", {{"HQ", 25}});
+    const std::vector<UnitRec> units{Unit("HQ", "Captain", {{"Guard", 50}}), second,
+        Unit("TR", "Iron Guard", {{"Line", 40}}), Unit("TR", "Iron Guard", {{"Line", 45}}),
+        Unit("TR", "Iron Guard (2)", {{"Line", 35}}), Unit("EL", "Long Watch", {{"Watch", 30}})};
+    const ArmyListRead read = ReadArmyList(ArmyListText("Iron Legion", units), "Iron Legion");
+
+    ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+    EXPECT_TRUE(read.refused.empty());
+    std::vector<std::string> names;
+    std::int32_t total = 0;
+    for (const UnitRec& unit : read.units) {
+        names.push_back(unit.TroopType + ":" + unit.Name);
+        total += unit.Points;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"HQ:Captain", "HQ:Captain (2)", "TR:Iron Guard", "TR:Iron Guard (2)",
+                         "TR:Iron Guard (3)", "EL:Long Watch"}));
+    EXPECT_EQ(total, 225);
+    second.Name = "Captain (2)";
+    EXPECT_EQ(read.units[1], second);
+
+    ASSERT_EQ(read.renamed.size(), 3u);
+    EXPECT_EQ(RenamedUnitsMessage(read.renamed),
+        "This list holds units of one troop type that share a name. Each repeated unit was kept under a free name:\r"
+        "Headquarter unit 'Captain' as 'Captain (2)'\rTroop unit 'Iron Guard' as 'Iron Guard (2)'\r"
+        "Troop unit 'Iron Guard (2)' as 'Iron Guard (3)'\rSave the list to keep these names.");
+    EXPECT_EQ(RenamedUnitsMessage({}), "");
+}
+
+TEST_F(ListFilesTest, ARepeatedUnitCutShortIsGivenBackWholeUnderItsFreeName)
+{
+    const std::string text = ArmyListText("Iron Legion",
+        {Unit("TR", "Line", {{"A", 10}}), Unit("TR", "Line", {{"B", 20}}), Unit("TR", "Line", {{"C", 30}})});
+    // Cut right after the second unit's block, on the "**" before the third.
+    const ArmyListRead cut = ReadArmyList(text.substr(0, text.rfind("TR\r\n")), "Iron Legion");
+    ASSERT_EQ(cut.status, ArmyListRead::Status::CutShort);
+    ASSERT_EQ(cut.wholeUnits.size(), 2u);
+    EXPECT_EQ(cut.wholeUnits[1].Name, "Line (2)");
+    EXPECT_EQ(cut.wholeUnits[1].Points, 20);
+}
+
+TEST(RepeatedUnitNames, AreNamedTenAtMostInTheirMessage)
+{
+    std::vector<UnitBlockOutcome> renamed(12, {UnitBlockOutcome::Status::AddedUnderFreeName, "TR", "Line\x1b", "Line (2)"});
+    const std::string message = RenamedUnitsMessage(renamed);
+    EXPECT_NE(message.find("Troop unit 'Line\\x1b' as 'Line (2)'\rand 2 more\r"), std::string::npos) << message;
 }
 
 struct HeaderCase {

@@ -104,7 +104,7 @@ struct EscapeCase {
 
 class EscapedForMessageTest : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(EscapedForMessageTest, ShowsControlsAndStrayBytesAsEscapes)
+TEST_P(EscapedForMessageTest, ShowsTextAsTheWindowsDoWithItsControlsEscaped)
 {
     EXPECT_EQ(EscapedForMessage(GetParam().text), GetParam().shown) << GetParam().what;
 }
@@ -116,13 +116,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, EscapedForMessageTest,
         EscapeCase{"a zero byte", std::string("a\0b", 3), "a\\x00b"},
         EscapeCase{"valid UTF-8 kept", "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1",
             "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1"},
-        EscapeCase{"a control of the second range", "a\xc2\x9b" "1m", "a\\xc2\\x9b1m"},
+        EscapeCase{"a control of the second range", "a\xc2\x9b" "1m", "a\\x9b1m"},
         EscapeCase{"no-break space kept", "a\xc2\xa0" "b", "a\xc2\xa0" "b"},
-        EscapeCase{"a lone high byte", "Gr\xfcn", "Gr\\xfcn"},
-        EscapeCase{"a cut sequence", "\xe2\x82", "\\xe2\\x82"},
-        EscapeCase{"an overlong form", "\xc0\xaf", "\\xc0\\xaf"},
-        EscapeCase{"an encoded surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
-        EscapeCase{"beyond the last code point", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+        // Text that is not UTF-8 is Windows-1252, as the windows read it.
+        EscapeCase{"Windows-1252 letters", "Kapit\xe4ns Stab \x80", "Kapit\xc3\xa4ns Stab \xe2\x82\xac"},
+        EscapeCase{"Windows-1252 with a control", "Gr\xfcn\x1b\x9b", "Gr\xc3\xbcn\\x1b\xe2\x80\xba"},
+        EscapeCase{"a byte Windows-1252 leaves a control", "\x81\xe4", "\\x81\xc3\xa4"},
+        EscapeCase{"a cut sequence", "\xe2\x82", "\xc3\xa2\xe2\x80\x9a"},
+        EscapeCase{"beyond the last code point", "\xf4\x90\x80", "\xc3\xb4\\x90\xe2\x82\xac"},
         EscapeCase{"empty", "", ""}));
 
 TEST(SortedStringList, KeepsCaseInsensitiveOrderAndRefusesCaseInsensitiveDuplicates)

@@ -260,8 +260,8 @@ TEST(UnitBlocks, FileTextInARefusalIsShownEscaped)
     EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::TroopFile),
         "This is not a troop file of the loaded race: its unit's troop type '\\x1b]0;x\\x07' is none of HQ, EL, TR, "
         "FA and HS. Nothing was added.");
-    EXPECT_EQ(RefusalMessage({UnitBlockOutcome::Status::NameTaken, "EL", "Blades\x1b[2J\xff"}, UnitFileKind::TroopFile),
-        "This troopfile is a Elite type that allready contains a unit with the name 'Blades\\x1b[2J\\xff'! Please "
+    EXPECT_EQ(RefusalMessage({UnitBlockOutcome::Status::NameTaken, "EL", "Blades\x1b[2J\xff", {}}, UnitFileKind::TroopFile),
+        "This troopfile is a Elite type that allready contains a unit with the name 'Blades\\x1b[2J\xc3\xbf'! Please "
         "rename this unit before loading this troopfile or pick another troopfile");
 }
 

@@ -126,6 +126,27 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
 
+TEST_F(MainFilesTest, AListRepeatingAUnitNameOpensEveryUnitAsAChangedList)
+{
+    const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50), RealUnit("First", "HQ", 1, 45),
+        RealUnit("Blades", "EL", 4, 18)};
+    const std::string path = Path("repeated.evl");
+    WriteText(path, ArmyListText("Iron Legion", saved));
+
+    dialogs.ExpectOpenFile(path);
+    dialogs.ExpectError(messages::RepeatedUnitsKept(messages::RepeatedUnitKept("Headquarter", "First", "First (2)")));
+    Action("openListAction")->trigger();
+
+    ASSERT_EQ(list.Size(), 3u);
+    EXPECT_EQ(list.Units()[1].Name, "First (2)");
+    EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167"));
+    EXPECT_EQ(vars.ListFileName, path);
+    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
+    ASSERT_EQ(List(0)->Count(), 2);
+    EXPECT_EQ(List(0)->Caption(1), QStringLiteral("First (2)"));
+}
+
 TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
 {
     const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50)};
@@ -261,7 +282,7 @@ TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextE
     dialogs.ExpectError(messages::kFileCutShort);
     window.ImportUnit();
     dialogs.ExpectOpenFile(Path("odd.evu"));
-    dialogs.ExpectError("This is not a troop file of the loaded race: its unit's troop type '\\x1b[2J\\x9b' is none of HQ, "
+    dialogs.ExpectError("This is not a troop file of the loaded race: its unit's troop type '\\x1b[2J\xe2\x80\xba' is none of HQ, "
                         "EL, TR, FA and HS. Nothing was added.");
     window.ImportUnit();
     EXPECT_TRUE(list.Empty());

@@ -93,6 +93,8 @@ void MainWindow::OpenListFile(const std::string& fileName)
     }
     for (const UnitBlockOutcome& refused : read.refused)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
+    if (!read.renamed.empty())
+        dialogs().ErrorBox(RenamedUnitsMessage(read.renamed));
     // What was saved of a damaged file has no file: Save asks for a name, so the damaged file
     // is never written over.
     vars_.ListFileName = whole ? fileName : std::string();
@@ -102,7 +104,8 @@ void MainWindow::OpenListFile(const std::string& fileName)
     list_.ReplaceAll(std::move(read.units), read.pointsLimit);
     if (whole)
         recentFiles_->ListOpenedOrSaved(fileName);
-    else
+    // Units kept under new names are not what the file holds.
+    if (!whole || !read.renamed.empty())
         list_.MarkUnsaved();
     history_->StartAfresh();
 }
