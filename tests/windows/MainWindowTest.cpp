@@ -255,11 +255,14 @@ TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
-TEST_F(MainWindowTest, ConfirmingTheUnchangedNameCountsAsAChange)
+TEST_F(MainWindowTest, ConfirmingTheUnchangedNameIsNoChange)
 {
     SetUnits({Unit("Alpha", "HQ", 10)});
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
+    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(Action("saveListAction")->isEnabled());
+    Rename(0, QStringLiteral("Beta"));
     EXPECT_TRUE(list.Modified());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }

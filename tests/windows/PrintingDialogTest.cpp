@@ -370,7 +370,7 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
 TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
 {
     const std::string unreachable = Path("no such folder/army.pdf");
-    ASSERT_TRUE(windows.list.Rename(windows.list.IdAt(0), Units()[0].Name).IsDone());   // a change not saved
+    windows.list.MarkUnsaved();   // as a change not saved would
     const std::size_t units = Units().size();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(unreachable);
