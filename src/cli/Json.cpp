@@ -22,11 +22,11 @@ QJsonValue JsonText(const std::string& bytes)
 
 QJsonValue JsonList(const std::optional<std::vector<std::string>>& list)
 {
-    if (!list)
-        return QJsonValue::Null;
     QJsonArray array;
-    for (const std::string& item : *list)
-        array.append(JsonText(item));
+    if (list) {
+        for (const std::string& item : *list)
+            array.append(JsonText(item));
+    }
     return array;
 }
 

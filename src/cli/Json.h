@@ -18,7 +18,8 @@ QJsonObject JsonObject(std::initializer_list<std::pair<const char*, QJsonValue>>
 // A text from a file, decoded as the windows show it.
 QJsonValue JsonText(const std::string& bytes);
 
-// A list as an array of texts, or null when the list is none.
+// A list as an array of texts, empty when the list is none: programs reading the tool's output
+// find an array wherever a list is expected.
 QJsonValue JsonList(const std::optional<std::vector<std::string>>& list);
 
 // The object on one line.

@@ -52,11 +52,11 @@ TEST_F(CliTest, CatalogueAsJson)
         "{\"index\":1,\"name\":\"Captain\",\"points\":\"50\",\"troopType\":\"HQ\",\"minModels\":1,\"maxModels\":1,"
         "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"5,5,4,4,3,5,3,9,3+\","
         "\"weaponCapacity\":2,\"abilityLimit\":0,\"specialsText\":\"0\",\"standardWeapons\":[\"Rifle\"],"
-        "\"replaceWeapons\":null,\"additionalWeapons\":[\"Flamer,6\"],\"specialAbilities\":null},"
+        "\"replaceWeapons\":[],\"additionalWeapons\":[\"Flamer,6\"],\"specialAbilities\":[]},"
         "{\"index\":2,\"name\":\"Trooper\",\"points\":\"10\",\"troopType\":\"TR\",\"minModels\":5,\"maxModels\":10,"
         "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"0,0,0,0,0,0,0,0,0+\","
-        "\"weaponCapacity\":1,\"abilityLimit\":1,\"specialsText\":\"1\",\"standardWeapons\":null,"
-        "\"replaceWeapons\":[\"1,Rifle,Launcher,15,Flamer,6\"],\"additionalWeapons\":null,"
+        "\"weaponCapacity\":1,\"abilityLimit\":1,\"specialsText\":\"1\",\"standardWeapons\":[],"
+        "\"replaceWeapons\":[\"1,Rifle,Launcher,15,Flamer,6\"],\"additionalWeapons\":[],"
         "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
 }
 
@@ -117,7 +117,7 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
     EXPECT_EQ(testing::CanonicalJson(first.value(QStringLiteral("squads")).toArray().at(0).toObject()),
         testing::CanonicalJson("{\"name\":\"Line\",\"modelCount\":5,\"points\":145,\"models\":[{\"name\":\"Trooper\",\"count\":5,"
                                "\"points\":10,\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"\","
-                               "\"standardWeapons\":null,\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":null,"
+                               "\"standardWeapons\":[],\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":[],"
                                "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
 }
 

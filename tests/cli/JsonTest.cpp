@@ -33,9 +33,9 @@ TEST(Json, TextsAreDecodedAsTheWindowsShowThemAndReadBackWhole)
         EXPECT_EQ(ReadBack(JsonObject({{"v", JsonText(bytes)}})), QJsonValue(QString::fromStdU16String(text))) << bytes;
 }
 
-TEST(Json, NoneIsNullAndEmptyIsAnEmptyArray)
+TEST(Json, AListNoneOrEmptyIsAnEmptyArray)
 {
-    EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::nullopt)}})), QJsonValue(QJsonValue::Null));
+    EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::nullopt)}})), QJsonValue(QJsonArray{}));
     EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::vector<std::string>{})}})), QJsonValue(QJsonArray{}));
     EXPECT_EQ(ReadBack(JsonObject({{"v", JsonList(std::vector<std::string>{"a", "b,c", "\xfc"})}})),
         QJsonValue(QJsonArray{QStringLiteral("a"), QStringLiteral("b,c"), QStringLiteral(u"\u00fc")}));
