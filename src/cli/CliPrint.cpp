@@ -134,9 +134,13 @@ int Print(const Arguments& arguments, std::ostream& err)
             return found == army.end() ? nullptr : &*found;
         };
         unit = find(wantedUnit->second);
-        // The name as typed on the command line, as it would be written into the list.
-        if (!unit)
-            unit = find(FromQt(QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(vars.DatafileEncoding)));
+        // The name as typed on the command line, as it would be written into the list; no unit has
+        // a name with a character the list's encoding cannot hold.
+        if (!unit) {
+            const EncodedText typed = FromQt(QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(vars.DatafileEncoding));
+            if (typed.unheld.empty())
+                unit = find(typed.bytes);
+        }
         if (!unit)
             return Refuse(err, messages::UnitNotFound(TroopWordWithoutBlank(wantedUnit->first), wantedUnit->second));
     } else if (army.empty()) {

@@ -1,6 +1,7 @@
 #include "ArmyList.h"
 
 #include "ArmyTotals.h"
+#include "ListEncoding.h"
 #include "ListFiles.h"
 #include "Messages.h"
 
@@ -189,6 +190,23 @@ Result ArmyList::Exchange(UnitId id, UnitRec& unit)
     return Result::Done();
 }
 
+Result ArmyList::ExchangeAll(std::vector<UnitRec>& units)
+{
+    if (units.size() != units_.size())
+        return Result::Refused({});
+    TakenUnitNames names;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (units[i].TroopType != units_[i].TroopType)
+            return Result::Refused({});
+        if (!names.Add(units[i].TroopType, units[i].Name))
+            return Result::Refused(messages::kUnitNameTaken);
+    }
+    std::swap(units_, units);
+    Rebuild();
+    MarkChanged();
+    return Result::Done();
+}
+
 ResultWith<std::optional<std::string>> ArmyList::Rename(UnitId id, std::string name)
 {
     using Renamed = ResultWith<std::optional<std::string>>;
@@ -230,21 +248,27 @@ std::optional<RemovedUnit> ArmyList::Remove(UnitId id)
 
 TroopFileImport ArmyList::Import(std::string_view troopFileText)
 {
-    // The names are checked against a copy, so a unit refused half way leaves none of its own behind.
-    TakenUnitNames taken = names_;
+    // Read as if no name were taken: the name is checked once it is in the list's encoding.
+    TakenUnitNames none;
     std::vector<UnitRec> read;
-    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, taken);
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
     if (!outcome)
         return {Result::Refused(messages::kNotThisRace), std::nullopt, {}};
 
     TroopFileImport imported{Result::Done(), std::nullopt, outcome->troopType};
     if (outcome->status == UnitBlockOutcome::Status::Added) {
-        imported.added = NewId();
-        Place(units_.size(), std::move(read.front()), *imported.added);
+        ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), race_);
+        if (unit.IsDone() && !NameTaken(unit.Get().TroopType, unit.Get().Name)) {
+            imported.added = NewId();
+            Place(units_.size(), std::move(unit.Get()), *imported.added);
+            return imported;
+        }
+        const UnitBlockOutcome taken{UnitBlockOutcome::Status::NameTaken, outcome->troopType, unit.IsDone() ? unit.Get().Name : "", {}};
+        imported.result = unit.IsDone() ? Result::Refused(RefusalMessage(taken, UnitFileKind::TroopFile)) : unit.AsResult();
     } else {
         imported.result = Result::Refused(RefusalMessage(*outcome, UnitFileKind::TroopFile));
-        MarkChanged();
     }
+    MarkChanged();
     return imported;
 }
 
@@ -271,9 +295,11 @@ ResultWith<UnitId> ArmyList::Paste(std::string_view troopFileText)
     const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
     if (!outcome || outcome->status != UnitBlockOutcome::Status::Added)
         return ResultWith<UnitId>::Refused(messages::kNotAUnitToPaste);
-    UnitRec& unit = read.front();
-    unit.Name = FreeName(unit.TroopType, unit.Name);
-    return Add(std::move(unit));
+    ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), race_);
+    if (!unit.IsDone())
+        return ResultWith<UnitId>::Refused(unit.Message());
+    unit.Get().Name = FreeName(unit.Get().TroopType, unit.Get().Name);
+    return Add(std::move(unit.Get()));
 }
 
 std::optional<std::string> ArmyList::TroopFileTextOf(UnitId id) const

@@ -109,21 +109,29 @@ public:
     // Replace without a copy, for undo and redo: the stored unit and unit change places. Refused,
     // both stay as they were.
     Result Exchange(UnitId id, UnitRec& unit);
+    // Every unit as given, in army order with its identity (the list's texts rewritten in another
+    // encoding): units and the list change places, for undo and redo. Refused, both staying as
+    // they were, unless units holds the same troop types in the same order without two units of
+    // one troop type sharing a name.
+    Result ExchangeAll(std::vector<UnitRec>& units);
     // The name it had before; none when it has this name already, which changes nothing.
     ResultWith<std::optional<std::string>> Rename(UnitId id, std::string name);
     std::optional<RemovedUnit> Remove(UnitId id);
 
-    // Appends the unit of a troop file of the loaded race. A file of the race counts as a change
-    // even when its unit is refused (its name taken, an unknown troop type, cut short).
+    // Appends the unit of a troop file of the loaded race, its texts in the list's encoding. A file
+    // of the race counts as a change even when its unit is refused (its name taken, an unknown
+    // troop type, cut short, a character the list's encoding cannot hold).
     TroopFileImport Import(std::string_view troopFileText);
 
     // A name no other unit of the troop type has (TakenUnitNames::FreeName).
     std::string FreeName(const std::string& troopType, const std::string& name) const;
     // A copy of the unit right after it, under a free name; the copy's id (undo: Remove).
     ResultWith<UnitId> Duplicate(UnitId id);
-    // Appends the unit of a troop file's text (what copying a unit gives, TroopFileTextOf) under a
-    // free name when its own is taken; the new unit's id (undo: Remove). Text that is not a whole
-    // unit of the loaded race is refused with kNotAUnitToPaste, and nothing changes.
+    // Appends the unit of a troop file's text (what copying a unit gives, TroopFileTextOf), its
+    // texts in the list's encoding, under a free name when its own is taken; the new unit's id
+    // (undo: Remove). Text that is not a whole unit of the loaded race is refused with
+    // kNotAUnitToPaste, and one the list's encoding cannot hold as InListEncoding refuses; nothing
+    // changes.
     ResultWith<UnitId> Paste(std::string_view troopFileText);
     // The unit as a troop file's text, for the clipboard; nullopt when the list does not hold it.
     std::optional<std::string> TroopFileTextOf(UnitId id) const;

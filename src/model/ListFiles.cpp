@@ -160,7 +160,7 @@ std::optional<UnitBlockOutcome> ReadTroopFile(
     std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken)
 {
     LineReader reader(text);
-    if (reader.ReadLineView() != raceName || reader.AtEnd())
+    if (!ShowSame(reader.ReadLineView(), raceName) || reader.AtEnd())
         return std::nullopt;
     return ReadUnitBlock(reader, units, taken);
 }

@@ -71,7 +71,8 @@ std::string TroopFileText(const std::string& raceName, const UnitRec& unit);
 std::string ProposedTroopFileName(const UnitRec& unit);
 
 // Appends the file's unit to units, with taken the names their troop types hold already; nullopt
-// when the file is not of the race.
+// when the file is not of the race (its race line shows another name: a unit copied from a list
+// in another encoding is of the race all the same).
 std::optional<UnitBlockOutcome> ReadTroopFile(
     std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken);
 

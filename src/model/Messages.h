@@ -129,6 +129,15 @@ inline std::string MoreRepeatedUnits(std::size_t count)
     return "and " + std::to_string(count) + " more";
 }
 
+// Typed or pasted text that a list written in Windows-1252 cannot hold; characters: "'Ω', 'Ж'".
+inline std::string CharactersNotHeld(const std::string& characters, bool listCanBecomeUtf8)
+{
+    return "The list is written in Windows-1252, which cannot hold " + characters + ". "
+        + (listCanBecomeUtf8 ? "Choose File > Store List as UTF-8 to keep any character from then on, and try again."
+                             : "Its race's datafile is written in Windows-1252 too, and a list keeps to the encoding of its "
+                               "datafile: leave these characters out.");
+}
+
 // A list file of the version that holds a points limit, whose limit line is missing or wrong.
 inline constexpr const char* kBadPointsLimitLine =
     "The points limit line of this list is not a whole number of 1 or more: the file is damaged. Nothing was read from it.";

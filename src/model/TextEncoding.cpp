@@ -49,7 +49,47 @@ bool IsAscii(std::string_view bytes)
         [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// The code point of the valid UTF-8 sequence of length bytes at text[at].
+char32_t CodePoint(std::string_view text, std::size_t at, std::size_t length)
+{
+    static constexpr unsigned char kLeadBits[] = {0x7F, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(text[at]) & kLeadBits[length];
+    for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    return code;
+}
+
+// The Windows-1252 byte of a character; nullopt for one the code page does not hold.
+std::optional<char> Windows1252Byte(char32_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    const auto found = std::find(kFrom0x80.begin(), kFrom0x80.end(), character);
+    if (found == kFrom0x80.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (found - kFrom0x80.begin()));
+}
+
 } // namespace
+
+EncodedText EncodedAs(std::string_view shown, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8 || IsAscii(shown))
+        return {std::string(shown), {}};
+    EncodedText encoded;
+    encoded.bytes.reserve(shown.size());
+    for (std::size_t at = 0; at < shown.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(shown, at), 1);
+        const std::optional<char> byte = Windows1252Byte(CodePoint(shown, at, length));
+        const std::string_view character = shown.substr(at, length);
+        if (byte)
+            encoded.bytes += *byte;
+        else if (encoded.unheld.find(character) == std::string::npos)
+            encoded.unheld.append(character);
+        at += length;
+    }
+    return encoded;
+}
 
 bool IsValidUtf8(std::string_view bytes)
 {
@@ -75,6 +115,11 @@ std::optional<TextEncoding> EncodingShownBy(std::string_view bytes)
 char32_t Windows1252Character(unsigned char byte)
 {
     return byte >= 0x80 && byte < 0xA0 ? kFrom0x80[byte - 0x80] : char32_t{byte};
+}
+
+bool ShowSame(std::string_view a, std::string_view b)
+{
+    return a == b || ShownAsUtf8(a) == ShownAsUtf8(b);
 }
 
 std::string ShownAsUtf8(std::string_view bytes)

@@ -23,6 +23,17 @@ std::optional<TextEncoding> EncodingShownBy(std::string_view bytes);
 // itself reads them, so that they too are written back as the bytes they were.
 char32_t Windows1252Character(unsigned char byte);
 
+// Text as shown or typed (UTF-8) in an encoding: its bytes, and the characters the encoding cannot
+// hold (each once, in the order met; empty when it holds them all), which the bytes leave out.
+struct EncodedText {
+    std::string bytes;
+    std::string unheld;
+};
+EncodedText EncodedAs(std::string_view shown, TextEncoding encoding);
+
+// Whether two texts show the same, whatever the encodings of the files they come from.
+bool ShowSame(std::string_view a, std::string_view b);
+
 // A text from a file as it is shown, in UTF-8: bytes that are valid UTF-8 stay as they are, any
 // others are read as Windows-1252, byte by byte, so nothing a file holds is lost or replaced.
 std::string ShownAsUtf8(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "TextConversion.h"
 
+#include "model/ListEncoding.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringDecoder>
@@ -17,17 +19,6 @@ QString FromWindows1252(const std::string& bytes)
     return text;
 }
 
-char ToWindows1252(char32_t character)
-{
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return static_cast<char>(character);
-    for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
-        if (Windows1252Character(static_cast<unsigned char>(byte)) == character)
-            return static_cast<char>(byte);
-    }
-    return '?';
-}
-
 } // namespace
 
 QString ToQt(const std::string& bytes)
@@ -40,16 +31,14 @@ QString ToQt(const std::string& bytes)
     return FromWindows1252(bytes);
 }
 
-std::string FromQt(const QString& text, TextEncoding encoding)
+EncodedText FromQt(const QString& text, TextEncoding encoding)
 {
-    if (encoding == TextEncoding::Utf8)
-        return text.toStdString();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    // Code points, so that a character beyond the 16-bit range is one '?', not two.
-    for (const char32_t character : text.toUcs4())
-        bytes += ToWindows1252(character);
-    return bytes;
+    return EncodedAs(text.toStdString(), encoding);
+}
+
+ResultWith<std::string> TypedForList(const QString& text, const ComVars& vars)
+{
+    return InListEncoding(text.toStdString(), vars);
 }
 
 std::string FromQt(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Result.h"
 #include "model/TextEncoding.h"
 
 #include <QString>
@@ -8,6 +9,8 @@
 
 namespace evenmarch {
 
+class ComVars;
+
 // The one crossing between the model's texts, kept as the bytes of the files they came from, and
 // Qt's strings.
 
@@ -15,10 +18,13 @@ namespace evenmarch {
 // byte is a character, so nothing a file holds is lost or shown as a replacement character.
 QString ToQt(const std::string& bytes);
 
-// What the user typed, as it goes into a file of the given encoding (ComVars::ListEncoding(),
-// ComVars::TemplateEncoding()). A character that Windows-1252 cannot hold is written as '?', as
-// Windows writes it: the file stays in one encoding, which a program reading it expects.
-std::string FromQt(const QString& text, TextEncoding encoding);
+// What the user typed, as a file of the given encoding holds it, with the characters it cannot hold
+// (EncodedAs): the file stays in one encoding, which a program reading it expects.
+EncodedText FromQt(const QString& text, TextEncoding encoding);
+
+// What the user typed as it goes into the army list (InListEncoding): in the list's encoding, or
+// refused with the message that names the characters the encoding cannot hold.
+ResultWith<std::string> TypedForList(const QString& text, const ComVars& vars);
 
 // Text for the system rather than for a file of ours, such as a file name, in the system's 8-bit
 // encoding.

@@ -54,10 +54,10 @@ TEST(TextConversion, EveryByteIsACharacterOfItsOwnAndGoesBackAsItWas)
     EXPECT_EQ(characters.size(), 256u);
     EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter));
     EXPECT_EQ(ShownAsUtf8(EveryByte()), shown.toStdString());
-    EXPECT_EQ(FromQt(shown, TextEncoding::Windows1252), EveryByte());
+    EXPECT_EQ(FromQt(shown, TextEncoding::Windows1252).bytes, EveryByte());
     for (int b = 0x80; b < 256; ++b) {
         const std::string name = std::string("M") + static_cast<char>(b) + "ller";
-        EXPECT_EQ(FromQt(ToQt(name), TextEncoding::Windows1252), name) << b;
+        EXPECT_EQ(FromQt(ToQt(name), TextEncoding::Windows1252).bytes, name) << b;
     }
 }
 
@@ -65,7 +65,7 @@ TEST(TextConversion, ValidUtf8GoesBackAsItWas)
 {
     for (const std::string bytes : {"Gr\xc3\xbcn \xe2\x82\xac", "\xef\xbb\xbf" "BOM", "\xef\xbf\xbf\xef\xbf\xbe",
              "\xf4\x8f\xbf\xbf", "\xc2\x80\xc2\x9f", "\xf0\x9f\x9b\xa1"})
-        EXPECT_EQ(FromQt(ToQt(bytes), TextEncoding::Utf8), bytes) << bytes;
+        EXPECT_EQ(FromQt(ToQt(bytes), TextEncoding::Utf8).bytes, bytes) << bytes;
 }
 
 struct EncodeCase {
@@ -73,14 +73,17 @@ struct EncodeCase {
     std::u16string typed;
     TextEncoding encoding;
     std::string bytes;
+    std::string unheld = {};
 };
 
 class FromQtEncodes : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(FromQtEncodes, TypedTextInTheFilesEncoding)
+TEST_P(FromQtEncodes, TypedTextInTheFilesEncodingAndWhatItCannotHold)
 {
     const EncodeCase& c = GetParam();
-    EXPECT_EQ(FromQt(QString::fromStdU16String(c.typed), c.encoding), c.bytes) << c.what;
+    const EncodedText encoded = FromQt(QString::fromStdU16String(c.typed), c.encoding);
+    EXPECT_EQ(encoded.bytes, c.bytes) << c.what;
+    EXPECT_EQ(encoded.unheld, c.unheld) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FromQtEncodes,
@@ -89,9 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FromQtEncodes,
         EncodeCase{"what Windows-1252 adds to Latin-1", u"\u20ac \u2013 \u201cready\u201d \u0178", TextEncoding::Windows1252,
             "\x80 \x96 \x93ready\x94 \x9f"},
         EncodeCase{"the five undefined bytes", u"\u0081\u008d\u008f\u0090\u009d", TextEncoding::Windows1252, "\x81\x8d\x8f\x90\x9d"},
-        EncodeCase{"a control the code page has no byte for", u"a\u0080b", TextEncoding::Windows1252, "a?b"},
-        EncodeCase{"letters it cannot hold", u"\u03a9mega \u0142", TextEncoding::Windows1252, "?mega ?"},
-        EncodeCase{"a character beyond 16 bits is one '?'", u"\U0001F6E1!", TextEncoding::Windows1252, "?!"},
+        EncodeCase{"a control the code page has no byte for", u"a\u0080b", TextEncoding::Windows1252, "ab", "\xc2\x80"},
+        EncodeCase{"letters it cannot hold, each named once", u"\u03a9mega \u0142\u03a9", TextEncoding::Windows1252, "mega ",
+            "\xce\xa9\xc5\x82"},
+        EncodeCase{"a character beyond 16 bits", u"\U0001F6E1!", TextEncoding::Windows1252, "!", "\xf0\x9f\x9b\xa1"},
         EncodeCase{"UTF-8", u"J\u00e4ger \u20ac \U0001F6E1", TextEncoding::Utf8, "J\xc3\xa4ger \xe2\x82\xac \xf0\x9f\x9b\xa1"},
         EncodeCase{"zero bytes kept", std::u16string(u"a\0b", 3), TextEncoding::Windows1252, std::string("a\0b", 3)}));
 

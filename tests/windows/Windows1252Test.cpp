@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QTemporaryDir>
 
 namespace evenmarch {
@@ -206,6 +207,44 @@ TEST_F(Windows1252Test, NamesTypedInTheProgramAreSavedInTheListsEncoding)
     EXPECT_NE(saved.find("\r\nHQ\r\nSt\xe4" "bchen\r\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\r\nTR\r\nJ\xe4gertrupp\r\nSp\xe4hposten\r\nJ\xe4ger\r\n"), std::string::npos) << saved;
     EXPECT_FALSE(IsValidUtf8(saved));
+}
+
+TEST_F(Windows1252Test, TheEditorsRefuseWhatTheListsEncodingCannotHold)
+{
+    ShowUnitsWithPlainNames();
+    const std::vector<UnitRec> before = Units();
+    constexpr int kSave = 11;   // the Sv column, a text of its own
+    SelectUnit(0, 0);
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
+        Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("\u0416"));
+        dialogs.ExpectError(messages::CharactersNotHeld("'\xd0\x96'", false));
+        Click(unit, "okButton");
+        EXPECT_TRUE(unit.isVisible());
+        Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("St\u00e4bchen"));
+
+        Grid(unit)->SetRow(1);
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
+            const QString save = Grid(form)->Cell(kSave, 1);
+            dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", false));
+            TypeInCell(form, kSave, 1, save);
+            // Typed after it as an input method types what a keyboard has no key for.
+            QInputMethodEvent typed;
+            typed.setCommitString(QStringLiteral("\u03a9"));
+            QCoreApplication::sendEvent(Grid(form)->Editor(), &typed);
+            EXPECT_EQ(Grid(form)->Cell(kSave, 1), save);
+            Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("\u03a9 Trupp"));
+            dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", false));
+            Click(form, "okButton");
+            EXPECT_TRUE(form.isVisible());
+            Click(form, "cancelButton");
+        });
+        Click(unit, "editSquadButton");
+        Click(unit, "okButton");
+    });
+    windows.mainWindow.EditUnit();
+    EXPECT_TRUE(modals.Finished());
+    EXPECT_EQ(Units()[0].Name, "St\xe4" "bchen");
+    EXPECT_EQ(Units()[0].Squads, before[0].Squads);
 }
 
 TEST_F(Windows1252Test, TheListIsExportedAsUtf8AndAUnitPastedAsTextKeepsTheRacesBytes)

@@ -484,7 +484,13 @@ void SquadEditor::onCellEdited(int column, int row, const QString& text)
         return;
     const std::size_t line = static_cast<std::size_t>(index);
     const LineField field = FieldOf(column);
-    const std::string typed = FromQt(text, vars_.ListEncoding());
+    const ResultWith<std::string> typedForList = TypedForList(text, vars_);
+    if (!typedForList.IsDone()) {
+        dialogs().ErrorBox(typedForList.Message());
+        ShowValues(row);
+        return;
+    }
+    const std::string& typed = typedForList.Get();
     draft_->SetText(line, field, typed);
     if (column >= kFirstArmour) {
         for (int armour = kFirstArmour; armour < kColumns; ++armour)
@@ -548,7 +554,16 @@ void SquadEditor::onOkClicked()
     const int suggestion = squadNameBox->currentIndex();
     const bool suggested = suggestion >= 0 && static_cast<std::size_t>(suggestion) < nameSuggestions_.size()
         && squadNameBox->itemText(suggestion) == name;
-    draft_->SetName(suggested ? nameSuggestions_[static_cast<std::size_t>(suggestion)] : FromQt(name, vars_.ListEncoding()));
+    if (suggested) {
+        draft_->SetName(nameSuggestions_[static_cast<std::size_t>(suggestion)]);
+    } else {
+        const ResultWith<std::string> typed = TypedForList(name, vars_);
+        if (!typed.IsDone()) {
+            dialogs().ErrorBox(typed.Message());
+            return;
+        }
+        draft_->SetName(typed.Get());
+    }
     draft_->Commit();
     defaultButton->setEnabled(false);
     accept();

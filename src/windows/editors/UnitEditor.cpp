@@ -189,8 +189,9 @@ void UnitEditor::onShown()
 void UnitEditor::onNameEdited(const QString& text)
 {
     // The name shown as it stands keeps its bytes; typed text goes in the list file's encoding.
+    // What that encoding cannot hold is left out of the draft's name, and OK refuses it.
     if (draft_ && text != ToQt(draft_->Name()))
-        draft_->SetName(FromQt(text, vars_.ListEncoding()));
+        draft_->SetName(FromQt(text, vars_.ListEncoding()).bytes);
 }
 
 bool UnitEditor::RowHoldsSquad(int row) const
@@ -319,6 +320,10 @@ void UnitEditor::onDeleteSquadClicked()
 
 void UnitEditor::onOkClicked()
 {
+    if (const QString typed = unitNameEdit->text(); typed != ToQt(draft_->Name())) {
+        dialogs().ErrorBox(TypedForList(typed, vars_).Message());
+        return;
+    }
     const Result name = draft_->CheckName();
     if (!name.IsDone()) {
         dialogs().ErrorBox(name.Message());

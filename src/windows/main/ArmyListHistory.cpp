@@ -167,6 +167,32 @@ private:
     std::optional<TextEncoding> fileEncoding_;
 };
 
+// The list stored as UTF-8 from then on: its texts in one encoding or the other, and the
+// encoding its file is written in.
+class ListReencodedStep : public RecordedStep {
+public:
+    ListReencodedStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, ComVars& vars,
+        std::vector<UnitRec> other, std::optional<TextEncoding> otherEncoding)
+        : RecordedStep(list, select, QStringLiteral("Store as UTF-8")), vars_(vars), other_(std::move(other)),
+          otherEncoding_(otherEncoding)
+    {
+    }
+
+private:
+    Shown Undo() override { return Swap(); }
+    Shown Redo() override { return Swap(); }
+    Shown Swap()
+    {
+        if (list_.ExchangeAll(other_).IsDone())
+            std::swap(vars_.ListFileEncoding, otherEncoding_);
+        return {};
+    }
+
+    ComVars& vars_;
+    std::vector<UnitRec> other_;
+    std::optional<TextEncoding> otherEncoding_;
+};
+
 } // namespace
 
 ArmyListHistory::ArmyListHistory(ArmyList& list, ComVars& vars, SelectUnit select, QObject* parent)
@@ -254,6 +280,11 @@ void ArmyListHistory::Committed(const UnitCommit& commit)
         Removed(*commit.removed);
         return;
     }
+}
+
+void ArmyListHistory::StoredAsUtf8(std::vector<UnitRec> before, std::optional<TextEncoding> encodingBefore)
+{
+    Push(new ListReencodedStep(list_, select_, vars_, std::move(before), encodingBefore));
 }
 
 void ArmyListHistory::Cleared(ListContents contents, std::string fileName, std::optional<TextEncoding> fileEncoding)

@@ -42,6 +42,9 @@ public:
     void Removed(RemovedUnit removed);
     void Renamed(UnitId id, std::string nameBefore);
     void Committed(const UnitCommit& commit);
+    // The list's texts were rewritten in UTF-8 (ArmyList::ExchangeAll); before: its units and the
+    // encoding of its file as they were.
+    void StoredAsUtf8(std::vector<UnitRec> before, std::optional<TextEncoding> encodingBefore);
     // The list was closed; the file it came from is forgotten with it.
     void Cleared(ListContents contents, std::string fileName, std::optional<TextEncoding> fileEncoding);
 

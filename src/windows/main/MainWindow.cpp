@@ -4,6 +4,7 @@
 #include "model/ArmyTotals.h"
 #include "model/ComVars.h"
 #include "model/Datafile.h"
+#include "model/ListEncoding.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
 #include "model/UnitDraft.h"
@@ -233,6 +234,9 @@ void MainWindow::CreateMenus()
     saveListAction->setShortcut(QKeySequence::Save);
     saveListAsAction = MakeAction(file, "saveListAsAction", "Save &as", false);
     saveListAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    storeAsUtf8Action = MakeAction(file, "storeAsUtf8Action", "Store List as &UTF-8", false);
+    connect(file, &QMenu::aboutToShow, this, [this] { storeAsUtf8Action->setEnabled(ListCanBecomeUtf8(vars_)); });
+    connect(storeAsUtf8Action, &QAction::triggered, this, &MainWindow::StoreListAsUtf8);
     armyRules_ = new ArmyRulesView(*this, list_, *armyTotalLabel, troopHeaders, *file);
     file->addSeparator();
     CreateListAsTextCommands(*file);
@@ -622,7 +626,12 @@ bool MainWindow::onTroopListEdited(int listIndex, const QString& newName)
     const std::optional<UnitId> unit = SelectedUnit();
     if (!unit)
         return false;
-    const auto renamed = list_.Rename(*unit, FromQt(newName, vars_.ListEncoding()));
+    const ResultWith<std::string> typed = TypedForList(newName, vars_);
+    if (!typed.IsDone()) {
+        dialogs().ErrorBox(typed.Message());
+        return false;
+    }
+    const auto renamed = list_.Rename(*unit, typed.Get());
     if (!renamed.IsDone()) {
         if (!renamed.Message().empty())
             dialogs().ErrorBox(renamed.Message());

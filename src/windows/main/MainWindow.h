@@ -89,6 +89,9 @@ public:
     // The army list as text to share: on the clipboard, and in a plain text or Markdown file.
     void CopyListAsText();
     void ExportListAsText();
+    // File > Store List as UTF-8: a list in Windows-1252, whose datafile is not, is written in
+    // UTF-8 from then on, so that it can hold any character typed or pasted (one step of the history).
+    void StoreListAsUtf8();
     // File > Recent Lists and Recent Datafiles: the same checks as Open and Load Datafile. A list
     // of a race not loaded first loads the datafile it was last opened or saved with.
     void OpenRecentList(const std::string& fileName);
@@ -185,6 +188,7 @@ private:
     QAction* openListAction;
     QAction* saveListAction;
     QAction* saveListAsAction;
+    QAction* storeAsUtf8Action;
     QAction* closeListAction;
     QAction* quitAction;
     QAction* undoAction;

@@ -142,8 +142,8 @@ void MainWindow::PasteUnit()
     if (clipboard && clipboard->hasFormat(kTroopFileMimeType))
         troopFileText = clipboard->data(kTroopFileMimeType).toStdString();
     else if (clipboard && clipboard->hasText())
-        // Text typed or copied elsewhere names the race as the datafile spells it.
-        troopFileText = FromQt(clipboard->text(), vars_.DatafileEncoding);
+        // Text typed or copied elsewhere is taken as it shows; pasting writes it in the list's encoding.
+        troopFileText = FromQt(clipboard->text(), TextEncoding::Utf8).bytes;
     const ResultWith<UnitId> pasted = list_.Paste(troopFileText);
     if (!pasted.IsDone()) {
         dialogs().ErrorBox(pasted.Message());

@@ -4,6 +4,7 @@
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
+#include "model/ListEncoding.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "windows/main/ArmyListHistory.h"
@@ -11,6 +12,8 @@
 #include "platform/Dialogs.h"
 
 #include <QAction>
+
+#include <utility>
 
 namespace evenmarch {
 
@@ -108,6 +111,16 @@ void MainWindow::OpenListFile(const std::string& fileName)
     if (!whole || !read.renamed.empty())
         list_.MarkUnsaved();
     history_->StartAfresh();
+}
+
+void MainWindow::StoreListAsUtf8()
+{
+    if (!ListCanBecomeUtf8(vars_))
+        return;
+    std::vector<UnitRec> units = UnitsAsUtf8(list_.Units());
+    if (!list_.ExchangeAll(units).IsDone())
+        return;
+    history_->StoredAsUtf8(std::move(units), std::exchange(vars_.ListFileEncoding, TextEncoding::Utf8));
 }
 
 void MainWindow::ExportUnit()

@@ -1,0 +1,111 @@
+#include "ListEncoding.h"
+
+#include "Messages.h"
+#include "Text.h"
+#include "TextEncoding.h"
+#include "UnitBlocks.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace evenmarch {
+
+namespace {
+
+// Calls visit on every text a unit holds: names, values and list lines.
+template <typename Visit>
+void ForEachText(UnitRec& unit, Visit visit)
+{
+    const auto visitList = [&](OptionalStringList& list) {
+        if (list) {
+            for (std::string& line : *list)
+                visit(line);
+        }
+    };
+    visit(unit.Name);
+    for (SquadRec& squad : unit.Squads) {
+        visit(squad.Name);
+        for (ModelRec& model : squad.Models) {
+            for (std::string* text : {&model.Name, &model.FrontArmour, &model.SideArmour, &model.RearArmour, &model.Chars})
+                visit(*text);
+            visitList(model.StandardWeapons);
+            visitList(model.ReplaceWeapons);
+            visitList(model.AdditionalWeapons);
+            visitList(model.SpecialAbilities);
+        }
+    }
+}
+
+// Each character once, in the order met.
+void AddCharacters(std::string& characters, std::string_view more)
+{
+    for (std::size_t at = 0; at < more.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(more, at), 1);
+        const std::string_view character = more.substr(at, length);
+        if (characters.find(character) == std::string::npos)
+            characters.append(character);
+        at += length;
+    }
+}
+
+// "'Ω', 'Ж'": each character quoted, as a message names them.
+std::string QuotedCharacters(std::string_view characters)
+{
+    std::string quoted;
+    for (std::size_t at = 0; at < characters.size();) {
+        const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(characters, at), 1);
+        quoted.append(quoted.empty() ? "'" : ", '").append(EscapedForMessage(characters.substr(at, length))).append("'");
+        at += length;
+    }
+    return quoted;
+}
+
+std::string UnheldMessage(std::string_view characters, const ComVars& vars)
+{
+    return messages::CharactersNotHeld(QuotedCharacters(characters), ListCanBecomeUtf8(vars));
+}
+
+} // namespace
+
+ResultWith<std::string> InListEncoding(std::string_view shown, const ComVars& vars)
+{
+    EncodedText encoded = EncodedAs(shown, vars.ListEncoding());
+    if (!encoded.unheld.empty())
+        return ResultWith<std::string>::Refused(UnheldMessage(encoded.unheld, vars));
+    return ResultWith<std::string>::Done(std::move(encoded.bytes));
+}
+
+ResultWith<UnitRec> UnitInListEncoding(UnitRec unit, const ComVars& vars)
+{
+    const TextEncoding encoding = vars.ListEncoding();
+    std::string unheld;
+    ForEachText(unit, [&](std::string& text) {
+        if (EncodingShownBy(text).value_or(encoding) == encoding)
+            return;
+        EncodedText encoded = EncodedAs(ShownAsUtf8(text), encoding);
+        AddCharacters(unheld, encoded.unheld);
+        text = std::move(encoded.bytes);
+    });
+    if (!unheld.empty())
+        return ResultWith<UnitRec>::Refused(UnheldMessage(unheld, vars));
+    return ResultWith<UnitRec>::Done(std::move(unit));
+}
+
+bool ListCanBecomeUtf8(const ComVars& vars)
+{
+    return vars.ListEncoding() == TextEncoding::Windows1252 && vars.DatafileEncoding != TextEncoding::Windows1252;
+}
+
+std::vector<UnitRec> UnitsAsUtf8(const std::vector<UnitRec>& units)
+{
+    std::vector<UnitRec> converted = units;
+    TakenUnitNames taken;
+    for (UnitRec& unit : converted) {
+        ForEachText(unit, [](std::string& text) { text = ShownAsUtf8(text); });
+        unit.Name = taken.FreeName(unit.TroopType, unit.Name);
+        taken.Add(unit.TroopType, unit.Name);
+    }
+    return converted;
+}
+
+} // namespace evenmarch
