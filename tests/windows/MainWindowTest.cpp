@@ -107,6 +107,29 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
     EXPECT_EQ(List(0)->Count(), 0);
 }
 
+TEST_F(MainWindowTest, AnotherRaceOverAnUnsavedListAsksOnce)
+{
+    window.LoadDatafile(kIronLegion);
+    AddUnits({Unit("Guard", "HQ", 50)});
+
+    // Yes to loading without saving is Yes to clearing the list: no second question.
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
+    dialogs.ExpectOpenFile(kSampleRace);
+    Action("loadDatafileAction")->trigger();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_TRUE(list.Empty());
+
+    // A saved list is not asked about before the file dialog, so the change of race asks.
+    AddUnits({Unit("Marshal", "HQ", 50)});
+    list.MarkSaved();
+    dialogs.ExpectOpenFile(kIronLegion);
+    dialogs.ExpectConfirm(messages::kRaceChange, false);
+    Action("loadDatafileAction")->trigger();
+    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Marshal"});
+}
+
 TEST_F(MainWindowTest, TheSameRaceReloadsWithoutAQuestionAndKeepsTheList)
 {
     window.LoadDatafile(kIronLegion);

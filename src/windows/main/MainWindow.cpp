@@ -478,7 +478,7 @@ void MainWindow::ClearArmyList()
     vars_.ForgetListFile();
 }
 
-bool MainWindow::LoadDatafile(const std::string& fileName)
+bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGivenUp)
 {
     const OpenedDatafile opened = OpenDatafileOrRefusal(fileName);
     if (!opened.file) {
@@ -489,7 +489,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName)
     const std::string race = DatafileRaceName(opened.file);
     const bool anotherRace = race != vars_.RaceName;
     if (!vars_.RaceName.empty() && anotherRace && !list_.Empty()) {
-        if (!dialogs().Confirm(messages::kRaceChange))
+        if (!unsavedListGivenUp && !dialogs().Confirm(messages::kRaceChange))
             return false;
         ClearArmyList();
     }
@@ -525,13 +525,14 @@ bool MainWindow::LoadDatafile(const std::string& fileName)
 
 void MainWindow::onLoadDatafileClicked()
 {
-    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
+    const bool unsaved = list_.Modified();
+    if (unsaved && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
         return;
     const auto chosen = dialogs().OpenFile({"Ini Files(*.ini)|*.ini|All Files(*.*)|*.*", "*.ini"});
     if (!chosen)
         return;
     openListAction->setEnabled(true);
-    LoadDatafile(*chosen);
+    LoadDatafile(*chosen, unsaved);
 }
 
 void MainWindow::onCloseClicked()
