@@ -1,6 +1,7 @@
 #include "ListAsText.h"
 
 #include "ArmyTotals.h"
+#include "Messages.h"
 #include "PointsRule.h"
 #include "Text.h"
 #include "TextEncoding.h"
@@ -15,11 +16,6 @@ namespace {
 std::string Counted(std::int64_t count, const char* singular, const char* plural)
 {
     return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
-
-std::string Points(std::int32_t points)
-{
-    return Counted(points, "point", "points");
 }
 
 // Markdown takes these characters as markup wherever they stand; a name that starts like a list
@@ -46,15 +42,18 @@ public:
     void Army(const std::string& raceName, const std::vector<UnitRec>& units, std::optional<std::int32_t> pointsLimit)
     {
         const auto totals = TroopTypeTotals(units);
-        const std::int32_t armyTotal = ArmyTotal(totals);
-        const std::string total = "Army total: "
-            + (pointsLimit ? std::to_string(armyTotal) + " of " + Points(*pointsLimit) : Points(armyTotal));
+        const std::int64_t armyTotal = ArmyTotal(totals);
+        std::string total = "Army total: "
+            + (pointsLimit ? std::to_string(armyTotal) + " of " + messages::Points(*pointsLimit)
+                           : messages::Points(armyTotal));
+        if (pointsLimit && armyTotal > *pointsLimit)
+            total += ", " + messages::PointsOver(armyTotal - *pointsLimit);
         if (Markdown())
             out_ << "# " << Name(raceName) << "\n\n**" << total << "**\n";
         else
             out_ << Name(raceName) << '\n' << total << '\n';
         for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
-            const std::string heading = std::string(kTroopTypes[t].plural) + ": " + Points(totals[t]);
+            const std::string heading = std::string(kTroopTypes[t].plural) + ": " + messages::Points(totals[t]);
             bool first = true;
             for (const UnitRec& unit : units) {
                 if (!IsListedUnit(unit) || unit.TroopType != kTroopTypes[t].code)
@@ -71,9 +70,9 @@ public:
     void Unit(const UnitRec& unit, const std::string& caption, int indent)
     {
         if (Markdown())
-            out_ << "\n### " << caption << ": " << Points(unit.Points) << "\n\n";
+            out_ << "\n### " << caption << ": " << messages::Points(unit.Points) << "\n\n";
         else
-            out_ << Indent(indent) << caption << ": " << Points(unit.Points) << '\n';
+            out_ << Indent(indent) << caption << ": " << messages::Points(unit.Points) << '\n';
         for (const SquadRec& squad : unit.Squads)
             Squad(squad, indent + 1);
     }
@@ -96,7 +95,7 @@ private:
     void Squad(const SquadRec& squad, int indent)
     {
         out_ << Bullet(indent) << Name(squad.Name) << ": " << Counted(squad.ModelCount, "model", "models") << ", "
-             << Points(squad.Points);
+             << messages::Points(squad.Points);
         // A squad-wide ability stands on every line of the squad and is paid once, with the first.
         if (!squad.Models.empty()) {
             const std::string squadAbilities = Abilities(squad.Models.front(), true);

@@ -65,22 +65,47 @@ TEST_F(ArmyRulesViewTest, TheArmyTotalReadsAgainstTheLimitAndTurnsRedWhenOver)
     EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1480"));
 
     ASSERT_TRUE(list.SetLimit(1500).IsDone());
-    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1,480 / 1,500"));
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1480 / 1500"));
     EXPECT_EQ(TotalColour(), kNavy);
     EXPECT_EQ(ArmyTotal()->geometry().right(), plain.right());
     EXPECT_LE(ArmyTotal()->fontMetrics().horizontalAdvance(ArmyTotal()->text()), ArmyTotal()->contentsRect().width());
 
     AddUnits({Unit("Guard", "HQ", 20)});
-    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1,500 / 1,500"));
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1500 / 1500"));
     EXPECT_EQ(TotalColour(), kNavy);
     AddUnits({Unit("Scout", "FA", 1)});
-    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1,501 / 1,500"));
+    EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1501 / 1500"));
     EXPECT_EQ(TotalColour(), kWarningRed);
 
     ASSERT_TRUE(list.SetLimit(std::nullopt).IsDone());
     EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1501"));
     EXPECT_EQ(ArmyTotal()->geometry(), plain);
     EXPECT_EQ(TotalColour(), kNavy);
+}
+
+TEST_F(ArmyRulesViewTest, TheTotalsShowEveryDigitOfAnyTotal)
+{
+    const QLabel* troopTotal = window.findChild<QLabel*>(QStringLiteral("headquartersTotalLabel"));
+    const int right = ArmyTotal()->geometry().right();
+    const struct {
+        std::int32_t points;
+        PointsLimit limit;
+        const char* text;
+    } cases[] = {{123456, std::nullopt, "123456"}, {1234567890, std::nullopt, "1234567890"},
+        {123456, 100000, "123456 / 100000"}, {1234567890, 2000000000, "1234567890 / 2000000000"}, {7, std::nullopt, "7"}};
+    for (const auto& c : cases) {
+        SetUnits({Unit("Host", "HQ", c.points)});
+        ASSERT_TRUE(list.SetLimit(c.limit).IsDone());
+        EXPECT_EQ(ArmyTotal()->text(), QString::fromLatin1(c.text));
+        EXPECT_LE(ArmyTotal()->fontMetrics().horizontalAdvance(ArmyTotal()->text()), ArmyTotal()->contentsRect().width())
+            << c.text;
+        EXPECT_EQ(ArmyTotal()->geometry().right(), right) << c.text;
+        EXPECT_EQ(troopTotal->text(), QString::number(c.points));
+        EXPECT_LE(troopTotal->fontMetrics().horizontalAdvance(troopTotal->text()), troopTotal->contentsRect().width())
+            << c.points;
+        EXPECT_EQ(troopTotal->geometry().right(), right) << c.points;
+    }
+    EXPECT_EQ(ArmyTotal()->width(), 57) << "a short total keeps the designed box";
 }
 
 TEST_F(ArmyRulesViewTest, EachHeaderCountsItsUnitsAgainstTheChartWithoutChangingItsCaption)
@@ -147,7 +172,7 @@ TEST_F(ArmyRulesViewTest, TheLimitIsSetFromTheMenuOrAClickOnTheTotal)
     SetUnits({Fielded("Lord", "HQ", 50)});
     EXPECT_EQ(Action("pointsLimitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
 
-    ScriptLimit(QStringLiteral("1,500"));   // a common size as offered
+    ScriptLimit(QStringLiteral("1500"));   // a common size as offered
     Action("pointsLimitAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
     EXPECT_TRUE(list.Modified());
@@ -155,10 +180,11 @@ TEST_F(ArmyRulesViewTest, TheLimitIsSetFromTheMenuOrAClickOnTheTotal)
     // Anything but a whole number of 1 or more is refused with the list's message; the dialog stays.
     modals.Expect<PointsLimitDialog>("PointsLimitDialog", [&](PointsLimitDialog& dialog) {
         auto* box = dialog.findChild<QComboBox*>(QStringLiteral("limitBox"));
-        EXPECT_EQ(box->currentText(), QStringLiteral("1,500"));
+        EXPECT_EQ(box->currentText(), QStringLiteral("1500"));
         EXPECT_GE(box->findText(QStringLiteral("No limit")), 0);
-        EXPECT_GE(box->findText(QStringLiteral("2,000")), 0);
-        for (const char* wrong : {"0", "-5", "many", "99999999999"}) {
+        EXPECT_GE(box->findText(QStringLiteral("2000")), 0);
+        // Numbers are the program's plain digits, typed as they are shown.
+        for (const char* wrong : {"0", "-5", "many", "99999999999", "2,000"}) {
             dialogs.ExpectError(messages::kNotAPointsLimit);
             box->setEditText(QString::fromLatin1(wrong));
             dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();

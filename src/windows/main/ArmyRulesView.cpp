@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <algorithm>
+#include <cstdint>
 
 namespace evenmarch {
 
@@ -36,22 +36,11 @@ ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
 
 void ArmyRulesView::Show()
 {
-    const std::int32_t total = list_.ArmyTotal();
+    const std::int64_t total = list_.ArmyTotal();
     const PointsLimit limit = list_.Limit();
-    QRect place = armyTotal_.geometry();
-    if (!limit) {
-        armyTotal_.setText(QString::number(total));
-        place.setLeft(place.right() + 1 - plainWidth_);
-        armyTotal_.setGeometry(place);
-        SetTextColour(&armyTotal_, kNavy);
-    } else {
-        const QString text = GroupedPoints(total) + QStringLiteral(" / ") + GroupedPoints(*limit);
-        armyTotal_.setText(text);
-        const int width = armyTotal_.fontMetrics().horizontalAdvance(text) + 2 * armyTotal_.frameWidth() + 12;
-        place.setLeft(place.right() + 1 - std::max(plainWidth_, width));
-        armyTotal_.setGeometry(place);
-        SetTextColour(&armyTotal_, total > *limit ? kWarningRed : kNavy);
-    }
+    const QString text = limit ? QStringLiteral("%1 / %2").arg(total).arg(*limit) : QString::number(total);
+    ShowNumberText(armyTotal_, text, plainWidth_);
+    SetTextColour(&armyTotal_, limit && total > *limit ? kWarningRed : kNavy);
 
     const std::array<int, kTroopTypeCount> counts = list_.UnitCounts();
     for (std::size_t i = 0; i < headers_.size(); ++i) {

@@ -49,6 +49,7 @@ namespace {
 constexpr int kClientWidth = 649;
 constexpr int kClientHeight = 611;
 constexpr int kRightMargin = 16;
+constexpr int kTroopTotalWidth = 57;
 constexpr std::array<int, 5> kRowTops{47, 159, 271, 383, 495};
 // The headers are indented with blanks, as the captions were designed.
 constexpr std::array<int, 5> kHeaderIndent{16, 16, 17, 19, 19};
@@ -151,7 +152,7 @@ void MainWindow::CreateControls()
 
         auto* total = new QLabel(QStringLiteral("0"), client);
         total->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("TotalLabel"));
-        total->resize(57, 18);
+        total->resize(kTroopTotalWidth, 18);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total->setFont(BoldFont(total->font()));
         SetTextColour(total, kNavy);
@@ -204,7 +205,7 @@ void MainWindow::ArrangeClient()
     for (std::size_t i = 0; i < troopLists.size(); ++i) {
         const int top = kRowTops[i] + shift(i);
         troopHeaders[i]->setGeometry(16, top, 561 + extraWidth, 18);
-        troopTotalLabels[i]->move(576 + extraWidth, top);
+        troopTotalLabels[i]->move(client->width() - kRightMargin - troopTotalLabels[i]->width(), top);
         troopLists[i]->setGeometry(16, top + 17, 617 + extraWidth, 85 + shift(i + 1) - shift(i));
     }
     loadingPanel->move(8 + extraWidth / 2, 208 + extraHeight / 2);
@@ -440,7 +441,7 @@ void MainWindow::ShowTotals()
 {
     const auto totals = list_.TroopTypeTotals();
     for (std::size_t i = 0; i < totals.size(); ++i)
-        troopTotalLabels[i]->setText(QString::number(totals[i]));
+        ShowNumberText(*troopTotalLabels[i], QString::number(totals[i]), kTroopTotalWidth);
     ShowArmyRules();
 }
 
