@@ -45,9 +45,12 @@ namespace evenmarch {
 
 namespace {
 
-// The window's inside at its default size; the troop lists take whatever it has beyond that.
+// The window's inside at its default size; the troop lists take whatever it has beyond that, and
+// give up what the status line and the warnings panel take from it.
 constexpr int kClientWidth = 649;
 constexpr int kClientHeight = 611;
+constexpr int kDesignedListHeight = 85;
+constexpr int kSmallestListHeight = 40;
 constexpr int kRightMargin = 16;
 constexpr int kTroopTotalWidth = 57;
 constexpr std::array<int, 5> kRowTops{47, 159, 271, 383, 495};
@@ -111,6 +114,13 @@ MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string>
     CreateMenus();
     warningsPanel_ = new WarningsPanel(list_, *this);
     warningsPanel_->onWarningClicked = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
+    // The designed size is the smallest, and it stays when the status line or the warnings show:
+    // they take their room from the troop lists, so the window never grows off the screen.
+    const QSize designed = sizeHint();
+    setMinimumSize(designed);
+    resize(designed);
+    const int listCount = static_cast<int>(troopLists.size());
+    centralWidget()->setMinimumHeight(kClientHeight - listCount * (kDesignedListHeight - kSmallestListHeight));
     placement_ = new WindowPlacement(*this);
     list_.AddObserver(*observer_);
     ShowArmyRules();
@@ -192,8 +202,8 @@ void MainWindow::CreateControls()
 }
 
 // At the default size the controls stand where they were designed. What the window has beyond it
-// goes to the troop lists: all the extra width to each, a fifth of the extra height to each; the
-// totals keep to the right edge and the loading panel to the middle.
+// goes to the troop lists: all the extra width to each, a fifth of the extra height to each (or of
+// the height it lacks); the totals keep to the right edge and the loading panel to the middle.
 void MainWindow::ArrangeClient()
 {
     const QWidget* client = centralWidget();
@@ -206,7 +216,7 @@ void MainWindow::ArrangeClient()
         const int top = kRowTops[i] + shift(i);
         troopHeaders[i]->setGeometry(16, top, 561 + extraWidth, 18);
         troopTotalLabels[i]->move(client->width() - kRightMargin - troopTotalLabels[i]->width(), top);
-        troopLists[i]->setGeometry(16, top + 17, 617 + extraWidth, 85 + shift(i + 1) - shift(i));
+        troopLists[i]->setGeometry(16, top + 17, 617 + extraWidth, kDesignedListHeight + shift(i + 1) - shift(i));
     }
     loadingPanel->move(8 + extraWidth / 2, 208 + extraHeight / 2);
 }
