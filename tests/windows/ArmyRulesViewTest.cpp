@@ -5,6 +5,7 @@
 #include "windows/WindowLook.h"
 #include "windows/main/PointsLimitDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QListWidget>
@@ -165,6 +166,58 @@ TEST_F(ArmyRulesViewTest, ClickingAWarningSelectsTheTroopTypeOrTheUnitConcerned)
     ClickWarning(0);
     EXPECT_EQ(window.CurrentTroopType(), "TR");
     EXPECT_TRUE(List(2)->isAncestorOf(window.focusWidget())) << "the list takes the keyboard";
+}
+
+TEST_F(ArmyRulesViewTest, TheWarningsPanelShowsFourWholeRows)
+{
+    // Over the limit, too few Headquarters and Troops, too many Elites, a unit without models.
+    SetUnits({Fielded("A", "EL", 10), Fielded("B", "EL", 10), Fielded("C", "EL", 10), Fielded("D", "EL", 10),
+        Fielded("Empty", "FA", 0, 0)});
+    ASSERT_TRUE(list.SetLimit(20).IsDone());
+    QListWidget* warnings = Warnings();
+    ASSERT_EQ(warnings->count(), 5);
+    QCoreApplication::processEvents();
+    const QRect shown = warnings->viewport()->rect();
+    for (int row = 0; row < 4; ++row)
+        EXPECT_TRUE(shown.contains(warnings->visualItemRect(warnings->item(row)))) << row;
+    EXPECT_FALSE(shown.contains(warnings->visualItemRect(warnings->item(4)))) << "four rows, not five";
+}
+
+TEST_F(ArmyRulesViewTest, EnterOrSpaceOnAWarningDoesWhatAClickDoes)
+{
+    SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60), Fielded("Full", "EL", 30),
+        Fielded("Empty", "EL", 0, 0)});
+    ASSERT_EQ(Warnings()->count(), 2);   // too few Troops, then the unit without models
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        window.SelectInLists("HQ", std::nullopt);
+        Warnings()->setCurrentRow(1);
+        Warnings()->setFocus();
+        QTest::keyClick(Warnings(), key);
+        EXPECT_EQ(window.CurrentTroopType(), "EL") << key;
+        EXPECT_EQ(window.SelectedUnit(), list.IdAt(3)) << key;
+        EXPECT_TRUE(List(1)->isAncestorOf(window.focusWidget())) << key;
+    }
+}
+
+TEST_F(ArmyRulesViewTest, ATroopTypeWarningMarksItsListWhileTheListHasTheKeyboard)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60)});   // too few Troops
+    Warnings()->setFocus();
+    QCoreApplication::processEvents();
+    const QImage troops = Header(2)->grab().toImage();
+    const QImage headquarters = Header(0)->grab().toImage();
+
+    ClickWarning(0);
+    ASSERT_TRUE(List(2)->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(Header(2)->Lit());
+    EXPECT_NE(Header(2)->grab().toImage(), troops) << "the Troops header shows where the keyboard went";
+    EXPECT_EQ(Header(0)->grab().toImage(), headquarters);
+
+    Warnings()->setFocus();
+    EXPECT_FALSE(Header(2)->Lit());
+    EXPECT_EQ(Header(2)->grab().toImage(), troops) << "the mark goes with the keyboard";
 }
 
 TEST_F(ArmyRulesViewTest, TheLimitIsSetFromTheMenuOrAClickOnTheTotal)

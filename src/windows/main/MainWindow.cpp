@@ -178,6 +178,7 @@ void MainWindow::CreateControls()
         connect(list, &ListView::RightButtonDown, this,
             [this, listIndex](const QPoint& position) { onTroopListRightPressed(listIndex, position); });
         list->onEdited = [this, listIndex](int, const QString& text) { return onTroopListEdited(listIndex, text); };
+        headerLabel->FollowFocusOf(*list);
         troopLists[i] = list;
     }
 
