@@ -268,7 +268,8 @@ TEST_F(MainWindowClipboardTest, TheCommandsHaveShortcutsAndFollowWhatTheListHold
 {
     const std::vector<std::pair<const char*, QKeySequence>> shortcuts{{"copyUnitAction", QKeySequence(QStringLiteral("Ctrl+C"))},
         {"pasteUnitAction", QKeySequence(QStringLiteral("Ctrl+V"))}, {"duplicateAction", QKeySequence(QStringLiteral("Ctrl+D"))},
-        {"copyListAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+C"))}};
+        {"copyListAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
+        {"exportAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+E"))}};
     for (const auto& [name, shortcut] : shortcuts)
         EXPECT_EQ(Action(name)->shortcut(), shortcut) << name;
 

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace evenmarch {
 namespace {
@@ -386,6 +387,20 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
     for (const char* enabled : {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     Popup()->close();
+}
+
+TEST_F(MainWindowTest, InThePopupPPrintsTheUnit)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    QSignalSpy printed(Action("printUnitAction"), &QAction::triggered);
+    QSignalSpy duplicated(Action("duplicateUnitPopupAction"), &QAction::triggered);
+    RightClick(0, List(0)->ItemRect(0).center());
+    ASSERT_TRUE(Popup()->isVisible());
+    QTest::keyClick(Popup(), Qt::Key_P);
+    EXPECT_EQ(printed.count(), 1);
+    EXPECT_EQ(duplicated.count(), 0);
+    EXPECT_FALSE(Popup()->isVisible());
 }
 
 TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)

@@ -24,7 +24,7 @@ ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
     , headers_(headers)
     , plainWidth_(armyTotal.width())
 {
-    pointsLimitAction = menu.addAction(QString::fromUtf8("Points &Limit\u2026"));
+    pointsLimitAction = menu.addAction(QString::fromUtf8("Points Li&mit\u2026"));
     pointsLimitAction->setObjectName(QStringLiteral("pointsLimitAction"));
     pointsLimitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     connect(pointsLimitAction, &QAction::triggered, this, &ArmyRulesView::EditLimit);

@@ -291,7 +291,7 @@ void MainWindow::CreateMenus()
         connect(item, &QAction::triggered, this, [this, style] { onViewStyleClicked(style); });
     }
 
-    QMenu* printer = menuBar()->addMenu(QStringLiteral("Printer"));
+    QMenu* printer = menuBar()->addMenu(QStringLiteral("&Printer"));
     printAction = MakeAction(printer, "printAction", "&Print", false);
     printAction->setShortcut(QKeySequence::Print);
     printer->addSeparator();
@@ -318,12 +318,12 @@ void MainWindow::CreateMenus()
     addUnitAction = MakeAction(unitPopupMenu, "addUnitAction", "&Add");
     deleteUnitAction = MakeAction(unitPopupMenu, "deleteUnitAction", "&Delete", false);
     renameUnitAction = MakeAction(unitPopupMenu, "renameUnitAction", "&Rename", false);
-    duplicateUnitPopupAction = MakeAction(unitPopupMenu, "duplicateUnitPopupAction", "Du&plicate", false);
+    duplicateUnitPopupAction = MakeAction(unitPopupMenu, "duplicateUnitPopupAction", "D&uplicate", false);
     unitPopupMenu->addSeparator();
     exportUnitAction = MakeAction(unitPopupMenu, "exportUnitAction", "&Save", false);
     importUnitAction = MakeAction(unitPopupMenu, "importUnitAction", "&Load");
     unitPopupMenu->addSeparator();
-    printUnitAction = MakeAction(unitPopupMenu, "printUnitAction", "Pr&int", false);
+    printUnitAction = MakeAction(unitPopupMenu, "printUnitAction", "&Print", false);
     connect(printAction, &QAction::triggered, this, &MainWindow::onPrintClicked);
     connect(printUnitAction, &QAction::triggered, this, &MainWindow::onPrintUnitClicked);
     connect(editUnitAction, &QAction::triggered, this, &MainWindow::onEditUnitClicked);

@@ -104,7 +104,7 @@ void MainWindow::CreateUnitClipboardCommands(QMenu& edit)
 void MainWindow::CreateListAsTextCommands(QMenu& file)
 {
     copyListAsTextAction = AddCommand(file, "copyListAsTextAction", "Copy List as &Text", QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    exportAsTextAction = AddCommand(file, "exportAsTextAction", "&Export as Text\u2026", QKeySequence());
+    exportAsTextAction = AddCommand(file, "exportAsTextAction", "&Export as Text\u2026", QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     connect(copyListAsTextAction, &QAction::triggered, this, &MainWindow::CopyListAsText);
     connect(exportAsTextAction, &QAction::triggered, this, &MainWindow::ExportListAsText);
 }
