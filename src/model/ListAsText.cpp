@@ -7,6 +7,7 @@
 #include "TextEncoding.h"
 #include "TroopTypes.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace evenmarch {
@@ -166,6 +167,12 @@ std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& 
     Writer writer(style);
     writer.Army(raceName, units, pointsLimit);
     return writer.Text();
+}
+
+std::string ProposedTextFileName(const std::string& listFileName, const std::string& raceName)
+{
+    const std::string base = listFileName.empty() ? raceName : std::filesystem::path(listFileName).stem().string();
+    return base + ".txt";
 }
 
 std::string UnitAsText(const UnitRec& unit)

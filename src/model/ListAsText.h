@@ -20,6 +20,10 @@ enum class TextStyle { Plain, Markdown };
 std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& units, TextStyle style,
     std::optional<std::int32_t> pointsLimit = std::nullopt);
 
+// The name a file of the list as text is proposed under: the list file's own name, without its
+// folder, with ".txt" for its extension; the race's name for a list that has no file yet.
+std::string ProposedTextFileName(const std::string& listFileName, const std::string& raceName);
+
 // One unit as plain text, with its troop type: what the clipboard holds for a copied unit beside
 // its troop file text.
 std::string UnitAsText(const UnitRec& unit);

@@ -145,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkdownNames,
         EscapeCase{"2nd Company. Rear-guard", "2nd Company. Rear-guard"},
         EscapeCase{"-Scouts", "-Scouts"}));
 
+TEST(ProposedTextFileName, IsTheListFilesOwnNameOrTheRacesForAListWithoutAFile)
+{
+    const struct {
+        const char* listFile;
+        const char* proposed;
+    } cases[] = {{"", "Iron Legion.txt"}, {"/home/me/lists/ashen_host.evl", "ashen_host.txt"},
+        {"host.evl", "host.txt"}, {"lists/host.v2.evl", "host.v2.txt"}, {"lists/host", "host.txt"},
+        {"/lists/M\xfcllers Stab.evl", "M\xfcllers Stab.txt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedTextFileName(c.listFile, "Iron Legion"), c.proposed) << c.listFile;
+}
+
 TEST(UnitText, IsTheUnitWithItsTroopTypeInPlainText)
 {
     const std::vector<UnitRec> army = Army();
