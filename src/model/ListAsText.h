@@ -14,8 +14,9 @@ namespace evenmarch {
 enum class TextStyle { Plain, Markdown };
 
 // The army as a player shares it: the race, the army total (of the points limit, when the army has
-// one, and how far over it), then each troop type that has units, in display order, with each unit and its points, each
-// squad with its models and points, and each model line with its count, weapons and abilities.
+// one, and how far over it), then each troop type that has units, in display order, with each unit
+// and its points, each squad with its models and points, and each model line with its count,
+// weapons and abilities.
 // Names are shown as the windows show them, so the text is UTF-8 whatever the files' encoding.
 std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& units, TextStyle style,
     std::optional<std::int32_t> pointsLimit = std::nullopt);
