@@ -95,7 +95,6 @@ protected:
 
 TEST_F(MenusTest, EveryItemOfAMenuHasAnAccessLetterOfItsOwn)
 {
-    windows.Others();   // every window made
     const std::vector<MenuItems> menus = EveryMenu();
     ASSERT_GE(menus.size(), 10u);
     for (const MenuItems& menu : menus) {
@@ -113,7 +112,6 @@ TEST_F(MenusTest, EveryItemOfAMenuHasAnAccessLetterOfItsOwn)
 
 TEST_F(MenusTest, EveryMenuOfAMenuBarOpensWithALetter)
 {
-    windows.Others();
     int bars = 0;
     for (const MenuItems& menu : EveryMenu()) {
         if (!menu.menuBar)
@@ -127,7 +125,6 @@ TEST_F(MenusTest, EveryMenuOfAMenuBarOpensWithALetter)
 
 TEST_F(MenusTest, NoTwoCommandsOfAWindowShareAShortcut)
 {
-    windows.Others();
     std::map<const QWidget*, std::map<QKeySequence, const QAction*>> byWindow;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         for (const QAction* command : window->findChildren<QAction*>()) {
