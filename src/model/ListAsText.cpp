@@ -1,11 +1,13 @@
 #include "ListAsText.h"
 
 #include "ArmyTotals.h"
+#include "Messages.h"
 #include "PointsRule.h"
 #include "Text.h"
 #include "TextEncoding.h"
 #include "TroopTypes.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace evenmarch {
@@ -15,11 +17,6 @@ namespace {
 std::string Counted(std::int64_t count, const char* singular, const char* plural)
 {
     return std::to_string(count) + ' ' + (count == 1 ? singular : plural);
-}
-
-std::string Points(std::int64_t points)
-{
-    return Counted(points, "point", "points");
 }
 
 // Markdown takes these characters as markup wherever they stand; a name that starts like a list
@@ -47,14 +44,17 @@ public:
     {
         const auto totals = TroopTypeTotals(units);
         const std::int64_t armyTotal = ArmyTotal(totals);
-        const std::string total = "Army total: "
-            + (pointsLimit ? std::to_string(armyTotal) + " of " + Points(*pointsLimit) : Points(armyTotal));
+        std::string total = "Army total: "
+            + (pointsLimit ? std::to_string(armyTotal) + " of " + messages::Points(*pointsLimit)
+                           : messages::Points(armyTotal));
+        if (pointsLimit && armyTotal > *pointsLimit)
+            total += ", " + messages::PointsOver(armyTotal - *pointsLimit);
         if (Markdown())
             out_ << "# " << Name(raceName) << "\n\n**" << total << "**\n";
         else
             out_ << Name(raceName) << '\n' << total << '\n';
         for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
-            const std::string heading = std::string(kTroopTypes[t].plural) + ": " + Points(totals[t]);
+            const std::string heading = std::string(kTroopTypes[t].plural) + ": " + messages::Points(totals[t]);
             bool first = true;
             for (const UnitRec& unit : units) {
                 if (!IsListedUnit(unit) || unit.TroopType != kTroopTypes[t].code)
@@ -71,9 +71,9 @@ public:
     void Unit(const UnitRec& unit, const std::string& caption, int indent)
     {
         if (Markdown())
-            out_ << "\n### " << caption << ": " << Points(unit.Points) << "\n\n";
+            out_ << "\n### " << caption << ": " << messages::Points(unit.Points) << "\n\n";
         else
-            out_ << Indent(indent) << caption << ": " << Points(unit.Points) << '\n';
+            out_ << Indent(indent) << caption << ": " << messages::Points(unit.Points) << '\n';
         for (const SquadRec& squad : unit.Squads)
             Squad(squad, indent + 1);
     }
@@ -96,7 +96,7 @@ private:
     void Squad(const SquadRec& squad, int indent)
     {
         out_ << Bullet(indent) << Name(squad.Name) << ": " << Counted(squad.ModelCount, "model", "models") << ", "
-             << Points(squad.Points);
+             << messages::Points(squad.Points);
         // A squad-wide ability stands on every line of the squad and is paid once, with the first.
         if (!squad.Models.empty()) {
             const std::string squadAbilities = Abilities(squad.Models.front(), true);
@@ -167,6 +167,12 @@ std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& 
     Writer writer(style);
     writer.Army(raceName, units, pointsLimit);
     return writer.Text();
+}
+
+std::string ProposedTextFileName(const std::string& listFileName, const std::string& raceName)
+{
+    const std::string base = listFileName.empty() ? raceName : std::filesystem::path(listFileName).stem().string();
+    return base + ".txt";
 }
 
 std::string UnitAsText(const UnitRec& unit)

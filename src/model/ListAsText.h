@@ -14,11 +14,16 @@ namespace evenmarch {
 enum class TextStyle { Plain, Markdown };
 
 // The army as a player shares it: the race, the army total (of the points limit, when the army has
-// one), then each troop type that has units, in display order, with each unit and its points, each
-// squad with its models and points, and each model line with its count, weapons and abilities.
+// one, and how far over it), then each troop type that has units, in display order, with each unit
+// and its points, each squad with its models and points, and each model line with its count,
+// weapons and abilities.
 // Names are shown as the windows show them, so the text is UTF-8 whatever the files' encoding.
 std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& units, TextStyle style,
     std::optional<std::int32_t> pointsLimit = std::nullopt);
+
+// The name a file of the list as text is proposed under: the list file's own name, without its
+// folder, with ".txt" for its extension; the race's name for a list that has no file yet.
+std::string ProposedTextFileName(const std::string& listFileName, const std::string& raceName);
 
 // One unit as plain text, with its troop type: what the clipboard holds for a copied unit beside
 // its troop file text.

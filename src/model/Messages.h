@@ -55,10 +55,12 @@ inline constexpr const char* kNotAUnitToPaste =
 inline constexpr const char* kNoUnitReadable =
     "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 
-// A list refused as cut short whose first units are whole: the refusal offers to open them.
-inline std::string OpenWholeUnits(const std::string& refusal, std::size_t count)
+// A list cut short whose first units are whole: what was read of it, and the offer to open that.
+inline std::string OpenWholeUnits(std::size_t count)
 {
-    return refusal + "\rOpen the " + std::to_string(count) + (count == 1 ? " whole unit?" : " whole units?");
+    const std::string units = std::to_string(count) + (count == 1 ? " whole unit" : " whole units");
+    return "The file ends in the middle of a unit: it was cut short or is damaged. " + units
+        + (count == 1 ? " was" : " were") + " read before the damage.\rOpen the " + units + "?";
 }
 
 // A file chosen from File > Recent Lists or Recent Datafiles that is no longer there.

@@ -1,7 +1,9 @@
 #include "HeaderLabel.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 
 namespace evenmarch {
 
@@ -22,14 +24,30 @@ void HeaderLabel::SetNote(const QString& note, bool marked)
     update();
 }
 
+void HeaderLabel::FollowFocusOf(QWidget& list)
+{
+    const QPointer<QWidget> followed(&list);
+    connect(qApp, &QApplication::focusChanged, this, [this, followed](QWidget*, QWidget* now) {
+        const bool lit = followed && now && (now == followed || followed->isAncestorOf(now));
+        if (lit != lit_) {
+            lit_ = lit;
+            update();
+        }
+    });
+}
+
 void HeaderLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = rect();
     QLinearGradient shade(area.topLeft(), area.topRight());
-    shade.setColorAt(0.0, QColor(0x1f, 0x2f, 0x6b));
-    shade.setColorAt(1.0, QColor(0x9a, 0xa8, 0xd8));
+    shade.setColorAt(0.0, lit_ ? QColor(0x2a, 0x4c, 0xc0) : QColor(0x1f, 0x2f, 0x6b));
+    shade.setColorAt(1.0, lit_ ? QColor(0xb8, 0xc8, 0xff) : QColor(0x9a, 0xa8, 0xd8));
     painter.fillRect(area, shade);
+    if (lit_) {
+        painter.setPen(Qt::white);
+        painter.drawRect(area.adjusted(1, 1, -2, -2));
+    }
 
     painter.setPen(QColor(255, 255, 255, 160));
     painter.drawLine(area.topLeft(), area.topRight());

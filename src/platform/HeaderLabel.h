@@ -6,6 +6,8 @@ namespace evenmarch {
 
 // A caption bar over a list: raised bevel, a soft gradient and bold white text. A note may follow
 // the caption (a count, say), drawn in a warning colour when marked; it is not part of the text.
+// While its list has the keyboard focus the bar is lit, so a person sees where the keys go even
+// when the list shows no current row.
 class HeaderLabel : public QLabel {
 public:
     explicit HeaderLabel(const QString& text, QWidget* parent = nullptr);
@@ -14,12 +16,17 @@ public:
     const QString& Note() const { return note_; }
     bool NoteMarked() const { return noteMarked_; }
 
+    // The list (or any widget) whose keyboard focus, on it or inside it, lights the bar.
+    void FollowFocusOf(QWidget& list);
+    bool Lit() const { return lit_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString note_;
     bool noteMarked_ = false;
+    bool lit_ = false;
 };
 
 } // namespace evenmarch

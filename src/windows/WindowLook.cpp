@@ -90,6 +90,17 @@ void ShowPointsLeft(QLabel& label, const std::string& text)
     label.setVisible(!text.empty());
 }
 
+void ShowNumberText(QLabel& label, const QString& text, int leastWidth)
+{
+    label.setText(text);
+    // A text too long for the designed box gets room on both sides, as a short one has in it.
+    constexpr int kBreathingRoom = 12;
+    const int needed = label.fontMetrics().horizontalAdvance(text) + 2 * label.frameWidth();
+    QRect place = label.geometry();
+    place.setLeft(place.right() + 1 - (needed <= leastWidth ? leastWidth : needed + kBreathingRoom));
+    label.setGeometry(place);
+}
+
 void ChainTabOrder(std::initializer_list<QWidget*> widgets)
 {
     QWidget* previous = nullptr;

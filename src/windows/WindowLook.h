@@ -35,6 +35,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text);
 QListWidget* MakeListBox(QWidget* parent, const char* name);
 
+// Sets a number's text on a label placed by its right edge, widening it to the left as far as the
+// text needs and narrowing it back, never below leastWidth.
+void ShowNumberText(QLabel& label, const QString& text, int leastWidth);
+
 // What the points limit leaves while an editor works ("20 left", "35 over"): a small label hidden
 // while the text is empty (no limit), so the editor's layout stays as it was.
 QLabel* MakePointsLeftLabel(QWidget* parent);

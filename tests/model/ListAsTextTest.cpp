@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyText,
             "  - 10 Trooper\n"},
         ArmyCase{"plain, empty, with a limit", TextStyle::Plain, 1000, {}, "Iron Legion\nArmy total: 0 of 1000 points\n"},
         ArmyCase{"Markdown, empty", TextStyle::Markdown, std::nullopt, {}, "# Iron Legion\n\n**Army total: 0 points**\n"},
+        ArmyCase{"plain, at its limit", TextStyle::Plain, 90, {Army()[1]},
+            "Iron Legion\nArmy total: 90 of 90 points\n\nTroops: 90 points\n  Line: 90 points\n"
+            "    Band: 10 models, 90 points\n      10 Trooper\n"},
+        ArmyCase{"plain, over its limit", TextStyle::Plain, 89, {Army()[1]},
+            "Iron Legion\nArmy total: 90 of 89 points, 1 over\n\nTroops: 90 points\n  Line: 90 points\n"
+            "    Band: 10 models, 90 points\n      10 Trooper\n"},
+        ArmyCase{"Markdown, over its limit", TextStyle::Markdown, 89, {Army()[1]},
+            "# Iron Legion\n\n**Army total: 90 of 89 points, 1 over**\n\n## Troops: 90 points\n\n### Line: 90 points\n\n"
+            "- Band: 10 models, 90 points\n  - 10 Trooper\n"},
         ArmyCase{"one point, one model, an ability without weapons", TextStyle::Plain, std::nullopt,
             {UnitRec{"Lone", "FA", 1, {SquadRec{"Scout", 1, 1, {Model("Rider", 1, {}, {}, {}, {"1,Swift,0,0"})}}}}},
             "Iron Legion\nArmy total: 1 point\n\nFast Attack: 1 point\n  Lone: 1 point\n"
@@ -135,6 +144,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkdownNames,
         EscapeCase{"+ Scouts", "\\+ Scouts"},
         EscapeCase{"2nd Company. Rear-guard", "2nd Company. Rear-guard"},
         EscapeCase{"-Scouts", "-Scouts"}));
+
+TEST(ProposedTextFileName, IsTheListFilesOwnNameOrTheRacesForAListWithoutAFile)
+{
+    const struct {
+        const char* listFile;
+        const char* proposed;
+    } cases[] = {{"", "Iron Legion.txt"}, {"/home/me/lists/ashen_host.evl", "ashen_host.txt"},
+        {"host.evl", "host.txt"}, {"lists/host.v2.evl", "host.v2.txt"}, {"lists/host", "host.txt"},
+        {"/lists/M\xfcllers Stab.evl", "M\xfcllers Stab.txt"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedTextFileName(c.listFile, "Iron Legion"), c.proposed) << c.listFile;
+}
 
 TEST(UnitText, IsTheUnitWithItsTroopTypeInPlainText)
 {

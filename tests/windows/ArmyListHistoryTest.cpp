@@ -125,6 +125,18 @@ TEST_F(ArmyListHistoryTest, TheCommandsSitInTheEditMenuWithTheirShortcuts)
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
 }
 
+TEST_F(ArmyListHistoryTest, AnAmpersandInAUnitsNameIsShownInTheEditMenuAndTakesNoAccessLetter)
+{
+    SetUnits({RealUnit("Salt&Copper", "HQ", 1, 50)});
+    ClickItem(0, 0);
+    Action("duplicateAction")->trigger();
+    EXPECT_EQ(Action("undoAction")->iconText(), QStringLiteral("Undo Duplicate 'Salt&Copper'"));
+    EXPECT_TRUE(QKeySequence::mnemonic(Action("undoAction")->text()).isEmpty()) << "C would be Copy's";
+    Undo();
+    EXPECT_EQ(Action("redoAction")->iconText(), QStringLiteral("Redo Duplicate 'Salt&Copper'"));
+    EXPECT_TRUE(QKeySequence::mnemonic(Action("redoAction")->text()).isEmpty());
+}
+
 TEST_F(ArmyListHistoryTest, UndoingBackToTheSavedListClearsTheModifiedMarkAndAStepPastItSetsItAgain)
 {
     DeleteSelected(0, 1);

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace evenmarch {
@@ -119,6 +121,55 @@ TEST_F(DatafileProblemsTest, TheListOpenedAfterSeveralLoadsShowsTheLastAndFollow
     window.LoadDatafile(kTestLegion);
     Action("datafileProblemsAction")->trigger();
     EXPECT_EQ(ProblemList()->topLevelItemCount(), 6);
+}
+
+TEST_F(DatafileProblemsTest, EscapeOrCloseClosesTheList)
+{
+    window.LoadDatafile(kIronLegion);
+    Action("datafileProblemsAction")->trigger();
+    ASSERT_TRUE(ProblemsWindow()->isVisible());
+    QTest::keyClick(ProblemList(), Qt::Key_Escape);
+    EXPECT_FALSE(ProblemsWindow()->isVisible());
+
+    Action("datafileProblemsAction")->trigger();
+    ASSERT_TRUE(ProblemsWindow()->isVisible());
+    auto* close = ProblemsWindow()->findChild<QPushButton*>(QStringLiteral("closeButton"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(QKeySequence::mnemonic(close->text()), QKeySequence(QStringLiteral("Alt+C")));
+    close->click();
+    EXPECT_FALSE(ProblemsWindow()->isVisible());
+}
+
+TEST_F(DatafileProblemsTest, ALongProblemIsShownWholeInANarrowWindow)
+{
+    window.LoadDatafile(kTestLegion);
+    Action("datafileProblemsAction")->trigger();
+    QTreeWidget* list = ProblemList();
+    const int textColumn = list->columnCount() - 1;
+    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    // Narrower after it was shown, and narrower still when shown again.
+    for (const int width : {440, 400}) {
+        ProblemsWindow()->resize(width, 600);
+        if (width == 400) {
+            ProblemsWindow()->close();
+            Action("datafileProblemsAction")->trigger();
+        }
+        QCoreApplication::processEvents();
+        int wrapped = 0;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, textColumn);
+            const QRect cell = list->visualRect(index);
+            const QString text = index.data().toString();
+            const QRect needed = list->fontMetrics().boundingRect(
+                QRect(0, 0, cell.width() - 2 * textMargin, 100000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.height(), cell.height()) << width << ": " << text.toStdString();
+            EXPECT_LE(cell.right(), list->viewport()->width()) << width << ": the column is in sight";
+            EXPECT_EQ(index.data(Qt::ToolTipRole).toString(), text);
+            if (needed.height() > list->fontMetrics().height())
+                ++wrapped;
+        }
+        EXPECT_GT(wrapped, 0) << width << ": some problem needs more than one line";
+    }
 }
 
 } // namespace

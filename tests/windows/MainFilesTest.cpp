@@ -205,9 +205,11 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
 
     // The unit before the separator is whole: the refusal offers it, and No keeps the list.
     dialogs.ExpectOpenFile(Path("cut.evl"));
-    dialogs.ExpectConfirm(messages::OpenWholeUnits(messages::kFileCutShort, 1), false);
+    // The offer says what was read, never that nothing was.
+    dialogs.ExpectConfirm("The file ends in the middle of a unit: it was cut short or is damaged. 1 whole unit was read "
+                          "before the damage.\rOpen the 1 whole unit?",
+        false);
     Action("openListAction")->trigger();
-    EXPECT_EQ(messages::OpenWholeUnits(messages::kFileCutShort, 1), std::string(messages::kFileCutShort) + "\rOpen the 1 whole unit?");
     dialogs.ExpectOpenFile(Path("garbage.evl"));
     dialogs.ExpectError(messages::kNoUnitReadable);
     Action("openListAction")->trigger();
@@ -227,8 +229,8 @@ TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSa
     const std::string damaged = whole.substr(0, whole.rfind("RW$"));   // inside the fifth unit
     const std::string path = Path("damaged.evl");
     WriteText(path, damaged);
-    const std::string question = messages::OpenWholeUnits(messages::kFileCutShort, 4);
-    EXPECT_EQ(question, std::string(messages::kFileCutShort) + "\rOpen the 4 whole units?");
+    const std::string question = "The file ends in the middle of a unit: it was cut short or is damaged. 4 whole units were "
+                                 "read before the damage.\rOpen the 4 whole units?";
 
     dialogs.ExpectOpenFile(path);
     dialogs.ExpectConfirm(question, false);

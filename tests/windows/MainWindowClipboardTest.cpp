@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -28,12 +29,17 @@ std::string FileBytes(const std::string& path)
     return bytes.str();
 }
 
-std::string WithCrLf(const std::string& text)
+// What evenmarch-cli text prints for the list file.
+std::string ToolText(const std::string& datafile, const std::string& listFile, bool markdown)
 {
-    std::string ended;
-    for (const char c : text)
-        ended += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return ended;
+    QStringList arguments{QStringLiteral("text"), QString::fromStdString(datafile), QString::fromStdString(listFile)};
+    if (markdown)
+        arguments << QStringLiteral("--markdown");
+    QProcess tool;
+    tool.start(QStringLiteral(EVENMARCH_CLI_PROGRAM), arguments);
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return tool.readAllStandardOutput().toStdString();
 }
 
 class MainWindowClipboardTest : public MainWindowTest {
@@ -248,12 +254,12 @@ TEST_F(MainWindowClipboardTest, TheListIsExportedAsPlainTextOrMarkdownByTheFiles
         SCOPED_TRACE(c.name);
         dialogs.ExpectSaveFile(Path(c.name));
         Action("exportAsTextAction")->trigger();
-        EXPECT_EQ(FileBytes(Path(c.name)), WithCrLf(ArmyAsText("Iron Legion", list.Units(), c.style)));
+        EXPECT_EQ(FileBytes(Path(c.name)), ArmyAsText("Iron Legion", list.Units(), c.style));
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Plain text(*.txt)|*.txt|Markdown(*.md)|*.md");
         EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.txt");
         EXPECT_TRUE(dialogs.LastFileRequest().nameTakesFilterExtension);
     }
-    EXPECT_EQ(FileBytes(Path("army.md")).rfind("# Iron Legion\r\n", 0), 0u);
+    EXPECT_EQ(FileBytes(Path("army.md")).rfind("# Iron Legion\n\n", 0), 0u);
     EXPECT_FALSE(list.Modified());
 
     dialogs.ExpectSaveFile(Path("missing/army.txt"));
@@ -264,11 +270,31 @@ TEST_F(MainWindowClipboardTest, TheListIsExportedAsPlainTextOrMarkdownByTheFiles
     Action("exportAsTextAction")->trigger();
 }
 
+TEST_F(MainWindowClipboardTest, TheExportProposesTheListsOwnNameAndWritesWhatTheToolPrints)
+{
+    ASSERT_TRUE(list.SetLimit(100).IsDone());   // over it
+    dialogs.ExpectSaveFile(Path("Second Host.evl"));
+    Action("saveListAsAction")->trigger();
+    ASSERT_TRUE(dialogs.Finished());
+
+    for (const char* name : {"shared.txt", "shared.md"}) {
+        SCOPED_TRACE(name);
+        dialogs.ExpectSaveFile(Path(name));
+        Action("exportAsTextAction")->trigger();
+        EXPECT_EQ(dialogs.LastFileRequest().fileName, "Second Host.txt");
+        const bool markdown = std::string(name).find(".md") != std::string::npos;
+        const std::string tool = ToolText(kIronLegion, Path("Second Host.evl"), markdown);
+        EXPECT_NE(tool.find(" over"), std::string::npos) << tool;
+        EXPECT_EQ(FileBytes(Path(name)), tool);
+    }
+}
+
 TEST_F(MainWindowClipboardTest, TheCommandsHaveShortcutsAndFollowWhatTheListHolds)
 {
     const std::vector<std::pair<const char*, QKeySequence>> shortcuts{{"copyUnitAction", QKeySequence(QStringLiteral("Ctrl+C"))},
         {"pasteUnitAction", QKeySequence(QStringLiteral("Ctrl+V"))}, {"duplicateAction", QKeySequence(QStringLiteral("Ctrl+D"))},
-        {"copyListAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+C"))}};
+        {"copyListAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
+        {"exportAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+E"))}};
     for (const auto& [name, shortcut] : shortcuts)
         EXPECT_EQ(Action(name)->shortcut(), shortcut) << name;
 

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace evenmarch {
 namespace {
@@ -105,6 +106,29 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
     EXPECT_FALSE(list.Modified());
     EXPECT_EQ(vars.ListFileName, "");
     EXPECT_EQ(List(0)->Count(), 0);
+}
+
+TEST_F(MainWindowTest, AnotherRaceOverAnUnsavedListAsksOnce)
+{
+    window.LoadDatafile(kIronLegion);
+    AddUnits({Unit("Guard", "HQ", 50)});
+
+    // Yes to loading without saving is Yes to clearing the list: no second question.
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
+    dialogs.ExpectOpenFile(kSampleRace);
+    Action("loadDatafileAction")->trigger();
+    EXPECT_TRUE(dialogs.Finished());
+    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_TRUE(list.Empty());
+
+    // A saved list is not asked about before the file dialog, so the change of race asks.
+    AddUnits({Unit("Marshal", "HQ", 50)});
+    list.MarkSaved();
+    dialogs.ExpectOpenFile(kIronLegion);
+    dialogs.ExpectConfirm(messages::kRaceChange, false);
+    Action("loadDatafileAction")->trigger();
+    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Marshal"});
 }
 
 TEST_F(MainWindowTest, TheSameRaceReloadsWithoutAQuestionAndKeepsTheList)
@@ -366,6 +390,20 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
     for (const char* enabled : {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     Popup()->close();
+}
+
+TEST_F(MainWindowTest, InThePopupPPrintsTheUnit)
+{
+    window.LoadDatafile(kIronLegion);
+    SetUnits({Unit("Alpha", "HQ", 10)});
+    QSignalSpy printed(Action("printUnitAction"), &QAction::triggered);
+    QSignalSpy duplicated(Action("duplicateUnitPopupAction"), &QAction::triggered);
+    RightClick(0, List(0)->ItemRect(0).center());
+    ASSERT_TRUE(Popup()->isVisible());
+    QTest::keyClick(Popup(), Qt::Key_P);
+    EXPECT_EQ(printed.count(), 1);
+    EXPECT_EQ(duplicated.count(), 0);
+    EXPECT_FALSE(Popup()->isVisible());
 }
 
 TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)

@@ -173,8 +173,8 @@ TEST_F(RecentFilesMenusTest, ARecentListOfARaceNotLoadedLoadsItsDatafileFirst)
     EXPECT_NE(vars.RaceName, "Iron Legion");
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Ashen"});
 
+    // Yes to loading without saving clears the list of the other race without asking again.
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
-    dialogs.ExpectConfirm(messages::kRaceChange, true);
     RecentLists()->actions().at(0)->trigger();
     EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
@@ -233,8 +233,7 @@ TEST_F(RecentFilesMenusTest, ARecentDatafileLoadsWithTheQuestionsOfLoadDatafile)
     RecentDatafiles()->actions().at(1)->trigger();
     EXPECT_NE(vars.RaceName, "Iron Legion");
 
-    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
-    dialogs.ExpectConfirm(messages::kRaceChange, true);
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);   // and no second question
     RecentDatafiles()->actions().at(1)->trigger();
     EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_TRUE(list.Empty());
@@ -252,7 +251,7 @@ TEST_F(RecentFilesMenusTest, ADamagedRecentListOffersItsWholeUnitsAndKeepsItsPla
     const std::string damaged = whole.substr(0, whole.rfind("AW$"));
     WriteText(path, damaged);
 
-    dialogs.ExpectConfirm(messages::OpenWholeUnits(messages::kFileCutShort, 1), true);
+    dialogs.ExpectConfirm(messages::OpenWholeUnits(1), true);
     RecentLists()->actions().at(1)->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"One"});
     EXPECT_EQ(vars.ListFileName, "");

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,7 @@ protected:
     ProgramWindows windows;
 };
 
+const std::string kSampleRaceFile = std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/races/ashen_concord.ini";
 const std::vector<const char*> kResizable{"MainWindow", "UnitEditor", "SquadEditor", "ReportDesigner", "PrintPreview"};
 
 TEST_F(WindowSizingTest, GrowingAWindowGrowsItsListsAndKeepsTheRestToTheirEdges)
@@ -209,6 +211,48 @@ TEST_F(WindowSizingTest, TheTroopListsShareTheExtraHeightEquallyAndTheTotalKeeps
     EXPECT_GT(armyTotal->width(), 57);
     ASSERT_TRUE(windows.list.SetLimit(std::nullopt).IsDone());
     EXPECT_EQ(armyTotal->geometry(), QRect(right - 57, 8, 57, 30));
+}
+
+TEST_F(WindowSizingTest, TheMainWindowKeepsItsSizeAndItsListsMakeRoomForTheWarningsAndTheStatusLine)
+{
+    MainWindow& window = windows.mainWindow;
+    window.show();
+    Settle(window);
+    const QSize size = window.size();
+    std::vector<int> heights;
+    for (int i = 0; i < 5; ++i)
+        heights.push_back(window.TroopList(i)->height());
+    const auto top = [&](const QWidget* widget) { return widget->mapTo(&window, QPoint(0, 0)).y(); };
+    const auto bottom = [&](const QWidget* widget) { return top(widget) + widget->height(); };
+    const QWidget* lastList = window.TroopList(4);
+    const QWidget* panel = window.findChild<QWidget*>(QStringLiteral("warningsPanel"));
+    const QWidget* statusLine = window.statusBar();
+
+    window.LoadDatafile(std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini");   // one problem in it
+    Settle(window);
+    ASSERT_TRUE(statusLine->isVisible());
+    EXPECT_EQ(window.size(), size);
+    EXPECT_LE(bottom(lastList), top(statusLine));
+    EXPECT_LE(bottom(statusLine), window.height());
+
+    windows.list.ReplaceAll({UnitRec{"Guard", "HQ", 50, {SquadRec{"Team", 5, 50, {}}}}});   // too few Troops
+    Settle(window);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(window.size(), size);
+    EXPECT_LE(bottom(lastList), top(panel));
+    EXPECT_LE(bottom(panel), top(statusLine));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_LT(window.TroopList(i)->height(), heights[static_cast<std::size_t>(i)]) << i;
+
+    // Each gives its room back when it hides.
+    windows.list.Clear();
+    window.LoadDatafile(kSampleRaceFile);   // no problems in it
+    Settle(window);
+    ASSERT_FALSE(panel->isVisible());
+    ASSERT_FALSE(statusLine->isVisible());
+    EXPECT_EQ(window.size(), size);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window.TroopList(i)->height(), heights[static_cast<std::size_t>(i)]) << i;
 }
 
 TEST_F(WindowSizingTest, EachWindowReopensWithTheSizeAndPlaceItWasLeftAt)

@@ -255,7 +255,8 @@ TEST_F(Windows1252Test, TheListIsExportedAsUtf8AndAUnitPastedAsTextKeepsTheRaces
     Find<QAction>(windows.mainWindow, "exportAsTextAction")->trigger();
     const std::string text = ReadWholeFile(path, kMaxListFileSize).text;
     EXPECT_TRUE(IsValidUtf8(text)) << text;
-    EXPECT_EQ(text.rfind("# Gr\xc3\xbcnwald Wardens\r\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("# Gr\xc3\xbcnwald Wardens\n\n", 0), 0u) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << "LF line ends, as evenmarch-cli text prints";
     EXPECT_NE(text.find("Hauptmann M\xc3\xbcller"), std::string::npos) << text;
 
     // Text as another program holds it: the race's name is found in the datafile's encoding.

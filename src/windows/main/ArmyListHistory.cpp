@@ -15,7 +15,9 @@ namespace {
 
 QString StepText(const char* kind, const std::string& unitName)
 {
-    return QStringLiteral("%1 '%2'").arg(QLatin1String(kind), ToQt(unitName));
+    // The Edit menu shows the text: an ampersand of the name is no access letter there.
+    const QString name = ToQt(unitName).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("%1 '%2'").arg(QLatin1String(kind), name);
 }
 
 // A step recorded after its change was made: the first redo (QUndoStack::push) has nothing to do.

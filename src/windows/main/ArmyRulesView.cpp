@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <algorithm>
+#include <cstdint>
 
 namespace evenmarch {
 
@@ -24,7 +24,7 @@ ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
     , headers_(headers)
     , plainWidth_(armyTotal.width())
 {
-    pointsLimitAction = menu.addAction(QString::fromUtf8("Points &Limit\u2026"));
+    pointsLimitAction = menu.addAction(QString::fromUtf8("Points Li&mit\u2026"));
     pointsLimitAction->setObjectName(QStringLiteral("pointsLimitAction"));
     pointsLimitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     connect(pointsLimitAction, &QAction::triggered, this, &ArmyRulesView::EditLimit);
@@ -38,20 +38,9 @@ void ArmyRulesView::Show()
 {
     const std::int64_t total = list_.ArmyTotal();
     const PointsLimit limit = list_.Limit();
-    QRect place = armyTotal_.geometry();
-    if (!limit) {
-        armyTotal_.setText(QString::number(total));
-        place.setLeft(place.right() + 1 - plainWidth_);
-        armyTotal_.setGeometry(place);
-        SetTextColour(&armyTotal_, kNavy);
-    } else {
-        const QString text = GroupedPoints(total) + QStringLiteral(" / ") + GroupedPoints(*limit);
-        armyTotal_.setText(text);
-        const int width = armyTotal_.fontMetrics().horizontalAdvance(text) + 2 * armyTotal_.frameWidth() + 12;
-        place.setLeft(place.right() + 1 - std::max(plainWidth_, width));
-        armyTotal_.setGeometry(place);
-        SetTextColour(&armyTotal_, total > *limit ? kWarningRed : kNavy);
-    }
+    const QString text = limit ? QStringLiteral("%1 / %2").arg(total).arg(*limit) : QString::number(total);
+    ShowNumberText(armyTotal_, text, plainWidth_);
+    SetTextColour(&armyTotal_, limit && total > *limit ? kWarningRed : kNavy);
 
     const std::array<int, kTroopTypeCount> counts = list_.UnitCounts();
     for (std::size_t i = 0; i < headers_.size(); ++i) {

@@ -40,7 +40,7 @@ private:
     QWidget& window_;
     QLabel& armyTotal_;
     std::array<HeaderLabel*, kTroopTypeCount> headers_;
-    // The total's width without a limit; with one it widens to the left, its right edge staying
+    // The total's designed width; a longer total widens it to the left, its right edge staying
     // where the window keeps it.
     int plainWidth_;
     QAction* pointsLimitAction;

@@ -6,8 +6,12 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +20,35 @@ namespace evenmarch {
 namespace {
 
 enum Column { kLine, kKind, kSection, kKey, kText, kColumnCount };
+
+// A tree whose one column wraps a long text in its row rather than end it in "…". A tree asks its
+// rows' heights without saying how wide their columns are, so nothing would wrap: that column's
+// delegate tells its width, and the rows are measured again whenever a column's width changes.
+class WrappingTreeWidget : public QTreeWidget {
+public:
+    WrappingTreeWidget(QWidget* parent, int wrappedColumn) : QTreeWidget(parent)
+    {
+        setWordWrap(true);
+        setItemDelegateForColumn(wrappedColumn, new ColumnWidthDelegate(*this));
+        connect(header(), &QHeaderView::sectionResized, this, [this] { scheduleDelayedItemsLayout(); });
+    }
+
+private:
+    class ColumnWidthDelegate : public QStyledItemDelegate {
+    public:
+        explicit ColumnWidthDelegate(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            QStyleOptionViewItem inColumn(option);
+            inColumn.rect = QRect(0, 0, tree_.columnWidth(index.column()), option.fontMetrics.height());
+            return QStyledItemDelegate::sizeHint(inColumn, index);
+        }
+
+    private:
+        const QTreeWidget& tree_;
+    };
+};
 
 } // namespace
 
@@ -41,19 +74,33 @@ void DatafileProblemsWindow::CreateControls()
 {
     summaryLabel = MakeLabel(this, "summaryLabel", QString());
     summaryLabel->setWordWrap(true);
-    problemList = new QTreeWidget(this);
+    problemList = new WrappingTreeWidget(this, kText);
     problemList->setObjectName(QStringLiteral("problemList"));
     problemList->setRootIsDecorated(false);
-    problemList->setUniformRowHeights(true);
     problemList->setColumnCount(kColumnCount);
     problemList->setHeaderLabels({QStringLiteral("Line"), QStringLiteral("Kind"), QStringLiteral("Section"),
         QStringLiteral("Key"), QStringLiteral("Problem")});
     problemList->header()->setStretchLastSection(true);
     connect(problemList, &QTreeWidget::itemActivated, this, &DatafileProblemsWindow::CopyLocation);
 
+    closeButton = MakeButton(this, "closeButton", QStringLiteral("&Close"));
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    closing->addWidget(closeButton);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summaryLabel);
     layout->addWidget(problemList);
+    layout->addLayout(closing);
+}
+
+void DatafileProblemsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void DatafileProblemsWindow::SetProblems(const std::string& fileName, const std::vector<DatafileProblem>& problems)

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -15,7 +16,7 @@ namespace evenmarch {
 
 // The problems of the loaded datafile, one a row, in a window that stays open beside the main
 // window while the author edits the file. Activating a row (double click, Enter) copies its
-// "file:line" for the author's editor.
+// "file:line" for the author's editor; Escape or Close closes the window.
 class DatafileProblemsWindow : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,9 @@ public:
     // wait for a list nobody has opened.
     void setVisible(bool visible) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void CreateControls();
     void ShowProblems();
@@ -37,6 +41,7 @@ private:
 
     QLabel* summaryLabel = nullptr;
     QTreeWidget* problemList = nullptr;
+    QPushButton* closeButton = nullptr;
     QString filePath_;   // empty until a datafile is loaded
     std::vector<DatafileProblem> problems_;
 };

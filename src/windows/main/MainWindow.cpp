@@ -46,10 +46,14 @@ namespace evenmarch {
 
 namespace {
 
-// The window's inside at its default size; the troop lists take whatever it has beyond that.
+// The window's inside at its default size; the troop lists take whatever it has beyond that, and
+// give up what the status line and the warnings panel take from it.
 constexpr int kClientWidth = 649;
 constexpr int kClientHeight = 611;
+constexpr int kDesignedListHeight = 85;
+constexpr int kSmallestListHeight = 40;
 constexpr int kRightMargin = 16;
+constexpr int kTroopTotalWidth = 57;
 constexpr std::array<int, 5> kRowTops{47, 159, 271, 383, 495};
 // The headers are indented with blanks, as the captions were designed.
 constexpr std::array<int, 5> kHeaderIndent{16, 16, 17, 19, 19};
@@ -111,6 +115,13 @@ MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string>
     CreateMenus();
     warningsPanel_ = new WarningsPanel(list_, *this);
     warningsPanel_->onWarningClicked = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
+    // The designed size is the smallest, and it stays when the status line or the warnings show:
+    // they take their room from the troop lists, so the window never grows off the screen.
+    const QSize designed = sizeHint();
+    setMinimumSize(designed);
+    resize(designed);
+    const int listCount = static_cast<int>(troopLists.size());
+    centralWidget()->setMinimumHeight(kClientHeight - listCount * (kDesignedListHeight - kSmallestListHeight));
     placement_ = new WindowPlacement(*this);
     list_.AddObserver(*observer_);
     ShowArmyRules();
@@ -152,7 +163,7 @@ void MainWindow::CreateControls()
 
         auto* total = new QLabel(QStringLiteral("0"), client);
         total->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("TotalLabel"));
-        total->resize(57, 18);
+        total->resize(kTroopTotalWidth, 18);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         total->setFont(BoldFont(total->font()));
         SetTextColour(total, kNavy);
@@ -168,6 +179,7 @@ void MainWindow::CreateControls()
         connect(list, &ListView::RightButtonDown, this,
             [this, listIndex](const QPoint& position) { onTroopListRightPressed(listIndex, position); });
         list->onEdited = [this, listIndex](int, const QString& text) { return onTroopListEdited(listIndex, text); };
+        headerLabel->FollowFocusOf(*list);
         troopLists[i] = list;
     }
 
@@ -192,8 +204,8 @@ void MainWindow::CreateControls()
 }
 
 // At the default size the controls stand where they were designed. What the window has beyond it
-// goes to the troop lists: all the extra width to each, a fifth of the extra height to each; the
-// totals keep to the right edge and the loading panel to the middle.
+// goes to the troop lists: all the extra width to each, a fifth of the extra height to each (or of
+// the height it lacks); the totals keep to the right edge and the loading panel to the middle.
 void MainWindow::ArrangeClient()
 {
     const QWidget* client = centralWidget();
@@ -205,8 +217,8 @@ void MainWindow::ArrangeClient()
     for (std::size_t i = 0; i < troopLists.size(); ++i) {
         const int top = kRowTops[i] + shift(i);
         troopHeaders[i]->setGeometry(16, top, 561 + extraWidth, 18);
-        troopTotalLabels[i]->move(576 + extraWidth, top);
-        troopLists[i]->setGeometry(16, top + 17, 617 + extraWidth, 85 + shift(i + 1) - shift(i));
+        troopTotalLabels[i]->move(client->width() - kRightMargin - troopTotalLabels[i]->width(), top);
+        troopLists[i]->setGeometry(16, top + 17, 617 + extraWidth, kDesignedListHeight + shift(i + 1) - shift(i));
     }
     loadingPanel->move(8 + extraWidth / 2, 208 + extraHeight / 2);
 }
@@ -283,7 +295,7 @@ void MainWindow::CreateMenus()
         connect(item, &QAction::triggered, this, [this, style] { onViewStyleClicked(style); });
     }
 
-    QMenu* printer = menuBar()->addMenu(QStringLiteral("Printer"));
+    QMenu* printer = menuBar()->addMenu(QStringLiteral("&Printer"));
     printAction = MakeAction(printer, "printAction", "&Print", false);
     printAction->setShortcut(QKeySequence::Print);
     printer->addSeparator();
@@ -310,12 +322,12 @@ void MainWindow::CreateMenus()
     addUnitAction = MakeAction(unitPopupMenu, "addUnitAction", "&Add");
     deleteUnitAction = MakeAction(unitPopupMenu, "deleteUnitAction", "&Delete", false);
     renameUnitAction = MakeAction(unitPopupMenu, "renameUnitAction", "&Rename", false);
-    duplicateUnitPopupAction = MakeAction(unitPopupMenu, "duplicateUnitPopupAction", "Du&plicate", false);
+    duplicateUnitPopupAction = MakeAction(unitPopupMenu, "duplicateUnitPopupAction", "D&uplicate", false);
     unitPopupMenu->addSeparator();
     exportUnitAction = MakeAction(unitPopupMenu, "exportUnitAction", "&Save", false);
     importUnitAction = MakeAction(unitPopupMenu, "importUnitAction", "&Load");
     unitPopupMenu->addSeparator();
-    printUnitAction = MakeAction(unitPopupMenu, "printUnitAction", "Pr&int", false);
+    printUnitAction = MakeAction(unitPopupMenu, "printUnitAction", "&Print", false);
     connect(printAction, &QAction::triggered, this, &MainWindow::onPrintClicked);
     connect(printUnitAction, &QAction::triggered, this, &MainWindow::onPrintUnitClicked);
     connect(editUnitAction, &QAction::triggered, this, &MainWindow::onEditUnitClicked);
@@ -444,7 +456,7 @@ void MainWindow::ShowTotals()
 {
     const auto totals = list_.TroopTypeTotals();
     for (std::size_t i = 0; i < totals.size(); ++i)
-        troopTotalLabels[i]->setText(QString::number(totals[i]));
+        ShowNumberText(*troopTotalLabels[i], QString::number(totals[i]), kTroopTotalWidth);
     ShowArmyRules();
 }
 
@@ -482,7 +494,7 @@ void MainWindow::ClearArmyList()
     vars_.ForgetListFile();
 }
 
-bool MainWindow::LoadDatafile(const std::string& fileName)
+bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGivenUp)
 {
     const OpenedDatafile opened = OpenDatafileOrRefusal(fileName);
     if (!opened.file) {
@@ -493,7 +505,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName)
     const std::string race = DatafileRaceName(opened.file);
     const bool anotherRace = race != vars_.RaceName;
     if (!vars_.RaceName.empty() && anotherRace && !list_.Empty()) {
-        if (!dialogs().Confirm(messages::kRaceChange))
+        if (!unsavedListGivenUp && !dialogs().Confirm(messages::kRaceChange))
             return false;
         ClearArmyList();
     }
@@ -529,13 +541,14 @@ bool MainWindow::LoadDatafile(const std::string& fileName)
 
 void MainWindow::onLoadDatafileClicked()
 {
-    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
+    const bool unsaved = list_.Modified();
+    if (unsaved && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
         return;
     const auto chosen = dialogs().OpenFile({"Ini Files(*.ini)|*.ini|All Files(*.*)|*.*", "*.ini"});
     if (!chosen)
         return;
     openListAction->setEnabled(true);
-    LoadDatafile(*chosen);
+    LoadDatafile(*chosen, unsaved);
 }
 
 void MainWindow::onCloseClicked()

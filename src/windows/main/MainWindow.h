@@ -67,7 +67,9 @@ public:
     // Operations the other windows and the file commands use.
     void ClearArmyList();
     // True when the datafile was loaded; false when it was refused or the user kept the race.
-    bool LoadDatafile(const std::string& fileName);
+    // unsavedListGivenUp: the user already agreed to lose the list's unsaved changes, so another
+    // race clears the list without a second question.
+    bool LoadDatafile(const std::string& fileName, bool unsavedListGivenUp = false);
     void NewUnit();
     void EditUnit();
 

@@ -47,20 +47,6 @@ TextStyle StyleOfFile(const std::string& fileName)
     return suffix == QLatin1String("md") || suffix == QLatin1String("markdown") ? TextStyle::Markdown : TextStyle::Plain;
 }
 
-// Every line ends as in the program's other files.
-std::string WithFileLineEnds(const std::string& text)
-{
-    std::string ended;
-    ended.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n')
-            ended += kLineEnd;
-        else
-            ended += c;
-    }
-    return ended;
-}
-
 // Tells when the keyboard (Tab, Shift+Tab, a shortcut) brings the focus to a watched widget; the
 // focus that comes back with the window after a dialog or a menu closed does not count.
 class KeyboardFocusWatcher : public QObject {
@@ -104,7 +90,8 @@ void MainWindow::CreateUnitClipboardCommands(QMenu& edit)
 void MainWindow::CreateListAsTextCommands(QMenu& file)
 {
     copyListAsTextAction = AddCommand(file, "copyListAsTextAction", "Copy List as &Text", QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    exportAsTextAction = AddCommand(file, "exportAsTextAction", "&Export as Text\u2026", QKeySequence());
+    exportAsTextAction
+        = AddCommand(file, "exportAsTextAction", "&Export as Text\u2026", QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     connect(copyListAsTextAction, &QAction::triggered, this, &MainWindow::CopyListAsText);
     connect(exportAsTextAction, &QAction::triggered, this, &MainWindow::ExportListAsText);
 }
@@ -161,12 +148,13 @@ void MainWindow::CopyListAsText()
 
 void MainWindow::ExportListAsText()
 {
-    FileDialogRequest request{kTextFilter, vars_.RaceName + ".txt"};
+    FileDialogRequest request{kTextFilter, ProposedTextFileName(vars_.ListFileName, vars_.RaceName)};
     request.nameTakesFilterExtension = true;
     const auto chosen = dialogs().SaveFile(request);
     if (!chosen)
         return;
-    WriteReporting(*chosen, WithFileLineEnds(ArmyAsText(vars_.RaceName, list_.Units(), StyleOfFile(*chosen), list_.Limit())));
+    // Byte for byte what evenmarch-cli text prints, line ends included: scripts read both.
+    WriteReporting(*chosen, ArmyAsText(vars_.RaceName, list_.Units(), StyleOfFile(*chosen), list_.Limit()));
 }
 
 } // namespace evenmarch

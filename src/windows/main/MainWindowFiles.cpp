@@ -85,12 +85,11 @@ void MainWindow::OpenListFile(const std::string& fileName)
     ArmyListRead read = ReadArmyList(*text, vars_.RaceName);
     const bool whole = read.status == ArmyListRead::Status::Read;
     if (!whole) {
-        const std::string refusal = ListRefusalMessage(read.status);
         if (read.wholeUnits.empty()) {
-            dialogs().ErrorBox(refusal);
+            dialogs().ErrorBox(ListRefusalMessage(read.status));
             return;
         }
-        if (!dialogs().Confirm(messages::OpenWholeUnits(refusal, read.wholeUnits.size())))
+        if (!dialogs().Confirm(messages::OpenWholeUnits(read.wholeUnits.size())))
             return;
         read.units = std::move(read.wholeUnits);
     }

@@ -30,9 +30,10 @@ void MainWindow::OpenRecentList(const std::string& fileName)
 
 bool MainWindow::LoadRecentDatafile(const std::string& fileName)
 {
-    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
+    const bool unsaved = list_.Modified();
+    if (unsaved && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
         return false;
-    return LoadDatafile(fileName);
+    return LoadDatafile(fileName, unsaved);
 }
 
 } // namespace evenmarch

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,12 +21,6 @@ const QString kNoLimit = QStringLiteral("No limit");
 constexpr int kCommonSizes[] = {500, 1000, 1500, 2000, 2500, 3000, 4000, 5000};
 
 } // namespace
-
-QString GroupedPoints(std::int64_t points)
-{
-    // The program speaks English: a comma between thousands whatever the desktop's language.
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(points));
-}
 
 PointsLimitDialog::PointsLimitDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -43,7 +36,7 @@ PointsLimitDialog::PointsLimitDialog(QWidget* parent)
     limitBox->setInsertPolicy(QComboBox::NoInsert);
     limitBox->addItem(kNoLimit);
     for (const int size : kCommonSizes)
-        limitBox->addItem(GroupedPoints(size));
+        limitBox->addItem(QString::number(size));
     caption->setBuddy(limitBox);
 
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
@@ -66,7 +59,7 @@ PointsLimitDialog::PointsLimitDialog(QWidget* parent)
 void PointsLimitDialog::Edit(ArmyList& list)
 {
     list_ = &list;
-    limitBox->setEditText(list.Limit() ? GroupedPoints(*list.Limit()) : kNoLimit);
+    limitBox->setEditText(list.Limit() ? QString::number(*list.Limit()) : kNoLimit);
     limitBox->lineEdit()->selectAll();
     limitBox->setFocus();
     ShowModal(*this);
@@ -77,11 +70,9 @@ void PointsLimitDialog::onOkClicked()
 {
     if (!list_)
         return;
-    QString typed = limitBox->currentText().trimmed();
+    const QString typed = limitBox->currentText().trimmed();
     PointsLimit limit;
     if (!typed.isEmpty() && typed.compare(kNoLimit, Qt::CaseInsensitive) != 0) {
-        // The sizes are offered grouped ("1,500"); typed ones may be too.
-        typed.remove(QLatin1Char(','));
         limit = ParsePointsLimit(typed.toStdString());
         if (!limit) {
             dialogs().ErrorBox(messages::kNotAPointsLimit);

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <cstdint>
-
 class QComboBox;
 class QPushButton;
 
@@ -32,8 +30,5 @@ private:
     QPushButton* okButton;
     QPushButton* cancelButton;
 };
-
-// "1,480": points grouped by thousands, as the army total shows them against a limit.
-QString GroupedPoints(std::int64_t points);
 
 } // namespace evenmarch

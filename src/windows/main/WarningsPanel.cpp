@@ -4,6 +4,7 @@
 #include "platform/TextConversion.h"
 #include "windows/WindowLook.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QStyle>
@@ -23,7 +24,7 @@ WarningsPanel::WarningsPanel(ArmyList& list, QMainWindow& window)
     setObjectName(QStringLiteral("warningsPanel"));
     setFeatures(QDockWidget::NoDockWidgetFeatures);
     warningsList = MakeListBox(this, "warningsList");
-    warningsList->setFixedHeight(kVisibleRows * warningsList->fontMetrics().height() + 2 * warningsList->frameWidth() + 4);
+    warningsList->installEventFilter(this);
     setWidget(warningsList);
     connect(warningsList, &QListWidget::itemClicked, this, &WarningsPanel::onItemClicked);
     window.addDockWidget(Qt::BottomDockWidgetArea, this);
@@ -55,7 +56,22 @@ void WarningsPanel::Refresh()
         }
     }
     warnings_ = std::move(warnings);
+    // Rows are as tall as their icon, which may be taller than a line of text.
+    if (!warnings_.empty())
+        warningsList->setFixedHeight(kVisibleRows * warningsList->sizeHintForRow(0) + 2 * warningsList->frameWidth());
     setVisible(!warnings_.empty());
+}
+
+bool WarningsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == warningsList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && warningsList->currentItem()) {
+            onItemClicked(warningsList->currentItem());
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void WarningsPanel::onItemClicked(QListWidgetItem* item)

@@ -17,8 +17,8 @@ namespace evenmarch {
 class ArmyList;
 
 // The army's warnings docked below the troop lists, out of the way: hidden while the list holds no unit
-// or keeps every rule, refreshed on every change of the list. Clicking a warning hands it to
-// onWarningClicked, which selects what it concerns.
+// or keeps every rule, refreshed on every change of the list, four rows high. Clicking a warning, or
+// Enter or Space on it, hands it to onWarningClicked, which selects what it concerns.
 class WarningsPanel : public QDockWidget, private ArmyListObserver {
     Q_OBJECT
 
@@ -30,6 +30,9 @@ public:
 
     void Refresh();
     void onItemClicked(QListWidgetItem* item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void UnitInserted(UnitId) override { Refresh(); }
