@@ -171,6 +171,47 @@ TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
     }
 }
 
+TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
+{
+    const auto expectInside = [](const RepRec& label, Band band) {
+        const TextExtent box = BoxSizeForText(LabelTextExtent(label));
+        EXPECT_GE(label.Left, 1);
+        EXPECT_GE(label.Top, 1);
+        EXPECT_EQ(label.Right, 681);
+        EXPECT_EQ(label.Bottom, band == Band::Body ? 224 : 95);
+        EXPECT_EQ(label.Right - label.Left, box.width);   // placing keeps the size, as a move does
+        EXPECT_EQ(label.Bottom - label.Top, box.height);
+    };
+    InDesigner([&](ReportDesigner& designer) {
+        // A click near each band's lower right corner.
+        for (Band band : {Band::Header, Band::Body, Band::Footer}) {
+            SCOPED_TRACE(static_cast<int>(band));
+            UseTextbox(designer);
+            MakeLabel(designer, band, {670, band == Band::Body ? 215 : 88});
+            expectInside(Labels(band).back(), band);
+        }
+    });
+
+    // Insert places a label at the top left corner: one too tall for the room below that corner
+    // is lifted, in the header and footer alike.
+    windows.vars.Template.DefaultLabel.FontSize = 50;
+    const int height = BoxSizeForText(LabelTextExtent(windows.vars.Template.DefaultLabel)).height;
+    ASSERT_GT(8 + height, 95);
+    ASSERT_LE(height, 94);
+    InDesigner([&](ReportDesigner& designer) {
+        for (Band band : {Band::Header, Band::Footer}) {
+            SCOPED_TRACE(static_cast<int>(band));
+            UseTextbox(designer);
+            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
+            QTest::keyClick(Area(designer, band), Qt::Key_Insert);
+            ASSERT_EQ(Labels(band).size(), 1u);
+            const RepRec& label = Labels(band).back();
+            EXPECT_EQ(std::make_pair(label.Left, label.Bottom), std::make_pair(8, 95));
+            EXPECT_EQ(label.Bottom - label.Top, height);
+        }
+    });
+}
+
 TEST_F(ReportDesignerTest, ResizingKeepsTwoPixelsAndRecentresTheText)
 {
     InDesigner([&](ReportDesigner& designer) {

@@ -372,7 +372,7 @@ void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int 
         label.BorderColor = defaults.BorderColor;
         label.BorderWidth = defaults.BorderWidth;
         label.FontColor = defaults.FontColor;
-        PlaceNewLabel(label, x, y, LabelTextExtent(label));
+        PlaceNewLabel(label, band, x, y, LabelTextExtent(label));
         label.CenterH = true;
         label.CenterV = true;
         BandLabels(band).push_back(label);
