@@ -2,6 +2,7 @@
 #include "model/Messages.h"
 #include "report/TemplateFile.h"
 #include "platform/DesignerText.h"
+#include "platform/QtSurface.h"
 #include "windows/printing/BandArea.h"
 
 #include <QApplication>
@@ -790,6 +791,43 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
         });
         Command(designer, "labelPropertiesAction");
         EXPECT_EQ(label.Bottom, label.Top + 40);
+    });
+}
+
+TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheRange)
+{
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Body, {10, 10});
+        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec before = label;
+        const std::string range = messages::SizeOutOfRange("Size", kSmallestLabelFontSize, kLargestLabelFontSize);
+        EXPECT_EQ(range, "The Size must be a whole number from 1 to 720.");
+        const QString tooLarge = QString::number(kLargestLabelFontSize + 1);
+        for (const QString& refused : {QStringLiteral("99999"), tooLarge, QStringLiteral("0"), QStringLiteral("4294967296")}) {
+            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
+                Combo(dialog, "fontSizeCombo")->setEditText(refused);
+                dialogs.ExpectError(range);
+                Click(dialog, "okButton");
+                EXPECT_TRUE(dialog.isVisible());
+                dialogs.ExpectError(range);
+                Click(dialog, "setAsDefaultButton");
+                Click(dialog, "cancelButton");
+            });
+            Command(designer, "labelPropertiesAction");
+            EXPECT_EQ(label, before) << refused.toStdString();
+        }
+        EXPECT_EQ(windows.vars.Template.DefaultLabel.FontSize, before.FontSize);
+
+        for (int taken : {kSmallestLabelFontSize, kLargestLabelFontSize}) {
+            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
+                Combo(dialog, "fontSizeCombo")->setEditText(QString::number(taken));
+                Click(dialog, "okButton");
+                EXPECT_FALSE(dialog.isVisible());
+            });
+            Command(designer, "labelPropertiesAction");
+            EXPECT_EQ(label.FontSize, taken);
+        }
     });
 }
 
