@@ -1,4 +1,5 @@
 #include "EditorsFixture.h"
+#include "RecordingSurface.h"
 #include "model/Messages.h"
 #include "report/TemplateFile.h"
 #include "platform/DesignerText.h"
@@ -12,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace evenmarch {
@@ -533,7 +536,7 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
         EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <") + QString::fromStdString(file) + QStringLiteral(">"));
-        EXPECT_EQ(windows.vars.TemplateFileName, "");   // saving does not name the previewed file
+        EXPECT_EQ(windows.vars.TemplateFileName, file);   // the preview names the file saved
     });
     EXPECT_TRUE(Labels(Band::Header).empty());   // closing empties the template
 
@@ -560,6 +563,63 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         dialogs.ExpectError(messages::TemplateUnreadable(file + ".missing"));
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         EXPECT_EQ(Labels(Band::Body).size(), 1u);
+    });
+}
+
+TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNamesIt)
+{
+    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
+    const std::string file = QDir(folder.path()).filePath(QStringLiteral("footer.evr")).toStdString();
+    const auto setText = [](const char* text) {
+        return [text](LabelPropertiesDialog& dialog) { Find<QLineEdit>(dialog, "labelTextEdit")->setText(QString::fromLatin1(text)); };
+    };
+    std::vector<std::string> designed;
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Header, {10, 10}, setText("Roster"));
+        ChooseVariable(designer, "UN%");
+        MakeLabel(designer, Band::Body, {20, 30});
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Footer, {300, 40}, setText("Foot"));
+        modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <No File>"));
+            testing::RecordingSurface surface;
+            preview.RenderPage(surface);
+            designed = surface.calls;
+            Click(preview, "okButton");
+        });
+        Find<QToolButton>(designer, "previewButton")->click();
+
+        dialogs.ExpectSaveFile(file);
+        Find<QToolButton>(designer, "saveTemplateButton")->click();
+        modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <") + QString::fromStdString(file) + QStringLiteral(">"));
+            Click(preview, "okButton");
+        });
+        Find<QToolButton>(designer, "previewButton")->click();
+    });
+
+    // The footer lies on the page (1000 pixels high) where printing the saved file puts it.
+    const auto foot = std::find_if(designed.begin(), designed.end(),
+        [](const std::string& call) { return call.find("'Foot'") != std::string::npos; });
+    ASSERT_NE(foot, designed.end());
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(foot->c_str(), "text %d,%d", &x, &y), 2) << *foot;
+    EXPECT_LT(y, 1000) << *foot;
+    ASSERT_TRUE(ReadTemplate(file, windows.vars.Template));
+    testing::RecordingSurface printed;
+    windows.Others().printPreview.RenderPage(printed);
+    EXPECT_EQ(designed, printed.calls);
+
+    // A new design in the generator has no file, whatever was loaded or saved before.
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Body, {10, 10});
+        modals.Expect<PrintPreview>("PrintPreview", [](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <No File>"));
+            Click(preview, "okButton");
+        });
+        Find<QToolButton>(designer, "previewButton")->click();
     });
 }
 
