@@ -247,6 +247,38 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
     });
 }
 
+TEST_F(SquadEditorTest, DefaultFollowsTheCurrentLinesValuesAsTheyAreTyped)
+{
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 5);
+        Click(form, "addModelsButton");
+        ScriptAddModels(QStringLiteral("Sergeant"), 1);
+        Click(form, "addModelsButton");
+        QPushButton* byDefault = Find<QPushButton>(form, "defaultButton");
+        const struct {
+            int column;
+            const char* text;
+            bool enabled;
+        } steps[] = {{2, "13", true}, {2, "12", false}, {3, "5", true}, {2, "14", true}, {3, "3", true}, {2, "12", false},
+            {0, "7", false},   // the count is the player's to choose, never the datafile's
+            {12, "10", true}, {12, "", false}};
+        for (const auto& step : steps) {
+            TypeInCell(form, step.column, 1, QString::fromLatin1(step.text));
+            EXPECT_EQ(byDefault->isEnabled(), step.enabled) << step.column << " '" << step.text << "'";
+        }
+
+        // It follows the current line: the Sergeant's is the datafile's, the Trooper's is not.
+        TypeInCell(form, 2, 1, QStringLiteral("20"));
+        Grid(form)->SetRow(2);
+        EXPECT_FALSE(byDefault->isEnabled());
+        Grid(form)->SetRow(1);
+        EXPECT_TRUE(byDefault->isEnabled());
+        Click(form, "defaultButton");
+        EXPECT_FALSE(byDefault->isEnabled());
+        Click(form, "cancelButton");
+    });
+}
+
 TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
 {
     InNewSquad("newTroopAction", [&](SquadEditor& form) {

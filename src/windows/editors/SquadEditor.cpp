@@ -385,7 +385,6 @@ void SquadEditor::onShown()
     FillGrid();
     modelGrid->SetRow(1);
     modelGrid->SetCol(kCountColumn);
-    defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
     SetGridEditable(SquadHasModels());
     AfterGridChange();
     // Last: opening the grid's editor would otherwise take the focus from the name.
@@ -455,12 +454,19 @@ void SquadEditor::RecomputeTotals()
 }
 
 // What a redraw of the grid did in the original design: the selected row's line becomes the current
-// model, its lists are filled when the row changed, and the totals follow.
+// model, its lists are filled when the row changed, and the totals and Default follow.
 void SquadEditor::AfterGridChange()
 {
     if (modelGrid->Row() != filledRow_ || !SquadHasModels())
         FillListsForSelectedRow();
     RecomputeTotals();
+    ShowDefaultState();
+}
+
+// Default is there while the current line differs from its datafile entry.
+void SquadEditor::ShowDefaultState()
+{
+    defaultButton->setEnabled(DefaultTest(modelGrid->Row()));
 }
 
 void SquadEditor::onGridClicked()
@@ -469,7 +475,6 @@ void SquadEditor::onGridClicked()
         deleteLineButton->setEnabled(true);
     if (modelGrid->Col() == kNameColumn)
         modelGrid->SetCol(kCountColumn);
-    defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
 }
 
 void SquadEditor::onCellSelected(int, int)
@@ -493,6 +498,7 @@ void SquadEditor::onCellEdited(int column, int row, const QString& text)
         ColourCell(column, row, draft_->Standing(line, field, typed));
     }
     RecomputeTotals();
+    ShowDefaultState();
 }
 
 void SquadEditor::onAddModelsClicked()
@@ -535,8 +541,8 @@ void SquadEditor::onDefaultClicked()
     if (index < 0 || !draft_->RestoreDefaults(static_cast<std::size_t>(index)))
         return;
     ShowValues(modelGrid->Row());
-    defaultButton->setEnabled(false);
     RecomputeTotals();
+    ShowDefaultState();
 }
 
 void SquadEditor::onOkClicked()
