@@ -279,6 +279,43 @@ TEST_F(SquadEditorTest, DefaultFollowsTheCurrentLinesValuesAsTheyAreTyped)
     });
 }
 
+TEST_F(SquadEditorTest, TheGridShowsNoEmptyRowAndItsFirstLineIsCurrent)
+{
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
+        StringGrid* grid = Grid(form);
+        EXPECT_EQ(RowNames(grid, 1), QStringList());
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
+        ScriptAddModels(QStringLiteral("Trooper"), 3, true);
+        Click(form, "addModelsButton");
+        EXPECT_EQ(RowNames(grid, 1), (QStringList{QStringLiteral("Trooper"), QStringLiteral("Trooper"), QStringLiteral("Trooper")}));
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+        EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("12"));
+
+        // Lines deleted one by one, down to none.
+        for (int left = 2; left >= 0; --left) {
+            dialogs.ExpectConfirm(messages::kDeleteModel, true);
+            Click(form, "deleteLineButton");
+            EXPECT_EQ(RowNames(grid, 1), QStringList(left, QStringLiteral("Trooper")));
+            EXPECT_EQ(HighlightedRows(grid), left > 0 ? std::vector<int>{1} : std::vector<int>()) << left;
+        }
+        EXPECT_FALSE(grid->Editing());
+        EXPECT_FALSE(Find<QPushButton>(form, "deleteLineButton")->isEnabled());
+        EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("0"));
+        Click(form, "cancelButton");
+    });
+}
+
+TEST_F(SquadEditorTest, AtALargerSizeTheNameColumnTakesTheRoomBeyondTheOtherColumns)
+{
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 3);
+        Click(form, "addModelsButton");
+        ExpectNameColumnTakesTheGrowth(form, Grid(form), 1);
+        Click(form, "cancelButton");
+    });
+}
+
 TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
 {
     InNewSquad("newTroopAction", [&](SquadEditor& form) {

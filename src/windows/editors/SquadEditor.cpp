@@ -167,10 +167,10 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
         modelGrid->setColumnWidth(column, kWidths[column]);
         gridWidth += kWidths[column];
     }
+    modelGrid->StretchColumn(kNameColumn);
     modelGrid->setMinimumSize(gridWidth, 140);
     // A model line keeps its count in one byte: the count cell takes 0 to 255 and nothing else.
     modelGrid->SetColumnValidator(kCountColumn, new CountValidator(modelGrid));
-    modelGrid->SetRowCount(2);
     gridLabel->setBuddy(modelGrid);
 
     addModelsButton = MakeButton(this, "addModelsButton", QStringLiteral("&Add"));
@@ -322,10 +322,8 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
 
 bool SquadEditor::Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText)
 {
-    if (draft.IsNew()) {
-        modelGrid->SetRowCount(2);
-        modelGrid->ClearRow(1);
-    }
+    if (draft.IsNew())
+        modelGrid->SetRowCount(1);
     draft_.reset();
     draft_.emplace(std::move(draft));
     setWindowTitle(caption);
@@ -522,15 +520,7 @@ void SquadEditor::onDeleteLineClicked()
     if (row < 1 || !dialogs().Confirm(messages::kDeleteModel))
         return;
     draft_->DeleteLine(static_cast<std::size_t>(row - 1));
-
-    modelGrid->ClearRow(row);
-    if (row != modelGrid->RowCount() - 1)
-        modelGrid->DeleteRow(row);
-    else if (modelGrid->RowCount() == 2)
-        SetGridEditable(false);
-    else
-        modelGrid->SetRowCount(modelGrid->RowCount() - 1);
-
+    modelGrid->DeleteRow(row);
     deleteLineButton->setEnabled(false);
     ModelsChanged();
 }
