@@ -187,6 +187,11 @@ inline std::string NotASize(const std::string& field)
 {
     return "The " + field + " must be a whole number of 0 or more.";
 }
+// A size the dialog takes as a number but that would not print.
+inline std::string SizeOutOfRange(const std::string& field, int least, int most)
+{
+    return "The " + field + " must be a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ".";
+}
 // A text field holding more than a template file can read back.
 inline std::string TextTooLong(const std::string& field, std::size_t limit)
 {

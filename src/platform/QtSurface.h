@@ -10,6 +10,13 @@ class QPainter;
 
 namespace evenmarch {
 
+// The font sizes, in points, a label may be given so that it prints. Qt places a text by its font's
+// ascent, which it stops measuring once that passes 16383 device pixels: printing at 1200 dpi, DejaVu
+// Sans gets there at 1060 points and faces with taller ascents sooner, and the text is then left
+// off the page. Ten inches keeps well clear of that and is more than a page's body holds.
+inline constexpr int kSmallestLabelFontSize = 1;
+inline constexpr int kLargestLabelFontSize = 720;
+
 // The print engine's surface on a QPainter: a printer, a PDF writer or a widget. Fonts are sized
 // by the device's resolution, so a point is a point on paper and on screen.
 class QtSurface : public Surface {

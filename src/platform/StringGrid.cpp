@@ -61,7 +61,7 @@ private:
 };
 
 StringGrid::StringGrid(int columns, QWidget* parent)
-    : QTableWidget(1, columns, parent)
+    : QTableWidget(0, columns, parent)
     , validators_(columns, nullptr)
 {
     setItemDelegate(new GridCellDelegate(this));
@@ -73,7 +73,6 @@ StringGrid::StringGrid(int columns, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(true);
     SetEditing(false);
-    setCurrentCell(0, 0);
 
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int column, int, int) {
         if (row >= 0 && column >= 0)
@@ -83,7 +82,9 @@ StringGrid::StringGrid(int columns, QWidget* parent)
 
 void StringGrid::SetRowCount(int count)
 {
-    setRowCount(std::max(count, 2) - 1);
+    setRowCount(std::max(count, 1) - 1);
+    if (rowCount() > 0 && currentRow() < 0)
+        setCurrentCell(0, std::max(currentColumn(), 0));
 }
 
 void StringGrid::DeleteRow(int row)
@@ -115,17 +116,16 @@ void StringGrid::SetCell(int column, int row, const QString& text)
         Item(column, row)->setText(text);
 }
 
-void StringGrid::ClearRow(int row)
-{
-    for (int column = 0; column < columnCount(); ++column)
-        SetCell(column, row, QString());
-}
-
 void StringGrid::SetHeader(int column, const QString& text, Qt::Alignment alignment)
 {
     auto* header = new QTableWidgetItem(text);
     header->setTextAlignment(alignment);
     setHorizontalHeaderItem(column, header);
+}
+
+void StringGrid::StretchColumn(int column)
+{
+    horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
 void StringGrid::SetCellAlignment(int column, int row, Qt::Alignment alignment)
@@ -180,7 +180,7 @@ QColor StringGrid::CellColour(int column, int row) const
 
 int StringGrid::Row() const
 {
-    return std::max(currentRow(), 0) + 1;
+    return currentRow() + 1;
 }
 
 int StringGrid::Col() const
@@ -196,7 +196,7 @@ void StringGrid::SetRow(int row)
 
 void StringGrid::SetCol(int column)
 {
-    if (column >= 0 && column < columnCount())
+    if (column >= 0 && column < columnCount() && Row() >= 1)
         setCurrentCell(Row() - 1, column);
 }
 

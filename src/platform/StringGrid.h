@@ -12,7 +12,8 @@ namespace evenmarch {
 // A grid of text cells counted as the windows count them: row 0 is the fixed header, rows from 1
 // hold data, and RowCount() includes the header. Cells carry their own alignment, read-only flag,
 // boldness and colour. Text set by the program is never reported as an edit; text typed into the
-// in-place editor is reported on every change.
+// in-place editor is reported on every change. A grid without data rows shows none, and nothing in
+// it is current; once it has rows, one of them is.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -20,14 +21,15 @@ public:
     StringGrid(int columns, QWidget* parent = nullptr);
 
     int RowCount() const { return rowCount() + 1; }
-    void SetRowCount(int count);          // at least 2: the header and one data row
+    void SetRowCount(int count);          // 1 for the header alone
     void DeleteRow(int row);
 
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
-    void ClearRow(int row);
 
     void SetHeader(int column, const QString& text, Qt::Alignment alignment = Qt::AlignCenter);
+    // The column takes the width the grid has beyond its other columns, and follows the grid's width.
+    void StretchColumn(int column);
     void SetCellAlignment(int column, int row, Qt::Alignment alignment);
     void SetCellReadOnly(int column, int row, bool readOnly);
     // An invalid colour is the normal text colour.
@@ -37,7 +39,7 @@ public:
     Qt::Alignment CellAlignment(int column, int row) const;
     bool CellReadOnly(int column, int row) const;
 
-    // The selected cell; a grid always has one, on row 1 at least.
+    // The current cell; row 0 when the grid has no data rows.
     int Row() const;
     int Col() const;
     void SetRow(int row);

@@ -32,6 +32,27 @@ void StoreBox(RepRec& label, std::int64_t left, std::int64_t top, std::int64_t r
     label.Bottom = ClampToInt32(bottom);
 }
 
+// Shifts the box as little as brings its frame inside the band area, the size unchanged, and
+// stores it. The right and bottom limits come last, so a box larger than the area reaches past
+// the top or left edge.
+void StoreInsideBand(RepRec& label, Band band, PixelRect box)
+{
+    const BandLimits limits = LimitsFor(label, band);
+    const auto shift = [](std::int64_t& low, std::int64_t& high, std::int64_t by) {
+        low += by;
+        high += by;
+    };
+    if (box.top < limits.leftAndTop)
+        shift(box.top, box.bottom, limits.leftAndTop - box.top);
+    if (box.left < limits.leftAndTop)
+        shift(box.left, box.right, limits.leftAndTop - box.left);
+    if (box.right > limits.right)
+        shift(box.left, box.right, limits.right - box.right);
+    if (box.bottom > limits.bottom)
+        shift(box.top, box.bottom, limits.bottom - box.bottom);
+    StoreBox(label, box.left, box.top, box.right, box.bottom);
+}
+
 } // namespace
 
 std::int32_t BandAreaHeight(Band band)
@@ -103,35 +124,16 @@ TextExtent BoxSizeForText(TextExtent text)
     return {ClampToInt32(std::int64_t{text.width} + 15), ClampToInt32(std::int64_t{text.height} + 10)};
 }
 
-void PlaceNewLabel(RepRec& label, std::int32_t x, std::int32_t y, TextExtent text)
+void PlaceNewLabel(RepRec& label, Band band, std::int32_t x, std::int32_t y, TextExtent text)
 {
     const TextExtent size = BoxSizeForText(text);
-    StoreBox(label, x, y, std::int64_t{x} + size.width, std::int64_t{y} + size.height);
+    StoreInsideBand(label, band, {x, y, std::int64_t{x} + size.width, std::int64_t{y} + size.height});
 }
 
 void MoveLabel(RepRec& label, Band band, std::int32_t dx, std::int32_t dy)
 {
-    const BandLimits limits = LimitsFor(label, band);
     const PixelRect before = LabelBox(label);
-    std::int64_t top = before.top + dy, bottom = before.bottom + dy;
-    if (top < limits.leftAndTop) {
-        top = limits.leftAndTop;
-        bottom = before.bottom + limits.leftAndTop - before.top;
-    }
-    std::int64_t left = before.left + dx, right = before.right + dx;
-    if (left < limits.leftAndTop) {
-        left = limits.leftAndTop;
-        right = before.right + limits.leftAndTop - before.left;
-    }
-    if (right > limits.right) {
-        right = limits.right;
-        left = right - (before.right - before.left);
-    }
-    if (bottom > limits.bottom) {
-        bottom = limits.bottom;
-        top = bottom - (before.bottom - before.top);
-    }
-    StoreBox(label, left, top, right, bottom);
+    StoreInsideBand(label, band, {before.left + dx, before.top + dy, before.right + dx, before.bottom + dy});
 }
 
 void ResizeLabel(RepRec& label, Band band, int handle, std::int64_t x, std::int64_t y, TextExtent text)

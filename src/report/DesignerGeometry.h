@@ -64,8 +64,9 @@ std::optional<std::size_t> LabelAt(const std::vector<RepRec>& labels, std::int64
 
 // The size a box needs around a text: 15 pixels wider and 10 higher.
 TextExtent BoxSizeForText(TextExtent text);
-// A new label's box: its top-left corner at the point, sized for its text, even past the area's edges.
-void PlaceNewLabel(RepRec& label, std::int32_t x, std::int32_t y, TextExtent text);
+// A new label's box: its top-left corner at the point, sized for its text, then kept inside the band
+// area as a move keeps it.
+void PlaceNewLabel(RepRec& label, Band band, std::int32_t x, std::int32_t y, TextExtent text);
 
 // Moves a label by (dx, dy) and keeps its frame inside the band area, the size unchanged. The right
 // and bottom limits come last, so a box larger than the area reaches past the top or left edge.

@@ -66,6 +66,8 @@ RepRec LabelFromLine(const std::string& line)
     return label;
 }
 
+} // namespace
+
 void ComputeFooterMeasures(TemplateModel& model)
 {
     std::int64_t lowestTop = std::numeric_limits<std::int64_t>::max();
@@ -81,8 +83,6 @@ void ComputeFooterMeasures(TemplateModel& model)
     model.FooterSpan = ClampToInt32(span);
     model.FooterBottom = ClampToInt32(bottom);
 }
-
-} // namespace
 
 std::string TemplateText(const TemplateModel& model)
 {

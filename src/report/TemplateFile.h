@@ -38,6 +38,10 @@ struct TemplateRead {
     explicit operator bool() const { return status != Status::Refused; }
 };
 
+// The footer measures of the template's footer labels, as printing them needs: their span and their
+// lowest bottom edge. Reading a template computes them; a template changed in memory needs them again.
+void ComputeFooterMeasures(TemplateModel& model);
+
 // Replaces the template's labels with those of the text, computes the footer measures and keeps
 // the encoding the text shows. A text whose first line is not the header line gives an empty
 // template and leaves the page break and the footer measures as they were. A label text longer

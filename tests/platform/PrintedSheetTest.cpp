@@ -101,5 +101,22 @@ TEST_F(PrintedSheet, FramesAtThePrintersResolutionAreThoseOfTheScreenScaled)
     EXPECT_EQ(added, 0);
 }
 
+// Qt places a text by its font's measures; measured wrong, the text is left off the page. The
+// largest size a label may be given still measures true at the 1200 dpi printers are driven at.
+TEST(PrintedText, TheLargestLabelFontSizeMeasuresTrueAtThePrintersResolution)
+{
+    QImage sheet(16, 16, QImage::Format_Grayscale8);
+    sheet.setDotsPerMeterX(qRound(1200 / 0.0254));
+    sheet.setDotsPerMeterY(qRound(1200 / 0.0254));
+    QPainter painter(&sheet);
+    QtSurface surface(painter, nullptr);
+    const auto height = [&](int points) {
+        surface.SetFont({"DejaVu Sans", points, false, false, 0});
+        return static_cast<double>(surface.TextHeight("Hg"));
+    };
+    const double expected = height(10) / 10 * kLargestLabelFontSize;
+    EXPECT_NEAR(height(kLargestLabelFontSize), expected, expected * 0.02);
+}
+
 } // namespace
 } // namespace evenmarch

@@ -263,13 +263,34 @@ TEST(DesignerGeometry, NewLabelsAndTheirTextAreSizedAndPlaced)
     EXPECT_EQ(BoxSizeForText({30, 12}).height, 22);
     EXPECT_EQ(BoxSizeForText({kMax, kMax}).width, kMax);
 
-    RepRec label;
-    PlaceNewLabel(label, 10, 20, {35, 13});
-    EXPECT_EQ(LabelBox(label), Rect({10, 20, 60, 43}));   // even when that reaches past the area
-    PlaceNewLabel(label, 670, 220, {35, 13});
-    EXPECT_EQ(LabelBox(label), Rect({670, 220, 720, 243}));
-    PlaceNewLabel(label, kMax - 5, kMax, {35, 13});
-    EXPECT_EQ(LabelBox(label), Rect({kMax - 5, kMax, kMax, kMax}));
+    // The box is 15 pixels wider than its text and 10 higher, and lies where a move would leave it:
+    // its frame inside the band area.
+    struct Placing {
+        const char* what;
+        Band band;
+        std::int32_t border;
+        std::int32_t x, y;
+        TextExtent text;
+        Edges expected;
+    };
+    const Placing placings[] = {
+        {"inside", Band::Body, 1, 10, 20, {35, 13}, {10, 20, 60, 43}},
+        {"near the header's lower edge", Band::Header, 1, 78, 80, {35, 13}, {78, 72, 128, 95}},
+        {"near the footer's lower right corner", Band::Footer, 1, 670, 90, {35, 13}, {631, 72, 681, 95}},
+        {"near the body's lower right corner", Band::Body, 1, 670, 220, {35, 13}, {631, 201, 681, 224}},
+        {"a wide frame near the body's lower edge", Band::Body, 3, 10, 220, {35, 13}, {10, 200, 60, 223}},
+        {"at the top left corner", Band::Header, 1, 0, 0, {35, 13}, {1, 1, 51, 24}},
+        {"taller than the header: past its top", Band::Header, 1, 8, 8, {35, 100}, {8, -15, 58, 95}},
+        {"at the far bottom right", Band::Body, 1, kMax - 5, kMax, {35, 13}, {631, 201, 681, 224}},
+        {"at the far top left", Band::Body, 1, kMin, kMin, {35, 13}, {1, 1, 51, 24}},
+    };
+    for (const Placing& p : placings) {
+        SCOPED_TRACE(p.what);
+        RepRec label;
+        label.BorderWidth = p.border;
+        PlaceNewLabel(label, p.band, p.x, p.y, p.text);
+        EXPECT_EQ(LabelBox(label), Rect(p.expected));
+    }
 
     // The text's bottom-right corner follows the pointer, and the pointer is put where it lies.
     struct Case {

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,54 @@ protected:
     // The unit editor's grid of squads and the squad editor's grid of model lines.
     static StringGrid* Grid(UnitEditor& window) { return Find<StringGrid>(window, "squadGrid"); }
     static StringGrid* Grid(SquadEditor& window) { return Find<StringGrid>(window, "modelGrid"); }
+
+    // The rows a grid shows, each by the text of its name column: an empty row shows as "".
+    static QStringList RowNames(StringGrid* grid, int nameColumn)
+    {
+        QStringList names;
+        for (int row = 1; row < grid->RowCount(); ++row)
+            names << grid->Cell(nameColumn, row);
+        return names;
+    }
+
+    // The rows that show selected, counted from 1 as the windows count them.
+    static std::vector<int> HighlightedRows(StringGrid* grid)
+    {
+        std::set<int> rows;
+        for (const QModelIndex& index : grid->selectionModel()->selectedIndexes())
+            rows.insert(index.row() + 1);
+        return {rows.begin(), rows.end()};
+    }
+
+    // Widens the editor: its grid's name column takes all of the growth, the other columns keep
+    // their widths, and together they fill the grid from edge to edge.
+    static void ExpectNameColumnTakesTheGrowth(QWidget& window, StringGrid* grid, int nameColumn)
+    {
+        const auto settle = [&] {
+            QCoreApplication::processEvents();
+            window.layout()->activate();
+            QCoreApplication::processEvents();
+        };
+        const auto widths = [grid] {
+            std::vector<int> columns;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                columns.push_back(grid->columnWidth(column));
+            return columns;
+        };
+        const auto total = [](const std::vector<int>& columns) { return std::accumulate(columns.begin(), columns.end(), 0); };
+        settle();
+        const std::vector<int> before = widths();
+        EXPECT_EQ(total(before), grid->viewport()->width()) << "at the default size";
+
+        constexpr int kGrowth = 240;
+        window.resize(window.size() + QSize(kGrowth, 0));
+        settle();
+        std::vector<int> after = widths();
+        EXPECT_EQ(after[static_cast<std::size_t>(nameColumn)], before[static_cast<std::size_t>(nameColumn)] + kGrowth);
+        EXPECT_EQ(total(after), grid->viewport()->width()) << "at the larger size";
+        after[static_cast<std::size_t>(nameColumn)] = before[static_cast<std::size_t>(nameColumn)];
+        EXPECT_EQ(after, before) << "the other columns";
+    }
 
     // Selects a cell and types into its in-place editor, replacing what it held.
     static void TypeInCell(SquadEditor& window, int column, int row, const QString& text)

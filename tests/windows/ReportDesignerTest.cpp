@@ -1,7 +1,9 @@
 #include "EditorsFixture.h"
+#include "RecordingSurface.h"
 #include "model/Messages.h"
 #include "report/TemplateFile.h"
 #include "platform/DesignerText.h"
+#include "platform/QtSurface.h"
 #include "windows/printing/BandArea.h"
 
 #include <QApplication>
@@ -11,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace evenmarch {
@@ -169,6 +173,47 @@ TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
             }
         });
     }
+}
+
+TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
+{
+    const auto expectInside = [](const RepRec& label, Band band) {
+        const TextExtent box = BoxSizeForText(LabelTextExtent(label));
+        EXPECT_GE(label.Left, 1);
+        EXPECT_GE(label.Top, 1);
+        EXPECT_EQ(label.Right, 681);
+        EXPECT_EQ(label.Bottom, band == Band::Body ? 224 : 95);
+        EXPECT_EQ(label.Right - label.Left, box.width);   // placing keeps the size, as a move does
+        EXPECT_EQ(label.Bottom - label.Top, box.height);
+    };
+    InDesigner([&](ReportDesigner& designer) {
+        // A click near each band's lower right corner.
+        for (Band band : {Band::Header, Band::Body, Band::Footer}) {
+            SCOPED_TRACE(static_cast<int>(band));
+            UseTextbox(designer);
+            MakeLabel(designer, band, {670, band == Band::Body ? 215 : 88});
+            expectInside(Labels(band).back(), band);
+        }
+    });
+
+    // Insert places a label at the top left corner: one too tall for the room below that corner
+    // is lifted, in the header and footer alike.
+    windows.vars.Template.DefaultLabel.FontSize = 50;
+    const int height = BoxSizeForText(LabelTextExtent(windows.vars.Template.DefaultLabel)).height;
+    ASSERT_GT(8 + height, 95);
+    ASSERT_LE(height, 94);
+    InDesigner([&](ReportDesigner& designer) {
+        for (Band band : {Band::Header, Band::Footer}) {
+            SCOPED_TRACE(static_cast<int>(band));
+            UseTextbox(designer);
+            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
+            QTest::keyClick(Area(designer, band), Qt::Key_Insert);
+            ASSERT_EQ(Labels(band).size(), 1u);
+            const RepRec& label = Labels(band).back();
+            EXPECT_EQ(std::make_pair(label.Left, label.Bottom), std::make_pair(8, 95));
+            EXPECT_EQ(label.Bottom - label.Top, height);
+        }
+    });
 }
 
 TEST_F(ReportDesignerTest, ResizingKeepsTwoPixelsAndRecentresTheText)
@@ -491,7 +536,7 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
         EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <") + QString::fromStdString(file) + QStringLiteral(">"));
-        EXPECT_EQ(windows.vars.TemplateFileName, "");   // saving does not name the previewed file
+        EXPECT_EQ(windows.vars.TemplateFileName, file);   // the preview names the file saved
     });
     EXPECT_TRUE(Labels(Band::Header).empty());   // closing empties the template
 
@@ -518,6 +563,63 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         dialogs.ExpectError(messages::TemplateUnreadable(file + ".missing"));
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         EXPECT_EQ(Labels(Band::Body).size(), 1u);
+    });
+}
+
+TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNamesIt)
+{
+    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
+    const std::string file = QDir(folder.path()).filePath(QStringLiteral("footer.evr")).toStdString();
+    const auto setText = [](const char* text) {
+        return [text](LabelPropertiesDialog& dialog) { Find<QLineEdit>(dialog, "labelTextEdit")->setText(QString::fromLatin1(text)); };
+    };
+    std::vector<std::string> designed;
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Header, {10, 10}, setText("Roster"));
+        ChooseVariable(designer, "UN%");
+        MakeLabel(designer, Band::Body, {20, 30});
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Footer, {300, 40}, setText("Foot"));
+        modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <No File>"));
+            testing::RecordingSurface surface;
+            preview.RenderPage(surface);
+            designed = surface.calls;
+            Click(preview, "okButton");
+        });
+        Find<QToolButton>(designer, "previewButton")->click();
+
+        dialogs.ExpectSaveFile(file);
+        Find<QToolButton>(designer, "saveTemplateButton")->click();
+        modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <") + QString::fromStdString(file) + QStringLiteral(">"));
+            Click(preview, "okButton");
+        });
+        Find<QToolButton>(designer, "previewButton")->click();
+    });
+
+    // The footer lies on the page (1000 pixels high) where printing the saved file puts it.
+    const auto foot = std::find_if(designed.begin(), designed.end(),
+        [](const std::string& call) { return call.find("'Foot'") != std::string::npos; });
+    ASSERT_NE(foot, designed.end());
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(foot->c_str(), "text %d,%d", &x, &y), 2) << *foot;
+    EXPECT_LT(y, 1000) << *foot;
+    ASSERT_TRUE(ReadTemplate(file, windows.vars.Template));
+    testing::RecordingSurface printed;
+    windows.Others().printPreview.RenderPage(printed);
+    EXPECT_EQ(designed, printed.calls);
+
+    // A new design in the generator has no file, whatever was loaded or saved before.
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Body, {10, 10});
+        modals.Expect<PrintPreview>("PrintPreview", [](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <No File>"));
+            Click(preview, "okButton");
+        });
+        Find<QToolButton>(designer, "previewButton")->click();
     });
 }
 
@@ -749,6 +851,43 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
         });
         Command(designer, "labelPropertiesAction");
         EXPECT_EQ(label.Bottom, label.Top + 40);
+    });
+}
+
+TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheRange)
+{
+    InDesigner([&](ReportDesigner& designer) {
+        UseTextbox(designer);
+        MakeLabel(designer, Band::Body, {10, 10});
+        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec before = label;
+        const std::string range = messages::SizeOutOfRange("Size", kSmallestLabelFontSize, kLargestLabelFontSize);
+        EXPECT_EQ(range, "The Size must be a whole number from 1 to 720.");
+        const QString tooLarge = QString::number(kLargestLabelFontSize + 1);
+        for (const QString& refused : {QStringLiteral("99999"), tooLarge, QStringLiteral("0"), QStringLiteral("4294967296")}) {
+            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
+                Combo(dialog, "fontSizeCombo")->setEditText(refused);
+                dialogs.ExpectError(range);
+                Click(dialog, "okButton");
+                EXPECT_TRUE(dialog.isVisible());
+                dialogs.ExpectError(range);
+                Click(dialog, "setAsDefaultButton");
+                Click(dialog, "cancelButton");
+            });
+            Command(designer, "labelPropertiesAction");
+            EXPECT_EQ(label, before) << refused.toStdString();
+        }
+        EXPECT_EQ(windows.vars.Template.DefaultLabel.FontSize, before.FontSize);
+
+        for (int taken : {kSmallestLabelFontSize, kLargestLabelFontSize}) {
+            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
+                Combo(dialog, "fontSizeCombo")->setEditText(QString::number(taken));
+                Click(dialog, "okButton");
+                EXPECT_FALSE(dialog.isVisible());
+            });
+            Command(designer, "labelPropertiesAction");
+            EXPECT_EQ(label.FontSize, taken);
+        }
     });
 }
 

@@ -247,6 +247,75 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
     });
 }
 
+TEST_F(SquadEditorTest, DefaultFollowsTheCurrentLinesValuesAsTheyAreTyped)
+{
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 5);
+        Click(form, "addModelsButton");
+        ScriptAddModels(QStringLiteral("Sergeant"), 1);
+        Click(form, "addModelsButton");
+        QPushButton* byDefault = Find<QPushButton>(form, "defaultButton");
+        const struct {
+            int column;
+            const char* text;
+            bool enabled;
+        } steps[] = {{2, "13", true}, {2, "12", false}, {3, "5", true}, {2, "14", true}, {3, "3", true}, {2, "12", false},
+            {0, "7", false},   // the count is the player's to choose, never the datafile's
+            {12, "10", true}, {12, "", false}};
+        for (const auto& step : steps) {
+            TypeInCell(form, step.column, 1, QString::fromLatin1(step.text));
+            EXPECT_EQ(byDefault->isEnabled(), step.enabled) << step.column << " '" << step.text << "'";
+        }
+
+        // It follows the current line: the Sergeant's is the datafile's, the Trooper's is not.
+        TypeInCell(form, 2, 1, QStringLiteral("20"));
+        Grid(form)->SetRow(2);
+        EXPECT_FALSE(byDefault->isEnabled());
+        Grid(form)->SetRow(1);
+        EXPECT_TRUE(byDefault->isEnabled());
+        Click(form, "defaultButton");
+        EXPECT_FALSE(byDefault->isEnabled());
+        Click(form, "cancelButton");
+    });
+}
+
+TEST_F(SquadEditorTest, TheGridShowsNoEmptyRowAndItsFirstLineIsCurrent)
+{
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
+        StringGrid* grid = Grid(form);
+        EXPECT_EQ(RowNames(grid, 1), QStringList());
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
+        ScriptAddModels(QStringLiteral("Trooper"), 3, true);
+        Click(form, "addModelsButton");
+        EXPECT_EQ(RowNames(grid, 1), (QStringList{QStringLiteral("Trooper"), QStringLiteral("Trooper"), QStringLiteral("Trooper")}));
+        EXPECT_EQ(grid->Row(), 1);
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+        EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("12"));
+
+        // Lines deleted one by one, down to none.
+        for (int left = 2; left >= 0; --left) {
+            dialogs.ExpectConfirm(messages::kDeleteModel, true);
+            Click(form, "deleteLineButton");
+            EXPECT_EQ(RowNames(grid, 1), QStringList(left, QStringLiteral("Trooper")));
+            EXPECT_EQ(HighlightedRows(grid), left > 0 ? std::vector<int>{1} : std::vector<int>()) << left;
+        }
+        EXPECT_FALSE(grid->Editing());
+        EXPECT_FALSE(Find<QPushButton>(form, "deleteLineButton")->isEnabled());
+        EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("0"));
+        Click(form, "cancelButton");
+    });
+}
+
+TEST_F(SquadEditorTest, AtALargerSizeTheNameColumnTakesTheRoomBeyondTheOtherColumns)
+{
+    InNewSquad("newTroopAction", [&](SquadEditor& form) {
+        ScriptAddModels(QStringLiteral("Trooper"), 3);
+        Click(form, "addModelsButton");
+        ExpectNameColumnTakesTheGrowth(form, Grid(form), 1);
+        Click(form, "cancelButton");
+    });
+}
+
 TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
 {
     InNewSquad("newTroopAction", [&](SquadEditor& form) {

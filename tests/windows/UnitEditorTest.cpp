@@ -92,6 +92,94 @@ TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
     Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 }
 
+TEST_F(UnitEditorTest, TheGridShowsNoEmptyRowAndTheSquadAddedIsCurrent)
+{
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        StringGrid* grid = Grid(form);
+        EXPECT_EQ(RowNames(grid, 0), QStringList());
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
+        // The new squad has no row before it is kept.
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
+            EXPECT_EQ(RowNames(grid, 0), QStringList());
+            EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
+            Click(squad, "cancelButton");
+        });
+        Click(form, "addSquadButton");
+        EXPECT_EQ(RowNames(grid, 0), QStringList());
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
+
+        ScriptNewSquad(QStringLiteral("Trooper"), 3, QStringLiteral("First"));
+        Click(form, "addSquadButton");
+        EXPECT_EQ(RowNames(grid, 0), QStringList{QStringLiteral("First")});
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
+            EXPECT_EQ(RowNames(grid, 0), QStringList{QStringLiteral("First")});
+            EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+            Click(squad, "cancelButton");
+        });
+        Click(form, "addSquadButton");
+        EXPECT_EQ(RowNames(grid, 0), QStringList{QStringLiteral("First")});
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+
+        dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
+        Click(form, "deleteSquadButton");
+        EXPECT_EQ(RowNames(grid, 0), QStringList());
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
+        EXPECT_FALSE(Find<QPushButton>(form, "editSquadButton")->isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(form, "deleteSquadButton")->isEnabled());
+        Click(form, "cancelButton");
+    });
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
+
+    // A stored unit opens with its first squad current, whichever was current when it was built.
+    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
+    SelectUnit(2, 0);
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        EXPECT_EQ(RowNames(Grid(form), 0), (QStringList{QStringLiteral("Squad"), QStringLiteral("Squad")}));
+        EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{1});
+        Click(form, "cancelButton");
+    });
+    windows.mainWindow.EditUnit();
+}
+
+TEST_F(UnitEditorTest, ASquadWithoutANameIsEditedAndDeletedLikeAnyOther)
+{
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
+            ScriptAddModels(QStringLiteral("Trooper"), 3);
+            Click(squad, "addModelsButton");
+            Find<QComboBox>(squad, "squadNameBox")->setEditText(QString());
+            Click(squad, "okButton");
+        });
+        Click(form, "addSquadButton");
+        ASSERT_EQ(UnitUnderEdit().Squads().at(0).Name, "");
+        EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{1});
+        EXPECT_TRUE(Find<QPushButton>(form, "editSquadButton")->isEnabled());
+        EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
+        dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
+        Click(form, "deleteSquadButton");
+        EXPECT_TRUE(UnitUnderEdit().Squads().empty());
+        Click(form, "cancelButton");
+    });
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
+}
+
+TEST_F(UnitEditorTest, AtALargerSizeTheNameColumnTakesTheRoomAndShowsALongNameWhole)
+{
+    const QString name = QStringLiteral("Honour Guard of the Ninth Gate and its Banner");
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
+        ScriptNewSquad(QStringLiteral("Trooper"), 3, name);
+        Click(form, "addSquadButton");
+        StringGrid* grid = Grid(form);
+        const int nameWidth = grid->fontMetrics().horizontalAdvance(name);
+        EXPECT_LT(grid->columnWidth(0), nameWidth) << "cut at the default size";
+        ExpectNameColumnTakesTheGrowth(form, grid, 0);
+        EXPECT_GT(grid->columnWidth(0), nameWidth + 8) << "whole at the larger size";
+        Click(form, "cancelButton");
+    });
+    Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
+}
+
 TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
 {
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });

@@ -167,10 +167,10 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
         modelGrid->setColumnWidth(column, kWidths[column]);
         gridWidth += kWidths[column];
     }
+    modelGrid->StretchColumn(kNameColumn);
     modelGrid->setMinimumSize(gridWidth, 140);
     // A model line keeps its count in one byte: the count cell takes 0 to 255 and nothing else.
     modelGrid->SetColumnValidator(kCountColumn, new CountValidator(modelGrid));
-    modelGrid->SetRowCount(2);
     gridLabel->setBuddy(modelGrid);
 
     addModelsButton = MakeButton(this, "addModelsButton", QStringLiteral("&Add"));
@@ -322,10 +322,8 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
 
 bool SquadEditor::Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText)
 {
-    if (draft.IsNew()) {
-        modelGrid->SetRowCount(2);
-        modelGrid->ClearRow(1);
-    }
+    if (draft.IsNew())
+        modelGrid->SetRowCount(1);
     draft_.reset();
     draft_.emplace(std::move(draft));
     setWindowTitle(caption);
@@ -385,7 +383,6 @@ void SquadEditor::onShown()
     FillGrid();
     modelGrid->SetRow(1);
     modelGrid->SetCol(kCountColumn);
-    defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
     SetGridEditable(SquadHasModels());
     AfterGridChange();
     // Last: opening the grid's editor would otherwise take the focus from the name.
@@ -455,12 +452,19 @@ void SquadEditor::RecomputeTotals()
 }
 
 // What a redraw of the grid did in the original design: the selected row's line becomes the current
-// model, its lists are filled when the row changed, and the totals follow.
+// model, its lists are filled when the row changed, and the totals and Default follow.
 void SquadEditor::AfterGridChange()
 {
     if (modelGrid->Row() != filledRow_ || !SquadHasModels())
         FillListsForSelectedRow();
     RecomputeTotals();
+    ShowDefaultState();
+}
+
+// Default is there while the current line differs from its datafile entry.
+void SquadEditor::ShowDefaultState()
+{
+    defaultButton->setEnabled(DefaultTest(modelGrid->Row()));
 }
 
 void SquadEditor::onGridClicked()
@@ -469,7 +473,6 @@ void SquadEditor::onGridClicked()
         deleteLineButton->setEnabled(true);
     if (modelGrid->Col() == kNameColumn)
         modelGrid->SetCol(kCountColumn);
-    defaultButton->setEnabled(SquadHasModels() && DefaultTest(modelGrid->Row()));
 }
 
 void SquadEditor::onCellSelected(int, int)
@@ -499,6 +502,7 @@ void SquadEditor::onCellEdited(int column, int row, const QString& text)
         ColourCell(column, row, draft_->Standing(line, field, typed));
     }
     RecomputeTotals();
+    ShowDefaultState();
 }
 
 void SquadEditor::onAddModelsClicked()
@@ -522,15 +526,7 @@ void SquadEditor::onDeleteLineClicked()
     if (row < 1 || !dialogs().Confirm(messages::kDeleteModel))
         return;
     draft_->DeleteLine(static_cast<std::size_t>(row - 1));
-
-    modelGrid->ClearRow(row);
-    if (row != modelGrid->RowCount() - 1)
-        modelGrid->DeleteRow(row);
-    else if (modelGrid->RowCount() == 2)
-        SetGridEditable(false);
-    else
-        modelGrid->SetRowCount(modelGrid->RowCount() - 1);
-
+    modelGrid->DeleteRow(row);
     deleteLineButton->setEnabled(false);
     ModelsChanged();
 }
@@ -541,8 +537,8 @@ void SquadEditor::onDefaultClicked()
     if (index < 0 || !draft_->RestoreDefaults(static_cast<std::size_t>(index)))
         return;
     ShowValues(modelGrid->Row());
-    defaultButton->setEnabled(false);
     RecomputeTotals();
+    ShowDefaultState();
 }
 
 void SquadEditor::onOkClicked()

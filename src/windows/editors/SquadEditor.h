@@ -82,6 +82,7 @@ private:
     void ColourCell(int column, int row, Deviation deviation);
     void ColourRow(int row);
     bool DefaultTest(int row) const;
+    void ShowDefaultState();
     // The four totals panels.
     void RecomputeTotals();
     void AfterGridChange();

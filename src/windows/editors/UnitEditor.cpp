@@ -59,8 +59,8 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     const int widths[] = {155, 39, 402};
     for (int column = 0; column < 3; ++column)
         squadGrid->setColumnWidth(column, widths[column]);
+    squadGrid->StretchColumn(0);
     squadGrid->setMinimumSize(620, 150);
-    squadGrid->SetRowCount(2);
     squadsCaption->setBuddy(squadGrid);
 
     addSquadButton = MakeButton(this, "addSquadButton", QStringLiteral("&Add"));
@@ -162,8 +162,7 @@ std::optional<UnitCommit> UnitEditor::Edit(UnitDraft draft, const QString& capti
 
 void UnitEditor::ResetGrid()
 {
-    squadGrid->SetRowCount(2);
-    squadGrid->ClearRow(1);
+    squadGrid->SetRowCount(1);
     ClearSquadLists();
 }
 
@@ -181,7 +180,7 @@ void UnitEditor::onShown()
     squadGrid->SetHeader(1, QStringLiteral("Points"));
     squadGrid->SetHeader(2, QStringLiteral("Content"), Qt::AlignLeft | Qt::AlignVCenter);
     ClearSquadLists();
-    RefreshSquadGrid();
+    RefreshSquadGrid(1);
     unitNameEdit->setFocus();
     unitNameEdit->selectAll();
 }
@@ -196,7 +195,7 @@ void UnitEditor::onNameEdited(const QString& text)
 
 bool UnitEditor::RowHoldsSquad(int row) const
 {
-    return !squadGrid->Cell(0, row).isEmpty();
+    return draft_ && row >= 1 && row <= static_cast<int>(draft_->Squads().size());
 }
 
 int UnitEditor::SelectedRow() const
@@ -231,7 +230,7 @@ void UnitEditor::onSquadClicked()
         FillSquadLists(SelectedRow() - 1);
 }
 
-void UnitEditor::RefreshSquadGrid()
+void UnitEditor::RefreshSquadGrid(int rowToSelect)
 {
     // Shown without a unit to work on (a test of the layout), it shows none.
     if (!draft_)
@@ -239,15 +238,12 @@ void UnitEditor::RefreshSquadGrid()
     unitNameEdit->setText(ToQt(draft_->Name()));
 
     const std::vector<SquadRec>& squads = draft_->Squads();
+    squadGrid->SetRowCount(static_cast<int>(squads.size()) + 1);
     if (squads.empty()) {
-        squadGrid->ClearRow(1);
         editSquadButton->setEnabled(false);
         deleteSquadButton->setEnabled(false);
     } else {
-        // Sized once, so the row the squad editor just placed its squad in stays selected.
-        const int selected = SelectedRow();
-        squadGrid->SetRowCount(static_cast<int>(squads.size()) + 1);
-        squadGrid->SetRow(std::min(selected, squadGrid->RowCount() - 1));
+        squadGrid->SetRow(std::clamp(rowToSelect, 1, squadGrid->RowCount() - 1));
     }
     for (std::size_t i = 0; i < squads.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
@@ -268,22 +264,16 @@ void UnitEditor::RefreshSquadGrid()
     }
 }
 
-void UnitEditor::DropUnplacedRow()
-{
-    if (!RowHoldsSquad(SelectedRow()) && squadGrid->RowCount() > 2)
-        squadGrid->DeleteRow(SelectedRow());
-}
-
 void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
 {
-    // The squads there will be when the squad editor keeps its squad.
+    // The squads there will be when the squad editor keeps its squad; a new one goes after the
+    // last and is selected there, an edited one stays selected in its place.
     const std::size_t squadsKept = draft_->Squads().size() + (draft.IsNew() ? 1 : 0);
+    const int rowAfter = draft.IsNew() ? static_cast<int>(squadsKept) : SelectedRow();
     const bool committed = squadEditor_->Edit(std::move(draft), caption, ToQt(TroopWordWithoutBlank(draft_->TroopType())));
-    if (!committed) {
-        DropUnplacedRow();
+    if (!committed)
         return;
-    }
-    RefreshSquadGrid();
+    RefreshSquadGrid(rowAfter);
     // The squad went with its last model line.
     if (draft_->Squads().size() < squadsKept)
         ClearSquadLists();
@@ -291,9 +281,6 @@ void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
 
 void UnitEditor::onAddSquadClicked()
 {
-    if (RowHoldsSquad(1))
-        squadGrid->SetRowCount(squadGrid->RowCount() + 1);
-    squadGrid->SetRow(squadGrid->RowCount() - 1);
     OpenSquadEditor(SquadDraft::NewSquad(*draft_), QStringLiteral("Add to the ") + ToQt(vars_.SquadWord));
 }
 
@@ -314,7 +301,7 @@ void UnitEditor::onDeleteSquadClicked()
     if (!dialogs().Confirm(messages::DeleteSquad(vars_.SquadWord)))
         return;
     draft_->RemoveSquad(static_cast<std::size_t>(SelectedRow() - 1));
-    RefreshSquadGrid();
+    RefreshSquadGrid(SelectedRow());
     ClearSquadLists();
 }
 

@@ -57,11 +57,10 @@ protected:
 private:
     const ComVars& vars_;
     void ResetGrid();
-    void RefreshSquadGrid();
+    // Shows the draft's squads, the one in the row given (or the nearest row) selected.
+    void RefreshSquadGrid(int rowToSelect);
     int SelectedRow() const;
     bool RowHoldsSquad(int row) const;
-    // The Add row appended for a new squad is dropped again when that squad is cancelled.
-    void DropUnplacedRow();
     void ClearSquadLists();
     void FillSquadLists(int squadIndex);
     // Shows the squad editor on the draft, then what became of the unit's squads.

@@ -354,6 +354,16 @@ bool LabelPropertiesDialog::SizesAccepted(std::initializer_list<std::pair<QWidge
     return true;
 }
 
+bool LabelPropertiesDialog::FontSizeAccepted()
+{
+    const std::int32_t size = Number(fontSizeCombo->currentText());
+    if (size >= kSmallestLabelFontSize && size <= kLargestLabelFontSize)
+        return true;
+    dialogs().ErrorBox(messages::SizeOutOfRange("Size", kSmallestLabelFontSize, kLargestLabelFontSize));
+    fontSizeCombo->setFocus();
+    return false;
+}
+
 bool LabelPropertiesDialog::TextAccepted()
 {
     // A longer text would be saved into a template that could not be read again.
@@ -370,7 +380,8 @@ void LabelPropertiesDialog::onOkClicked()
         accept();
         return;
     }
-    if (!TextAccepted() || !SizesAccepted({{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}))
+    if (!TextAccepted() || !SizesAccepted({{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}})
+        || !FontSizeAccepted())
         return;
     RepRec& label = *label_;
     label.Text = FromQt(labelTextEdit->text());
@@ -404,7 +415,7 @@ void LabelPropertiesDialog::reject()
 
 void LabelPropertiesDialog::onSetAsDefaultClicked()
 {
-    if (!SizesAccepted({{fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}))
+    if (!SizesAccepted({{fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}) || !FontSizeAccepted())
         return;
     RepRec& defaults = vars_.Template.DefaultLabel;
     defaults.FillColor = chosenFillColor_;

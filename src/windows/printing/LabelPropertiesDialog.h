@@ -55,6 +55,8 @@ private:
     void ApplySampleFont();
     // False, after telling the user which, when a field does not hold a size of 0 or more.
     bool SizesAccepted(std::initializer_list<std::pair<QWidget*, const char*>> fields);
+    // False, after telling the user the range, when the font size is one that would not print.
+    bool FontSizeAccepted();
     // False, after telling the user, when the text is longer than a template can read back.
     bool TextAccepted();
     int StyleNumber() const;

@@ -83,7 +83,9 @@ void PrintPreview::showEvent(QShowEvent* event)
 
 void PrintPreview::onShown()
 {
-    setWindowTitle(QStringLiteral("Preview <") + ToQt(vars_.TemplateFileName) + QStringLiteral(">"));
+    // Named as the report generator names the template it designs.
+    const QString file = vars_.TemplateFileName.empty() ? QStringLiteral("No File") : ToQt(vars_.TemplateFileName);
+    setWindowTitle(QStringLiteral("Preview <") + file + QStringLiteral(">"));
     pageScrollArea->verticalScrollBar()->setValue(0);
 }
 

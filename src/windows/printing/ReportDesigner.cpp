@@ -287,6 +287,7 @@ void ReportDesigner::onShown()
     vars_.Template.PageBreakOn = false;
     ShowPageBreak();
     vars_.Template.ClearTemplate();
+    vars_.TemplateFileName.clear();
     setWindowTitle(QStringLiteral("Report Generator <No File>"));
     SetDesignEnabled(false);
     RepaintAll();
@@ -372,7 +373,7 @@ void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int 
         label.BorderColor = defaults.BorderColor;
         label.BorderWidth = defaults.BorderWidth;
         label.FontColor = defaults.FontColor;
-        PlaceNewLabel(label, x, y, LabelTextExtent(label));
+        PlaceNewLabel(label, band, x, y, LabelTextExtent(label));
         label.CenterH = true;
         label.CenterV = true;
         BandLabels(band).push_back(label);
@@ -473,6 +474,7 @@ void ReportDesigner::onSaveTemplateClicked()
         dialogs().ErrorBox(SaveFailureMessage(*error));
     } else {
         setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
+        vars_.TemplateFileName = *chosen;
     }
     unsetCursor();
 }
@@ -511,6 +513,9 @@ void ReportDesigner::onVariableChosen(int index)
 
 void ReportDesigner::onPreviewClicked()
 {
+    // Printing places the footer by measures taken when the template is read; the labels designed
+    // here need them just the same.
+    ComputeFooterMeasures(vars_.Template);
     ShowModal(preview_);
 }
 
