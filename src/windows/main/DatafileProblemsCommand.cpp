@@ -18,7 +18,7 @@ DatafileProblemsCommand::DatafileProblemsCommand(QMainWindow& mainWindow, QMenu&
 {
     datafileProblemsAction = fileMenu.addAction(QString::fromUtf8("Datafile &Problems\u2026"));
     datafileProblemsAction->setObjectName(QStringLiteral("datafileProblemsAction"));
-    datafileProblemsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    datafileProblemsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
     datafileProblemsAction->setEnabled(false);
     connect(datafileProblemsAction, &QAction::triggered, this, &DatafileProblemsCommand::ShowProblems);
 
