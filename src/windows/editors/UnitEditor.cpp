@@ -308,8 +308,10 @@ void UnitEditor::onDeleteSquadClicked()
 void UnitEditor::onOkClicked()
 {
     if (const QString typed = unitNameEdit->text(); typed != ToQt(draft_->Name())) {
-        dialogs().ErrorBox(TypedForList(typed, vars_).Message());
-        return;
+        if (const ResultWith<std::string> held = TypedForList(typed, vars_); !held.IsDone()) {
+            dialogs().ErrorBox(held.Message());
+            return;
+        }
     }
     const Result name = draft_->CheckName();
     if (!name.IsDone()) {
