@@ -104,7 +104,7 @@ std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string&
     }
     ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
     if (read.status != ArmyListRead::Status::Read) {
-        Refuse(err, ListRefusalMessage(read.status));
+        Refuse(err, ListRefusalMessage(read));
         return std::nullopt;
     }
     for (const UnitBlockOutcome& refused : read.refused)

@@ -1,28 +1,13 @@
 #include "ArmyRules.h"
 
 #include "Messages.h"
+#include "Text.h"
 
 #include <limits>
 
 namespace evenmarch {
 
 namespace {
-
-// Decimal digits alone, within the int range.
-std::optional<int> WholeNumber(std::string_view digits)
-{
-    if (digits.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > std::numeric_limits<int>::max())
-            return std::nullopt;
-    }
-    return static_cast<int>(value);
-}
 
 std::string_view TrimmedBlanks(std::string_view text)
 {

@@ -14,6 +14,7 @@ std::string_view LineReader::ReadLineView()
         --end;
     const std::string_view line = text_.substr(position_, end - position_);
     position_ = next;
+    ++linesRead_;
     return line;
 }
 

@@ -21,10 +21,15 @@ public:
     bool AtEnd() const { return position_ >= text_.size(); }
     // Where the next line starts in the text.
     std::size_t Position() const { return position_; }
+    // The number of the line last read, counted from 1; 0 before the first.
+    std::size_t LineNumber() const { return linesRead_; }
+    // Whether nothing but empty lines is left.
+    bool OnlyEmptyLinesLeft() const { return text_.find_first_not_of("\r\n", position_) == std::string_view::npos; }
 
 private:
     std::string_view text_;
     std::size_t position_ = 0;
+    std::size_t linesRead_ = 0;
 };
 
 } // namespace evenmarch

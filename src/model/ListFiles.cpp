@@ -18,9 +18,14 @@ std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>
     return out;
 }
 
-std::string ListRefusalMessage(ArmyListRead::Status status)
+std::string DamageDescription(const ArmyListRead& read)
 {
-    switch (status) {
+    return read.damage ? DamageText(*read.damage) : messages::kCutShort;
+}
+
+std::string ListRefusalMessage(const ArmyListRead& read)
+{
+    switch (read.status) {
     case ArmyListRead::Status::NotThisRace:
         return messages::kNotThisRace;
     case ArmyListRead::Status::WrongVersion:
@@ -28,7 +33,8 @@ std::string ListRefusalMessage(ArmyListRead::Status status)
     case ArmyListRead::Status::BadPointsLimit:
         return messages::kBadPointsLimitLine;
     case ArmyListRead::Status::CutShort:
-        return messages::kFileCutShort;
+    case ArmyListRead::Status::Damaged:
+        return messages::NothingRead(DamageDescription(read));
     case ArmyListRead::Status::NoUnitReadable:
         return messages::kNoUnitReadable;
     case ArmyListRead::Status::Read:
@@ -106,9 +112,21 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
         else if (outcome.status != UnitBlockOutcome::Status::Added)
             result.refused.push_back(std::move(outcome));
     };
+    // The units read so far become the whole units before the damage, which the user may open
+    // instead; with none, there is nothing to describe but the damage.
+    const auto stopAtDamage = [&](ArmyListRead::Status status, std::optional<BlockDamage> damage) {
+        ArmyListRead stopped = result.units.empty() ? refused(status) : std::move(result);
+        stopped.status = status;
+        stopped.damage = std::move(damage);
+        stopped.wholeUnits = std::move(stopped.units);
+        stopped.units.clear();
+        return stopped;
+    };
     while (!reader.AtEnd()) {
         const std::size_t blockStart = reader.Position();
         UnitBlockOutcome outcome = blocks.Read(reader, result.units, taken, TakenName::KeepUnderFreeName);
+        if (outcome.status == UnitBlockOutcome::Status::Damaged)
+            return stopAtDamage(ArmyListRead::Status::Damaged, std::move(outcome.damage));
         if (outcome.status == UnitBlockOutcome::Status::CutShort) {
             if (const auto whole = BlockBeforeFinalSeparator(text.substr(blockStart))) {
                 // Read again without the name the cut reading took.
@@ -118,12 +136,7 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
                 if (again.status != UnitBlockOutcome::Status::CutShort)
                     keep(std::move(again));
             }
-            if (result.units.empty())
-                return refused(ArmyListRead::Status::CutShort);
-            result.status = ArmyListRead::Status::CutShort;
-            result.wholeUnits = std::move(result.units);
-            result.units.clear();
-            return result;
+            return stopAtDamage(ArmyListRead::Status::CutShort, std::nullopt);
         }
         keep(std::move(outcome));
     }

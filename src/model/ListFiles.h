@@ -29,7 +29,7 @@ std::string ArmyListText(
     const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit = std::nullopt);
 
 struct ArmyListRead {
-    enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, NoUnitReadable, Read };
+    enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, Damaged, NoUnitReadable, Read };
     Status status;
     std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
     // Units whose names their troop types held already, kept under free names, in file order. The
@@ -39,25 +39,30 @@ struct ArmyListRead {
     // one the user works on afterwards; empty for a list without blocks), the encoding the
     // file's bytes show and the list's points limit.
     std::vector<UnitRec> units;
-    // CutShort: the units whose blocks are whole before the damage, in file order, which the user
-    // may open instead (refused, lastTroopType, encoding and pointsLimit then describe them; with
-    // none, nothing does). A unit is whole when its block ends on the "**" after it; the unit the
-    // text ends in is not.
+    // CutShort and Damaged: the units whose blocks are whole before the damage, in file order, which
+    // the user may open instead (refused, lastTroopType, encoding and pointsLimit then describe
+    // them; with none, nothing does). A unit is whole when its block ends on the "**" after it; the
+    // unit the text ends in, or the damage is in, is not.
     std::vector<UnitRec> wholeUnits;
+    // Damaged: the line that is not what the format says.
+    std::optional<BlockDamage> damage;
     std::string lastTroopType;
     std::optional<TextEncoding> encoding;
     PointsLimit pointsLimit = std::nullopt;
 };
 
+// What is wrong with a list cut short or damaged, for the messages that say what became of it.
+std::string DamageDescription(const ArmyListRead& read);
+
 // The message a refused list is shown with; empty when it was read.
-std::string ListRefusalMessage(ArmyListRead::Status status);
+std::string ListRefusalMessage(const ArmyListRead& read);
 
 // What the user is told of the units kept under free names; empty when there are none.
 std::string RenamedUnitsMessage(const std::vector<UnitBlockOutcome>& renamed);
 
 // Checks the race and version lines (and the limit line of a list with a limit); the list is read
-// when they pass, no unit block is cut short and the file holds either no block or at least one
-// readable unit. Otherwise the list in memory stays as it was, unless the user opens the whole
+// when they pass, no unit block is cut short or damaged and the file holds either no block or at
+// least one readable unit. Otherwise the list in memory stays as it was, unless the user opens the whole
 // units of a list that was cut short.
 ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName);
 

@@ -48,19 +48,34 @@ inline constexpr const char* kListNotSaved =
 inline constexpr const char* kNotThisRace =
     "This is not an Evenmarch list or the race in not the one in the current datafile";
 inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
-inline constexpr const char* kFileCutShort =
-    "The file ends in the middle of a unit: it was cut short or is damaged. Nothing was read from it.";
+// What is wrong with a damaged list or troop file, then what became of it: nothing read, or the
+// whole units before the damage offered.
+inline constexpr const char* kCutShort = "The file ends in the middle of a unit: it was cut short or is damaged.";
+inline std::string BlankLineInUnit(std::size_t line)
+{
+    return "Line " + std::to_string(line) + " of the file is empty inside a unit, where no line may be: the file is "
+        "damaged or was edited by hand.";
+}
+inline std::string CountOutOfRange(std::size_t line, const std::string& count)
+{
+    return "Line " + std::to_string(line) + " of the file holds the model count '" + EscapedForMessage(count)
+        + "', where a count is a whole number from 0 to 255: the file is damaged or was edited by hand.";
+}
+inline std::string NothingRead(const std::string& damage)
+{
+    return damage + " Nothing was read from it.";
+}
+inline const std::string kFileCutShort = NothingRead(kCutShort);
 inline constexpr const char* kNotAUnitToPaste =
     "What was pasted is not a unit of the loaded race: nothing was added. Copy a unit in a window with this race loaded.";
 inline constexpr const char* kNoUnitReadable =
     "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 
-// A list cut short whose first units are whole: what was read of it, and the offer to open that.
-inline std::string OpenWholeUnits(std::size_t count)
+// A damaged list whose first units are whole: what was read of it, and the offer to open that.
+inline std::string OpenWholeUnits(const std::string& damage, std::size_t count)
 {
     const std::string units = std::to_string(count) + (count == 1 ? " whole unit" : " whole units");
-    return "The file ends in the middle of a unit: it was cut short or is damaged. " + units
-        + (count == 1 ? " was" : " were") + " read before the damage.\rOpen the " + units + "?";
+    return damage + " " + units + (count == 1 ? " was" : " were") + " read before the damage.\rOpen the " + units + "?";
 }
 
 // A file chosen from File > Recent Lists or Recent Datafiles that is no longer there.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ struct LenientReading {
     bool whole;
 };
 LenientReading ReadLenientNumber(std::string_view text);
+
+// Decimal digits alone, within the int range; nullopt for anything else (a sign, a blank, nothing).
+std::optional<int> WholeNumber(std::string_view digits);
 
 // A decimal integer at the start of a text: blanks skipped, an optional sign, digits up to the first
 // other character; 0 when the text does not begin with a number. Saturates to 32 bits.

@@ -129,12 +129,23 @@ bool ReadListUpTo(LineReader& reader, std::string_view marker, OptionalStringLis
 }
 
 // Reads one model block; returns the last line read, which tells what follows, or nothing when the
-// text ends before the block's "SP$" marker: every block we write has it, so the file was cut short.
-// The returned view points into the reader's text; scratch is room for gathering a list.
-std::optional<std::string_view> ReadModelBlock(LineReader& reader, ModelRec& model, std::vector<std::string_view>& scratch)
+// text ends before the block's "SP$" marker (every block we write has it, so the file was cut short)
+// or when a line is not what the format says (damage tells which). The returned view points into
+// the reader's text; scratch is room for gathering a list.
+std::optional<std::string_view> ReadModelBlock(
+    LineReader& reader, ModelRec& model, std::vector<std::string_view>& scratch, std::optional<BlockDamage>& damage)
 {
     model.Name = reader.ReadLine();
-    model.Count = static_cast<std::uint8_t>(LenientNumber(reader.ReadLineView()) & 0xFF);
+    // A count is written as the decimal digits of one byte. Anything else is no count of ours:
+    // keeping its low bits would read 300 models as 44.
+    const bool countThere = !reader.AtEnd();
+    const std::string_view count = reader.ReadLineView();
+    const std::optional<int> countValue = WholeNumber(count);
+    if (countThere && (!countValue || *countValue > 255)) {
+        damage = BlockDamage{BlockDamage::Kind::BadCount, reader.LineNumber(), std::string(count)};
+        return std::nullopt;
+    }
+    model.Count = static_cast<std::uint8_t>(countValue.value_or(0));
     model.Points = LenientNumber(reader.ReadLineView());
     model.FrontArmour = reader.ReadLine();
     model.SideArmour = reader.ReadLine();
@@ -166,7 +177,18 @@ std::optional<std::string_view> ReadModelBlock(LineReader& reader, ModelRec& mod
 
     scratch.clear();
     line = reader.ReadLineView();
-    while (line != "*" && line != "**" && line != "#" && !line.empty()) {
+    while (line != "*" && line != "**" && line != "#") {
+        if (line.empty()) {
+            // No ability line is empty, and an empty line separates nothing: it is damage, unless
+            // only empty lines follow (an editor's line end after the last line).
+            if (!reader.OnlyEmptyLinesLeft()) {
+                damage = BlockDamage{BlockDamage::Kind::BlankLine, reader.LineNumber(), {}};
+                return std::nullopt;
+            }
+            while (!reader.AtEnd())
+                reader.ReadLineView();
+            break;
+        }
         scratch.push_back(line);
         if (reader.AtEnd())
             break;
@@ -181,14 +203,15 @@ bool IsSeparator(std::string_view line)
     return line == "#" || line == "*" || line == "**";
 }
 
-// Reads one squad block; returns the last line read, or nothing when the text was cut short: we
-// write every squad with a model block, so a text that ends before one was cut.
-std::optional<std::string_view> ReadSquadBlock(LineReader& reader, SquadRec& squad, std::vector<std::string_view>& scratch)
+// Reads one squad block; returns the last line read, or nothing when the text was cut short (we
+// write every squad with a model block, so a text that ends before one was cut) or damaged.
+std::optional<std::string_view> ReadSquadBlock(
+    LineReader& reader, SquadRec& squad, std::vector<std::string_view>& scratch, std::optional<BlockDamage>& damage)
 {
     squad.Name = reader.ReadLine();
     std::string_view last;
     while (!reader.AtEnd()) {
-        const std::optional<std::string_view> end = ReadModelBlock(reader, squad.Models.emplace_back(), scratch);
+        const std::optional<std::string_view> end = ReadModelBlock(reader, squad.Models.emplace_back(), scratch, damage);
         if (!end)
             return std::nullopt;
         last = *end;
@@ -299,7 +322,10 @@ UnitBlockOutcome UnitBlockReader::Read(
     std::string_view last;
     do {
         SquadRec squad;
-        const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, lines_);
+        std::optional<BlockDamage> damage;
+        const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, lines_, damage);
+        if (damage)
+            return {UnitBlockOutcome::Status::Damaged, unit.TroopType, unit.Name, {}, std::move(damage)};
         if (!end)
             return cutShort();
         last = *end;
@@ -319,6 +345,17 @@ UnitBlockOutcome ReadUnitBlock(LineReader& reader, std::vector<UnitRec>& units, 
     return UnitBlockReader().Read(reader, units, taken);
 }
 
+std::string DamageText(const BlockDamage& damage)
+{
+    switch (damage.kind) {
+    case BlockDamage::Kind::BlankLine:
+        return messages::BlankLineInUnit(damage.line);
+    case BlockDamage::Kind::BadCount:
+        break;
+    }
+    return messages::CountOutOfRange(damage.line, damage.text);
+}
+
 std::string RefusalMessage(const UnitBlockOutcome& outcome, UnitFileKind kind)
 {
     switch (outcome.status) {
@@ -329,6 +366,8 @@ std::string RefusalMessage(const UnitBlockOutcome& outcome, UnitFileKind kind)
                                                : messages::UnknownTroopTypeInList(outcome.troopType);
     case UnitBlockOutcome::Status::CutShort:
         return messages::kFileCutShort;
+    case UnitBlockOutcome::Status::Damaged:
+        return messages::NothingRead(DamageText(*outcome.damage));
     case UnitBlockOutcome::Status::Added:
     case UnitBlockOutcome::Status::AddedUnderFreeName:
         break;

@@ -3,6 +3,8 @@
 #include "ComVars.h"
 #include "LineReader.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -17,6 +19,18 @@ inline constexpr const char* kLineEnd = "\r\n";
 void WriteUnits(std::string& out, const std::vector<UnitRec>& units);
 void WriteUnitBlock(std::string& out, const UnitRec& unit);
 
+// A line of a unit block that is not what the format says, where the file was damaged or edited
+// by hand: reading on would misread what follows.
+struct BlockDamage {
+    enum class Kind {
+        BlankLine,   // an empty line where a line of the block must have text
+        BadCount,    // a model's count that is not a whole number from 0 to 255
+    };
+    Kind kind;
+    std::size_t line;     // counted from 1 in the file
+    std::string text;     // the line as the file holds it
+};
+
 // What became of one unit block read from a file.
 struct UnitBlockOutcome {
     enum class Status {
@@ -25,11 +39,13 @@ struct UnitBlockOutcome {
         NameTaken,          // a unit of its troop type already has its name; nothing added (a troop file)
         UnknownTroopType,   // its troop type line is none of the five codes; nothing added
         CutShort,           // the text ends inside the block or right after a separator; nothing added
+        Damaged,            // a line of the block is not what the format says (damage); nothing added
     };
     Status status;
     std::string troopType;
     std::string name;      // the block's own name; empty for a unit added under it
     std::string keptAs;    // the free name a unit was added under
+    std::optional<BlockDamage> damage = std::nullopt;
 };
 
 // The names the units of a list have within their troop types, so a long list checks each new
@@ -82,5 +98,8 @@ enum class UnitFileKind { TroopFile, ArmyList };
 
 // The error box text for a block refused while reading a file of that kind.
 std::string RefusalMessage(const UnitBlockOutcome& outcome, UnitFileKind kind);
+
+// What a damaged line is, as the messages name it ("Line 57 of the file ...").
+std::string DamageText(const BlockDamage& damage);
 
 } // namespace evenmarch

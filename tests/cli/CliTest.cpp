@@ -294,6 +294,20 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
     }
 }
 
+TEST_F(CliTest, ADamagedListIsRefusedNamingTheLineAndNothingOfItIsPrinted)
+{
+    for (const char* file : {"blank_line_in_unit.evl", "count_out_of_range.evl"}) {
+        for (const char* command : {"summary", "check", "text"}) {
+            const CliRun run = RunCli({command, kIronLegion, std::string(EVENMARCH_FIXTURES) + "/" + file});
+            EXPECT_EQ(run.status, 1) << command << file;
+            EXPECT_EQ(run.out, "") << command << file;
+            EXPECT_EQ(run.err.rfind("Line ", 0), 0u) << run.err;
+            EXPECT_NE(run.err.find("the file is damaged or was edited by hand. Nothing was read from it.\n"), std::string::npos)
+                << run.err;
+        }
+    }
+}
+
 TEST_F(CliTest, FileTextInAMessageReachesStandardErrorEscaped)
 {
     WriteText(Path("odd.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\xff\r\n**\r\n"

@@ -105,6 +105,80 @@ TEST(RepeatedUnitNames, AreNamedTenAtMostInTheirMessage)
     EXPECT_NE(message.find("Troop unit 'Line\\x1b' as 'Line (2)'\rand 2 more\r"), std::string::npos) << message;
 }
 
+// Fixtures of the Iron Legion: a unit "Guard", then a unit "Line" that is damaged, then "Second Guard".
+struct DamagedFileCase {
+    const char* file;
+    std::string message;
+};
+
+class DamagedLists : public ::testing::TestWithParam<DamagedFileCase> {};
+
+TEST_P(DamagedLists, AreNeverMisreadAndOfferTheWholeUnitsBeforeTheDamage)
+{
+    const std::string text = ReadWholeFile(std::string(EVENMARCH_FIXTURES) + "/" + GetParam().file, kMaxListFileSize).text;
+    const ArmyListRead read = ReadArmyList(text, "Iron Legion");
+    ASSERT_EQ(read.status, ArmyListRead::Status::Damaged);
+    EXPECT_TRUE(read.units.empty());
+    ASSERT_EQ(read.wholeUnits.size(), 1u);
+    EXPECT_EQ(read.wholeUnits[0].Name, "Guard");
+    EXPECT_EQ(ListRefusalMessage(read), GetParam().message + " Nothing was read from it.");
+    EXPECT_EQ(messages::OpenWholeUnits(DamageDescription(read), 1),
+        GetParam().message + " 1 whole unit was read before the damage.\rOpen the 1 whole unit?");
+
+    // A troop file of the damaged unit (and what follows it) adds nothing and says where.
+    const std::string unitAlone = "Iron Legion\r\n" + text.substr(text.find("TR\r\n"));
+    std::vector<UnitRec> units;
+    TakenUnitNames taken;
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(unitAlone, "Iron Legion", units, taken);
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->status, UnitBlockOutcome::Status::Damaged);
+    // Its lines counted in the troop file: the race line, then the block that starts on line 18 of the list.
+    ASSERT_TRUE(outcome->damage.has_value());
+    EXPECT_EQ(outcome->damage->line, read.damage->line - 16);
+    EXPECT_EQ(outcome->damage->kind, read.damage->kind);
+    EXPECT_TRUE(units.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedLists,
+    ::testing::Values(DamagedFileCase{"blank_line_in_unit.evl",
+                          "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged or was "
+                          "edited by hand."},
+        DamagedFileCase{"count_out_of_range.evl",
+            "Line 22 of the file holds the model count '300', where a count is a whole number from 0 to 255: the "
+            "file is damaged or was edited by hand."}));
+
+TEST_F(ListFilesTest, AModelsCountIsTheDecimalDigitsOfOneByte)
+{
+    const std::string written = ArmyListText("Iron Legion", {Unit("HQ", "Guard", {{"Command", 5}})});
+    const std::size_t countLine = written.find("\r\nM\r\n1\r\n") + 5;
+    for (const auto& [count, whole] : std::vector<std::pair<std::string, bool>>{{"0", true}, {"255", true}, {"007", true},
+             {"256", false}, {"300", false}, {"-1", false}, {"+1", false}, {"12a", false}, {" 1", false}, {"", false},
+             {"99999999999", false}}) {
+        std::string text = written;
+        text.replace(countLine, 1, count);
+        const ArmyListRead read = ReadArmyList(text, "Iron Legion");
+        EXPECT_EQ(read.status, whole ? ArmyListRead::Status::Read : ArmyListRead::Status::Damaged) << count;
+        if (whole) {
+            ASSERT_EQ(read.units.size(), 1u);
+            EXPECT_EQ(read.units[0].Squads[0].Models[0].Count, std::stoi(count));
+        } else {
+            ASSERT_TRUE(read.damage.has_value()) << count;
+            EXPECT_EQ(read.damage->line, 7u) << count;
+            EXPECT_EQ(read.damage->text, count);
+        }
+    }
+}
+
+TEST_F(ListFilesTest, EmptyLinesAfterTheLastUnitAreAnEditorsLineEndsNotDamage)
+{
+    const std::vector<UnitRec> saved{Unit("HQ", "Guard", {{"Command", 5}}), Unit("TR", "Line", {{"Squad", 3}})};
+    for (const char* end : {"\r\n", "\r\n\r\n\r\n", "\n"}) {
+        const ArmyListRead read = ReadArmyList(ArmyListText("Iron Legion", saved) + end, "Iron Legion");
+        EXPECT_EQ(read.status, ArmyListRead::Status::Read) << end;
+        EXPECT_EQ(read.units, saved);
+    }
+}
+
 struct HeaderCase {
     const char* what;
     const char* text;
@@ -154,7 +228,9 @@ TEST_F(ListFilesTest, AListWithALimitKeepsItAndStaysUnreadableToReadersOfTheFirs
 
     // A reader that knows only "Version 2.0" stops at the version line, and a troop file reader
     // takes that line for the troop type no list shows.
-    EXPECT_EQ(ListRefusalMessage(ArmyListRead::Status::WrongVersion), messages::kWrongVersion);
+    ArmyListRead otherVersion;
+    otherVersion.status = ArmyListRead::Status::WrongVersion;
+    EXPECT_EQ(ListRefusalMessage(otherVersion), messages::kWrongVersion);
     EXPECT_EQ(ReadTroopFile(text)->troopType, "Version 2.1");
 }
 

@@ -167,17 +167,18 @@ TEST(UnitBlocks, AnEmptyReplaceLineSurvivesTheRoundTrip)
 
 TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
 {
-    const std::string model = Lines({"99999999999", "99999999999", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,99999999999,0"});
+    // A count is one byte, written as such; points and costs are read leniently and saturate.
+    const std::string model = Lines({"255", "99999999999", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,99999999999,0"});
     std::vector<UnitRec> army;
     ReadAll(Lines({"HQ", "Giants", "Squad", "Huge"}) + model
-            + Lines({"#", "Tiny", "4294967297", "-99999999999", "", "", "", "", "RW$", "AW$", "SP$"}),
+            + Lines({"#", "Tiny", "255", "-99999999999", "", "", "", "", "RW$", "AW$", "SP$"}),
         army);
     ASSERT_EQ(army.size(), 1u);
     const SquadRec& squad = army[0].Squads.at(0);
     ASSERT_EQ(squad.Models.size(), 2u);
-    EXPECT_EQ(squad.Models[0].Count, INT32_MAX & 0xFF);
+    EXPECT_EQ(squad.Models[0].Count, 255);
     EXPECT_EQ(squad.Models[0].Points, INT32_MAX);
-    EXPECT_EQ(squad.Models[1].Count, INT32_MAX & 0xFF);
+    EXPECT_EQ(squad.Models[1].Count, 255);
     EXPECT_EQ(squad.Models[1].Points, INT32_MIN);
     // 255 models at the saturated most (ability cost saturating on top of it) and 255 at the least.
     EXPECT_EQ(squad.Points, 255 * std::int64_t{INT32_MAX} + 255 * std::int64_t{INT32_MIN});

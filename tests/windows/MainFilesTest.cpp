@@ -147,6 +147,30 @@ TEST_F(MainFilesTest, AListRepeatingAUnitNameOpensEveryUnitAsAChangedList)
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("First (2)"));
 }
 
+TEST_F(MainFilesTest, ADamagedListIsNeverMisreadAndOffersItsWholeUnits)
+{
+    const std::string damaged = std::string(EVENMARCH_FIXTURES) + "/blank_line_in_unit.evl";
+    const std::string damage =
+        "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged or was edited by hand.";
+    AddUnits({RealUnit("Kept", "EL", 4, 18)});
+    vars.ListFileName = "kept.evl";
+
+    dialogs.ExpectConfirm(messages::kListNotSaved, true);
+    dialogs.ExpectOpenFile(damaged);
+    dialogs.ExpectConfirm(messages::OpenWholeUnits(damage, 1), false);
+    Action("openListAction")->trigger();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(vars.ListFileName, "kept.evl");
+
+    dialogs.ExpectConfirm(messages::kListNotSaved, true);
+    dialogs.ExpectOpenFile(damaged);
+    dialogs.ExpectConfirm(messages::OpenWholeUnits(damage, 1), true);
+    Action("openListAction")->trigger();
+    EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
+    EXPECT_TRUE(vars.ListFileName.empty());
+    EXPECT_TRUE(list.Modified());
+}
+
 TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
 {
     const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50)};

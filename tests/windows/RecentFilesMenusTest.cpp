@@ -251,7 +251,7 @@ TEST_F(RecentFilesMenusTest, ADamagedRecentListOffersItsWholeUnitsAndKeepsItsPla
     const std::string damaged = whole.substr(0, whole.rfind("AW$"));
     WriteText(path, damaged);
 
-    dialogs.ExpectConfirm(messages::OpenWholeUnits(1), true);
+    dialogs.ExpectConfirm(messages::OpenWholeUnits(messages::kCutShort, 1), true);
     RecentLists()->actions().at(1)->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"One"});
     EXPECT_EQ(vars.ListFileName, "");

@@ -86,10 +86,10 @@ void MainWindow::OpenListFile(const std::string& fileName)
     const bool whole = read.status == ArmyListRead::Status::Read;
     if (!whole) {
         if (read.wholeUnits.empty()) {
-            dialogs().ErrorBox(ListRefusalMessage(read.status));
+            dialogs().ErrorBox(ListRefusalMessage(read));
             return;
         }
-        if (!dialogs().Confirm(messages::OpenWholeUnits(read.wholeUnits.size())))
+        if (!dialogs().Confirm(messages::OpenWholeUnits(DamageDescription(read), read.wholeUnits.size())))
             return;
         read.units = std::move(read.wholeUnits);
     }
