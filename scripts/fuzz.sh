@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and
 # runs each for the given number of seconds (default 600) from its seed corpus.
-# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: datafile unitblock template print)
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (targets: datafile unitblock roundtrip template print)
 set -euo pipefail
 ROOT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SECONDS_EACH="${1:-600}"
 shift || true
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(datafile unitblock template print)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(datafile unitblock roundtrip template print)
 
 export BUILD_DIR="${BUILD_DIR:-$ROOT_DIR/build-fuzz}"
 export CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEVENMARCH_SANITIZE=ON -DEVENMARCH_BUILD_FUZZERS=ON -DEVENMARCH_BUILD_TESTS=OFF"
