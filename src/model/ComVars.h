@@ -52,6 +52,7 @@ public:
     TextEncoding TemplateEncoding() const { return Template.FileEncoding.value_or(DatafileEncoding); }
 
     bool DatafileLoaded = false;
+    std::string DatafileName;   // the loaded race's file, as it was chosen
     std::string ListFileName;
     std::string TemplateFileName;
     std::string PrintTemplateFile;

@@ -1,5 +1,7 @@
 #include "DataFiles.h"
 
+#include "TextConversion.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,6 +18,16 @@ std::optional<QString> FindHelpDocument(const QString& programFolder)
     if (!guide.isFile())
         return std::nullopt;
     return guide.absoluteFilePath();
+}
+
+std::vector<std::string> SquadNameFiles(const QString& programFolder, const std::string& datafileName)
+{
+    const QString fileName = QStringLiteral("Sqnames.ini");
+    std::vector<std::string> files;
+    if (!datafileName.empty())
+        files.push_back(FromQt(QFileInfo(QString::fromLocal8Bit(datafileName.c_str())).dir().filePath(fileName)));
+    files.push_back(FromQt(QDir(DataFolder(programFolder)).filePath(fileName)));
+    return files;
 }
 
 } // namespace evenmarch

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace evenmarch {
 
@@ -12,5 +14,10 @@ QString DataFolder(const QString& programFolder);
 
 // The user guide's first page, if it is there.
 std::optional<QString> FindHelpDocument(const QString& programFolder);
+
+// Where the squad editor's name suggestions ("Sqnames.ini") are read from, in this order: beside
+// the loaded race datafile, where players keep their races, then the program's data folder. Never
+// the folder the program was started in, which says nothing of the player's files.
+std::vector<std::string> SquadNameFiles(const QString& programFolder, const std::string& datafileName);
 
 } // namespace evenmarch

@@ -36,5 +36,14 @@ TEST(DataFiles, TheGuideIsFoundInAnInstallationWhereverItWasInstalled)
     EXPECT_EQ(DataFolder(program), QDir::cleanPath(root.filePath(QStringLiteral("share/evenmarch"))));
 }
 
+TEST(DataFiles, SquadNamesAreReadBesideTheDatafileThenFromTheDataFolder)
+{
+    const QString program = QStringLiteral("/opt/evenmarch/bin");
+    const std::string installed = QDir(DataFolder(program)).filePath(QStringLiteral("Sqnames.ini")).toStdString();
+    EXPECT_EQ(SquadNameFiles(program, "/home/player/races/orcs.ini"),
+        (std::vector<std::string>{"/home/player/races/Sqnames.ini", installed}));
+    EXPECT_EQ(SquadNameFiles(program, ""), std::vector<std::string>{installed});
+}
+
 } // namespace
 } // namespace evenmarch

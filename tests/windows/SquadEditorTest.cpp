@@ -2,6 +2,7 @@
 #include "model/Messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -28,10 +29,17 @@ protected:
 
 TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
 {
-    QTemporaryDir folder;
-    std::ofstream(QDir(folder.path()).filePath(QStringLiteral("Sqnames.ini")).toStdString()) << "Red Band\r\nBlue Band\r\n";
+    // The suggestions beside the race's datafile are offered, not those of the folder the program
+    // was started in.
+    QTemporaryDir raceFolder;
+    QTemporaryDir startFolder;
+    const QString race = QDir(raceFolder.path()).filePath(QStringLiteral("legion.ini"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kTestLegion), race));
+    std::ofstream(QDir(raceFolder.path()).filePath(QStringLiteral("Sqnames.ini")).toStdString()) << "Red Band\r\nBlue Band\r\n";
+    std::ofstream(QDir(startFolder.path()).filePath(QStringLiteral("Sqnames.ini")).toStdString()) << "Stray Band\r\n";
     const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    QDir::setCurrent(startFolder.path());
+    windows.mainWindow.LoadDatafile(race.toStdString());
 
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Add to the Squad"));

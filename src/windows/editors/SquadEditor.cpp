@@ -10,6 +10,7 @@
 #include "model/Messages.h"
 #include "model/ModelLines.h"
 #include "model/TroopTypes.h"
+#include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBoxes.h"
 #include "platform/Modal.h"
@@ -20,6 +21,7 @@
 #include "windows/WindowLook.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QValidator>
@@ -64,18 +66,20 @@ public:
     }
 };
 
-// The "Sqnames.ini" suggestions beside the program's working folder; none when it is missing or
-// is no list of names (not a regular file, or larger than any list of names).
-StringList SquadNameSuggestions()
+// The lines of the "Sqnames.ini" files there are (SquadNameFiles), in their order; a file that is
+// missing or no list of names (not a regular file, or larger than any list of names) gives none.
+StringList SquadNameSuggestions(const std::vector<std::string>& files)
 {
     constexpr std::size_t kMaxSuggestionsSize = 1u << 20;
-    const FileText file = ReadWholeFile("Sqnames.ini", kMaxSuggestionsSize);
     StringList lines;
-    if (file.error)
-        return lines;
-    LineReader reader(file.text);
-    while (!reader.AtEnd())
-        lines.push_back(reader.ReadLine());
+    for (const std::string& fileName : files) {
+        const FileText file = ReadWholeFile(fileName, kMaxSuggestionsSize);
+        if (file.error)
+            continue;
+        LineReader reader(file.text);
+        while (!reader.AtEnd())
+            lines.push_back(reader.ReadLine());
+    }
     return lines;
 }
 
@@ -374,7 +378,8 @@ void SquadEditor::onShown()
     troopIcon->setPixmap(TroopPixmap(TroopIconIndex(draft_->TroopType()), 32));
 
     squadNameBox->clear();
-    nameSuggestions_ = draft_->NameSuggestions(SquadNameSuggestions());
+    nameSuggestions_ = draft_->NameSuggestions(
+        SquadNameSuggestions(SquadNameFiles(QCoreApplication::applicationDirPath(), vars_.DatafileName)));
     for (const std::string& suggestion : nameSuggestions_)
         squadNameBox->addItem(ToQt(suggestion));
     squadNameBox->setCurrentIndex(0);

@@ -531,6 +531,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
     raceNameLabel->resize(14 * static_cast<int>(vars_.RaceName.size()) + 30, raceNameLabel->height());
     raceNameLabel->setText(ToQt(vars_.RaceName));
     vars_.DatafileLoaded = true;
+    vars_.DatafileName = fileName;
     // The same race again keeps its list, and the list its history.
     if (anotherRace)
         history_->StartAfresh();
