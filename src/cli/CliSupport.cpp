@@ -3,6 +3,7 @@
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
+#include "model/Text.h"
 #include "model/TextEncoding.h"
 
 #include <algorithm>
@@ -119,6 +120,20 @@ std::optional<ArmyListRead> LoadDatafileAndList(ComVars& vars, const Arguments& 
     if (!LoadDatafile(vars, arguments.positional[0], err))
         return std::nullopt;
     return OpenArmyList(vars, arguments.positional[1], err);
+}
+
+std::string ForTerminal(std::string_view output)
+{
+    std::string shown;
+    shown.reserve(output.size());
+    for (std::size_t start = 0; start < output.size();) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        shown += EscapedForMessage(output.substr(start, end - start));
+        if (end < output.size())
+            shown += '\n';
+        start = end + 1;
+    }
+    return shown;
 }
 
 } // namespace evenmarch::cli

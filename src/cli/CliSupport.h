@@ -9,6 +9,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace evenmarch::cli {
@@ -58,5 +59,9 @@ std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string&
 // The race datafile and the army list a command names first (DATAFILE LISTFILE), each loaded and
 // checked as above; nullopt after printing the refusal.
 std::optional<ArmyListRead> LoadDatafileAndList(ComVars& vars, const Arguments& arguments, std::ostream& err);
+
+// What a command printed, as a terminal may be given it: each line's control characters escaped as
+// the messages show them, so a name in a file cannot drive the terminal. Line ends stay.
+std::string ForTerminal(std::string_view output);
 
 } // namespace evenmarch::cli

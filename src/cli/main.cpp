@@ -1,9 +1,13 @@
 #include "Cli.h"
+#include "CliSupport.h"
 
 #include <QGuiApplication>
 
 #include <iostream>
 #include <memory>
+#include <sstream>
+
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -15,5 +19,14 @@ int main(int argc, char* argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    return evenmarch::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // A terminal obeys control characters; text from a file reaches it escaped. Output written to a
+    // file or a pipe keeps its bytes.
+    if (isatty(STDOUT_FILENO)) {
+        std::ostringstream output;
+        const int status = evenmarch::cli::Run(arguments, output, std::cerr);
+        std::cout << evenmarch::cli::ForTerminal(output.str());
+        return status;
+    }
+    return evenmarch::cli::Run(arguments, std::cout, std::cerr);
 }

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "CliSupport.h"
 #include "model/ArmyList.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
@@ -337,6 +338,14 @@ TEST_F(CliTest, AListRepeatingAUnitNameIsReadWholeAndSaysSoOnStandardError)
     const CliRun check = RunCli({"check", kIronLegion, Path("repeated.evl")});
     EXPECT_EQ(check.err, expectedSaid);
     EXPECT_NE(check.out.find("Total: 145\nHQ Headquarters: 2 (1-2)\n"), std::string::npos) << check.out;
+}
+
+TEST(CliOutput, ForATerminalEscapesEachLinesControlsAndKeepsTheLineEnds)
+{
+    EXPECT_EQ(cli::ForTerminal("Army\n  \x1b]2;x\x07Red: 5 points\n\tlast\r"),
+        "Army\n  \\x1b]2;x\\x07Red: 5 points\n\\x09last\\x0d");
+    EXPECT_EQ(cli::ForTerminal("{\"name\":\"\\u001b\"}\n"), "{\"name\":\"\\u001b\"}\n");
+    EXPECT_EQ(cli::ForTerminal(""), "");
 }
 
 TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
