@@ -124,10 +124,10 @@ std::string FileError::Reason() const
     return std::strerror(code);
 }
 
-std::string SaveFailureMessage(const FileError& error)
+std::string SaveFailureMessage(const FileError& error, const std::string& fileName)
 {
     if (error.stage == FileError::Stage::Open && error.refusal == FileError::Refusal::None)
-        return messages::WriteError(error.code);
+        return messages::WriteError(error.code, fileName, error.Reason());
     return messages::SaveFailed(error.Reason());
 }
 
@@ -141,7 +141,7 @@ std::string ReadFailureMessage(const FileError& error, const std::string& fileNa
     case FileError::Refusal::None:
         break;
     }
-    return messages::ReadError(error.code);
+    return messages::ReadError(error.code, fileName, error.Reason());
 }
 
 FileText ReadWholeFile(const std::string& path, std::size_t sizeLimit)

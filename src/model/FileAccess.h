@@ -30,9 +30,9 @@ struct FileError {
 // What the windows and the command-line tool say when a file could not be read.
 std::string ReadFailureMessage(const FileError& error, const std::string& fileName);
 
-// What the windows say when a file could not be saved: the system's error number when it could not
-// be created, its reason when it was refused or failed after that.
-std::string SaveFailureMessage(const FileError& error);
+// What the windows say when a file could not be saved: the system's error number and its reason
+// when it could not be created, its reason when it was refused or failed after that.
+std::string SaveFailureMessage(const FileError& error, const std::string& fileName);
 
 // Reads a whole regular file into memory, without a UTF-8 byte order mark at its start. A file
 // larger than sizeLimit bytes is refused, and never takes more memory than the limit.

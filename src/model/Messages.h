@@ -70,14 +70,16 @@ inline std::string RecentFileGone(const std::string& fileName, const std::string
         + menuName + ".";
 }
 
-// The operating system's error number when a file cannot be created or opened.
-inline std::string WriteError(int code)
+// The operating system's error number when a file cannot be created or opened, then the file and
+// the system's words for the number.
+inline std::string WriteError(int code, const std::string& fileName, const std::string& reason)
 {
-    return "There was an error(" + std::to_string(code) + ") while writing to the file";
+    return "There was an error(" + std::to_string(code) + ") while writing to the file " + fileName + ": " + reason + ".";
 }
-inline std::string ReadError(int code)
+inline std::string ReadError(int code, const std::string& fileName, const std::string& reason)
 {
-    return "There was an error(" + std::to_string(code) + ") while reading from the file";
+    return "There was an error(" + std::to_string(code) + ") while reading from the file " + fileName + ": " + reason
+        + ".";
 }
 
 // Files the readers refuse before reading them: nothing waits on a pipe or a device, and nothing

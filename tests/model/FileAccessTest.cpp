@@ -228,7 +228,10 @@ TEST_F(FileAccessTest, ReadingRefusesAFileLargerThanItsLimit)
 
 TEST_F(FileAccessTest, EachReadFailureHasItsMessage)
 {
-    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ENOENT}, "a.evl"), messages::ReadError(ENOENT));
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ENOENT}, "a.evl"),
+        "There was an error(2) while reading from the file a.evl: No such file or directory.");
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ELOOP}, "a.evl"),
+        "There was an error(40) while reading from the file a.evl: Too many levels of symbolic links.");
     EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EINVAL, FileError::Refusal::NotARegularFile}, "a.evl"),
         "The file a.evl is not a regular file.");
     EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EFBIG, FileError::Refusal::TooLarge}, "a.evl"),

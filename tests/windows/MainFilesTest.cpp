@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -81,7 +82,8 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
     AddUnits({RealUnit("First", "HQ", 1, 50)});
 
     dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
-    dialogs.ExpectError(messages::WriteError(ENOENT));
+    dialogs.ExpectError("There was an error(2) while writing to the file " + Path("no-such-folder/army.evl")
+        + ": No such file or directory.");
     Action("saveListAsAction")->trigger();
 
     QDir(folder.path()).mkdir(QStringLiteral("taken.evl"));
@@ -177,7 +179,7 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     dialogs.ExpectError(messages::kWrongVersion);
     Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("gone.evl"));
-    dialogs.ExpectError(messages::ReadError(ENOENT));
+    dialogs.ExpectError(messages::ReadError(ENOENT, Path("gone.evl"), std::strerror(ENOENT)));
     Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("cut.evl"));
     dialogs.ExpectError(messages::kFileCutShort);
@@ -365,7 +367,7 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     ASSERT_TRUE(testing::OrdinaryUser::Own(folder.path().toStdString()) && testing::OrdinaryUser::Own(path));
 
     dialogs.ExpectSaveFile(path);
-    dialogs.ExpectError(messages::WriteError(EACCES));
+    dialogs.ExpectError(messages::WriteError(EACCES, path, std::strerror(EACCES)));
     {
         const testing::OrdinaryUser user;
         Action("saveListAsAction")->trigger();

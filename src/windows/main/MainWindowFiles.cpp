@@ -41,7 +41,7 @@ bool MainWindow::WriteReporting(const std::string& fileName, const std::string& 
     const std::optional<FileError> error = WriteFileAtomically(fileName, content);
     if (!error)
         return true;
-    dialogs().ErrorBox(SaveFailureMessage(*error));
+    dialogs().ErrorBox(SaveFailureMessage(*error, fileName));
     return false;
 }
 
