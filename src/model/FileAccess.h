@@ -11,6 +11,7 @@ namespace evenmarch {
 struct FileError {
     enum class Stage {
         Open,     // the file could not be created or opened: nothing was touched
+        Folder,   // the file may be written, but its folder takes no new copy beside it: nothing was touched
         Write,    // writing, flushing or replacing failed after that: the old file is still whole
     };
     // A file the system opened but the readers do not take.
@@ -42,11 +43,17 @@ struct FileText {
 };
 FileText ReadWholeFile(const std::string& path, std::size_t sizeLimit);
 
+// Writes the whole content to an open descriptor (standard output, say), going on after short and
+// interrupted writes: 0, or the system's error number of the write that failed.
+int WriteToDescriptor(int descriptor, std::string_view content);
+
 // A file's new content, written beside it and put in its place only by Commit(), so a failure at
 // any point leaves the file that was there before whole. Links are followed, so saving through
 // one updates (or creates) the file it points to. An existing file that may not be written is
 // refused as the system refuses it; the replacement keeps its mode from the start, and its owner
-// and group where the system allows. Left without Commit(), nothing remains of it.
+// and group where the system allows. Left without Commit(), nothing remains of it; what a save
+// cut short left beside the same file (the program killed, the machine stopped) is removed by
+// Create().
 class PendingFile {
 public:
     explicit PendingFile(std::string path);

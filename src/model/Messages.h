@@ -98,6 +98,14 @@ inline std::string SaveFailed(const std::string& reason)
 {
     return "The file could not be saved: " + reason + ". The file that was there before is unchanged.";
 }
+// A file that may be written in a folder that takes no new file, so no new copy can be made beside it.
+inline std::string FolderTakesNoNewFile(const std::string& fileName, const std::string& reason, bool offerAnotherName)
+{
+    return "The file " + fileName + " could not be saved: its folder takes no new file (" + reason
+        + "). A file is saved as a new copy beside the old one, which replaces it only when complete, so that a "
+          "failed save never destroys the old one. The file that was there before is unchanged."
+        + (offerAnotherName ? "\rSave the list under another name or in another folder?" : "");
+}
 
 inline std::string TroopfileNameTaken(const std::string& troopWord, const std::string& name)
 {
