@@ -18,7 +18,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -155,10 +154,13 @@ int Print(const Arguments& arguments, std::ostream& err)
         outputs.emplace_back(arguments.Value("--layout-json"));
     for (PendingFile& output : outputs) {
         for (const std::string& input : arguments.positional) {
-            std::error_code noFile;
-            if (std::filesystem::equivalent(output.Path(), input, noFile))
+            if (SameFile(output.Path(), input))
                 return Refuse(err, messages::OutputIsAnInput(output.Path()));
         }
+    }
+    if (outputs.size() > 1 && SameFile(outputs[0].Path(), outputs[1].Path()))
+        return Refuse(err, messages::OutputsAreOneFile(outputs[0].Path(), outputs[1].Path()));
+    for (PendingFile& output : outputs) {
         if (const auto error = output.Create())
             return Refuse(err, messages::OutputNotWritten(output.Path(), error->Reason()));
     }

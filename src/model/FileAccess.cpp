@@ -455,6 +455,17 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, const std:
     return file.Commit();
 }
 
+bool SameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    if (fs::equivalent(first, second, error))
+        return true;
+    int linkError = 0;
+    const std::optional<fs::path> firstPlace = FollowLinks(first, linkError);
+    const std::optional<fs::path> secondPlace = FollowLinks(second, linkError);
+    return firstPlace && secondPlace && CanonicalPath(firstPlace->string()) == CanonicalPath(secondPlace->string());
+}
+
 std::string CanonicalPath(const std::string& path)
 {
     if (path.empty())

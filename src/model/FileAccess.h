@@ -90,4 +90,8 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, const std:
 // as far as the path exists.
 std::string CanonicalPath(const std::string& path);
 
+// Whether two paths lead to one file: the same file when both exist, the same place once links are
+// followed when either does not exist yet.
+bool SameFile(const std::string& first, const std::string& second);
+
 } // namespace evenmarch

@@ -262,5 +262,10 @@ inline std::string OutputNotWritten(const std::string& fileName, const std::stri
 {
     return "The file " + fileName + " could not be written: " + reason + ".";
 }
+inline std::string OutputsAreOneFile(const std::string& pdfFile, const std::string& layoutFile)
+{
+    return "The PDF file " + pdfFile + " and the layout file " + layoutFile
+        + " are one file; choose another name for one of them.";
+}
 
 } // namespace evenmarch::messages

@@ -271,6 +271,33 @@ TEST_F(FileAccessTest, CopiesLeftByASaveCutShortAreRemovedAtTheNextSaveAndNothin
 }
 #endif
 
+TEST_F(FileAccessTest, SameFileKnowsAFileByEachPathThatLeadsToIt)
+{
+    std::ofstream(Path("list.evl")) << "a list";
+    std::ofstream(Path("other.evl")) << "another list";
+    fs::create_hard_link(Path("list.evl"), Path("hard.evl"));
+    fs::create_symlink("absent.pdf", Path("dangling.pdf"));
+    const std::string dotted = (folder / "." / "absent.pdf").string();
+    struct Case {
+        std::string first;
+        std::string second;
+        bool same;
+    };
+    const Case cases[] = {
+        {Path("list.evl"), Path("list.evl"), true},
+        {Path("list.evl"), Path("hard.evl"), true},
+        {Path("list.evl"), Path("other.evl"), false},
+        {Path("absent.pdf"), dotted, true},               // neither there yet
+        {Path("absent.pdf"), Path("dangling.pdf"), true}, // written through the link, it is that file
+        {Path("absent.pdf"), Path("absent.jsonl"), false},
+        {Path("absent.pdf"), Path("list.evl"), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameFile(c.first, c.second), c.same) << c.first << " and " << c.second;
+        EXPECT_EQ(SameFile(c.second, c.first), c.same) << c.second << " and " << c.first;
+    }
+}
+
 TEST_F(FileAccessTest, ReadingReportsTheSystemsErrorNumber)
 {
     EXPECT_EQ(ReadWholeFile(Path("absent.evl"), kLimit).error->code, ENOENT);
