@@ -1,9 +1,19 @@
 #include "Cli.h"
+#include "CliSupport.h"
+#include "DescriptorOutput.h"
+#include "model/Messages.h"
 
 #include <QGuiApplication>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
+
+namespace {
+
+constexpr int kStandardOutput = 1;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -15,5 +25,11 @@ int main(int argc, char* argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    return evenmarch::cli::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    evenmarch::cli::DescriptorOutput standardOutput(kStandardOutput);
+    std::ostream out(&standardOutput);
+    const int status = evenmarch::cli::Run(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
+    // What could not be written fails the run, whatever the command found.
+    if (const int error = standardOutput.Finish())
+        return evenmarch::cli::Refuse(std::cerr, evenmarch::messages::StandardOutputNotWritten(std::strerror(error)));
+    return status;
 }

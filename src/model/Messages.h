@@ -267,5 +267,9 @@ inline std::string OutputsAreOneFile(const std::string& pdfFile, const std::stri
     return "The PDF file " + pdfFile + " and the layout file " + layoutFile
         + " are one file; choose another name for one of them.";
 }
+inline std::string StandardOutputNotWritten(const std::string& reason)
+{
+    return "The standard output could not be written: " + reason + ". What was printed is incomplete.";
+}
 
 } // namespace evenmarch::messages
