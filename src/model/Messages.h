@@ -272,4 +272,11 @@ inline std::string StandardOutputNotWritten(const std::string& reason)
     return "The standard output could not be written: " + reason + ". What was printed is incomplete.";
 }
 
+// The user's settings file (recent files, window places) could not take a change.
+inline std::string SettingsNotKept(const std::string& fileName, bool notARegularFile)
+{
+    return "The settings file " + fileName + (notARegularFile ? " is not a regular file" : " could not be written")
+        + ": recent files and window places are not kept.";
+}
+
 } // namespace evenmarch::messages
