@@ -25,19 +25,22 @@ QString& Folder()
 bool RegularOrAbsent(const QString& fileName)
 {
     std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::status(QFile::encodeName(fileName).toStdString(), error).type();
+    const std::filesystem::file_type type =
+        std::filesystem::status(QFile::encodeName(fileName).toStdString(), error).type();
     return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
 }
 
 // QSettings also reads the lock file beside the settings when another program seems to hold it.
 bool Usable()
 {
-    return RegularOrAbsent(UserSettings::FileName()) && RegularOrAbsent(UserSettings::FileName() + QStringLiteral(".lock"));
+    const QString fileName = UserSettings::FileName();
+    return RegularOrAbsent(fileName) && RegularOrAbsent(fileName + QStringLiteral(".lock"));
 }
 
 void TellNotKept(bool notARegularFile)
 {
-    emit UserSettings::Notices().NotKept(ToQt(messages::SettingsNotKept(FromQt(UserSettings::FileName()), notARegularFile)));
+    const std::string message = messages::SettingsNotKept(FromQt(UserSettings::FileName()), notARegularFile);
+    emit UserSettings::Notices().NotKept(ToQt(message));
 }
 
 } // namespace

@@ -135,7 +135,8 @@ void GrowFromDefaultSize(std::initializer_list<QWidget*> controls)
 void ShowStatusLineWhileUsed(QStatusBar& statusLine)
 {
     const QList<QLabel*> labels = statusLine.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-    statusLine.setVisible(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) { return !label->isHidden(); }));
+    statusLine.setVisible(
+        std::any_of(labels.begin(), labels.end(), [](const QLabel* label) { return !label->isHidden(); }));
 }
 
 } // namespace evenmarch

@@ -169,7 +169,8 @@ TEST_F(FileAccessTest, AReadOnlyFolderFailsAtCreationAndLeavesTheFileWhole)
     // The superuser writes anywhere, so the save is tried in a child that has given that up.
     EXPECT_EXIT(
         {
-            if (::geteuid() == 0 && (::setgid(testing::OrdinaryUser::kNobody) != 0 || ::setuid(testing::OrdinaryUser::kNobody) != 0))
+            constexpr uid_t kNobody = testing::OrdinaryUser::kNobody;
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
                 std::_Exit(2);
             const auto forFolder = WriteFileAtomically(writable, "new");
             const auto forFile = WriteFileAtomically(readOnly, "new");
