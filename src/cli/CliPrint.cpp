@@ -5,21 +5,19 @@
 #include "model/FileAccess.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
+#include "platform/PdfInMemory.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -156,26 +154,23 @@ int Print(const Arguments& arguments, std::ostream& err)
         outputs.emplace_back(arguments.Value("--layout-json"));
     for (PendingFile& output : outputs) {
         for (const std::string& input : arguments.positional) {
-            std::error_code noFile;
-            if (std::filesystem::equivalent(output.Path(), input, noFile))
+            if (SameFile(output.Path(), input))
                 return Refuse(err, messages::OutputIsAnInput(output.Path()));
         }
+    }
+    if (outputs.size() > 1 && SameFile(outputs[0].Path(), outputs[1].Path()))
+        return Refuse(err, messages::OutputsAreOneFile(outputs[0].Path(), outputs[1].Path()));
+    for (PendingFile& output : outputs) {
         if (const auto error = output.Create())
             return Refuse(err, messages::OutputNotWritten(output.Path(), error->Reason()));
     }
 
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setCreator(QStringLiteral("The Evenmarch"));
-    writer.setTitle(ToQt(PrintJobTitle(vars.RaceName, arguments.positional[1])));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    if (dpi)
-        writer.setResolution(dpi);
+    PdfInMemory pdf(ToQt(PrintJobTitle(vars.RaceName, arguments.positional[1])),
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), dpi);
     QPainter painter;
-    if (!painter.begin(&writer))
+    if (!painter.begin(&pdf.Writer()))
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused it"));
-    QtSurface surface(painter, &writer);
+    QtSurface surface(painter, &pdf.Writer());
     const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(army)));
     PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
     engine.SetPointsLimit(list->pointsLimit);
@@ -192,8 +187,7 @@ int Print(const Arguments& arguments, std::ostream& err)
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused a page"));
 
     const std::string layoutContent = layoutText.str();
-    const std::string_view contents[] = {std::string_view(pdf.data().constData(), static_cast<std::size_t>(pdf.data().size())),
-        layoutContent};
+    const std::string_view contents[] = {pdf.Bytes(), layoutContent};
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         if (const auto error = outputs[i].Write(contents[i]))
             return Refuse(err, messages::OutputNotWritten(outputs[i].Path(), error->Reason()));

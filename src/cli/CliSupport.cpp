@@ -34,8 +34,8 @@ const char* const kUsage =
     "  --help      show this text\n"
     "  --version   show the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 a file was refused, 2 wrong usage, 3 lint found problems or\n"
-    "check found a broken rule.\n";
+    "Exit status: 0 done, 1 a file was refused or what was printed could not be written,\n"
+    "2 wrong usage, 3 lint found problems or check found a broken rule.\n";
 
 std::string Arguments::Value(const std::string& option) const
 {

@@ -1,13 +1,22 @@
 #include "Cli.h"
 #include "CliSupport.h"
+#include "DescriptorOutput.h"
+#include "model/Messages.h"
 
 #include <QGuiApplication>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
 #include <unistd.h>
+
+namespace {
+
+constexpr int kStandardOutput = 1;
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -20,13 +29,20 @@ int main(int argc, char* argv[])
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    evenmarch::cli::DescriptorOutput standardOutput(kStandardOutput);
+    std::ostream out(&standardOutput);
+    int status;
     // A terminal obeys control characters; text from a file reaches it escaped. Output written to a
     // file or a pipe keeps its bytes.
-    if (isatty(STDOUT_FILENO)) {
+    if (isatty(kStandardOutput)) {
         std::ostringstream output;
-        const int status = evenmarch::cli::Run(arguments, output, std::cerr);
-        std::cout << evenmarch::cli::ForTerminal(output.str());
-        return status;
+        status = evenmarch::cli::Run(arguments, output, std::cerr);
+        out << evenmarch::cli::ForTerminal(output.str());
+    } else {
+        status = evenmarch::cli::Run(arguments, out, std::cerr);
     }
-    return evenmarch::cli::Run(arguments, std::cout, std::cerr);
+    // What could not be written fails the run, whatever the command found.
+    if (const int error = standardOutput.Finish())
+        return evenmarch::cli::Refuse(std::cerr, evenmarch::messages::StandardOutputNotWritten(std::strerror(error)));
+    return status;
 }

@@ -140,12 +140,11 @@ OpenedDatafile OpenDatafileOrRefusal(const std::string& path)
 {
     OpenedDatafile opened;
     FileText text = ReadWholeFile(path, IniFile::kMaxFileSize);
-    if (text.error && text.error->refusal != FileError::Refusal::None) {
+    if (text.error) {
         opened.refusal = ReadFailureMessage(*text.error, path);
         return opened;
     }
-    if (!text.error)
-        opened.file = IniFile::Parse(std::move(text.text));
+    opened.file = IniFile::Parse(std::move(text.text));
     if (DatafileRaceName(opened.file).empty()) {
         opened.file.reset();
         opened.refusal = messages::kNotADatafile;

@@ -16,6 +16,7 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -109,11 +110,106 @@ std::optional<fs::path> FollowLinks(const fs::path& path, int& error)
     return std::nullopt;
 }
 
-std::string TemporaryNameBeside(const std::string& target)
+// A file's new copy is named after it: "army.evl.saving-" and nine digits.
+constexpr std::string_view kTemporaryMark = ".saving-";
+constexpr std::size_t kTemporaryDigits = 9;
+
+// The longest file name the folder takes.
+std::size_t LongestNameIn(const fs::path& folder)
+{
+    constexpr std::size_t kUsualLongest = 255;
+#if defined(_WIN32)
+    static_cast<void>(folder);
+    return kUsualLongest;
+#else
+    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : kUsualLongest;
+#endif
+}
+
+// What the names of a file's new copies start with: its own name, cut short (between two UTF-8
+// characters) where the whole name would leave the folder's longest name no room for the mark and
+// the digits.
+std::string TemporaryStem(const fs::path& target)
+{
+    std::string stem = target.filename().string();
+    const std::size_t longest = LongestNameIn(target.parent_path());
+    const std::size_t added = kTemporaryMark.size() + kTemporaryDigits;
+    const std::size_t room = longest > added ? longest - added : 0;
+    if (stem.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    return stem;
+}
+
+std::string TemporaryName(const fs::path& target, const std::string& stem)
 {
     static std::mt19937_64 random{std::random_device{}()};
-    return target + ".saving-" + std::to_string(random() % 1000000000);
+    std::string digits = std::to_string(random() % 1000000000);
+    digits.insert(0, kTemporaryDigits - digits.size(), '0');
+    return (target.parent_path() / (stem + std::string(kTemporaryMark) + digits)).string();
 }
+
+#if !defined(_WIN32)
+// Whether a file of the folder is named as the new copies of the file with this stem are (earlier
+// versions wrote the digits without leading zeros).
+bool IsTemporaryName(std::string_view name, std::string_view stem)
+{
+    if (name.size() <= stem.size() + kTemporaryMark.size() || name.substr(0, stem.size()) != stem
+        || name.substr(stem.size(), kTemporaryMark.size()) != kTemporaryMark)
+        return false;
+    const std::string_view digits = name.substr(stem.size() + kTemporaryMark.size());
+    return digits.size() <= kTemporaryDigits && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool SameInode(const struct stat& first, const struct stat& second)
+{
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// A save holds its new copy locked from its creation until it is in place, so a copy named as ours
+// that nobody holds was left by a save cut short (the program killed, the machine stopped): a full
+// copy of the file, which nothing will ever use. Locked here before removing, it is sure to be
+// that one and no save's.
+void RemoveIfLeftBehind(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
+        && ::lstat(path.c_str(), &named) == 0 && SameInode(opened, named))
+        ::unlink(path.c_str());
+    ::close(descriptor);
+}
+
+void RemoveCopiesLeftBehind(const fs::path& target, const std::string& stem)
+{
+    std::error_code error;
+    fs::directory_iterator entry(target.parent_path().empty() ? fs::path(".") : target.parent_path(), error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (IsTemporaryName(name, stem))
+            RemoveIfLeftBehind((target.parent_path() / name).string());
+    }
+}
+
+// Locks a new copy just made as this save's; false when another save's clearing took it for one
+// left behind before the lock, so that another name is needed. Without locks on the file system
+// the copy is kept unlocked, and no clearing there ever takes one.
+bool HoldAsOurs(int descriptor, const std::string& path)
+{
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && SameInode(opened, named);
+}
+#endif
 
 } // namespace
 
@@ -124,10 +220,12 @@ std::string FileError::Reason() const
     return std::strerror(code);
 }
 
-std::string SaveFailureMessage(const FileError& error)
+std::string SaveFailureMessage(const FileError& error, const std::string& fileName)
 {
+    if (error.stage == FileError::Stage::Folder)
+        return messages::FolderTakesNoNewFile(fileName, error.Reason(), false);
     if (error.stage == FileError::Stage::Open && error.refusal == FileError::Refusal::None)
-        return messages::WriteError(error.code);
+        return messages::WriteError(error.code, fileName, error.Reason());
     return messages::SaveFailed(error.Reason());
 }
 
@@ -141,7 +239,7 @@ std::string ReadFailureMessage(const FileError& error, const std::string& fileNa
     case FileError::Refusal::None:
         break;
     }
-    return messages::ReadError(error.code);
+    return messages::ReadError(error.code, fileName, error.Reason());
 }
 
 FileText ReadWholeFile(const std::string& path, std::size_t sizeLimit)
@@ -253,16 +351,31 @@ std::optional<FileError> PendingFile::Create()
         return Fail(FileError::Stage::Open, ErrorNumber());
 #endif
 
+    const std::string stem = TemporaryStem(*target);
+#if !defined(_WIN32)
+    RemoveCopiesLeftBehind(*target, stem);
+#endif
     // Created with the old file's mode, so the new content is never more open than the old.
     const int mode = replacing ? static_cast<int>(previous.st_mode & 07777) : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary_ = TemporaryNameBeside(target_);
+        temporary_ = TemporaryName(*target, stem);
         errno = 0;
         descriptor_ = OpenFile(temporary_.c_str(), kCreateFlags, mode);
+#if !defined(_WIN32)
+        if (descriptor_ >= 0 && !HoldAsOurs(descriptor_, temporary_)) {
+            CloseFile(descriptor_);
+            descriptor_ = -1;
+            temporary_.clear();
+            continue;
+        }
+#endif
         if (descriptor_ >= 0)
             break;
         const int error = ErrorNumber();
         temporary_.clear();
+        // The file itself may be written (that was asked above), its folder not.
+        if (replacing && (error == EACCES || error == EPERM))
+            return Fail(FileError::Stage::Folder, error);
         if (error != EEXIST)
             return Fail(FileError::Stage::Open, error);
     }
@@ -286,35 +399,50 @@ std::optional<FileError> PendingFile::Create()
 
 std::optional<FileError> PendingFile::Write(std::string_view content)
 {
-    std::size_t written = 0;
-    while (written < content.size()) {
-        errno = 0;
-        const long long put = WriteFile(descriptor_, content.data() + written, content.size() - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return Fail(FileError::Stage::Write, ErrorNumber());
-        written += static_cast<std::size_t>(put);
-    }
+    if (const int error = WriteToDescriptor(descriptor_, content))
+        return Fail(FileError::Stage::Write, error);
     errno = 0;
     if (FlushFile(descriptor_) != 0)
-        return Fail(FileError::Stage::Write, ErrorNumber());
-    errno = 0;
-    const int closed = CloseFile(descriptor_);
-    descriptor_ = -1;
-    if (closed != 0)
         return Fail(FileError::Stage::Write, ErrorNumber());
     return std::nullopt;
 }
 
 std::optional<FileError> PendingFile::Commit()
 {
+#if defined(_WIN32)
+    // An open file cannot be renamed there.
+    errno = 0;
+    const int closed = CloseFile(descriptor_);
+    descriptor_ = -1;
+    if (closed != 0)
+        return Fail(FileError::Stage::Write, ErrorNumber());
+#endif
     std::error_code renameError;
     fs::rename(temporary_, target_, renameError);
     if (renameError)
         return Fail(FileError::Stage::Write, renameError.value());
     temporary_.clear();
+    // Closed only now, so the lock keeps other saves off the new copy until it is in place; its
+    // content reached the disk with the flush, so closing has nothing left that could fail.
+    if (descriptor_ >= 0)
+        CloseFile(descriptor_);
+    descriptor_ = -1;
     return std::nullopt;
+}
+
+int WriteToDescriptor(int descriptor, std::string_view content)
+{
+    std::size_t written = 0;
+    while (written < content.size()) {
+        errno = 0;
+        const long long put = WriteFile(descriptor, content.data() + written, content.size() - written);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return ErrorNumber();
+        written += static_cast<std::size_t>(put);
+    }
+    return 0;
 }
 
 std::optional<FileError> WriteFileAtomically(const std::string& path, const std::string& content)
@@ -325,6 +453,17 @@ std::optional<FileError> WriteFileAtomically(const std::string& path, const std:
     if (auto error = file.Write(content))
         return error;
     return file.Commit();
+}
+
+bool SameFile(const std::string& first, const std::string& second)
+{
+    std::error_code error;
+    if (fs::equivalent(first, second, error))
+        return true;
+    int linkError = 0;
+    const std::optional<fs::path> firstPlace = FollowLinks(first, linkError);
+    const std::optional<fs::path> secondPlace = FollowLinks(second, linkError);
+    return firstPlace && secondPlace && CanonicalPath(firstPlace->string()) == CanonicalPath(secondPlace->string());
 }
 
 std::string CanonicalPath(const std::string& path)

@@ -85,14 +85,16 @@ inline std::string RecentFileGone(const std::string& fileName, const std::string
         + menuName + ".";
 }
 
-// The operating system's error number when a file cannot be created or opened.
-inline std::string WriteError(int code)
+// The operating system's error number when a file cannot be created or opened, then the file and
+// the system's words for the number.
+inline std::string WriteError(int code, const std::string& fileName, const std::string& reason)
 {
-    return "There was an error(" + std::to_string(code) + ") while writing to the file";
+    return "There was an error(" + std::to_string(code) + ") while writing to the file " + fileName + ": " + reason + ".";
 }
-inline std::string ReadError(int code)
+inline std::string ReadError(int code, const std::string& fileName, const std::string& reason)
 {
-    return "There was an error(" + std::to_string(code) + ") while reading from the file";
+    return "There was an error(" + std::to_string(code) + ") while reading from the file " + fileName + ": " + reason
+        + ".";
 }
 
 // Files the readers refuse before reading them: nothing waits on a pipe or a device, and nothing
@@ -110,6 +112,14 @@ inline std::string FileTooLarge(const std::string& fileName)
 inline std::string SaveFailed(const std::string& reason)
 {
     return "The file could not be saved: " + reason + ". The file that was there before is unchanged.";
+}
+// A file that may be written in a folder that takes no new file, so no new copy can be made beside it.
+inline std::string FolderTakesNoNewFile(const std::string& fileName, const std::string& reason, bool offerAnotherName)
+{
+    return "The file " + fileName + " could not be saved: its folder takes no new file (" + reason
+        + "). A file is saved as a new copy beside the old one, which replaces it only when complete, so that a "
+          "failed save never destroys the old one. The file that was there before is unchanged."
+        + (offerAnotherName ? "\rSave the list under another name or in another folder?" : "");
 }
 
 inline std::string TroopfileNameTaken(const std::string& troopWord, const std::string& name)
@@ -266,6 +276,22 @@ inline std::string UnitNotFound(const std::string& troopWord, const std::string&
 inline std::string OutputNotWritten(const std::string& fileName, const std::string& reason)
 {
     return "The file " + fileName + " could not be written: " + reason + ".";
+}
+inline std::string OutputsAreOneFile(const std::string& pdfFile, const std::string& layoutFile)
+{
+    return "The PDF file " + pdfFile + " and the layout file " + layoutFile
+        + " are one file; choose another name for one of them.";
+}
+inline std::string StandardOutputNotWritten(const std::string& reason)
+{
+    return "The standard output could not be written: " + reason + ". What was printed is incomplete.";
+}
+
+// The user's settings file (recent files, window places) could not take a change.
+inline std::string SettingsNotKept(const std::string& fileName, bool notARegularFile)
+{
+    return "The settings file " + fileName + (notARegularFile ? " is not a regular file" : " could not be written")
+        + ": recent files and window places are not kept.";
 }
 
 } // namespace evenmarch::messages

@@ -1,5 +1,7 @@
 #include "WindowPlacement.h"
 
+#include "UserSettings.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace evenmarch {
 
@@ -54,16 +57,19 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event)
 
 void WindowPlacement::Save() const
 {
-    QSettings settings;
-    settings.setValue(Key("position"), window_.pos());
-    settings.setValue(Key("size"), window_.size());
+    UserSettings::Change([this](QSettings& settings) {
+        settings.setValue(Key("position"), window_.pos());
+        settings.setValue(Key("size"), window_.size());
+    });
 }
 
 bool WindowPlacement::Restore()
 {
-    const QSettings settings;
-    const QVariant position = settings.value(Key("position"));
-    const QVariant size = settings.value(Key("size"));
+    const std::unique_ptr<QSettings> settings = UserSettings::Read();
+    if (!settings)
+        return false;
+    const QVariant position = settings->value(Key("position"));
+    const QVariant size = settings->value(Key("size"));
     if (position.typeId() != QMetaType::QPoint || size.typeId() != QMetaType::QSize || !size.toSize().isValid())
         return false;
     QList<QRect> screenAreas;

@@ -6,6 +6,9 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStatusBar>
+
+#include <algorithm>
 
 namespace evenmarch {
 
@@ -127,6 +130,13 @@ void GrowFromDefaultSize(std::initializer_list<QWidget*> controls)
         control->setMinimumSize(control->size());
         control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     }
+}
+
+void ShowStatusLineWhileUsed(QStatusBar& statusLine)
+{
+    const QList<QLabel*> labels = statusLine.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    statusLine.setVisible(
+        std::any_of(labels.begin(), labels.end(), [](const QLabel* label) { return !label->isHidden(); }));
 }
 
 } // namespace evenmarch

@@ -10,6 +10,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 
 namespace evenmarch {
@@ -54,5 +55,8 @@ void GrowFromDefaultSize(std::initializer_list<QWidget*> controls);
 
 // Tab visits the widgets in this order, where creating them in reading order was not natural.
 void ChainTabOrder(std::initializer_list<QWidget*> widgets);
+
+// Shows a window's status line while one of its labels is shown, and hides it otherwise.
+void ShowStatusLineWhileUsed(QStatusBar& statusLine);
 
 } // namespace evenmarch

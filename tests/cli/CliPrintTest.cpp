@@ -3,6 +3,7 @@
 #include "model/Messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -133,6 +134,26 @@ TEST_F(CliPrintTest, TheOrderTheUnitAndTheResolutionCanBeChosen)
     const QJsonArray inner = label.value(QStringLiteral("inner")).toArray();
     EXPECT_EQ(inner.at(0), 46) << first;
     EXPECT_EQ(inner.at(1), 46) << first;
+}
+
+TEST_F(CliPrintTest, APdfAndALayoutGivenOneFileAreRefused)
+{
+    std::ofstream(Path("old.pdf"), std::ios::binary) << "the old PDF";
+    QFile::link(QString::fromStdString(Path("old.pdf")), QString::fromStdString(Path("link.jsonl")));
+    QFile::link(QString::fromStdString(Path("new.pdf")), QString::fromStdString(Path("dangling.jsonl")));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    const std::pair<std::string, std::string> cases[] = {
+        {Path("out.pdf"), Path("out.pdf")},
+        {Path("out.pdf"), folder.path().toStdString() + "/./out.pdf"},   // neither there yet
+        {Path("old.pdf"), Path("link.jsonl")},
+        {Path("new.pdf"), Path("dangling.jsonl")},
+    };
+    for (const auto& [pdf, layout] : cases) {
+        EXPECT_EQ(Run({"print", kRace, kList, kTemplate, "--pdf", pdf, "--layout-json", layout}), 1) << layout;
+        EXPECT_EQ(err, messages::OutputsAreOneFile(pdf, layout) + "\n");
+    }
+    EXPECT_EQ(Contents(Path("old.pdf")), "the old PDF");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(CliPrintTest, RefusalsAndWrongUsage)

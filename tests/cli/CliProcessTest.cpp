@@ -41,8 +41,10 @@ protected:
         std::string err;
     };
 
-    // inChild runs in the tool's process before it starts, to set its limits.
-    ToolRun Run(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {}) const
+    // inChild runs in the tool's process before it starts, to set its limits; what it prints goes
+    // to outputFile when one is given.
+    ToolRun Run(const std::vector<std::string>& arguments, const std::function<void()>& inChild = {},
+        const std::string& outputFile = {}) const
     {
         QStringList list;
         for (const std::string& argument : arguments)
@@ -54,6 +56,8 @@ protected:
         tool.setProcessEnvironment(environment);
         if (inChild)
             tool.setChildProcessModifier(inChild);
+        if (!outputFile.empty())
+            tool.setStandardOutputFile(QString::fromStdString(outputFile));
         tool.start(QString::fromUtf8(EVENMARCH_CLI), list);
         const bool finished = tool.waitForFinished(120000);
         if (!finished) {
@@ -214,6 +218,38 @@ TEST_F(CliProcessTest, WhenEitherOutputCannotBeWrittenNeitherIs)
     EXPECT_EQ(Contents(Path("army.pdf")), "the old PDF");
     EXPECT_EQ(Contents(Path("layout.jsonl")), "the old layout");
     EXPECT_EQ(FilesInFolder(), before);
+}
+
+TEST_F(CliProcessTest, AStandardOutputThatCannotBeWrittenFailsTheRunAndSaysWhy)
+{
+    const std::vector<std::vector<std::string>> commands{{"text", kRace, kList}, {"text", kRace, kList, "--markdown"},
+        {"summary", kRace, kList}, {"summary", kRace, kList, "--json"}, {"check", kRace, kList, "--json"},
+        {"catalogue", kRace}, {"lint", kRace, "--json"}, {"--help"}};
+    for (const std::vector<std::string>& arguments : commands) {
+        const ToolRun full = Run(arguments, {}, "/dev/full");
+        EXPECT_EQ(full.status, 1) << arguments[0] << ' ' << arguments.back();
+        EXPECT_EQ(full.err, messages::StandardOutputNotWritten(std::strerror(ENOSPC)) + "\n") << arguments[0];
+    }
+
+    // A file on a disk with room for 512 bytes (the process may write no file beyond that): the
+    // text is written in part, and the run says so.
+    const ToolRun cut = Run({"text", kRace, kList},
+        [] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 512;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        },
+        Path("army.txt"));
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.err, messages::StandardOutputNotWritten(std::strerror(EFBIG)) + "\n");
+    EXPECT_EQ(fs::file_size(Path("army.txt")), 512u);
+
+    // With room, the same run writes everything and is done.
+    const ToolRun whole = Run({"text", kRace, kList}, {}, Path("army.txt"));
+    EXPECT_EQ(whole.status, 0) << whole.err;
+    EXPECT_GT(fs::file_size(Path("army.txt")), 512u);
 }
 
 TEST_F(CliProcessTest, FontsAndBoxesAtTheEndsOfTheirRangeDrawAtAnyResolution)

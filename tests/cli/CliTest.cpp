@@ -21,7 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -266,26 +269,33 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
     WriteText(Path("garbage.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b[2J\xff\xfe\r\n\x01\x02");
     WriteText(Path("cut.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
                                "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n**\r\n");
+    // A file that cannot be opened is named with the system's reason, so the input it was is plain.
+    const std::string missingDatafile = messages::ReadError(ENOENT, Path("missing.ini"), std::strerror(ENOENT)) + "\n";
+    std::filesystem::create_symlink("loop-b.ini", Path("loop-a.ini"));
+    std::filesystem::create_symlink("loop-a.ini", Path("loop-b.ini"));
+    std::filesystem::create_symlink("loop-b.evl", Path("loop-a.evl"));
+    std::filesystem::create_symlink("loop-a.evl", Path("loop-b.evl"));
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-        {{"catalogue", Path("missing.ini")},
-            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"catalogue", Path("missing.ini")}, missingDatafile},
         {{"lint", Path("orcs.evl"), "--json"},
             "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
-        {{"summary", Path("missing.ini"), Path("orcs.evl")},
-            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"summary", Path("missing.ini"), Path("orcs.evl")}, missingDatafile},
         {{"summary", kIronLegion, Path("orcs.evl")}, std::string(messages::kNotThisRace) + "\n"},
         {{"summary", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
-        {{"summary", kIronLegion, Path("absent.evl")}, messages::ReadError(ENOENT) + "\n"},
+        {{"summary", kIronLegion, Path("absent.evl")},
+            "There was an error(2) while reading from the file " + Path("absent.evl") + ": No such file or directory.\n"},
+        {{"summary", Path("loop-a.ini"), Path("orcs.evl")},
+            messages::ReadError(ELOOP, Path("loop-a.ini"), std::strerror(ELOOP)) + "\n"},
+        {{"summary", kIronLegion, Path("loop-a.evl")},
+            messages::ReadError(ELOOP, Path("loop-a.evl"), std::strerror(ELOOP)) + "\n"},
         {{"summary", kIronLegion, Path("garbage.evl")}, std::string(messages::kNoUnitReadable) + "\n"},
         {{"summary", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
-        {{"text", Path("missing.ini"), Path("orcs.evl")},
-            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"text", Path("missing.ini"), Path("orcs.evl")}, missingDatafile},
         {{"text", kIronLegion, Path("orcs.evl"), "--markdown"}, std::string(messages::kNotThisRace) + "\n"},
         {{"text", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
         {{"check", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
         {{"check", kIronLegion, Path("limit.evl"), "--limit", "500"}, std::string(messages::kBadPointsLimitLine) + "\n"},
-        {{"check", Path("missing.ini"), Path("old.evl")},
-            "The choosen file does not appear to be an Evenmarch\ndatafile, or the name of the race is missing!\n"},
+        {{"check", Path("missing.ini"), Path("old.evl")}, missingDatafile},
     };
     for (const auto& [arguments, message] : cases) {
         const CliRun run = RunCli(arguments);

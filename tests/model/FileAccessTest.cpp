@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -154,25 +155,149 @@ TEST_F(FileAccessTest, AWriteThatFailsLeavesThePreviousFileWhole)
 #if defined(__unix__)
 TEST_F(FileAccessTest, AReadOnlyFolderFailsAtCreationAndLeavesTheFileWhole)
 {
-    const std::string path = Path("army.evl");
-    std::ofstream(path, std::ios::binary) << "the saved list";
+    // A file its user may write stands in a folder that takes no new file, so no new copy can be
+    // made beside it: refused for its folder. A file the user may not write is refused for itself.
+    const std::string writable = Path("writable.evl");
+    const std::string readOnly = Path("read-only.evl");
+    std::ofstream(writable, std::ios::binary) << "the saved list";
+    std::ofstream(readOnly, std::ios::binary) << "the saved list";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(testing::OrdinaryUser::Own(writable));
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
             | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
     // The superuser writes anywhere, so the save is tried in a child that has given that up.
     EXPECT_EXIT(
         {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            constexpr uid_t kNobody = testing::OrdinaryUser::kNobody;
+            if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
                 std::_Exit(2);
-            const auto error = WriteFileAtomically(path, "new");
-            std::_Exit(error && error->stage == FileError::Stage::Open && error->code == EACCES ? 0 : 1);
+            const auto forFolder = WriteFileAtomically(writable, "new");
+            const auto forFile = WriteFileAtomically(readOnly, "new");
+            std::_Exit(forFolder && forFolder->stage == FileError::Stage::Folder && forFolder->code == EACCES
+                        && forFile && forFile->stage == FileError::Stage::Open && forFile->code == EACCES
+                    ? 0
+                    : 1);
         },
         ::testing::ExitedWithCode(0), "");
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(Contents(path), "the saved list");
-    EXPECT_EQ(FilesInFolder(), 1u);
+    EXPECT_EQ(Contents(writable), "the saved list");
+    EXPECT_EQ(Contents(readOnly), "the saved list");
+    EXPECT_EQ(FilesInFolder(), 2u);
+    EXPECT_EQ(SaveFailureMessage(FileError{FileError::Stage::Folder, EACCES}, writable),
+        messages::FolderTakesNoNewFile(writable, std::strerror(EACCES), false));
 }
 #endif
+
+#if defined(__unix__)
+TEST_F(FileAccessTest, AFileNameAsLongAsTheFolderTakesIsSavedAndReplaced)
+{
+    // The new copy's name adds 17 bytes to the file's: it is cut short to fit, between two
+    // characters of a UTF-8 name.
+    const std::size_t longest = static_cast<std::size_t>(::pathconf(folder.c_str(), _PC_NAME_MAX));
+    ASSERT_GE(longest, 64u);
+    std::string umlauts;
+    while (umlauts.size() + 2 + 4 <= longest)
+        umlauts += "\xC3\xBC";   // ü
+    const std::string names[] = {
+        std::string(longest - 16 - 4, 'a') + ".evl",   // one byte longer than fitted before
+        std::string(longest - 4, 'b') + ".evl",
+        "c" + umlauts + ".evl",
+    };
+    for (const std::string& name : names) {
+        ASSERT_LE(name.size(), longest);
+        const std::string path = Path(name.c_str());
+        EXPECT_FALSE(WriteFileAtomically(path, "first").has_value()) << name.size();
+        EXPECT_FALSE(WriteFileAtomically(path, "second").has_value()) << name.size();
+        EXPECT_EQ(Contents(path), "second") << name.size();
+    }
+    EXPECT_EQ(FilesInFolder(), 3u);
+}
+#endif
+
+#if defined(__unix__)
+TEST_F(FileAccessTest, CopiesLeftByASaveCutShortAreRemovedAtTheNextSaveAndNothingElse)
+{
+    const std::string path = Path("army.evl");
+    std::ofstream(path, std::ios::binary) << "the saved list";
+    // A save under way beside the others: its new copy is its own.
+    PendingFile underWay(path);
+    ASSERT_FALSE(underWay.Create().has_value());
+    ASSERT_FALSE(underWay.Write("from the save under way").has_value());
+    const std::vector<fs::path> before = OthersThan(path);
+    ASSERT_EQ(before.size(), 1u);
+    // A save killed in the middle of writing (the process may write no file beyond 64 bytes)
+    // leaves its new copy, a full copy of the list once it was written.
+    rlimit noCore{};
+    rlimit small{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &small), 0);
+    small.rlim_cur = 64;
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &small) != 0)
+                std::_Exit(2);
+            WriteFileAtomically(path, std::string(4096, 'x'));
+            std::_Exit(1);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+    std::vector<fs::path> killed = OthersThan(path);
+    killed.erase(std::remove(killed.begin(), killed.end(), before[0]), killed.end());
+    ASSERT_EQ(killed.size(), 1u);
+    // As earlier versions named theirs, without leading zeros.
+    std::ofstream(Path("army.evl.saving-4711"), std::ios::binary) << "an older copy";
+
+    // Named otherwise, or no plain file: not ours.
+    for (const char* name : {"army.evl.saving-1234567890", "army.evl.saving-12345678x", "army.evl.saving-",
+             "other.evl.saving-123456789", "army.evl.saving-123456789.txt", "keep.txt"})
+        std::ofstream(Path(name), std::ios::binary) << "kept";
+    fs::create_directory(Path("army.evl.saving-000000001"));
+    fs::create_symlink(Path("keep.txt"), Path("army.evl.saving-000000002"));
+
+    std::vector<fs::path> expected = OthersThan(path);
+    expected.erase(std::remove(expected.begin(), expected.end(), killed[0]), expected.end());
+    expected.erase(std::remove(expected.begin(), expected.end(), folder / "army.evl.saving-4711"), expected.end());
+    ASSERT_EQ(expected.size(), OthersThan(path).size() - 2);
+
+    EXPECT_FALSE(WriteFileAtomically(path, "new").has_value());
+    EXPECT_EQ(Contents(path), "new");
+    std::vector<fs::path> left = OthersThan(path);
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(Contents(Path("keep.txt")), "kept");
+
+    EXPECT_FALSE(underWay.Commit().has_value());
+    EXPECT_EQ(Contents(path), "from the save under way");
+}
+#endif
+
+TEST_F(FileAccessTest, SameFileKnowsAFileByEachPathThatLeadsToIt)
+{
+    std::ofstream(Path("list.evl")) << "a list";
+    std::ofstream(Path("other.evl")) << "another list";
+    fs::create_hard_link(Path("list.evl"), Path("hard.evl"));
+    fs::create_symlink("absent.pdf", Path("dangling.pdf"));
+    const std::string dotted = (folder / "." / "absent.pdf").string();
+    struct Case {
+        std::string first;
+        std::string second;
+        bool same;
+    };
+    const Case cases[] = {
+        {Path("list.evl"), Path("list.evl"), true},
+        {Path("list.evl"), Path("hard.evl"), true},
+        {Path("list.evl"), Path("other.evl"), false},
+        {Path("absent.pdf"), dotted, true},               // neither there yet
+        {Path("absent.pdf"), Path("dangling.pdf"), true}, // written through the link, it is that file
+        {Path("absent.pdf"), Path("absent.jsonl"), false},
+        {Path("absent.pdf"), Path("list.evl"), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameFile(c.first, c.second), c.same) << c.first << " and " << c.second;
+        EXPECT_EQ(SameFile(c.second, c.first), c.same) << c.second << " and " << c.first;
+    }
+}
 
 TEST_F(FileAccessTest, ReadingReportsTheSystemsErrorNumber)
 {
@@ -228,7 +353,10 @@ TEST_F(FileAccessTest, ReadingRefusesAFileLargerThanItsLimit)
 
 TEST_F(FileAccessTest, EachReadFailureHasItsMessage)
 {
-    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ENOENT}, "a.evl"), messages::ReadError(ENOENT));
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ENOENT}, "a.evl"),
+        "There was an error(2) while reading from the file a.evl: No such file or directory.");
+    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ELOOP}, "a.evl"),
+        "There was an error(40) while reading from the file a.evl: Too many levels of symbolic links.");
     EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EINVAL, FileError::Refusal::NotARegularFile}, "a.evl"),
         "The file a.evl is not a regular file.");
     EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EFBIG, FileError::Refusal::TooLarge}, "a.evl"),

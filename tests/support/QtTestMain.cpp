@@ -1,3 +1,5 @@
+#include "platform/UserSettings.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,7 +26,7 @@ int main(int argc, char** argv)
     // Settings the windows remember (recent files, window places) go to a scratch folder, never
     // to the user's own.
     const QTemporaryDir settingsFolder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    evenmarch::UserSettings::KeepIn(settingsFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <cerrno>
+#include <cstring>
+
 namespace evenmarch {
 namespace {
 
@@ -66,7 +69,7 @@ TEST_F(DatafileProblemsTest, TheStatusLineCountsTheProblemsOfEachLoadWithoutABox
     EXPECT_EQ(CountText(), QString::fromUtf8("1 problem in this datafile: File > Datafile Problems\u2026 lists it"));
 
     // A refused file changes nothing loaded, so the count stays.
-    dialogs.ExpectError(messages::kNotADatafile);
+    dialogs.ExpectError(messages::ReadError(ENOTDIR, kIronLegion + "/not-a-file", std::strerror(ENOTDIR)));
     window.LoadDatafile(kIronLegion + "/not-a-file");
     EXPECT_TRUE(CountShown());
     EXPECT_EQ(CountText(), QString::fromUtf8("1 problem in this datafile: File > Datafile Problems\u2026 lists it"));

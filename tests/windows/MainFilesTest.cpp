@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -81,7 +82,8 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
     AddUnits({RealUnit("First", "HQ", 1, 50)});
 
     dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
-    dialogs.ExpectError(messages::WriteError(ENOENT));
+    dialogs.ExpectError("There was an error(2) while writing to the file " + Path("no-such-folder/army.evl")
+        + ": No such file or directory.");
     Action("saveListAsAction")->trigger();
 
     QDir(folder.path()).mkdir(QStringLiteral("taken.evl"));
@@ -201,7 +203,7 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     dialogs.ExpectError(messages::kWrongVersion);
     Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("gone.evl"));
-    dialogs.ExpectError(messages::ReadError(ENOENT));
+    dialogs.ExpectError(messages::ReadError(ENOENT, Path("gone.evl"), std::strerror(ENOENT)));
     Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("cut.evl"));
     dialogs.ExpectError(messages::kFileCutShort);
@@ -389,7 +391,7 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     ASSERT_TRUE(testing::OrdinaryUser::Own(folder.path().toStdString()) && testing::OrdinaryUser::Own(path));
 
     dialogs.ExpectSaveFile(path);
-    dialogs.ExpectError(messages::WriteError(EACCES));
+    dialogs.ExpectError(messages::WriteError(EACCES, path, std::strerror(EACCES)));
     {
         const testing::OrdinaryUser user;
         Action("saveListAsAction")->trigger();
@@ -398,6 +400,41 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
     EXPECT_EQ(vars.ListFileName, "");
     EXPECT_TRUE(list.Modified());
+}
+
+TEST_F(MainFilesTest, AListWhoseFolderTakesNoNewFileIsOfferedAnotherPlace)
+{
+    namespace fs = std::filesystem;
+    AddUnits({RealUnit("First", "HQ", 1, 50)});
+    // The list may be written, its folder takes no new file: no new copy can be made beside it.
+    const std::string locked = Path("locked");
+    fs::create_directory(locked);
+    const std::string path = locked + "/army.evl";
+    WriteText(path, "the list as it was");
+    ASSERT_TRUE(testing::OrdinaryUser::Own(folder.path().toStdString()) && testing::OrdinaryUser::Own(locked)
+        && testing::OrdinaryUser::Own(path));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    vars.ListFileName = path;
+    const std::string question = messages::FolderTakesNoNewFile(path, std::strerror(EACCES), true);
+    {
+        const testing::OrdinaryUser user;
+        dialogs.ExpectConfirm(question, false);
+        Action("saveListAction")->trigger();
+        EXPECT_EQ(vars.ListFileName, path);
+        EXPECT_TRUE(list.Modified());
+
+        dialogs.ExpectConfirm(question, true);
+        dialogs.ExpectSaveFile(Path("elsewhere.evl"));
+        Action("saveListAction")->trigger();
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    std::ifstream old(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()), "the list as it was");
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1) << "nothing left beside it";
+    EXPECT_EQ(vars.ListFileName, Path("elsewhere.evl"));
+    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(ReadWholeFile(Path("elsewhere.evl"), kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 }
 
 TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)

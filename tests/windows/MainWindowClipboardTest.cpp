@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -263,7 +264,7 @@ TEST_F(MainWindowClipboardTest, TheListIsExportedAsPlainTextOrMarkdownByTheFiles
     EXPECT_FALSE(list.Modified());
 
     dialogs.ExpectSaveFile(Path("missing/army.txt"));
-    dialogs.ExpectError(messages::WriteError(ENOENT));
+    dialogs.ExpectError(messages::WriteError(ENOENT, Path("missing/army.txt"), std::strerror(ENOENT)));
     Action("exportAsTextAction")->trigger();
 
     dialogs.ExpectSaveFile(std::nullopt);

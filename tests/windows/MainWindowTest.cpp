@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 namespace evenmarch {
 namespace {
 
@@ -74,8 +78,17 @@ TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
     window.LoadDatafile(kIronLegion);
     SetUnits({Unit("Guard", "HQ", 50)});
 
-    for (const std::string& refused : {std::string(EVENMARCH_FIXTURES) + "/missing.ini", kIronLegion + "/not-a-file"}) {
-        dialogs.ExpectError(messages::kNotADatafile);
+    // A file the system cannot open is refused with the system's reason, one that opens but names
+    // no race as no datafile.
+    const std::string missing = std::string(EVENMARCH_FIXTURES) + "/missing.ini";
+    const std::string notAFolder = kIronLegion + "/not-a-file";
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, messages::ReadError(ENOENT, missing, std::strerror(ENOENT))},
+        {notAFolder, messages::ReadError(ENOTDIR, notAFolder, std::strerror(ENOTDIR))},
+        {std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/lists/ashen_host.evl", messages::kNotADatafile},
+    };
+    for (const auto& [refused, message] : cases) {
+        dialogs.ExpectError(message);
         window.LoadDatafile(refused);
     }
 
@@ -175,8 +188,9 @@ TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 
 TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
 {
-    MainWindow started(vars, list, std::string(EVENMARCH_FIXTURES) + "/missing.ini");
-    dialogs.ExpectError(messages::kNotADatafile);
+    const std::string missing = std::string(EVENMARCH_FIXTURES) + "/missing.ini";
+    MainWindow started(vars, list, missing);
+    dialogs.ExpectError(messages::ReadError(ENOENT, missing, std::strerror(ENOENT)));
     started.onActivated();
     EXPECT_TRUE(vars.DatafileLoaded);
     EXPECT_FALSE(started.findChild<QAction*>(QStringLiteral("newHeadquarterAction"))->isEnabled());

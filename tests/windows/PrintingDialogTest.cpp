@@ -14,8 +14,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+
+#include <sys/resource.h>
 
 namespace evenmarch {
 namespace {
@@ -379,6 +384,39 @@ TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndThe
     EXPECT_EQ(Units().size(), units);
     EXPECT_TRUE(windows.list.Modified());
     EXPECT_EQ(windows.vars.ListFileName, kList);
+}
+
+TEST_F(PrintingDialogTest, APdfThatCannotBeWrittenIsSaidAndTheOldOneStaysWhole)
+{
+    const std::string paper = Path("army.pdf");
+    std::ofstream(paper, std::ios::binary) << "the old PDF";
+    ScriptPrintingDialog(Template(false));
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    dialogs.ExpectPrinter(paper);
+    dialogs.ExpectError(messages::OutputNotWritten(paper, std::strerror(EFBIG)));
+    {
+        // No file may grow beyond 16 KB while printing, a third of the PDF: its write fails as on
+        // a full disk.
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit small = previous;
+        small.rlim_cur = 16384;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        Find<QAction>(windows.mainWindow, "printAction")->trigger();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+    std::ifstream kept(paper, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "the old PDF");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+
+    // With room, the same print replaces it.
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(paper);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    EXPECT_EQ(PdfPages(paper).size(), 2);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
 }
 
 TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrinted)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,7 @@ TEST_F(RecentFilesMenusTest, ListsOpenedOrSavedAndDatafilesLoadedComeFirstEachOn
     dialogs.ExpectError(messages::kNotThisRace);
     Action("openListAction")->trigger();
     dialogs.ExpectSaveFile(Path("no-such-folder/third.evl"));
-    dialogs.ExpectError(messages::WriteError(ENOENT));
+    dialogs.ExpectError(messages::WriteError(ENOENT, Path("no-such-folder/third.evl"), std::strerror(ENOENT)));
     Action("saveListAsAction")->trigger();
     EXPECT_EQ(Entries(RecentLists()), expected);
 

@@ -1,6 +1,7 @@
 #include "DatafileProblemsCommand.h"
 
 #include "model/DatafileCheck.h"
+#include "windows/WindowLook.h"
 #include "windows/main/DatafileProblemsWindow.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@ DatafileProblemsCommand::DatafileProblemsCommand(QMainWindow& mainWindow, QMenu&
 
     problemCountLabel = new QLabel(&mainWindow);
     problemCountLabel->setObjectName(QStringLiteral("problemCountLabel"));
+    problemCountLabel->hide();
     mainWindow.statusBar()->addWidget(problemCountLabel);
     mainWindow.statusBar()->setSizeGripEnabled(false);
     mainWindow.statusBar()->hide();
@@ -38,7 +40,8 @@ void DatafileProblemsCommand::DatafileLoaded(const std::string& fileName, const 
                                    .arg(problems.size())
                                    .arg(problems.size() == 1 ? QStringLiteral("problem") : QStringLiteral("problems"),
                                        problems.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
-    mainWindow_.statusBar()->setVisible(!problems.empty());
+    problemCountLabel->setVisible(!problems.empty());
+    ShowStatusLineWhileUsed(*mainWindow_.statusBar());
 }
 
 void DatafileProblemsCommand::ShowProblems()

@@ -24,6 +24,7 @@
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/RecentFilesMenus.h"
+#include "windows/main/SettingsNotice.h"
 #include "windows/main/WarningsPanel.h"
 #include "windows/printing/ReportDesigner.h"
 
@@ -239,6 +240,7 @@ void MainWindow::CreateMenus()
     openListAction->setShortcut(QKeySequence::Open);
 
     recentFiles_ = new RecentFilesMenus(*file, this);
+    new SettingsNotice(*this);
     recentFiles_->onListChosen = [this](const std::string& fileName) { OpenRecentList(fileName); };
     recentFiles_->onDatafileChosen = [this](const std::string& fileName) { LoadRecentDatafile(fileName); };
 

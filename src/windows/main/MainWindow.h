@@ -154,8 +154,10 @@ private:
     // Opens the list file after the questions were asked: read whole, or the units whole before
     // its damage when the user wants them.
     void OpenListFile(const std::string& fileName);
-    // Writes a list or troop file; on failure shows why and returns false.
-    bool WriteReporting(const std::string& fileName, const std::string& content);
+    // Writes a list or troop file; on failure shows why and returns false. saveElsewhere, when
+    // given, is offered when the file's folder takes no new copy of it.
+    bool WriteReporting(
+        const std::string& fileName, const std::string& content, const std::function<void()>& saveElsewhere = {});
 
     ComVars& vars_;
     ArmyList& list_;

@@ -36,12 +36,20 @@ std::optional<std::string> ReadReporting(const std::string& fileName)
 
 } // namespace
 
-bool MainWindow::WriteReporting(const std::string& fileName, const std::string& content)
+bool MainWindow::WriteReporting(
+    const std::string& fileName, const std::string& content, const std::function<void()>& saveElsewhere)
 {
     const std::optional<FileError> error = WriteFileAtomically(fileName, content);
     if (!error)
         return true;
-    dialogs().ErrorBox(SaveFailureMessage(*error));
+    // A file whose folder takes no new copy is not written over in place: a write failing halfway
+    // (a full disk) would destroy the only copy. Saved elsewhere, the old file stays whole.
+    if (error->stage == FileError::Stage::Folder && saveElsewhere) {
+        if (dialogs().Confirm(messages::FolderTakesNoNewFile(fileName, error->Reason(), true)))
+            saveElsewhere();
+        return false;
+    }
+    dialogs().ErrorBox(SaveFailureMessage(*error, fileName));
     return false;
 }
 
@@ -59,7 +67,8 @@ void MainWindow::SaveList(bool askForName)
             return;
         fileName = *chosen;
     }
-    if (!WriteReporting(fileName, ArmyListText(vars_.RaceName, list_.Units(), list_.Limit())))
+    const std::string text = ArmyListText(vars_.RaceName, list_.Units(), list_.Limit());
+    if (!WriteReporting(fileName, text, [this] { SaveList(true); }))
         return;
     vars_.ListFileName = fileName;
     list_.MarkSaved();

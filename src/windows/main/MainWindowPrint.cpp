@@ -3,9 +3,11 @@
 
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
+#include "model/FileAccess.h"
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
+#include "platform/PdfInMemory.h"
 #include "platform/PrintQueue.h"
 #include "platform/QtSurface.h"
 #include "platform/RadioGroup.h"
@@ -14,8 +16,11 @@
 #include "report/TemplateFile.h"
 #include "windows/printing/PrintingDialog.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
+
+#include <optional>
 
 namespace evenmarch {
 
@@ -56,25 +61,45 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& p
     if (printer.outputFormat() == QPrinter::PdfFormat)
         printer.setPageMargins(QMarginsF());
     const std::string target = PrintTarget(printer);
-    if (printer.outputFileName().isEmpty()) {
-        if (const auto refusal = PrintQueueRefusal(target)) {
-            dialogs().ErrorBox(*refusal);
+    // A file is printed as the command-line tool prints it: drawn in memory, written beside the
+    // file and put in its place only when complete, so a write that fails is said and leaves the
+    // old file whole.
+    std::optional<PendingFile> file;
+    std::optional<PdfInMemory> pdf;
+    if (!printer.outputFileName().isEmpty()) {
+        file.emplace(QFile::encodeName(printer.outputFileName()).toStdString());
+        if (file->Create()) {
+            dialogs().ErrorBox(messages::PrintNotStarted(target));
             return;
         }
+        pdf.emplace(printer.docName(), printer.pageLayout(), printer.resolution());
+    } else if (const auto refusal = PrintQueueRefusal(target)) {
+        dialogs().ErrorBox(*refusal);
+        return;
     }
+    QPagedPaintDevice& pages = pdf ? static_cast<QPagedPaintDevice&>(pdf->Writer()) : printer;
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&pages)) {
         dialogs().ErrorBox(messages::PrintNotStarted(target));
         return;
     }
-    QtSurface surface(painter, &printer);
+    QtSurface surface(painter, &pages);
     PrintEngine engine(vars_, list_.Units(), vars_.Template, surface, PrintEngine::kPrinterZoom, vars_.FastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     print(engine);
     const bool ended = painter.end();
-    if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error)
+    if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error) {
         dialogs().ErrorBox(messages::PrintFailed(target));
+        return;
+    }
+    if (file) {
+        std::optional<FileError> error = file->Write(pdf->Bytes());
+        if (!error)
+            error = file->Commit();
+        if (error)
+            dialogs().ErrorBox(messages::OutputNotWritten(target, error->Reason()));
+    }
 }
 
 void MainWindow::onPrintClicked()

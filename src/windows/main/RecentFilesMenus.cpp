@@ -3,12 +3,14 @@
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
 #include "platform/TextConversion.h"
+#include "platform/UserSettings.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
 
 #include <filesystem>
+#include <memory>
 
 namespace evenmarch {
 
@@ -44,35 +46,38 @@ QString RecentFilesMenus::ArrayName(Kind kind)
 
 RecentFiles RecentFilesMenus::Kept(Kind kind)
 {
-    QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
+    const std::unique_ptr<QSettings> settings = UserSettings::Read();
+    if (!settings)
+        return {};
+    settings->beginGroup(QLatin1String(kGroup));
     std::vector<RecentFiles::Entry> entries;
-    const int size = settings.beginReadArray(ArrayName(kind));
+    const int size = settings->beginReadArray(ArrayName(kind));
     for (int i = 0; i < size; ++i) {
-        settings.setArrayIndex(i);
-        entries.push_back({settings.value(QStringLiteral("path")).toByteArray().toStdString(),
-            settings.value(QStringLiteral("datafile")).toByteArray().toStdString()});
+        settings->setArrayIndex(i);
+        entries.push_back({settings->value(QStringLiteral("path")).toByteArray().toStdString(),
+            settings->value(QStringLiteral("datafile")).toByteArray().toStdString()});
     }
-    settings.endArray();
+    settings->endArray();
     return RecentFiles(entries);
 }
 
 // Paths are kept as the bytes the system names them by.
 void RecentFilesMenus::Keep(Kind kind, const RecentFiles& files)
 {
-    QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
-    const QString name = ArrayName(kind);
-    settings.remove(name);
-    settings.beginWriteArray(name, static_cast<int>(files.Entries().size()));
-    for (std::size_t i = 0; i < files.Entries().size(); ++i) {
-        const RecentFiles::Entry& entry = files.Entries()[i];
-        settings.setArrayIndex(static_cast<int>(i));
-        settings.setValue(QStringLiteral("path"), QByteArray::fromStdString(entry.path));
-        if (kind == Kind::Lists)
-            settings.setValue(QStringLiteral("datafile"), QByteArray::fromStdString(entry.datafile));
-    }
-    settings.endArray();
+    UserSettings::Change([kind, &files](QSettings& settings) {
+        settings.beginGroup(QLatin1String(kGroup));
+        const QString name = ArrayName(kind);
+        settings.remove(name);
+        settings.beginWriteArray(name, static_cast<int>(files.Entries().size()));
+        for (std::size_t i = 0; i < files.Entries().size(); ++i) {
+            const RecentFiles::Entry& entry = files.Entries()[i];
+            settings.setArrayIndex(static_cast<int>(i));
+            settings.setValue(QStringLiteral("path"), QByteArray::fromStdString(entry.path));
+            if (kind == Kind::Lists)
+                settings.setValue(QStringLiteral("datafile"), QByteArray::fromStdString(entry.datafile));
+        }
+        settings.endArray();
+    });
 }
 
 RecentFiles RecentFilesMenus::PutFirst(Kind kind, const std::string& fileName, const std::string& datafile)

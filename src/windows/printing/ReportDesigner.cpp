@@ -471,7 +471,7 @@ void ReportDesigner::onSaveTemplateClicked()
         return;
     if (const auto error = WriteTemplate(*chosen, vars_.Template)) {
         // A design that was not saved is lost when the window closes: say so now.
-        dialogs().ErrorBox(SaveFailureMessage(*error));
+        dialogs().ErrorBox(SaveFailureMessage(*error, *chosen));
     } else {
         setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
         vars_.TemplateFileName = *chosen;
