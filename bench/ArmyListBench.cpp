@@ -1,10 +1,10 @@
 // The army list model on a large army: one change made as the unit and squad editors commit it,
 // and undoing and redoing a thousand such changes, each beside the least the change itself needs.
+#include "SampleArmy.h"
 #include "model/ArmyList.h"
 #include "model/PointsRule.h"
 #include "model/SquadDraft.h"
 #include "model/UnitDraft.h"
-#include "SampleArmy.h"
 #include "windows/main/ArmyListHistory.h"
 
 #include <QUndoStack>
@@ -97,7 +97,8 @@ void HistoryUndoRedo(benchmark::State& state)
 {
     ListOfUnits army(static_cast<int>(state.range(0)));
     QObject owner;
-    ArmyListHistory history(army.list, army.vars, [](const std::string&, std::optional<UnitId>) {}, &owner);
+    ArmyListHistory history(
+        army.list, army.vars, [](const std::string&, std::optional<UnitId>) {}, &owner);
     history.CreateUndoAction(&owner);
     history.CreateRedoAction(&owner);
     for (const UnitCommit& commit : ChangeEveryUnit(army.list))

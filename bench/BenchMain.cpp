@@ -47,7 +47,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && std::strncmp(argv[1], evenmarch::bench::kStartProbeOption, std::strlen(evenmarch::bench::kStartProbeOption)) == 0)
+    if (argc > 1
+        && std::strncmp(argv[1], evenmarch::bench::kStartProbeOption, std::strlen(evenmarch::bench::kStartProbeOption))
+            == 0)
         return evenmarch::bench::RunStartProbe(argc, argv);
 
     QApplication application(argc, argv);

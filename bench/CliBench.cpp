@@ -15,7 +15,8 @@ namespace {
 
 void RunCommand(benchmark::State& state, const char* command)
 {
-    const std::vector<std::string> arguments{command, bench::SampleRaceFile(), bench::SampleListFile(static_cast<int>(state.range(0)))};
+    const std::vector<std::string> arguments{
+        command, bench::SampleRaceFile(), bench::SampleListFile(static_cast<int>(state.range(0)))};
     for (auto _ : state) {
         std::ostringstream out, err;
         const int status = cli::Run(arguments, out, err);
@@ -27,10 +28,16 @@ void RunCommand(benchmark::State& state, const char* command)
     }
 }
 
-void CliCheck(benchmark::State& state) { RunCommand(state, "check"); }
+void CliCheck(benchmark::State& state)
+{
+    RunCommand(state, "check");
+}
 BENCHMARK(CliCheck)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-void CliText(benchmark::State& state) { RunCommand(state, "text"); }
+void CliText(benchmark::State& state)
+{
+    RunCommand(state, "text");
+}
 BENCHMARK(CliText)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void CliReadInputs(benchmark::State& state)

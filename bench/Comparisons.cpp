@@ -60,7 +60,8 @@ void ComparingReporter::ReportRuns(const std::vector<Run>& runs)
     // With repetitions, their median stands for the figure: a shared machine's bursts move a mean.
     for (const Run& run : runs) {
         const bool usable = run.run_type == Run::RT_Iteration || run.aggregate_name == "median";
-        const std::string name = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+        const std::string name
+            = run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         if (run.error_occurred)
             failed_.insert(name);
         else if (usable)
@@ -71,17 +72,18 @@ void ComparingReporter::ReportRuns(const std::vector<Run>& runs)
 bool ComparingReporter::PrintTable(std::ostream& out) const
 {
     std::vector<std::string> missed;
-    const auto line = [&](const std::string& figure, double figureTime, const std::string& limit, double limitTime,
-                          double goal) {
-        const double ratio = figureTime / limitTime;
-        const bool met = ratio <= goal;
-        if (!met)
-            missed.push_back(figure + " beside " + limit);
-        out << Pad(figure, 32) << Pad(Duration(figureTime), 12) << Pad(limit, 32) << Pad(Duration(limitTime), 12)
-            << Pad(Ratio(ratio), 8) << Pad("<= " + Ratio(goal), 9) << (met ? "met" : "MISSED") << '\n';
-    };
+    const auto line
+        = [&](const std::string& figure, double figureTime, const std::string& limit, double limitTime, double goal) {
+              const double ratio = figureTime / limitTime;
+              const bool met = ratio <= goal;
+              if (!met)
+                  missed.push_back(figure + " beside " + limit);
+              out << Pad(figure, 32) << Pad(Duration(figureTime), 12) << Pad(limit, 32) << Pad(Duration(limitTime), 12)
+                  << Pad(Ratio(ratio), 8) << Pad("<= " + Ratio(goal), 9) << (met ? "met" : "MISSED") << '\n';
+          };
 
-    out << '\n' << Pad("figure", 32) << Pad("time", 12) << Pad("limit", 32) << Pad("time", 12) << Pad("ratio", 8)
+    out << '\n'
+        << Pad("figure", 32) << Pad("time", 12) << Pad("limit", 32) << Pad("time", 12) << Pad("ratio", 8)
         << Pad("goal", 9) << '\n';
     for (const Comparison& c : Comparisons()) {
         // A benchmark that stopped with an error has no figure: its goal counts as missed.

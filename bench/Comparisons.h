@@ -21,8 +21,8 @@ struct Comparison {
 // A figure measured at growing sizes: each step's time over the previous one's, against the
 // largest ratio that still counts as linear for that step.
 struct Scaling {
-    std::string family;             // the name before the size argument
-    std::vector<long> sizes;        // in increasing order
+    std::string family; // the name before the size argument
+    std::vector<long> sizes; // in increasing order
     double goalPerTenfold;
 };
 

@@ -1,12 +1,12 @@
 // Loading a race datafile, and opening and saving army lists, each beside what merely reading the
 // same file's lines, or writing the same bytes, costs; checking a datafile beside loading it.
+#include "SampleArmy.h"
 #include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/DatafileCheck.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/ListFiles.h"
-#include "SampleArmy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,8 @@ void WriteText(const fs::path& path, const std::string& text)
 std::string GeneratedDatafile(int size)
 {
     std::ostringstream out;
-    out << "; A generated race for the benchmarks.\r\n[Race]\r\nName=Bench Host\r\nUnitName=Cohort\r\nSquadName=Band\r\n";
+    out << "; A generated race for the benchmarks.\r\n[Race]\r\nName=Bench "
+           "Host\r\nUnitName=Cohort\r\nSquadName=Band\r\n";
     out << "[WeaponSpecs]\r\n";
     for (int w = 1; w <= 30 * size; ++w)
         out << w << "=Weapon " << w << ",24,4,5,Rapid Fire,A weapon of the generated race\r\n";
@@ -40,15 +41,18 @@ std::string GeneratedDatafile(int size)
     static const char* const types[] = {"HQ", "EL", "TR", "FA", "HS"};
     for (int t = 1; t <= ComVars::kCatalogueSize; ++t) {
         out << "\r\n[Troop" << t << "]\r\nName=Trooper " << t << "\r\nPoints=" << 10 + t << "\r\nType=" << types[t % 5]
-            << "\r\nMin=1\r\nMax=10\r\nF_Arm=\r\nS_Arm=\r\nR_Arm=\r\nChars=4,4,3,3,1,3,1,7,4+\r\nWeapons=2\r\nSpecials=3\r\n";
+            << "\r\nMin=1\r\nMax=10\r\nF_Arm=\r\nS_Arm=\r\nR_Arm=\r\nChars=4,4,3,3,1,3,1,7,4+\r\nWeapons=2\r\nSpecials="
+               "3\r\n";
         for (int n = 1; n <= 2 * size; ++n)
             out << "Weapon" << n << "=Weapon " << (t + n) % (30 * size) + 1 << "\r\n";
         for (int n = 1; n <= 3 * size; ++n)
-            out << "R_Weapon" << n << "=1,Weapon " << n << ",Weapon " << n + 1 << ",1,Weapon " << n + 2 << "," << n % 20 << "\r\n";
+            out << "R_Weapon" << n << "=1,Weapon " << n << ",Weapon " << n + 1 << ",1,Weapon " << n + 2 << "," << n % 20
+                << "\r\n";
         for (int n = 1; n <= 3 * size; ++n)
             out << "A_Weapon" << n << "=Weapon " << (n * 7) % (30 * size) + 1 << "," << n % 15 << "\r\n";
         for (int n = 1; n <= 4 * size; ++n)
-            out << "Special" << n << "=1,Ability " << (n * 3) % (20 * size) + 1 << "," << n % 25 << "," << n % 2 << "\r\n";
+            out << "Special" << n << "=1,Ability " << (n * 3) % (20 * size) + 1 << "," << n % 25 << "," << n % 2
+                << "\r\n";
     }
     return out.str();
 }
@@ -136,7 +140,8 @@ void ListOpen(benchmark::State& state)
     vars.RaceName = "Ashen Concord";
     for (auto _ : state) {
         const ArmyListRead read = ReadArmyList(ReadWholeFile(path, kMaxListFileSize).text, vars.RaceName);
-        if (read.status != ArmyListRead::Status::Read || read.units.size() != static_cast<std::size_t>(state.range(0))) {
+        if (read.status != ArmyListRead::Status::Read
+            || read.units.size() != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("the generated list did not open whole");
             break;
         }
@@ -148,7 +153,8 @@ BENCHMARK(ListOpen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)
 // Both save to a file of their own, replaced on every run as saving does.
 void ListWriteBytes(benchmark::State& state)
 {
-    const std::string text = ReadWholeFile(bench::SampleListFile(static_cast<int>(state.range(0))), kMaxListFileSize).text;
+    const std::string text
+        = ReadWholeFile(bench::SampleListFile(static_cast<int>(state.range(0))), kMaxListFileSize).text;
     const std::string target = (bench::BenchFolder() / "bytes.evl").string();
     for (auto _ : state)
         benchmark::DoNotOptimize(WriteFileAtomically(target, text));

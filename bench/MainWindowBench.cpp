@@ -1,9 +1,9 @@
 // The main window showing one change of a 1,000-unit list, beside the changed row's texts filled
 // into a plain Qt item view: what the window's own work adds to showing what changed.
+#include "SampleArmy.h"
 #include "model/ArmyList.h"
 #include "model/ArmyTotals.h"
 #include "platform/TextConversion.h"
-#include "SampleArmy.h"
 #include "windows/main/MainWindow.h"
 
 #include <QCoreApplication>

@@ -50,7 +50,8 @@ void InSquadEditorOnFiftyLines(const std::function<void(SquadEditor&)>& measure)
 {
     ProgramWindows windows;
     windows.mainWindow.LoadDatafile(std::string(EVENMARCH_BENCH_DATA) + "/test_legion.ini");
-    const ResultWith<UnitId> added = windows.list.Add(UnitRec{"Unit", "TR", 0, {SquadRec{"Squad", 0, 0, FiftyLines()}}});
+    const ResultWith<UnitId> added
+        = windows.list.Add(UnitRec{"Unit", "TR", 0, {SquadRec{"Squad", 0, 0, FiftyLines()}}});
     if (!added.IsDone())
         throw std::runtime_error("the bench unit was refused: " + added.Message());
     std::optional<UnitDraft> unit = UnitDraft::EditUnit(windows.list, added.Get());

@@ -1,11 +1,11 @@
 // The print engine on a 200-unit army, beside the same drawing calls made directly on the same
 // surface: what the engine's own work adds to the drawing.
+#include "RecordingSurface.h"
+#include "SampleArmy.h"
 #include "model/ComVars.h"
 #include "platform/QtSurface.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
-#include "RecordingSurface.h"
-#include "SampleArmy.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -52,11 +52,26 @@ public:
     {
     }
     int Resolution() const override { return measure_.Resolution(); }
-    void SetFont(const SurfaceFont& f) override { Add([f](Surface& s) { s.SetFont(f); }); }
-    void SetBrush(std::uint32_t c) override { Add([c](Surface& s) { s.SetBrush(c); }); }
-    void SetPen(std::uint32_t c, int w) override { Add([c, w](Surface& s) { s.SetPen(c, w); }); }
-    void Rectangle(const DeviceRect& r) override { Add([r](Surface& s) { s.Rectangle(r); }); }
-    void FrameRect(const DeviceRect& r, int w) override { Add([r, w](Surface& s) { s.FrameRect(r, w); }); }
+    void SetFont(const SurfaceFont& f) override
+    {
+        Add([f](Surface& s) { s.SetFont(f); });
+    }
+    void SetBrush(std::uint32_t c) override
+    {
+        Add([c](Surface& s) { s.SetBrush(c); });
+    }
+    void SetPen(std::uint32_t c, int w) override
+    {
+        Add([c, w](Surface& s) { s.SetPen(c, w); });
+    }
+    void Rectangle(const DeviceRect& r) override
+    {
+        Add([r](Surface& s) { s.Rectangle(r); });
+    }
+    void FrameRect(const DeviceRect& r, int w) override
+    {
+        Add([r, w](Surface& s) { s.FrameRect(r, w); });
+    }
     void TextRect(const DeviceRect& r, int x, int y, const std::string& t) override
     {
         ++labels;
@@ -72,7 +87,10 @@ public:
         Add([t](Surface& s) { benchmark::DoNotOptimize(s.TextHeight(t)); });
         return measure_.TextHeight(t);
     }
-    void NewPage() override { Add([](Surface& s) { s.NewPage(); }); }
+    void NewPage() override
+    {
+        Add([](Surface& s) { s.NewPage(); });
+    }
 
     void Replay(Surface& surface) const
     {

@@ -39,10 +39,10 @@ std::string SampleRaceFile()
 std::vector<UnitRec> SampleArmyOf(int units, ComVars& vars)
 {
     ReadDatafile(vars, *IniFile::Load(SampleRaceFile()));
-    const std::vector<UnitRec> sample
-        = ReadArmyList(ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl", kMaxListFileSize).text,
-            vars.RaceName)
-              .units;
+    const std::vector<UnitRec> sample = ReadArmyList(
+        ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl", kMaxListFileSize).text,
+        vars.RaceName)
+                                            .units;
     std::vector<UnitRec> army;
     for (int i = 0; static_cast<int>(army.size()) < units; ++i) {
         UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];

@@ -44,10 +44,16 @@ void StartProcess(benchmark::State& state, const char* probe)
     }
 }
 
-void ProgramStart(benchmark::State& state) { StartProcess(state, "program"); }
+void ProgramStart(benchmark::State& state)
+{
+    StartProcess(state, "program");
+}
 BENCHMARK(ProgramStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void EmptyWindowStart(benchmark::State& state) { StartProcess(state, "empty"); }
+void EmptyWindowStart(benchmark::State& state)
+{
+    StartProcess(state, "empty");
+}
 BENCHMARK(EmptyWindowStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

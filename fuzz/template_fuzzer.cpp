@@ -11,15 +11,15 @@ namespace {
 class NullSurface : public evenmarch::Surface {
 public:
     int Resolution() const override { return 300; }
-    void SetFont(const evenmarch::SurfaceFont&) override {}
-    void SetBrush(std::uint32_t) override {}
-    void SetPen(std::uint32_t, int) override {}
-    void Rectangle(const evenmarch::DeviceRect&) override {}
-    void FrameRect(const evenmarch::DeviceRect&, int) override {}
-    void TextRect(const evenmarch::DeviceRect&, int, int, const std::string&) override {}
+    void SetFont(const evenmarch::SurfaceFont&) override { }
+    void SetBrush(std::uint32_t) override { }
+    void SetPen(std::uint32_t, int) override { }
+    void Rectangle(const evenmarch::DeviceRect&) override { }
+    void FrameRect(const evenmarch::DeviceRect&, int) override { }
+    void TextRect(const evenmarch::DeviceRect&, int, int, const std::string&) override { }
     int TextWidth(const std::string& text) override { return 20 * static_cast<int>(text.size()); }
     int TextHeight(const std::string&) override { return 40; }
-    void NewPage() override {}
+    void NewPage() override { }
 };
 
 } // namespace

@@ -9,15 +9,15 @@
 
 namespace {
 
-const char* const kUsage =
-    "Usage: evenmarch [DATAFILE]\n"
-    "\n"
-    "Builds army lists for a tabletop wargame. DATAFILE is a race datafile (.ini) to load at the\n"
-    "start; without it the program starts with no race loaded.\n"
-    "\n"
-    "Options:\n"
-    "  --help      show this text\n"
-    "  --version   show the program's version\n";
+const char* const kUsage
+    = "Usage: evenmarch [DATAFILE]\n"
+      "\n"
+      "Builds army lists for a tabletop wargame. DATAFILE is a race datafile (.ini) to load at the\n"
+      "start; without it the program starts with no race loaded.\n"
+      "\n"
+      "Options:\n"
+      "  --help      show this text\n"
+      "  --version   show the program's version\n";
 
 } // namespace
 

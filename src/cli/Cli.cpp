@@ -85,9 +85,10 @@ void PrintCatalogueJson(std::ostream& out, const ComVars& vars)
             {"additionalWeapons", JsonList(Lines(entry.AdditionalWeapons))},
             {"specialAbilities", JsonList(Lines(entry.SpecialAbilities))}}));
     }
-    WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"unitWord", JsonText(vars.UnitWord)},
-        {"squadWord", JsonText(vars.SquadWord)}, {"weaponSpecs", JsonList(vars.WeaponSpecLines)},
-        {"specialSpecs", JsonList(vars.SpecialSpecLines)}, {"entries", entries}}));
+    WriteJsonLine(out,
+        JsonObject({{"race", JsonText(vars.RaceName)}, {"unitWord", JsonText(vars.UnitWord)},
+            {"squadWord", JsonText(vars.SquadWord)}, {"weaponSpecs", JsonList(vars.WeaponSpecLines)},
+            {"specialSpecs", JsonList(vars.SpecialSpecLines)}, {"entries", entries}}));
 }
 
 void PrintSummaryText(std::ostream& out, const ComVars& vars, const std::vector<UnitRec>& army)
@@ -109,7 +110,8 @@ QJsonObject ModelJson(const ModelRec& model)
         {"frontArmour", JsonText(model.FrontArmour)}, {"sideArmour", JsonText(model.SideArmour)},
         {"rearArmour", JsonText(model.RearArmour)}, {"chars", JsonText(model.Chars)},
         {"standardWeapons", JsonList(model.StandardWeapons)}, {"replaceWeapons", JsonList(model.ReplaceWeapons)},
-        {"additionalWeapons", JsonList(model.AdditionalWeapons)}, {"specialAbilities", JsonList(model.SpecialAbilities)}});
+        {"additionalWeapons", JsonList(model.AdditionalWeapons)},
+        {"specialAbilities", JsonList(model.SpecialAbilities)}});
 }
 
 QJsonObject UnitJson(const UnitRec& unit)
@@ -137,13 +139,15 @@ void PrintSummaryJson(std::ostream& out, const ComVars& vars, const std::vector<
                 units.append(JsonObject({{"name", JsonText(unit.Name)}, {"points", unit.Points},
                     {"content", JsonText(UnitContentText(unit))}}));
         }
-        troopTypes.insert(QLatin1String(kTroopTypes[t].code), JsonObject({{"total", qint64{totals[t]}}, {"units", units}}));
+        troopTypes.insert(
+            QLatin1String(kTroopTypes[t].code), JsonObject({{"total", qint64{totals[t]}}, {"units", units}}));
     }
     QJsonArray units;
     for (const UnitRec& unit : army)
         units.append(UnitJson(unit));
-    WriteJsonLine(out, JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", qint64{ArmyTotal(totals)}},
-        {"troopTypes", troopTypes}, {"units", units}}));
+    WriteJsonLine(out,
+        JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", qint64{ArmyTotal(totals)}},
+            {"troopTypes", troopTypes}, {"units", units}}));
 }
 
 int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)

@@ -12,7 +12,8 @@ namespace {
 
 void PrintCheckText(std::ostream& out, const ArmyList& list, const std::vector<ArmyWarning>& warnings)
 {
-    out << "Limit: " << (list.Limit() ? std::to_string(*list.Limit()) : "none") << "\nTotal: " << list.ArmyTotal() << '\n';
+    out << "Limit: " << (list.Limit() ? std::to_string(*list.Limit()) : "none") << "\nTotal: " << list.ArmyTotal()
+        << '\n';
     for (std::size_t type = 0; type < kTroopTypes.size(); ++type)
         out << kTroopTypes[type].code << ' ' << kTroopTypes[type].plural << ": " << list.UnitCounts()[type] << " ("
             << UnitRangeText(list.Organisation().ranges[type]) << ")\n";
@@ -25,8 +26,8 @@ void PrintCheckJson(std::ostream& out, const ArmyList& list, const std::vector<A
     QJsonArray troopTypes;
     for (std::size_t type = 0; type < kTroopTypes.size(); ++type) {
         const UnitRange& range = list.Organisation().ranges[type];
-        troopTypes.append(JsonObject({{"code", QLatin1String(kTroopTypes[type].code)}, {"units", list.UnitCounts()[type]},
-            {"min", range.least}, {"max", range.most}}));
+        troopTypes.append(JsonObject({{"code", QLatin1String(kTroopTypes[type].code)},
+            {"units", list.UnitCounts()[type]}, {"min", range.least}, {"max", range.most}}));
     }
     QJsonArray warningList;
     for (const ArmyWarning& warning : warnings) {
@@ -35,8 +36,9 @@ void PrintCheckJson(std::ostream& out, const ArmyList& list, const std::vector<A
             {"unit", warning.unit ? JsonText(warning.unitName) : QJsonValue(QJsonValue::Null)},
             {"text", JsonText(warning.text)}}));
     }
-    WriteJsonLine(out, JsonObject({{"limit", list.Limit() ? QJsonValue(*list.Limit()) : QJsonValue(QJsonValue::Null)},
-        {"total", qint64{list.ArmyTotal()}}, {"troopTypes", troopTypes}, {"warnings", warningList}}));
+    WriteJsonLine(out,
+        JsonObject({{"limit", list.Limit() ? QJsonValue(*list.Limit()) : QJsonValue(QJsonValue::Null)},
+            {"total", qint64{list.ArmyTotal()}}, {"troopTypes", troopTypes}, {"warnings", warningList}}));
 }
 
 } // namespace

@@ -12,7 +12,8 @@ namespace {
 void PrintProblemsText(std::ostream& out, const std::string& path, const std::vector<DatafileProblem>& problems)
 {
     for (const DatafileProblem& problem : problems)
-        out << path << ':' << problem.line << ": " << ProblemKindName(problem.kind) << ": " << Shown(problem.text) << '\n';
+        out << path << ':' << problem.line << ": " << ProblemKindName(problem.kind) << ": " << Shown(problem.text)
+            << '\n';
 }
 
 void PrintProblemsJson(std::ostream& out, const std::vector<DatafileProblem>& problems)

@@ -135,7 +135,8 @@ int Print(const Arguments& arguments, std::ostream& err)
         // The name as typed on the command line, as it would be written into the list; no unit has
         // a name with a character the list's encoding cannot hold.
         if (!unit) {
-            const EncodedText typed = FromQt(QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(vars.DatafileEncoding));
+            const EncodedText typed = FromQt(
+                QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(vars.DatafileEncoding));
             if (typed.unheld.empty())
                 unit = find(typed.bytes);
         }

@@ -11,31 +11,30 @@
 
 namespace evenmarch::cli {
 
-const char* const kUsage =
-    "Usage: evenmarch-cli COMMAND ...\n"
-    "\n"
-    "Commands:\n"
-    "  catalogue DATAFILE [--json]\n"
-    "      the race words, weapon and ability specifications and troop entries\n"
-    "  summary DATAFILE LISTFILE [--json]\n"
-    "      the totals and units of an army list, as the main window shows them\n"
-    "  text DATAFILE LISTFILE [--markdown]\n"
-    "      the army list as plain text or Markdown, to share in a chat or a forum post\n"
-    "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
-    "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
-    "      prints the army list (or one unit) through a report template into a PDF\n"
-    "  lint DATAFILE [--json]\n"
-    "      every problem of a race datafile, one a line: FILE:LINE: KIND: TEXT\n"
-    "  check DATAFILE LISTFILE [--limit N] [--json]\n"
-    "      the army list against its points limit (N instead of the list's own) and the\n"
-    "      race's force organisation chart: the counts and every warning, one a line\n"
-    "\n"
-    "Options:\n"
-    "  --help      show this text\n"
-    "  --version   show the program's version\n"
-    "\n"
-    "Exit status: 0 done, 1 a file was refused or what was printed could not be written,\n"
-    "2 wrong usage, 3 lint found problems or check found a broken rule.\n";
+const char* const kUsage = "Usage: evenmarch-cli COMMAND ...\n"
+                           "\n"
+                           "Commands:\n"
+                           "  catalogue DATAFILE [--json]\n"
+                           "      the race words, weapon and ability specifications and troop entries\n"
+                           "  summary DATAFILE LISTFILE [--json]\n"
+                           "      the totals and units of an army list, as the main window shows them\n"
+                           "  text DATAFILE LISTFILE [--markdown]\n"
+                           "      the army list as plain text or Markdown, to share in a chat or a forum post\n"
+                           "  print DATAFILE LISTFILE TEMPLATE --pdf OUT.pdf [--order HQ,EL,TR,FA,HS] [--fast]\n"
+                           "        [--unit CODE:NAME] [--layout-json FILE] [--dpi N]\n"
+                           "      prints the army list (or one unit) through a report template into a PDF\n"
+                           "  lint DATAFILE [--json]\n"
+                           "      every problem of a race datafile, one a line: FILE:LINE: KIND: TEXT\n"
+                           "  check DATAFILE LISTFILE [--limit N] [--json]\n"
+                           "      the army list against its points limit (N instead of the list's own) and the\n"
+                           "      race's force organisation chart: the counts and every warning, one a line\n"
+                           "\n"
+                           "Options:\n"
+                           "  --help      show this text\n"
+                           "  --version   show the program's version\n"
+                           "\n"
+                           "Exit status: 0 done, 1 a file was refused or what was printed could not be written,\n"
+                           "2 wrong usage, 3 lint found problems or check found a broken rule.\n";
 
 std::string Arguments::Value(const std::string& option) const
 {
@@ -43,8 +42,8 @@ std::string Arguments::Value(const std::string& option) const
     return found == options.end() ? std::string() : found->second;
 }
 
-Arguments Split(const std::vector<std::string>& arguments, const std::set<std::string>& flags,
-    const std::set<std::string>& valued)
+Arguments Split(
+    const std::vector<std::string>& arguments, const std::set<std::string>& flags, const std::set<std::string>& valued)
 {
     Arguments split;
     for (std::size_t i = 1; i < arguments.size(); ++i) {

@@ -15,9 +15,9 @@
 namespace evenmarch::cli {
 
 inline constexpr int kDone = 0;
-inline constexpr int kRefused = 1;        // also: an output (standard output included) could not be written
+inline constexpr int kRefused = 1; // also: an output (standard output included) could not be written
 inline constexpr int kWrongUsage = 2;
-inline constexpr int kProblemsFound = 3;   // lint: the datafile has problems; check: the army breaks a rule
+inline constexpr int kProblemsFound = 3; // lint: the datafile has problems; check: the army breaks a rule
 
 extern const char* const kUsage;
 

@@ -89,7 +89,8 @@ std::vector<ArmyWarning> ArmyList::Warnings() const
 {
     std::vector<ArmyWarning> warnings;
     if (const std::optional<std::int64_t> left = PointsLeft(); left && *left < 0)
-        warnings.push_back({ArmyWarning::Kind::OverLimit, {}, std::nullopt, {}, messages::OverPointsLimit(-*left, *limit_)});
+        warnings.push_back(
+            {ArmyWarning::Kind::OverLimit, {}, std::nullopt, {}, messages::OverPointsLimit(-*left, *limit_)});
     for (std::size_t type = 0; type < kTroopTypes.size(); ++type) {
         const int units = tally_.units[type];
         const UnitRange& range = Organisation().ranges[type];
@@ -263,8 +264,10 @@ TroopFileImport ArmyList::Import(std::string_view troopFileText)
             Place(units_.size(), std::move(unit.Get()), *imported.added);
             return imported;
         }
-        const UnitBlockOutcome taken{UnitBlockOutcome::Status::NameTaken, outcome->troopType, unit.IsDone() ? unit.Get().Name : "", {}};
-        imported.result = unit.IsDone() ? Result::Refused(RefusalMessage(taken, UnitFileKind::TroopFile)) : unit.AsResult();
+        const UnitBlockOutcome taken{
+            UnitBlockOutcome::Status::NameTaken, outcome->troopType, unit.IsDone() ? unit.Get().Name : "", {}};
+        imported.result
+            = unit.IsDone() ? Result::Refused(RefusalMessage(taken, UnitFileKind::TroopFile)) : unit.AsResult();
     } else {
         imported.result = Result::Refused(RefusalMessage(*outcome, UnitFileKind::TroopFile));
     }
@@ -431,8 +434,7 @@ void ArmyList::NotifyTotalsIfChanged(const Tally& before)
         Notify([](ArmyListObserver& observer) { observer.TotalsChanged(); });
 }
 
-template <typename Call>
-void ArmyList::Notify(Call call)
+template <typename Call> void ArmyList::Notify(Call call)
 {
     for (ArmyListObserver* observer : observers_)
         call(*observer);

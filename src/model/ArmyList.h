@@ -24,7 +24,7 @@ namespace evenmarch {
 // A unit taken out of the list, with what it takes to put it back where it was.
 struct RemovedUnit {
     UnitId id;
-    std::size_t position;   // in army order
+    std::size_t position; // in army order
     UnitRec unit;
 };
 
@@ -75,7 +75,8 @@ public:
     int RowOf(UnitId id) const;
 
     // Whether a unit of the troop type other than except already has the name (compared exactly).
-    bool NameTaken(const std::string& troopType, const std::string& name, std::optional<UnitId> except = std::nullopt) const;
+    bool NameTaken(
+        const std::string& troopType, const std::string& name, std::optional<UnitId> except = std::nullopt) const;
 
     // Points and units per troop type in display order, and the army's points (the sum of the
     // troop types' totals). Units without squads or of an unknown troop type count nowhere.
@@ -175,16 +176,15 @@ private:
     // Sets the limit and tells the observers when it differs; false when it was the same.
     bool PlaceLimit(PointsLimit limit);
     void NotifyTotalsIfChanged(const Tally& before);
-    template <typename Call>
-    void Notify(Call call);
+    template <typename Call> void Notify(Call call);
 
     const ComVars& race_;
     std::vector<UnitRec> units_;
     std::vector<UnitId> ids_;
-    std::unordered_map<std::uint64_t, std::size_t> positions_;   // id value -> position
+    std::unordered_map<std::uint64_t, std::size_t> positions_; // id value -> position
     TakenUnitNames names_;
     Tally tally_;
-    std::unordered_set<std::uint64_t> withoutModels_;   // ids of listed units whose every model count is 0
+    std::unordered_set<std::uint64_t> withoutModels_; // ids of listed units whose every model count is 0
     std::uint64_t lastId_ = 0;
     PointsLimit limit_;
     bool modified_ = false;

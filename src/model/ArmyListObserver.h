@@ -13,18 +13,18 @@ public:
     virtual ~ArmyListObserver() = default;
 
     // A unit was added or put back; the list tells where it stands now.
-    virtual void UnitInserted(UnitId /*id*/) {}
+    virtual void UnitInserted(UnitId /*id*/) { }
     // A unit was replaced by its edited copy or renamed.
-    virtual void UnitChanged(UnitId /*id*/) {}
+    virtual void UnitChanged(UnitId /*id*/) { }
     // A unit left the list: what it was, and the row it had among the units of its troop type.
-    virtual void UnitRemoved(UnitId /*id*/, const UnitRec& /*unit*/, int /*row*/) {}
+    virtual void UnitRemoved(UnitId /*id*/, const UnitRec& /*unit*/, int /*row*/) { }
     // Every unit may have changed: the list was cleared, opened or put back whole.
-    virtual void ListReset() {}
+    virtual void ListReset() { }
     // A troop type's points or number of units changed, and with them the army's.
-    virtual void TotalsChanged() {}
+    virtual void TotalsChanged() { }
     // The list's points limit was set, changed or taken away.
-    virtual void PointsLimitChanged() {}
-    virtual void ModifiedChanged(bool /*modified*/) {}
+    virtual void PointsLimitChanged() { }
+    virtual void ModifiedChanged(bool /*modified*/) { }
 };
 
 } // namespace evenmarch

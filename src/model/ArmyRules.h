@@ -53,17 +53,17 @@ std::string PointsLeftText(std::int64_t armyTotal, PointsLimit limit);
 // player: a list is built in any order.
 struct ArmyWarning {
     enum class Kind {
-        OverLimit,   // the army's points above the limit
-        TooFew,      // fewer units of a troop type than the chart's least
-        TooMany,     // more units of a troop type than the chart's greatest
-        NoModels,    // a unit whose every model count is 0
+        OverLimit, // the army's points above the limit
+        TooFew, // fewer units of a troop type than the chart's least
+        TooMany, // more units of a troop type than the chart's greatest
+        NoModels, // a unit whose every model count is 0
     };
 
     Kind kind;
-    std::string troopType;          // the code concerned; empty for over the limit
-    std::optional<UnitId> unit;     // the unit without models
-    std::string unitName;           // its name as the list holds it; empty otherwise
-    std::string text;               // what the player reads
+    std::string troopType; // the code concerned; empty for over the limit
+    std::optional<UnitId> unit; // the unit without models
+    std::string unitName; // its name as the list holds it; empty otherwise
+    std::string text; // what the player reads
 };
 
 // "over-limit", "too-few", "too-many", "no-models": the names tools see.

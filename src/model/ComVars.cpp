@@ -39,8 +39,8 @@ void ComVars::ForgetListFile()
 
 std::string_view FindSpecLine(const StringList& list, std::string_view key)
 {
-    const auto found = std::find_if(list.begin(), list.end(),
-        [&](const std::string& line) { return FieldView(line, 1) == key; });
+    const auto found
+        = std::find_if(list.begin(), list.end(), [&](const std::string& line) { return FieldView(line, 1) == key; });
     return found == list.end() ? std::string_view() : std::string_view(*found);
 }
 

@@ -47,12 +47,12 @@ public:
     // bytes show no encoding (ASCII alone), takes the datafile's; a template likewise, so that
     // one player's files keep to one encoding.
     TextEncoding DatafileEncoding = TextEncoding::Utf8;
-    std::optional<TextEncoding> ListFileEncoding;   // what the open list file's bytes show
+    std::optional<TextEncoding> ListFileEncoding; // what the open list file's bytes show
     TextEncoding ListEncoding() const { return ListFileEncoding.value_or(DatafileEncoding); }
     TextEncoding TemplateEncoding() const { return Template.FileEncoding.value_or(DatafileEncoding); }
 
     bool DatafileLoaded = false;
-    std::string DatafileName;   // the loaded race's file, as it was chosen
+    std::string DatafileName; // the loaded race's file, as it was chosen
     std::string ListFileName;
     std::string TemplateFileName;
     std::string PrintTemplateFile;

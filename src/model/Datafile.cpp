@@ -43,7 +43,10 @@ public:
         }
     }
 
-    std::string_view Value(datafile::PlainKey key, std::string_view fallback) const { return plain_[key].value_or(fallback); }
+    std::string_view Value(datafile::PlainKey key, std::string_view fallback) const
+    {
+        return plain_[key].value_or(fallback);
+    }
     std::int32_t Integer(datafile::PlainKey key, std::int32_t fallback) const
     {
         return plain_[key] ? IniFile::ParseInteger(*plain_[key]).value_or(fallback) : fallback;
@@ -118,8 +121,8 @@ void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllM
     entry.SpecialsText = keys.Value(kSpecials, "0");
     entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
 
-    OptionalSortedList* const lists[kFamilyCount] = {
-        &entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
+    OptionalSortedList* const lists[kFamilyCount]
+        = {&entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
     for (std::size_t family = 0; family < kFamilyCount; ++family) {
         std::vector<std::string_view> lines = keys.Family(static_cast<Family>(family));
         if (lines.empty())

@@ -55,7 +55,10 @@ std::size_t FieldCount(std::string_view line)
 // field every field is empty.
 class FieldCursor {
 public:
-    explicit FieldCursor(std::string_view line) : rest_(line) {}
+    explicit FieldCursor(std::string_view line)
+        : rest_(line)
+    {
+    }
     std::string_view Next()
     {
         if (!rest_)
@@ -103,7 +106,7 @@ public:
 private:
     std::size_t SlotOf(std::string_view name) const { return FoldedTable::Hash(name) & (slots_.size() - 1); }
 
-    std::vector<std::string_view> slots_;   // an empty view is a free slot
+    std::vector<std::string_view> slots_; // an empty view is a free slot
     bool holdsEmpty_ = false;
 };
 
@@ -213,7 +216,8 @@ private:
                 ReportKey(Kind::BadOrganisation, *section, entry,
                     std::string(entry.first) + " " + Quoted(entry.second)
                         + " is not a range of units such as 2-6: the standard "
-                        + UnitRangeText(ForceOrganisation::Standard().ranges[static_cast<std::size_t>(type - kTroopTypes.begin())])
+                        + UnitRangeText(
+                            ForceOrganisation::Standard().ranges[static_cast<std::size_t>(type - kTroopTypes.begin())])
                         + " holds");
         }
     }
@@ -340,7 +344,8 @@ private:
         }
         if (!FindTroopType(std::string(type->second))) {
             ReportKey(Kind::UnknownType, section, *type,
-                "Type " + Quoted(type->second) + " is none of HQ, EL, TR, FA and HS: " + Quoted(name) + " is never offered");
+                "Type " + Quoted(type->second) + " is none of HQ, EL, TR, FA and HS: " + Quoted(name)
+                    + " is never offered");
             return;
         }
         std::string folded(type->second);
@@ -377,7 +382,8 @@ private:
         if (min > max) {
             const Entry* minEntry = plain_[kMin];
             Report(Kind::MinAboveMax, section, minEntry ? minEntry->first : section.Header(),
-                minEntry ? minEntry->first : "Min", "Min " + std::to_string(min) + " is above Max " + std::to_string(max));
+                minEntry ? minEntry->first : "Min",
+                "Min " + std::to_string(min) + " is above Max " + std::to_string(max));
         }
         if (const Entry* points = plain_[kPoints])
             CheckCost(section, *points, points->second);
@@ -415,13 +421,14 @@ private:
             // Mostly written in order already.
             if (!std::is_sorted(keys.begin(), keys.end()))
                 std::sort(keys.begin(), keys.end());
-            std::size_t next = 1;   // the first number not read
+            std::size_t next = 1; // the first number not read
             for (const auto& [number, entry] : keys) {
                 if (number == next && !entry->second.empty()) {
                     CheckFamilyValue(section, static_cast<Family>(family), *entry);
                     ++next;
                 } else if (number > next && !entry->second.empty()) {
-                    const bool empty = std::any_of(keys.begin(), keys.end(), [&](const auto& key) { return key.first == next; });
+                    const bool empty
+                        = std::any_of(keys.begin(), keys.end(), [&](const auto& key) { return key.first == next; });
                     ReportKey(Kind::FamilyGap, section, *entry,
                         std::string(entry->first) + " is never read: " + std::string(kFamilyNames[family])
                             + std::to_string(next) + (empty ? " is empty" : " is missing"));
@@ -439,7 +446,7 @@ private:
             break;
         case kReplaceWeapons: {
             FieldCursor fields(value);
-            fields.Next();   // the slot's label
+            fields.Next(); // the slot's label
             CheckWeapon(section, entry, fields.Next(), "default weapon");
             for (std::string_view alternative = fields.Next(); !alternative.empty(); alternative = fields.Next()) {
                 CheckWeapon(section, entry, alternative, "alternative");
@@ -456,7 +463,7 @@ private:
         }
         case kAbilities: {
             FieldCursor fields(value);
-            fields.Next();   // the line's label
+            fields.Next(); // the line's label
             const std::string_view ability = fields.Next();
             if (ability.empty())
                 ReportKey(Kind::MissingAbility, section, entry, std::string(entry.first) + " names no ability");

@@ -13,31 +13,31 @@ namespace evenmarch {
 // written, or that leaves an entry, weapon or ability the program cannot offer or describe.
 struct DatafileProblem {
     enum class Kind {
-        TroopGap,           // a troop section after a missing number
-        TroopOrder,         // a troop section before a lower-numbered one
-        TroopCase,          // a troop section whose name differs from TroopN in case only
-        TooManyTroops,      // a troop section past the catalogue's entries
-        DuplicateSection,   // a later section of a name already used
+        TroopGap, // a troop section after a missing number
+        TroopOrder, // a troop section before a lower-numbered one
+        TroopCase, // a troop section whose name differs from TroopN in case only
+        TooManyTroops, // a troop section past the catalogue's entries
+        DuplicateSection, // a later section of a name already used
         NoType,
         UnknownType,
-        DuplicateName,      // two entries of one troop type with one name, ignoring case
+        DuplicateName, // two entries of one troop type with one name, ignoring case
         MissingWeapon,
         MissingAbility,
-        FamilyGap,          // a numbered key after a missing or empty number
+        FamilyGap, // a numbered key after a missing or empty number
         DuplicateKey,
         LongValue,
         BadInteger,
         BadPoints,
         MinAboveMax,
         BadChars,
-        ExtraFields,        // a weapon or ability description line with more fields than are read
-        BadOrganisation,    // a chart key that is no troop type code, or a value that is no range
+        ExtraFields, // a weapon or ability description line with more fields than are read
+        BadOrganisation, // a chart key that is no troop type code, or a value that is no range
     };
 
     Kind kind;
-    int line;                          // from 1
-    std::string section;               // as written
-    std::optional<std::string> key;    // as written; none when the problem is the section's
+    int line; // from 1
+    std::string section; // as written
+    std::optional<std::string> key; // as written; none when the problem is the section's
     std::string text;
 };
 

@@ -24,7 +24,20 @@ enum Family : std::size_t { kStandardWeapons, kReplaceWeapons, kAdditionalWeapon
 inline constexpr std::array<std::string_view, kFamilyCount> kFamilyNames{"Weapon", "R_Weapon", "A_Weapon", "Special"};
 
 // The plain keys of a troop section.
-enum PlainKey : std::size_t { kName, kPoints, kType, kMin, kMax, kFrontArmour, kSideArmour, kRearArmour, kChars, kWeapons, kSpecials, kPlainKeyCount };
+enum PlainKey : std::size_t {
+    kName,
+    kPoints,
+    kType,
+    kMin,
+    kMax,
+    kFrontArmour,
+    kSideArmour,
+    kRearArmour,
+    kChars,
+    kWeapons,
+    kSpecials,
+    kPlainKeyCount
+};
 inline constexpr std::array<std::string_view, kPlainKeyCount> kPlainKeyNames{
     "Name", "Points", "Type", "Min", "Max", "F_Arm", "S_Arm", "R_Arm", "Chars", "Weapons", "Specials"};
 

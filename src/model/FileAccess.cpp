@@ -179,8 +179,8 @@ void RemoveIfLeftBehind(const std::string& path)
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return;
-    struct stat opened {};
-    struct stat named {};
+    struct stat opened { };
+    struct stat named { };
     if (::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
         && ::lstat(path.c_str(), &named) == 0 && SameInode(opened, named))
         ::unlink(path.c_str());
@@ -205,8 +205,8 @@ bool HoldAsOurs(int descriptor, const std::string& path)
 {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         return false;
-    struct stat opened {};
-    struct stat named {};
+    struct stat opened { };
+    struct stat named { };
     return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && SameInode(opened, named);
 }
 #endif
@@ -251,7 +251,7 @@ FileText ReadWholeFile(const std::string& path, std::size_t sizeLimit)
         result.error = FileError{FileError::Stage::Open, ErrorNumber()};
         return result;
     }
-    struct stat info {};
+    struct stat info { };
     if (::fstat(descriptor, &info) != 0) {
         result.error = FileError{FileError::Stage::Open, ErrorNumber()};
     } else if ((info.st_mode & S_IFMT) != S_IFREG) {
@@ -336,7 +336,7 @@ std::optional<FileError> PendingFile::Create()
     target_ = target->string();
 
     // A file that may not be written is not replaced behind its owner's back.
-    struct stat previous {};
+    struct stat previous { };
     const bool replacing = ::stat(target_.c_str(), &previous) == 0;
     // Renaming over a device, a pipe or a folder would put a plain file in its place (/dev/null
     // replaced by a PDF, when run by the superuser).

@@ -10,15 +10,15 @@ namespace evenmarch {
 // A failed file operation with the operating system's error number.
 struct FileError {
     enum class Stage {
-        Open,     // the file could not be created or opened: nothing was touched
-        Folder,   // the file may be written, but its folder takes no new copy beside it: nothing was touched
-        Write,    // writing, flushing or replacing failed after that: the old file is still whole
+        Open, // the file could not be created or opened: nothing was touched
+        Folder, // the file may be written, but its folder takes no new copy beside it: nothing was touched
+        Write, // writing, flushing or replacing failed after that: the old file is still whole
     };
     // A file the system opened but the readers do not take.
     enum class Refusal {
         None,
-        NotARegularFile,   // a folder, a pipe, a device: reading it could wait for ever or never end
-        TooLarge,          // larger than the limit of its kind
+        NotARegularFile, // a folder, a pipe, a device: reading it could wait for ever or never end
+        TooLarge, // larger than the limit of its kind
     };
     Stage stage;
     int code;

@@ -56,7 +56,8 @@ public:
 
     // table: count slots (a power of two), zeroed or filled through Insert.
     template <class KeyAt>
-    static std::optional<std::size_t> Find(const std::uint64_t* table, std::size_t count, std::string_view name, KeyAt keyAt)
+    static std::optional<std::size_t> Find(
+        const std::uint64_t* table, std::size_t count, std::string_view name, KeyAt keyAt)
     {
         const std::uint32_t hash = Hash(name);
         for (std::size_t slot = hash & (count - 1);; slot = (slot + 1) & (count - 1)) {
@@ -70,7 +71,8 @@ public:
     // Adds the position unless an equal name is indexed already; false when one is. The table
     // must have a free slot.
     template <class KeyAt>
-    static bool Insert(std::uint64_t* table, std::size_t count, std::string_view name, std::size_t position, KeyAt keyAt)
+    static bool Insert(
+        std::uint64_t* table, std::size_t count, std::string_view name, std::size_t position, KeyAt keyAt)
     {
         const std::uint32_t hash = Hash(name);
         for (std::size_t slot = hash & (count - 1);; slot = (slot + 1) & (count - 1)) {
@@ -120,8 +122,7 @@ private:
 // A FoldedTable of its own that grows as names are added.
 class FoldedIndex {
 public:
-    template <class KeyAt>
-    std::optional<std::size_t> Find(std::string_view name, KeyAt keyAt) const
+    template <class KeyAt> std::optional<std::size_t> Find(std::string_view name, KeyAt keyAt) const
     {
         if (slots_.empty())
             return std::nullopt;
@@ -129,8 +130,7 @@ public:
     }
 
     // Adds the position unless an equal name is indexed already; false when one is.
-    template <class KeyAt>
-    bool Insert(std::string_view name, std::size_t position, KeyAt keyAt)
+    template <class KeyAt> bool Insert(std::string_view name, std::size_t position, KeyAt keyAt)
     {
         if (FoldedTable::SlotsFor(used_ + 1) > slots_.size()) {
             std::vector<std::uint64_t> grown(FoldedTable::SlotsFor(2 * used_ + 1), 0);

@@ -53,11 +53,13 @@ IniFile IniFile::Parse(std::string text)
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string_view name = TrimmedBlanks(line.substr(1, close == std::string_view::npos ? close : close - 1));
+            const std::string_view name
+                = TrimmedBlanks(line.substr(1, close == std::string_view::npos ? close : close - 1));
             if (current)
                 current->Take(lines);
             file.sectionNames_.emplace_back(name);
-            file.firstSectionByName_.Insert(name, file.sections_.size(), [&](std::size_t at) { return std::string_view(file.sectionNames_[at]); });
+            file.firstSectionByName_.Insert(
+                name, file.sections_.size(), [&](std::size_t at) { return std::string_view(file.sectionNames_[at]); });
             current = &file.sections_.emplace_back();
             current->header_ = name;
             continue;
@@ -84,7 +86,8 @@ void IniFile::Section::Take(std::vector<Entry>& lines)
     keySlots_.assign(FoldedTable::SlotsFor(lines.size()), 0);
     std::size_t kept = 0;
     for (Entry& line : lines) {
-        if (FoldedTable::Insert(keySlots_.data(), keySlots_.size(), line.first, kept, [&](std::size_t at) { return lines[at].first; }))
+        if (FoldedTable::Insert(
+                keySlots_.data(), keySlots_.size(), line.first, kept, [&](std::size_t at) { return lines[at].first; }))
             lines[kept++] = line;
         else
             repeated_.push_back(line);
@@ -95,13 +98,15 @@ void IniFile::Section::Take(std::vector<Entry>& lines)
 
 const IniFile::Section* IniFile::FindSection(std::string_view name) const
 {
-    const auto found = firstSectionByName_.Find(name, [&](std::size_t at) { return std::string_view(sectionNames_[at]); });
+    const auto found
+        = firstSectionByName_.Find(name, [&](std::size_t at) { return std::string_view(sectionNames_[at]); });
     return found ? &sections_[*found] : nullptr;
 }
 
 const IniFile::Section::Entry* IniFile::Section::FindEntry(std::string_view key) const
 {
-    const auto found = FoldedTable::Find(keySlots_.data(), keySlots_.size(), key, [&](std::size_t at) { return KeyAt(at); });
+    const auto found
+        = FoldedTable::Find(keySlots_.data(), keySlots_.size(), key, [&](std::size_t at) { return KeyAt(at); });
     return found ? &keys_[*found] : nullptr;
 }
 
@@ -185,7 +190,8 @@ std::size_t IniFile::WrittenLength(std::string_view value) const
 IniFile::LineNumbers::LineNumbers(std::string_view text)
     : begin_(text.data())
 {
-    for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
+    for (const char* at = text.data();
+         (at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at))); ++at)
         lineEnds_.push_back(static_cast<std::size_t>(at - text.data()));
 }
 

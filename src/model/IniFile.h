@@ -36,7 +36,10 @@ public:
         const Entry* FindEntry(std::string_view key) const;
         // The value, or fallback when the key is missing.
         std::string_view Value(std::string_view key, std::string_view fallback) const;
-        std::string ReadString(std::string_view key, std::string_view fallback) const { return std::string(Value(key, fallback)); }
+        std::string ReadString(std::string_view key, std::string_view fallback) const
+        {
+            return std::string(Value(key, fallback));
+        }
         // ParseInteger of the value, or fallback when the key is missing or its value is no number.
         std::int32_t ReadInteger(std::string_view key, std::int32_t fallback) const;
         // The distinct keys (ignoring case) with their first values, in order of first use, as
@@ -57,9 +60,9 @@ public:
 
         // Views into the file's text, which every copy of the file shares.
         std::string_view header_;
-        std::vector<Entry> keys_;   // first occurrences only
+        std::vector<Entry> keys_; // first occurrences only
         std::vector<Entry> repeated_;
-        std::vector<std::uint64_t> keySlots_;   // a FoldedTable of keys_
+        std::vector<std::uint64_t> keySlots_; // a FoldedTable of keys_
     };
 
     // The first section of that name (ignoring case), or nullptr.
@@ -90,7 +93,7 @@ public:
 
     private:
         const char* begin_;
-        std::vector<std::size_t> lineEnds_;   // the offset of every '\n'
+        std::vector<std::size_t> lineEnds_; // the offset of every '\n'
     };
     LineNumbers CountLines() const { return LineNumbers(*text_); }
 
@@ -102,7 +105,7 @@ public:
 private:
     std::shared_ptr<const std::string> text_;
     std::vector<std::string> sectionNames_;
-    std::vector<Section> sections_;   // parallel to sectionNames_
+    std::vector<Section> sections_; // parallel to sectionNames_
     FoldedIndex firstSectionByName_;
 };
 

@@ -38,7 +38,10 @@ std::string MarkdownEscaped(const std::string& text)
 
 class Writer {
 public:
-    explicit Writer(TextStyle style) : style_(style) {}
+    explicit Writer(TextStyle style)
+        : style_(style)
+    {
+    }
 
     void Army(const std::string& raceName, const std::vector<UnitRec>& units, std::optional<std::int32_t> pointsLimit)
     {
@@ -90,7 +93,10 @@ private:
     bool Markdown() const { return style_ == TextStyle::Markdown; }
 
     // Markdown nests bullets by two blanks under the one before; the squads are the outer bullets.
-    std::string Indent(int steps) const { return std::string(2 * static_cast<std::size_t>(Markdown() ? steps - 1 : steps), ' '); }
+    std::string Indent(int steps) const
+    {
+        return std::string(2 * static_cast<std::size_t>(Markdown() ? steps - 1 : steps), ' ');
+    }
     std::string Bullet(int steps) const { return Indent(steps) + (Markdown() ? "- " : ""); }
 
     void Squad(const SquadRec& squad, int indent)

@@ -13,8 +13,7 @@ namespace evenmarch {
 namespace {
 
 // Calls visit on every text a unit holds: names, values and list lines.
-template <typename Visit>
-void ForEachText(UnitRec& unit, Visit visit)
+template <typename Visit> void ForEachText(UnitRec& unit, Visit visit)
 {
     const auto visitList = [&](OptionalStringList& list) {
         if (list) {
@@ -26,7 +25,8 @@ void ForEachText(UnitRec& unit, Visit visit)
     for (SquadRec& squad : unit.Squads) {
         visit(squad.Name);
         for (ModelRec& model : squad.Models) {
-            for (std::string* text : {&model.Name, &model.FrontArmour, &model.SideArmour, &model.RearArmour, &model.Chars})
+            for (std::string* text :
+                {&model.Name, &model.FrontArmour, &model.SideArmour, &model.RearArmour, &model.Chars})
                 visit(*text);
             visitList(model.StandardWeapons);
             visitList(model.ReplaceWeapons);
@@ -54,7 +54,9 @@ std::string QuotedCharacters(std::string_view characters)
     std::string quoted;
     for (std::size_t at = 0; at < characters.size();) {
         const std::size_t length = std::max<std::size_t>(Utf8SequenceLength(characters, at), 1);
-        quoted.append(quoted.empty() ? "'" : ", '").append(EscapedForMessage(characters.substr(at, length))).append("'");
+        quoted.append(quoted.empty() ? "'" : ", '")
+            .append(EscapedForMessage(characters.substr(at, length)))
+            .append("'");
         at += length;
     }
     return quoted;

@@ -4,7 +4,6 @@
 #include "Text.h"
 #include "TroopTypes.h"
 
-
 namespace evenmarch {
 
 std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit)
@@ -52,7 +51,8 @@ std::string RenamedUnitsMessage(const std::vector<UnitBlockOutcome>& renamed)
     std::string lines;
     for (std::size_t i = 0; i < renamed.size() && i < kLinesNamed; ++i) {
         const UnitBlockOutcome& unit = renamed[i];
-        lines.append(i > 0 ? "\r" : "").append(messages::RepeatedUnitKept(TroopWordWithoutBlank(unit.troopType), unit.name, unit.keptAs));
+        lines.append(i > 0 ? "\r" : "")
+            .append(messages::RepeatedUnitKept(TroopWordWithoutBlank(unit.troopType), unit.name, unit.keptAs));
     }
     if (renamed.size() > kLinesNamed)
         lines.append("\r").append(messages::MoreRepeatedUnits(renamed.size() - kLinesNamed));

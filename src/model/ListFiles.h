@@ -31,7 +31,7 @@ std::string ArmyListText(
 struct ArmyListRead {
     enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, Damaged, NoUnitReadable, Read };
     Status status;
-    std::vector<UnitBlockOutcome> refused;   // blocks that were not added, in file order
+    std::vector<UnitBlockOutcome> refused; // blocks that were not added, in file order
     // Units whose names their troop types held already, kept under free names, in file order. The
     // list then holds what its file does not: it is a changed list.
     std::vector<UnitBlockOutcome> renamed;

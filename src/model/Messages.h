@@ -13,25 +13,27 @@
 // the program's established texts, so leave them as they are.
 namespace evenmarch::messages {
 
-inline constexpr const char* kNotADatafile =
-    "The choosen file does not appear to be an Evenmarch\rdatafile, or the name of the race is missing!";
-inline constexpr const char* kRaceChange =
-    "The datafile you've selected holds a different race then currently selected. If you continue the list will "
-    "be cleared! Are you sure you want to continue?";
-inline constexpr const char* kUnsavedBeforeDatafile =
-    "The list is not saved! Are you sure you want to load a new datafile without saving the current list?";
-inline constexpr const char* kUnsavedBeforeClose = "The list is not saved! Are you sure you want to close the unsaved list?";
-inline constexpr const char* kUnitNameTaken =
-    "The unitname already exists in the current trooptype! Please choose another name for this unit";
+inline constexpr const char* kNotADatafile
+    = "The choosen file does not appear to be an Evenmarch\rdatafile, or the name of the race is missing!";
+inline constexpr const char* kRaceChange
+    = "The datafile you've selected holds a different race then currently selected. If you continue the list will "
+      "be cleared! Are you sure you want to continue?";
+inline constexpr const char* kUnsavedBeforeDatafile
+    = "The list is not saved! Are you sure you want to load a new datafile without saving the current list?";
+inline constexpr const char* kUnsavedBeforeClose
+    = "The list is not saved! Are you sure you want to close the unsaved list?";
+inline constexpr const char* kUnitNameTaken
+    = "The unitname already exists in the current trooptype! Please choose another name for this unit";
 inline constexpr const char* kDeleteUnit = "Are you sure you want to delete this trooptype?";
-inline constexpr const char* kHelpMissing =
-    "The user guide could not be found. It belongs in share/evenmarch/help beside the program's folder.";
+inline constexpr const char* kHelpMissing
+    = "The user guide could not be found. It belongs in share/evenmarch/help beside the program's folder.";
 // Followed by the guide's file name.
-inline constexpr const char* kHelpNotOpened = "The desktop has no program to show the user guide. Open it in a web browser: ";
-
+inline constexpr const char* kHelpNotOpened
+    = "The desktop has no program to show the user guide. Open it in a web browser: ";
 
 // Unit and squad editors
-inline constexpr const char* kDeleteEditedUnit = "This will delete the current choosen trooptype! Are you sure you want to do this?";
+inline constexpr const char* kDeleteEditedUnit
+    = "This will delete the current choosen trooptype! Are you sure you want to do this?";
 inline constexpr const char* kDeleteModel = "Are you sure you want to delete this model?";
 inline std::string DeleteSquad(const std::string& squadWord)
 {
@@ -39,22 +41,24 @@ inline std::string DeleteSquad(const std::string& squadWord)
 }
 inline std::string DeleteWholeSquad(const std::string& squadWord, const std::string& unitWord)
 {
-    return "This will delete the entire " + squadWord + " from this " + unitWord + ". Are you sure you want to do this?";
+    return "This will delete the entire " + squadWord + " from this " + unitWord
+        + ". Are you sure you want to do this?";
 }
 
 // Army list and troop files
-inline constexpr const char* kListNotSaved =
-    "The current list is not saved! Are you sure you want to discard the changes and load a new list?";
-inline constexpr const char* kNotThisRace =
-    "This is not an Evenmarch list or the race in not the one in the current datafile";
+inline constexpr const char* kListNotSaved
+    = "The current list is not saved! Are you sure you want to discard the changes and load a new list?";
+inline constexpr const char* kNotThisRace
+    = "This is not an Evenmarch list or the race in not the one in the current datafile";
 inline constexpr const char* kWrongVersion = "This is not an Evenmarch list or it is an older/incompatible version";
 // What is wrong with a damaged list or troop file, then what became of it: nothing read, or the
 // whole units before the damage offered.
 inline constexpr const char* kCutShort = "The file ends in the middle of a unit: it was cut short or is damaged.";
 inline std::string BlankLineInUnit(std::size_t line)
 {
-    return "Line " + std::to_string(line) + " of the file is empty inside a unit, where no line may be: the file is "
-        "damaged or was edited by hand.";
+    return "Line " + std::to_string(line)
+        + " of the file is empty inside a unit, where no line may be: the file is "
+          "damaged or was edited by hand.";
 }
 inline std::string CountOutOfRange(std::size_t line, const std::string& count)
 {
@@ -66,10 +70,10 @@ inline std::string NothingRead(const std::string& damage)
     return damage + " Nothing was read from it.";
 }
 inline const std::string kFileCutShort = NothingRead(kCutShort);
-inline constexpr const char* kNotAUnitToPaste =
-    "What was pasted is not a unit of the loaded race: nothing was added. Copy a unit in a window with this race loaded.";
-inline constexpr const char* kNoUnitReadable =
-    "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
+inline constexpr const char* kNotAUnitToPaste = "What was pasted is not a unit of the loaded race: nothing was added. "
+                                                "Copy a unit in a window with this race loaded.";
+inline constexpr const char* kNoUnitReadable
+    = "What follows the race and version lines of this file is not an Evenmarch list: no unit could be read from it.";
 
 // A damaged list whose first units are whole: what was read of it, and the offer to open that.
 inline std::string OpenWholeUnits(const std::string& damage, std::size_t count)
@@ -89,7 +93,8 @@ inline std::string RecentFileGone(const std::string& fileName, const std::string
 // the system's words for the number.
 inline std::string WriteError(int code, const std::string& fileName, const std::string& reason)
 {
-    return "There was an error(" + std::to_string(code) + ") while writing to the file " + fileName + ": " + reason + ".";
+    return "There was an error(" + std::to_string(code) + ") while writing to the file " + fileName + ": " + reason
+        + ".";
 }
 inline std::string ReadError(int code, const std::string& fileName, const std::string& reason)
 {
@@ -105,7 +110,8 @@ inline std::string NotARegularFile(const std::string& fileName)
 }
 inline std::string FileTooLarge(const std::string& fileName)
 {
-    return "The file " + fileName + " is too large: no file of its kind is anywhere near that size, so it was not read.";
+    return "The file " + fileName
+        + " is too large: no file of its kind is anywhere near that size, so it was not read.";
 }
 
 // A failure after the file was created: the file that was there before is left as it was.
@@ -160,18 +166,20 @@ inline std::string MoreRepeatedUnits(std::size_t count)
 inline std::string CharactersNotHeld(const std::string& characters, bool listCanBecomeUtf8)
 {
     return "The list is written in Windows-1252, which cannot hold " + characters + ". "
-        + (listCanBecomeUtf8 ? "Choose File > Store List as UTF-8 to keep any character from then on, and try again."
-                             : "Its race's datafile is written in Windows-1252 too, and a list keeps to the encoding of its "
-                               "datafile: leave these characters out.");
+        + (listCanBecomeUtf8
+                ? "Choose File > Store List as UTF-8 to keep any character from then on, and try again."
+                : "Its race's datafile is written in Windows-1252 too, and a list keeps to the encoding of its "
+                  "datafile: leave these characters out.");
 }
 
 // A list file of the version that holds a points limit, whose limit line is missing or wrong.
-inline constexpr const char* kBadPointsLimitLine =
-    "The points limit line of this list is not a whole number of 1 or more: the file is damaged. Nothing was read from it.";
+inline constexpr const char* kBadPointsLimitLine = "The points limit line of this list is not a whole number of 1 or "
+                                                   "more: the file is damaged. Nothing was read from it.";
 
 // The points limit and the force organisation chart. Warnings, never refusals: a list is built in
 // any order. Counts are the list's own figures.
-inline constexpr const char* kNotAPointsLimit = "The points limit must be a whole number of 1 or more, up to 2147483647.";
+inline constexpr const char* kNotAPointsLimit
+    = "The points limit must be a whole number of 1 or more, up to 2147483647.";
 inline std::string PointsLeft(std::int64_t points)
 {
     return std::to_string(points) + " left";
@@ -215,7 +223,8 @@ inline std::string NotASize(const std::string& field)
 // A size the dialog takes as a number but that would not print.
 inline std::string SizeOutOfRange(const std::string& field, int least, int most)
 {
-    return "The " + field + " must be a whole number from " + std::to_string(least) + " to " + std::to_string(most) + ".";
+    return "The " + field + " must be a whole number from " + std::to_string(least) + " to " + std::to_string(most)
+        + ".";
 }
 // A text field holding more than a template file can read back.
 inline std::string TextTooLong(const std::string& field, std::size_t limit)
@@ -225,8 +234,8 @@ inline std::string TextTooLong(const std::string& field, std::size_t limit)
 
 // Printing
 inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";
-inline constexpr const char* kNoUnitSelected =
-    "Select the unit to print in its list first: no unit of the list is selected.";
+inline constexpr const char* kNoUnitSelected
+    = "Select the unit to print in its list first: no unit of the list is selected.";
 // A print job's target is the printer's name or the file printed to.
 inline std::string PrintNotStarted(const std::string& target)
 {
@@ -251,9 +260,9 @@ inline std::string LabelTextTooLong(std::size_t lineNumber, std::size_t limit)
     return "The template's label on line " + std::to_string(lineNumber) + " has a text of more than "
         + std::to_string(limit) + " characters, more than any label can show, so the template was not read.";
 }
-inline constexpr const char* kNoRoomForBody =
-    "The template's header and footer leave no room for its body on the page, so every label of the body "
-    "would need a page of its own. Make the header or the footer smaller.";
+inline constexpr const char* kNoRoomForBody
+    = "The template's header and footer leave no room for its body on the page, so every label of the body "
+      "would need a page of its own. Make the header or the footer smaller.";
 
 // The command-line tool's print run
 inline constexpr const char* kNothingToPrint = "The army list is empty: there is nothing to print.";

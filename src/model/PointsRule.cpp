@@ -77,8 +77,9 @@ std::int32_t SquadPoints(const std::vector<ModelRec>& models, const std::vector<
 // is summed this way.
 std::int32_t SquadPoints(const std::vector<ModelRec>& models)
 {
-    return SquadTotal(models, models.size(),
-        [&](std::size_t i) { return LineFigures{models[i].Count, models[i].Points}; });
+    return SquadTotal(models, models.size(), [&](std::size_t i) {
+        return LineFigures{models[i].Count, models[i].Points};
+    });
 }
 
 std::int32_t SquadModelCount(const std::vector<ModelRec>& models)

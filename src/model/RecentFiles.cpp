@@ -26,7 +26,8 @@ void RecentFiles::Add(const std::string& path, const std::string& datafile)
 void RecentFiles::Remove(const std::string& path)
 {
     const std::string canonical = CanonicalPath(path);
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.path == canonical; }),
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& entry) { return entry.path == canonical; }),
         entries_.end());
 }
 

@@ -16,7 +16,7 @@ public:
 
     struct Entry {
         std::string path;
-        std::string datafile;   // empty for none
+        std::string datafile; // empty for none
 
         bool operator==(const Entry& other) const { return path == other.path && datafile == other.datafile; }
         bool operator!=(const Entry& other) const { return !(*this == other); }

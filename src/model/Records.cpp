@@ -15,12 +15,14 @@ bool ModelRec::operator==(const ModelRec& other) const
 
 bool SquadRec::operator==(const SquadRec& other) const
 {
-    return std::tie(Name, ModelCount, Points, Models) == std::tie(other.Name, other.ModelCount, other.Points, other.Models);
+    return std::tie(Name, ModelCount, Points, Models)
+        == std::tie(other.Name, other.ModelCount, other.Points, other.Models);
 }
 
 bool UnitRec::operator==(const UnitRec& other) const
 {
-    return std::tie(Name, TroopType, Points, Squads) == std::tie(other.Name, other.TroopType, other.Points, other.Squads);
+    return std::tie(Name, TroopType, Points, Squads)
+        == std::tie(other.Name, other.TroopType, other.Points, other.Squads);
 }
 
 } // namespace evenmarch

@@ -17,7 +17,7 @@ using OptionalSortedList = std::optional<SortedStringList>;
 // One troop entry of the loaded race's catalogue.
 struct AllModelRec {
     std::string Name;
-    std::string Points;        // kept as written; read as a lenient number where used
+    std::string Points; // kept as written; read as a lenient number where used
     std::string TroopType;
     std::int32_t MinModels = 1;
     std::int32_t MaxModels = 1;
@@ -55,7 +55,7 @@ struct SquadRec {
     std::string Name;
     std::int32_t ModelCount = 0;
     std::int32_t Points = 0;
-    std::vector<ModelRec> Models;   // in order; empty means none
+    std::vector<ModelRec> Models; // in order; empty means none
 
     bool operator==(const SquadRec& other) const;
 };
@@ -64,7 +64,7 @@ struct UnitRec {
     std::string Name;
     std::string TroopType;
     std::int32_t Points = 0;
-    std::vector<SquadRec> Squads;   // in order; a stored unit always has at least one
+    std::vector<SquadRec> Squads; // in order; a stored unit always has at least one
 
     bool operator==(const UnitRec& other) const;
 };

@@ -18,7 +18,10 @@ public:
     const std::string& Message() const { return refusal_ ? *refusal_ : empty_; }
 
 private:
-    explicit Result(std::optional<std::string> refusal) : refusal_(std::move(refusal)) {}
+    explicit Result(std::optional<std::string> refusal)
+        : refusal_(std::move(refusal))
+    {
+    }
 
     std::optional<std::string> refusal_;
     inline static const std::string empty_;
@@ -26,11 +29,13 @@ private:
 
 // A result that, when done, also hands back a value: the id of a unit added, or what a change
 // replaced, so that the change can be taken back.
-template <typename Value>
-class ResultWith {
+template <typename Value> class ResultWith {
 public:
     static ResultWith Done(Value value) { return ResultWith(std::move(value), Result::Done()); }
-    static ResultWith Refused(std::string message) { return ResultWith(std::nullopt, Result::Refused(std::move(message))); }
+    static ResultWith Refused(std::string message)
+    {
+        return ResultWith(std::nullopt, Result::Refused(std::move(message)));
+    }
 
     bool IsDone() const { return result_.IsDone(); }
     const std::string& Message() const { return result_.Message(); }
@@ -41,7 +46,11 @@ public:
     Value& Get() { return *value_; }
 
 private:
-    ResultWith(std::optional<Value> value, Result result) : value_(std::move(value)), result_(std::move(result)) {}
+    ResultWith(std::optional<Value> value, Result result)
+        : value_(std::move(value))
+        , result_(std::move(result))
+    {
+    }
 
     std::optional<Value> value_;
     Result result_;

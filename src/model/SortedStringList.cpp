@@ -24,7 +24,8 @@ std::size_t SharedStart(const std::vector<std::string_view>& lines)
         shared = std::min(shared, line.size());
         std::size_t at = 0;
         // Equal bytes a word at a time; a difference may be only of case, so it is looked at alone.
-        while (at + sizeof(std::uint64_t) <= shared && std::memcmp(line.data() + at, first.data() + at, sizeof(std::uint64_t)) == 0)
+        while (at + sizeof(std::uint64_t) <= shared
+            && std::memcmp(line.data() + at, first.data() + at, sizeof(std::uint64_t)) == 0)
             at += sizeof(std::uint64_t);
         for (; at < shared; ++at) {
             if (line[at] != first[at] && FoldedAscii(line[at]) != FoldedAscii(first[at])) {
@@ -111,9 +112,8 @@ void SortedStringList::SortOnce() const
     keyed.clear();
     for (std::size_t place = 0; place < lines_.size(); ++place)
         keyed.push_back({FoldedKey(lines_[place], shared), place});
-    std::sort(keyed.begin(), keyed.end(), [](const KeyedLine& a, const KeyedLine& b) {
-        return a.key != b.key ? a.key < b.key : a.place < b.place;
-    });
+    std::sort(keyed.begin(), keyed.end(),
+        [](const KeyedLine& a, const KeyedLine& b) { return a.key != b.key ? a.key < b.key : a.place < b.place; });
     // Lines of one key are ordered by the rest of them. Equal lines keep the order they were given
     // in, and only the first of them is kept: the one adding them one by one would keep.
     const auto rest = [&](const KeyedLine& line) { return lines_[line.place].substr(shared); };
@@ -125,7 +125,8 @@ void SortedStringList::SortOnce() const
         const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(run);
         const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(runEnd);
         if (runEnd - run > 1)
-            std::stable_sort(first, last, [&](const KeyedLine& a, const KeyedLine& b) { return CompareIgnoreCase(rest(a), rest(b)) < 0; });
+            std::stable_sort(first, last,
+                [&](const KeyedLine& a, const KeyedLine& b) { return CompareIgnoreCase(rest(a), rest(b)) < 0; });
         for (auto line = first; line != last; ++line) {
             if (line == first || CompareIgnoreCase(rest(*(line - 1)), rest(*line)) != 0)
                 sorted.push_back(lines_[line->place]);

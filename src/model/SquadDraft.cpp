@@ -19,8 +19,7 @@ int CharacteristicOf(LineField field)
     return static_cast<int>(field) - static_cast<int>(LineField::WS) + 1;
 }
 
-template <typename Record>
-auto& ArmourOf(Record& record, LineField field)
+template <typename Record> auto& ArmourOf(Record& record, LineField field)
 {
     return field == LineField::FrontArmour ? record.FrontArmour
         : field == LineField::SideArmour   ? record.SideArmour
@@ -44,7 +43,9 @@ int SizeOf(const OptionalStringList& lines)
 
 bool Holds(const OptionalStringList& lines, std::string_view text)
 {
-    return lines && std::any_of(lines->begin(), lines->end(), [&](const std::string& line) { return EqualsIgnoreCase(line, text); });
+    return lines && std::any_of(lines->begin(), lines->end(), [&](const std::string& line) {
+        return EqualsIgnoreCase(line, text);
+    });
 }
 
 // The catalogue's lines the model line does not hold, in the catalogue's order.
@@ -398,7 +399,8 @@ ReplacementOffer SquadDraft::OfferReplacements(std::size_t line, std::size_t slo
 bool SquadDraft::SwapReplacement(ReplacementOffer& offer, std::size_t choice)
 {
     ModelRec* model = Line(offer.line);
-    if (!model || offer.slot >= static_cast<std::size_t>(SizeOf(model->ReplaceWeapons)) || choice >= offer.alternatives.size())
+    if (!model || offer.slot >= static_cast<std::size_t>(SizeOf(model->ReplaceWeapons))
+        || choice >= offer.alternatives.size())
         return false;
     std::string chosen = std::move(offer.alternatives[choice]);
     offer.alternatives.erase(offer.alternatives.begin() + static_cast<std::ptrdiff_t>(choice));

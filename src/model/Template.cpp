@@ -7,8 +7,8 @@ namespace evenmarch {
 bool RepRec::operator==(const RepRec& other) const
 {
     const auto fields = [](const RepRec& r) {
-        return std::tie(r.Top, r.Left, r.Bottom, r.Right, r.FillColor, r.BorderColor, r.BorderWidth, r.FontName,
-            r.Bold, r.Italic, r.FontSize, r.FontColor, r.TextX, r.TextY, r.CenterH, r.CenterV, r.Text, r.IsVariable,
+        return std::tie(r.Top, r.Left, r.Bottom, r.Right, r.FillColor, r.BorderColor, r.BorderWidth, r.FontName, r.Bold,
+            r.Italic, r.FontSize, r.FontColor, r.TextX, r.TextY, r.CenterH, r.CenterV, r.Text, r.IsVariable,
             r.VariableIndex, r.Level, r.EveryIteration);
     };
     return fields(*this) == fields(other);

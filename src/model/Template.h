@@ -17,7 +17,7 @@ struct RepRec {
     std::int32_t Left = 0;
     std::int32_t Bottom = 0;
     std::int32_t Right = 0;
-    std::uint32_t FillColor = 16777215;    // red in the lowest byte
+    std::uint32_t FillColor = 16777215; // red in the lowest byte
     std::uint32_t BorderColor = 0;
     std::int32_t BorderWidth = 1;
     std::string FontName = "MS Sans Serif";

@@ -86,7 +86,8 @@ LenientReading ReadLenientNumber(std::string_view text)
     std::int64_t magnitude = 0;
     bool anyDigit = false;
     for (; pos < text.size(); ++pos) {
-        const int digit = base == 16 ? HexDigitValue(text[pos]) : (text[pos] >= '0' && text[pos] <= '9' ? text[pos] - '0' : -1);
+        const int digit
+            = base == 16 ? HexDigitValue(text[pos]) : (text[pos] >= '0' && text[pos] <= '9' ? text[pos] - '0' : -1);
         if (digit < 0)
             break;
         anyDigit = true;

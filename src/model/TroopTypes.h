@@ -7,12 +7,12 @@ namespace evenmarch {
 
 // How one troop type code is shown throughout the program.
 struct TroopTypeInfo {
-    const char* code;          // "HQ"
-    int iconIndex;             // index into the troop type icon lists
-    const char* header;        // main window header text, "HEADQUARTERS"
-    const char* word;          // caption word with its trailing blank, "Headquarter "
-    const char* singular;      // the same without the blank, "Headquarter"
-    const char* plural;        // "Headquarters"
+    const char* code; // "HQ"
+    int iconIndex; // index into the troop type icon lists
+    const char* header; // main window header text, "HEADQUARTERS"
+    const char* word; // caption word with its trailing blank, "Headquarter "
+    const char* singular; // the same without the blank, "Headquarter"
+    const char* plural; // "Headquarters"
 };
 
 constexpr int kTroopTypeCount = 5;

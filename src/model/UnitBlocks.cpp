@@ -25,15 +25,13 @@ struct TextEnd {
     void Append(std::string_view more) { text.append(more); }
 };
 
-template <class Out>
-void WriteLine(Out& out, std::string_view line)
+template <class Out> void WriteLine(Out& out, std::string_view line)
 {
     out.Append(line);
     out.Append(kLineEnd);
 }
 
-template <class Out>
-void WriteLines(Out& out, const OptionalStringList& lines)
+template <class Out> void WriteLines(Out& out, const OptionalStringList& lines)
 {
     if (lines) {
         for (const std::string& line : *lines)
@@ -41,8 +39,7 @@ void WriteLines(Out& out, const OptionalStringList& lines)
     }
 }
 
-template <class Out>
-void WriteModelBlock(Out& out, const ModelRec& model)
+template <class Out> void WriteModelBlock(Out& out, const ModelRec& model)
 {
     WriteLine(out, model.Name);
     WriteLine(out, std::to_string(model.Count));
@@ -67,8 +64,7 @@ void WriteModelBlock(Out& out, const ModelRec& model)
     WriteLines(out, model.SpecialAbilities);
 }
 
-template <class Out>
-void WriteBlock(Out& out, const UnitRec& unit)
+template <class Out> void WriteBlock(Out& out, const UnitRec& unit)
 {
     WriteLine(out, unit.TroopType);
     WriteLine(out, unit.Name);
@@ -85,8 +81,7 @@ void WriteBlock(Out& out, const UnitRec& unit)
     }
 }
 
-template <class Out>
-void WriteBlocks(Out& out, const std::vector<UnitRec>& units)
+template <class Out> void WriteBlocks(Out& out, const std::vector<UnitRec>& units)
 {
     for (std::size_t u = 0; u < units.size(); ++u) {
         if (u > 0)
@@ -96,8 +91,7 @@ void WriteBlocks(Out& out, const std::vector<UnitRec>& units)
 }
 
 // write(out) writes the same lines to any kind of Out.
-template <class Write>
-void AppendMeasured(std::string& text, Write write)
+template <class Write> void AppendMeasured(std::string& text, Write write)
 {
     ByteCount count;
     write(count);
@@ -114,7 +108,8 @@ void Store(OptionalStringList& list, const std::vector<std::string_view>& lines)
 }
 
 // Reads the lines before the marker into the list; false when the text ends before the marker.
-bool ReadListUpTo(LineReader& reader, std::string_view marker, OptionalStringList& list, std::vector<std::string_view>& scratch)
+bool ReadListUpTo(
+    LineReader& reader, std::string_view marker, OptionalStringList& list, std::vector<std::string_view>& scratch)
 {
     scratch.clear();
     std::string_view line = reader.ReadLineView();
@@ -167,7 +162,7 @@ std::optional<std::string_view> ReadModelBlock(
             rest.remove_prefix(comma + 1);
         }
         Store(model.StandardWeapons, scratch);
-        reader.ReadLineView();   // the "RW$" marker
+        reader.ReadLineView(); // the "RW$" marker
     }
 
     if (!ReadListUpTo(reader, "AW$", model.ReplaceWeapons, scratch))
@@ -211,7 +206,8 @@ std::optional<std::string_view> ReadSquadBlock(
     squad.Name = reader.ReadLine();
     std::string_view last;
     while (!reader.AtEnd()) {
-        const std::optional<std::string_view> end = ReadModelBlock(reader, squad.Models.emplace_back(), scratch, damage);
+        const std::optional<std::string_view> end
+            = ReadModelBlock(reader, squad.Models.emplace_back(), scratch, damage);
         if (!end)
             return std::nullopt;
         last = *end;
@@ -317,7 +313,9 @@ UnitBlockOutcome UnitBlockReader::Read(
         unit.Name = outcome.keptAs;
     }
     // A block cut short names the name it took, for a reader that gives it back.
-    const auto cutShort = [&unit] { return UnitBlockOutcome{UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name, {}}; };
+    const auto cutShort = [&unit] {
+        return UnitBlockOutcome{UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name, {}};
+    };
 
     std::string_view last;
     do {

@@ -23,28 +23,28 @@ void WriteUnitBlock(std::string& out, const UnitRec& unit);
 // by hand: reading on would misread what follows.
 struct BlockDamage {
     enum class Kind {
-        BlankLine,   // an empty line where a line of the block must have text
-        BadCount,    // a model's count that is not a whole number from 0 to 255
+        BlankLine, // an empty line where a line of the block must have text
+        BadCount, // a model's count that is not a whole number from 0 to 255
     };
     Kind kind;
-    std::size_t line;     // counted from 1 in the file
-    std::string text;     // the line as the file holds it
+    std::size_t line; // counted from 1 in the file
+    std::string text; // the line as the file holds it
 };
 
 // What became of one unit block read from a file.
 struct UnitBlockOutcome {
     enum class Status {
-        Added,              // appended at the end of the army list
+        Added, // appended at the end of the army list
         AddedUnderFreeName, // appended, its name being taken, under the first free one (an army list)
-        NameTaken,          // a unit of its troop type already has its name; nothing added (a troop file)
-        UnknownTroopType,   // its troop type line is none of the five codes; nothing added
-        CutShort,           // the text ends inside the block or right after a separator; nothing added
-        Damaged,            // a line of the block is not what the format says (damage); nothing added
+        NameTaken, // a unit of its troop type already has its name; nothing added (a troop file)
+        UnknownTroopType, // its troop type line is none of the five codes; nothing added
+        CutShort, // the text ends inside the block or right after a separator; nothing added
+        Damaged, // a line of the block is not what the format says (damage); nothing added
     };
     Status status;
     std::string troopType;
-    std::string name;      // the block's own name; empty for a unit added under it
-    std::string keptAs;    // the free name a unit was added under
+    std::string name; // the block's own name; empty for a unit added under it
+    std::string keptAs; // the free name a unit was added under
     std::optional<BlockDamage> damage = std::nullopt;
 };
 
@@ -66,13 +66,13 @@ public:
 private:
     static std::string Key(const std::string& troopType, const std::string& name);
 
-    std::unordered_set<std::string> keys_;   // troop type, line feed, name
+    std::unordered_set<std::string> keys_; // troop type, line feed, name
 };
 
 // What becomes of a unit whose name its troop type already holds.
 enum class TakenName {
-    Refuse,             // a troop file's unit: the user renames the unit in the list first
-    KeepUnderFreeName,  // an army list's: no unit of a list is lost, nor its blocks misread
+    Refuse, // a troop file's unit: the user renames the unit in the list first
+    KeepUnderFreeName, // an army list's: no unit of a list is lost, nor its blocks misread
 };
 
 // Reads unit blocks one after another, keeping its room for gathering a model's lists from block

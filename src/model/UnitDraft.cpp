@@ -135,7 +135,7 @@ ResultWith<UnitCommit> UnitDraft::Commit()
     const std::int32_t points = Total();
     UnitRec unit{std::move(name_), troopType_, points, std::move(squads_)};
     if (const UnitRec* stored = stored_ ? list_.Find(*stored_) : nullptr; stored && *stored == unit) {
-        commit.change = UnitCommit::Change::Nothing;   // OK on what was opened: no change to record
+        commit.change = UnitCommit::Change::Nothing; // OK on what was opened: no change to record
     } else if (stored) {
         commit.change = UnitCommit::Change::Replaced;
         commit.unit = *stored_;

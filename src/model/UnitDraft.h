@@ -19,19 +19,19 @@ class SquadDraft;
 // What a squad's model lines carry, each kind once without regard to case and in that order:
 // the unit editor's four lists for a squad.
 struct SquadEquipment {
-    SortedStringList standardWeapons;    // whole lines
-    SortedStringList replaceWeapons;     // the weapon each slot holds
-    SortedStringList additionalWeapons;  // their names
-    SortedStringList abilities;          // their names
+    SortedStringList standardWeapons; // whole lines
+    SortedStringList replaceWeapons; // the weapon each slot holds
+    SortedStringList additionalWeapons; // their names
+    SortedStringList abilities; // their names
 };
 
 // What a unit editor's commit did to the army list, with what it takes to reverse it.
 struct UnitCommit {
     enum class Change {
-        Nothing,    // a new unit without squads, or an edited one as it was: the list is unchanged
-        Added,      // take back with ArmyList::Remove(unit)
-        Replaced,   // take back with ArmyList::Replace(unit, *before)
-        Removed,    // an edited unit left without squads; take back with ArmyList::Restore(*removed)
+        Nothing, // a new unit without squads, or an edited one as it was: the list is unchanged
+        Added, // take back with ArmyList::Remove(unit)
+        Replaced, // take back with ArmyList::Replace(unit, *before)
+        Removed, // an edited unit left without squads; take back with ArmyList::Restore(*removed)
     };
     Change change = Change::Nothing;
     UnitId unit;

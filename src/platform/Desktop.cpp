@@ -15,8 +15,8 @@ public:
     bool HasMailHandler() override
     {
         QProcess query;
-        query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                                    QStringLiteral("x-scheme-handler/mailto")});
+        query.start(QStringLiteral("xdg-mime"),
+            {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto")});
         if (!query.waitForFinished(3000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
             return false;
         return !query.readAllStandardOutput().trimmed().isEmpty();

@@ -45,7 +45,8 @@ std::optional<std::string> RunFileDialog(const FileDialogRequest& request, QFile
     dialog.setNameFilters(QtNameFilters(request.filter));
     if (mode == QFileDialog::AcceptSave && request.nameTakesFilterExtension) {
         const auto takeExtension = [&dialog](const QString& nameFilter) {
-            const QRegularExpressionMatch extension = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(nameFilter);
+            const QRegularExpressionMatch extension
+                = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(nameFilter);
             dialog.setDefaultSuffix(extension.hasMatch() ? extension.captured(1) : QString());
         };
         takeExtension(dialog.selectedNameFilter());
@@ -101,7 +102,8 @@ bool QtDialogs::ChoosePrinter(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<std::uint32_t> QtDialogs::ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours)
+std::optional<std::uint32_t> QtDialogs::ChooseColour(
+    std::uint32_t initial, const std::vector<std::string>& customColours)
 {
     // The sixteen custom slots go by the names ColorA to ColorP; the first entry of a name counts.
     std::vector<bool> filled(16, false);
@@ -112,7 +114,8 @@ std::optional<std::uint32_t> QtDialogs::ChooseColour(std::uint32_t initial, cons
         if (slot < 0 || slot >= 16 || filled[static_cast<std::size_t>(slot)])
             continue;
         filled[static_cast<std::size_t>(slot)] = true;
-        QColorDialog::setCustomColor(slot, TemplateColour(static_cast<std::uint32_t>(std::strtoul(entry.c_str() + 7, nullptr, 16))));
+        QColorDialog::setCustomColor(
+            slot, TemplateColour(static_cast<std::uint32_t>(std::strtoul(entry.c_str() + 7, nullptr, 16))));
     }
     const QColor chosen = QColorDialog::getColor(TemplateColour(initial), QApplication::activeWindow());
     if (!chosen.isValid())
@@ -128,7 +131,9 @@ QStringList QtNameFilters(const std::string& filter)
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
         const QString& description = parts[i];
-        filters << (description.endsWith(QLatin1Char(')')) ? description : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
+        filters << (description.endsWith(QLatin1Char(')'))
+                ? description
+                : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }
     return filters;
 }

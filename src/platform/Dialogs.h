@@ -43,7 +43,9 @@ public:
 
     // The colour dialog, starting on a template colour (red in the lowest byte), with custom
     // colours given as "ColorA=HEX" to "ColorP=HEX" entries (the first of each name counts).
-    virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours) = 0;
+    virtual std::optional<std::uint32_t> ChooseColour(
+        std::uint32_t initial, const std::vector<std::string>& customColours)
+        = 0;
 };
 
 // The dialogs in use: the Qt ones unless a test installed its own.
@@ -60,7 +62,8 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
-    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours) override;
+    std::optional<std::uint32_t> ChooseColour(
+        std::uint32_t initial, const std::vector<std::string>& customColours) override;
 };
 
 // "Ini Files(*.ini)|*.ini|All Files(*.*)|*.*" as Qt's name filters: a description that does not

@@ -39,7 +39,10 @@ public:
     {
         return Read().pixmap(size, 1.0, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return Read().availableSizes(mode, state); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Read().availableSizes(mode, state);
+    }
     bool isNull() override { return Read().isNull(); }
     QIconEngine* clone() const override { return new IconReadWhenDrawn(*this); }
 
@@ -65,7 +68,7 @@ public:
         if ((which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton) || option)
             return QProxyStyle::standardIcon(which, option, widget);
         const QPointer<QStyle> base = baseStyle();
-        const QPointer<QWidget> asker = const_cast<QWidget*>(widget);   // only to be handed back
+        const QPointer<QWidget> asker = const_cast<QWidget*>(widget); // only to be handed back
         return QIcon(new IconReadWhenDrawn([base, asker, which] {
             return (base ? base.data() : QApplication::style())->standardIcon(which, nullptr, asker.data());
         }));

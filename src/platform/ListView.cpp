@@ -40,8 +40,7 @@ private:
 };
 
 // Both views report presses after they have updated the selection, as the handlers expect.
-template <typename View>
-class NotifyingView : public View {
+template <typename View> class NotifyingView : public View {
 public:
     explicit NotifyingView(ListView* owner)
         : View(owner)
@@ -107,7 +106,7 @@ constexpr int kKeyRole = Qt::UserRole + 2;
 void ConfigureCommon(QAbstractItemView* view, QStandardItemModel* model, QStyledItemDelegate* delegate)
 {
     view->setModel(model);
-    view->setItemDelegate(delegate);   // one per view: a delegate's signals reach every view using it
+    view->setItemDelegate(delegate); // one per view: a delegate's signals reach every view using it
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -258,8 +257,8 @@ int ListView::SelectedRow() const
 void ListView::SetSelectedRow(int row)
 {
     const QModelIndex index = model_->index(row, 0);
-    iconView_->selectionModel()->setCurrentIndex(index,
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    iconView_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ListView::SetViewStyle(ViewStyle style)

@@ -57,7 +57,7 @@ public:
     // The row of the item with that key, -1 for none; found without looking through the items.
     int RowOfKey(Key key) const;
 
-    int SelectedRow() const;            // -1 when no item is selected
+    int SelectedRow() const; // -1 when no item is selected
     void SetSelectedRow(int row);
 
     void SetViewStyle(ViewStyle style);
@@ -76,12 +76,11 @@ public:
 signals:
     void Clicked();
     void DoubleClicked();
-    void RightButtonDown(const QPoint& position);   // in this widget's coordinates; the menu key too
+    void RightButtonDown(const QPoint& position); // in this widget's coordinates; the menu key too
 
 private:
     friend class CaptionDelegate;
-    template <typename View>
-    friend class NotifyingView;
+    template <typename View> friend class NotifyingView;
 
     void NotifyPress(QAbstractItemView* view, QMouseEvent* event);
     void NotifyRelease(QMouseEvent* event);

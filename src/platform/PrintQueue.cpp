@@ -28,8 +28,8 @@ std::optional<std::string> PrintQueueRefusal(const std::string& printerName)
     const std::size_t slash = printerName.find('/');
     const std::string queue = printerName.substr(0, slash);
     const std::string instance = slash == std::string::npos ? std::string() : printerName.substr(slash + 1);
-    cups_dest_t* destination =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
+    cups_dest_t* destination
+        = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.c_str(), instance.empty() ? nullptr : instance.c_str());
     if (!destination)
         return messages::PrinterNotFound(printerName);
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", destination->num_options, destination->options);

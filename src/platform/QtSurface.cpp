@@ -90,7 +90,8 @@ void QtSurface::SetPen(std::uint32_t colour, int width)
 void QtSurface::Rectangle(const DeviceRect& rect)
 {
     // The box is filled with the brush inside its outline.
-    painter_.setPen(penWidth_ > 0 ? QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
+    painter_.setPen(
+        penWidth_ > 0 ? QPen(pen_, penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
     painter_.setBrush(brush_);
     painter_.drawRect(OutlinePath(rect, penWidth_));
 }

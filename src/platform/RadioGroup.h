@@ -20,8 +20,8 @@ public:
     int Count() const;
     QString ItemText(int index) const;
 
-    int ItemIndex() const;          // -1 when none is chosen
-    void SetItemIndex(int index);   // chooses the item (no click is reported)
+    int ItemIndex() const; // -1 when none is chosen
+    void SetItemIndex(int index); // chooses the item (no click is reported)
 
 signals:
     // The user chose an item.

@@ -29,9 +29,8 @@ public:
             editor->setValidator(validator);
         const int column = index.column();
         const int row = index.row() + 1;
-        connect(editor, &QLineEdit::textEdited, grid_, [this, column, row](const QString& text) {
-            grid_->ReportEdit(column, row, text);
-        });
+        connect(editor, &QLineEdit::textEdited, grid_,
+            [this, column, row](const QString& text) { grid_->ReportEdit(column, row, text); });
         return editor;
     }
 

@@ -21,7 +21,7 @@ public:
     StringGrid(int columns, QWidget* parent = nullptr);
 
     int RowCount() const { return rowCount() + 1; }
-    void SetRowCount(int count);          // 1 for the header alone
+    void SetRowCount(int count); // 1 for the header alone
     void DeleteRow(int row);
 
     QString Cell(int column, int row) const;

@@ -16,8 +16,8 @@ void DrawHeadquarters(QPainter& p)
     p.setBrush(QColor(0x24, 0x36, 0x7a));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
     QPolygonF crown;
-    crown << QPointF(6, 23) << QPointF(6, 10) << QPointF(11, 16) << QPointF(16, 7) << QPointF(21, 16)
-          << QPointF(26, 10) << QPointF(26, 23);
+    crown << QPointF(6, 23) << QPointF(6, 10) << QPointF(11, 16) << QPointF(16, 7) << QPointF(21, 16) << QPointF(26, 10)
+          << QPointF(26, 23);
     p.setBrush(QColor(0xf2, 0xc1, 0x2e));
     p.drawPolygon(crown);
     p.drawRect(QRectF(6, 24, 20, 3));
@@ -54,8 +54,8 @@ void DrawFastAttack(QPainter& p)
     p.setBrush(QColor(0xe0, 0x7a, 0x10));
     p.drawEllipse(QRectF(1, 1, 30, 30));
     QPolygonF bolt;
-    bolt << QPointF(18, 3) << QPointF(8, 18) << QPointF(15, 18) << QPointF(12, 29) << QPointF(24, 13)
-         << QPointF(17, 13) << QPointF(21, 3);
+    bolt << QPointF(18, 3) << QPointF(8, 18) << QPointF(15, 18) << QPointF(12, 29) << QPointF(24, 13) << QPointF(17, 13)
+         << QPointF(21, 3);
     p.setBrush(QColor(0xff, 0xf4, 0xc0));
     p.drawPolygon(bolt);
 }
@@ -84,11 +84,21 @@ QPixmap TroopPixmap(int index, int size)
     painter.scale(size / 32.0, size / 32.0);
     painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.0));
     switch (std::clamp(index, 0, 4)) {
-    case 0: DrawHeadquarters(painter); break;
-    case 1: DrawElites(painter); break;
-    case 2: DrawTroops(painter); break;
-    case 3: DrawFastAttack(painter); break;
-    default: DrawHeavySupport(painter); break;
+    case 0:
+        DrawHeadquarters(painter);
+        break;
+    case 1:
+        DrawElites(painter);
+        break;
+    case 2:
+        DrawTroops(painter);
+        break;
+    case 3:
+        DrawFastAttack(painter);
+        break;
+    default:
+        DrawHeavySupport(painter);
+        break;
     }
     return picture;
 }

@@ -25,8 +25,8 @@ QString& Folder()
 bool RegularOrAbsent(const QString& fileName)
 {
     std::error_code error;
-    const std::filesystem::file_type type =
-        std::filesystem::status(QFile::encodeName(fileName).toStdString(), error).type();
+    const std::filesystem::file_type type
+        = std::filesystem::status(QFile::encodeName(fileName).toStdString(), error).type();
     return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
 }
 

@@ -77,7 +77,7 @@ bool WindowPlacement::Restore()
         screenAreas << screen->availableGeometry();
     if (!TitleBarReachable(position.toPoint(), size.toSize().width(), screenAreas))
         return false;
-    window_.resize(size.toSize());   // kept to the window's minimum, its default size
+    window_.resize(size.toSize()); // kept to the window's minimum, its default size
     window_.move(position.toPoint());
     return true;
 }

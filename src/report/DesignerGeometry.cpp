@@ -93,10 +93,14 @@ PixelRect HandleSquare(const RepRec& label, int handle)
     const std::int64_t topFrom = top - d - 2, topTo = top + d + 2;
     const std::int64_t bottomFrom = bottom - e - 2 * p - 1, bottomTo = bottom + e + 1;
     switch (handle) {
-    case handle::kTopLeft: return {leftFrom, topFrom, leftTo, topTo};
-    case handle::kTopRight: return {rightFrom, topFrom, rightTo, topTo};
-    case handle::kBottomRight: return {rightFrom, bottomFrom, rightTo, bottomTo};
-    default: return {leftFrom, bottomFrom, leftTo, bottomTo};
+    case handle::kTopLeft:
+        return {leftFrom, topFrom, leftTo, topTo};
+    case handle::kTopRight:
+        return {rightFrom, topFrom, rightTo, topTo};
+    case handle::kBottomRight:
+        return {rightFrom, bottomFrom, rightTo, bottomTo};
+    default:
+        return {leftFrom, bottomFrom, leftTo, bottomTo};
     }
 }
 
@@ -164,7 +168,8 @@ void ResizeLabel(RepRec& label, Band band, int handle, std::int64_t x, std::int6
 
 void StretchLabel(RepRec& label, Band band, std::int32_t dx, std::int32_t dy, TextExtent text)
 {
-    ResizeLabel(label, band, handle::kBottomRight, std::int64_t{label.Right} + dx, std::int64_t{label.Bottom} + dy, text);
+    ResizeLabel(
+        label, band, handle::kBottomRight, std::int64_t{label.Right} + dx, std::int64_t{label.Bottom} + dy, text);
 }
 
 std::int32_t CentredOffset(std::int64_t boxExtent, std::int32_t textExtent)

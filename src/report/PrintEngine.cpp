@@ -18,13 +18,44 @@ constexpr std::uint32_t kBlack = 0;
 
 // Slots of the variables that the walk fills row by row.
 enum Slot : int {
-    kRaceName = 0, kArmyPoints = 1, kArmyUnits = 2, kArmySquads = 3, kArmyModels = 4, kTypeUnits = 5,
-    kUnitSquads = 10, kUnitName = 11, kUnitPoints = 12, kUnitType = 13, kFirstCharacteristic = 14,
-    kFrontArmour = 23, kSideArmour = 24, kRearArmour = 25, kModelName = 26, kInitialPoints = 27,
-    kAlteredPoints = 28, kModelSize = 29, kModelSpecials = 30, kModelWeapons = 31, kModelMin = 32, kModelMax = 33,
-    kWeaponArmourPiercing = 34, kWeaponCost = 35, kWeaponDescription = 36, kWeaponName = 37, kWeaponRange = 38,
-    kWeaponStrength = 39, kWeaponType = 40, kSpecialCost = 41, kSpecialName = 42, kSpecialDescription = 43,
-    kSquadName = 44, kSquadSize = 45, kSquadPoints = 46, kSquadModels = 47, kUnitModels = 48, kTypePercent = 49,
+    kRaceName = 0,
+    kArmyPoints = 1,
+    kArmyUnits = 2,
+    kArmySquads = 3,
+    kArmyModels = 4,
+    kTypeUnits = 5,
+    kUnitSquads = 10,
+    kUnitName = 11,
+    kUnitPoints = 12,
+    kUnitType = 13,
+    kFirstCharacteristic = 14,
+    kFrontArmour = 23,
+    kSideArmour = 24,
+    kRearArmour = 25,
+    kModelName = 26,
+    kInitialPoints = 27,
+    kAlteredPoints = 28,
+    kModelSize = 29,
+    kModelSpecials = 30,
+    kModelWeapons = 31,
+    kModelMin = 32,
+    kModelMax = 33,
+    kWeaponArmourPiercing = 34,
+    kWeaponCost = 35,
+    kWeaponDescription = 36,
+    kWeaponName = 37,
+    kWeaponRange = 38,
+    kWeaponStrength = 39,
+    kWeaponType = 40,
+    kSpecialCost = 41,
+    kSpecialName = 42,
+    kSpecialDescription = 43,
+    kSquadName = 44,
+    kSquadSize = 45,
+    kSquadPoints = 46,
+    kSquadModels = 47,
+    kUnitModels = 48,
+    kTypePercent = 49,
     kPointsLimit = 54,
 };
 
@@ -39,8 +70,7 @@ std::size_t ListSize(const OptionalStringList& list)
 }
 
 // The first count comma fields of a line in one pass, field n + 1 as FieldView(line, n + 1) gives it.
-template <std::size_t count>
-std::array<std::string_view, count> Fields(std::string_view line)
+template <std::size_t count> std::array<std::string_view, count> Fields(std::string_view line)
 {
     std::array<std::string_view, count> fields{};
     std::size_t start = 0;
@@ -189,8 +219,8 @@ void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
     const double z = zoom_;
     const double scale = ratio_ * zoom_;
     const double boxBottom = y * z + label.Bottom * scale - label.Top * scale;
-    const DeviceRect outer{RoundHalfEven(h + label.Left * scale), RoundHalfEven(y * z), RoundHalfEven(h + label.Right * scale),
-        RoundHalfEven(boxBottom)};
+    const DeviceRect outer{RoundHalfEven(h + label.Left * scale), RoundHalfEven(y * z),
+        RoundHalfEven(h + label.Right * scale), RoundHalfEven(boxBottom)};
     std::optional<DeviceRect> drawnBox;
     if (penWidth > 0) {
         surface_.Rectangle(outer);
@@ -201,12 +231,13 @@ void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
     // half showing at every resolution.
     const DeviceRect inner{RoundHalfEven(h + (label.Left + b) * scale), RoundHalfEven((y + b * ratio_) * z),
         RoundHalfEven(h + (label.Right - b) * scale), RoundHalfEven(boxBottom - b * scale)};
-    const int x = label.CenterH ? Sat(std::int64_t{RoundHalfEven((std::int64_t{inner.right} - inner.left) / 2.0)} + inner.left
-                                      - RoundHalfEven(surface_.TextWidth(text) / 2.0 * z))
+    const int x = label.CenterH ? Sat(std::int64_t{RoundHalfEven((std::int64_t{inner.right} - inner.left) / 2.0)}
+                      + inner.left - RoundHalfEven(surface_.TextWidth(text) / 2.0 * z))
                                 : Sat(std::int64_t{inner.left} + RoundHalfEven(label.TextX * scale));
-    const int textY = label.CenterV ? Sat(std::int64_t{inner.top} + RoundHalfEven((std::int64_t{inner.bottom} - inner.top) / 2.0)
-                                          - RoundHalfEven(surface_.TextHeight(text) / 2.0 * z))
-                                    : Sat(std::int64_t{inner.top} + RoundHalfEven(label.TextY * scale));
+    const int textY = label.CenterV
+        ? Sat(std::int64_t{inner.top} + RoundHalfEven((std::int64_t{inner.bottom} - inner.top) / 2.0)
+            - RoundHalfEven(surface_.TextHeight(text) / 2.0 * z))
+        : Sat(std::int64_t{inner.top} + RoundHalfEven(label.TextY * scale));
     surface_.TextRect(inner, x, textY, text);
     if (observer_)
         observer_->LabelDrawn(band, text, drawnBox, inner, x, textY);
@@ -298,8 +329,8 @@ void PrintEngine::BuildBodyOrder()
     bodyOrder_.clear();
     for (const RepRec& label : model_.BodyLabels)
         bodyOrder_.push_back(&label);
-    std::stable_sort(bodyOrder_.begin(), bodyOrder_.end(),
-        [](const RepRec* a, const RepRec* b) { return a->Top < b->Top; });
+    std::stable_sort(
+        bodyOrder_.begin(), bodyOrder_.end(), [](const RepRec* a, const RepRec* b) { return a->Top < b->Top; });
 }
 
 PrintEngine::SpecLines PrintEngine::IndexSpecLines(const StringList& lines)
@@ -344,8 +375,9 @@ void PrintEngine::CountArmy()
     for (std::size_t type = 0; type < typeUnits.size(); ++type) {
         armyVariables_[kTypeUnits + type] = std::to_string(typeUnits[type]);
         // An army of no points has no shares to show: every percentage reads 0.
-        armyVariables_[kTypePercent + type] = std::to_string(
-            armyTotal == 0 ? 0 : RoundHalfEven(static_cast<double>(typePoints[type]) / static_cast<double>(armyTotal) * 100));
+        armyVariables_[kTypePercent + type] = std::to_string(armyTotal == 0
+                ? 0
+                : RoundHalfEven(static_cast<double>(typePoints[type]) / static_cast<double>(armyTotal) * 100));
     }
 }
 
@@ -354,7 +386,8 @@ void PrintEngine::SetPointsLimit(PointsLimit limit)
     armyVariables_[kPointsLimit] = limit ? std::to_string(*limit) : std::string();
 }
 
-void PrintEngine::FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit)
+void PrintEngine::FillVariables(
+    const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit)
 {
     variables_ = armyVariables_;
     std::int64_t unitModels = 0;
@@ -545,7 +578,8 @@ void PrintEngine::RenderWeaponRows(const ModelRec& model, const RepRec& label)
     for (std::size_t k = 0; k < 3; ++k) {
         if (!*lists[k])
             continue;
-        const bool laterListExists = std::any_of(lists + k + 1, lists + 3, [](const OptionalStringList* list) { return list->has_value(); });
+        const bool laterListExists
+            = std::any_of(lists + k + 1, lists + 3, [](const OptionalStringList* list) { return list->has_value(); });
         const StringList& lines = **lists[k];
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const bool standard = k == 0;
@@ -573,7 +607,8 @@ void PrintEngine::RenderSpecialRows(const ModelRec& model, const RepRec& label)
 {
     if (!model.SpecialAbilities) {
         specialMinTop_ = std::min(specialMinTop_, Sat(std::int64_t{label.Top} - 1));
-        collapsedHeight_ = std::max(collapsedHeight_, RoundHalfEven((std::int64_t{label.Bottom} - specialMinTop_ - 1) * ratio_));
+        collapsedHeight_
+            = std::max(collapsedHeight_, RoundHalfEven((std::int64_t{label.Bottom} - specialMinTop_ - 1) * ratio_));
         return;
     }
     if (!label.IsVariable) {
@@ -590,7 +625,8 @@ void PrintEngine::RenderSpecialRows(const ModelRec& model, const RepRec& label)
         PageTest(label, false, true);
         DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + specialRowOffset_));
         if (i + 1 < lines.size())
-            specialRowOffset_ = Sat(std::int64_t{specialRowOffset_} + RoundHalfEven((std::int64_t{label.Bottom} - label.Top - 1) * ratio_));
+            specialRowOffset_ = Sat(
+                std::int64_t{specialRowOffset_} + RoundHalfEven((std::int64_t{label.Bottom} - label.Top - 1) * ratio_));
     }
 }
 

@@ -21,7 +21,8 @@ public:
     virtual ~LayoutObserver() = default;
     // outer is absent when no box is drawn.
     virtual void LabelDrawn(Band band, const std::string& text, const std::optional<DeviceRect>& outer,
-        const DeviceRect& inner, int originX, int originY) = 0;
+        const DeviceRect& inner, int originX, int originY)
+        = 0;
     // A new page begins; pages are counted from 1.
     virtual void PageFed(int page) = 0;
 };
@@ -114,7 +115,7 @@ private:
     LayoutObserver* observer_ = nullptr;
 
     double ratio_ = 1.0;
-    double labelIndent_ = 0;   // the printer's 10 mm margin, in device pixels
+    double labelIndent_ = 0; // the printer's 10 mm margin, in device pixels
     bool firstPage_ = true;
     int page_ = 0;
     int margin_ = 0;
@@ -125,12 +126,12 @@ private:
     int specialRowOffset_ = 0;
     int collapsedHeight_ = 0;
     int specialMinTop_ = 1000;
-    std::uint32_t fontColour_ = 0;   // the surface keeps the last label's font and pen colours
+    std::uint32_t fontColour_ = 0; // the surface keeps the last label's font and pen colours
     std::uint32_t penColour_ = 0;
     std::vector<const RepRec*> bodyOrder_;
     SpecLines weaponSpecs_;
     SpecLines specialSpecs_;
-    std::array<std::string, kVariableCount> armyVariables_;   // only the army's slots filled
+    std::array<std::string, kVariableCount> armyVariables_; // only the army's slots filled
     std::array<std::string, kVariableCount> variables_;
 };
 

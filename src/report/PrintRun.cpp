@@ -14,8 +14,8 @@ std::vector<std::string> DefaultPrintOrder()
     return order;
 }
 
-void PrintArmyList(PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order,
-    bool pageBreakOn)
+void PrintArmyList(
+    PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool pageBreakOn)
 {
     for (const std::string& code : order) {
         for (const UnitRec& unit : units) {

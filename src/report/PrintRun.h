@@ -13,8 +13,8 @@ std::vector<std::string> DefaultPrintOrder();
 // The army list as the print command prints it: for each troop type code of the order, every unit
 // of that type in army-list order, each closed with EndPage. With the template's page break every
 // unit begins a page of its own.
-void PrintArmyList(PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order,
-    bool pageBreakOn);
+void PrintArmyList(
+    PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool pageBreakOn);
 
 // One unit on a page run of its own.
 void PrintSingleUnit(PrintEngine& engine, const UnitRec& unit);

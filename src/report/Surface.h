@@ -24,7 +24,7 @@ struct SurfaceFont {
     int pointSize = 10;
     bool bold = false;
     bool italic = false;
-    std::uint32_t colour = 0;   // red in the lowest byte
+    std::uint32_t colour = 0; // red in the lowest byte
 };
 
 // What the print engine draws on: a printer page, a PDF, a window, or a recording in the tests.

@@ -32,7 +32,7 @@ inline constexpr std::size_t kMaxLabelTextLength = 4096;
 struct TemplateRead {
     enum class Status { Read, NotATemplate, Refused };
     Status status = Status::Read;
-    std::string refusal;   // the message, when refused
+    std::string refusal; // the message, when refused
 
     // The template in memory was replaced.
     explicit operator bool() const { return status != Status::Refused; }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "about/AboutBox.h"
-#include "model/ArmyList.h"
 #include "editors/AbilityDetailsWindow.h"
 #include "editors/AddModelsDialog.h"
 #include "editors/SquadEditor.h"
 #include "editors/UnitEditor.h"
 #include "editors/WeaponDetailsWindow.h"
 #include "main/MainWindow.h"
+#include "model/ArmyList.h"
 #include "printing/LabelPropertiesDialog.h"
 #include "printing/PrintPreview.h"
 #include "printing/PrintingDialog.h"
@@ -62,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Deferred {};
+    struct Deferred { };
     ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred);
 
     std::unique_ptr<OtherWindows> others_;

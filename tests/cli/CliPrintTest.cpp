@@ -82,7 +82,8 @@ protected:
 
 TEST_F(CliPrintTest, PrintsTheSampleArmyIntoAPdf)
 {
-    ASSERT_EQ(Run({"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf"), "--layout-json", Path("layout.jsonl")}), 0)
+    ASSERT_EQ(
+        Run({"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf"), "--layout-json", Path("layout.jsonl")}), 0)
         << err;
     const std::string pdf = Contents(Path("army.pdf"));
     EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
@@ -90,8 +91,8 @@ TEST_F(CliPrintTest, PrintsTheSampleArmyIntoAPdf)
     EXPECT_EQ(PdfPages(pdf), layout.newPages + 1);
     EXPECT_GE(layout.newPages, 1);
     // Units in the default order: HQ, EL, TR, FA, HS, each type in army-list order.
-    const std::vector<std::string> units{"Marshal's Host", "Forgeguard", "First Line", "Outriders", "Cinder Riders",
-        "Kiln Crawler"};
+    const std::vector<std::string> units{
+        "Marshal's Host", "Forgeguard", "First Line", "Outriders", "Cinder Riders", "Kiln Crawler"};
     for (std::size_t i = 1; i < units.size(); ++i)
         EXPECT_LT(Position(layout.texts, units[i - 1]), Position(layout.texts, units[i])) << units[i];
     EXPECT_GE(Position(layout.texts, "Invulnerable save of 5+"), 0);
@@ -144,7 +145,7 @@ TEST_F(CliPrintTest, APdfAndALayoutGivenOneFileAreRefused)
     const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     const std::pair<std::string, std::string> cases[] = {
         {Path("out.pdf"), Path("out.pdf")},
-        {Path("out.pdf"), folder.path().toStdString() + "/./out.pdf"},   // neither there yet
+        {Path("out.pdf"), folder.path().toStdString() + "/./out.pdf"}, // neither there yet
         {Path("old.pdf"), Path("link.jsonl")},
         {Path("new.pdf"), Path("dangling.jsonl")},
     };
@@ -167,8 +168,7 @@ TEST_F(CliPrintTest, RefusalsAndWrongUsage)
     EXPECT_FALSE(QDir(folder.path()).exists(QStringLiteral("x.pdf")));
 
     for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
-             {"print", kRace, kList, kTemplate},
-             {"print", kRace, kList, kTemplate, "--pdf"},
+             {"print", kRace, kList, kTemplate}, {"print", kRace, kList, kTemplate, "--pdf"},
              {"print", kRace, kList, kTemplate, "--pdf", Path("x.pdf"), "--order", "HQ,XX"},
              {"print", kRace, kList, kTemplate, "--pdf", Path("x.pdf"), "--unit", "Marshal"},
              {"print", kRace, kList, kTemplate, "--pdf", Path("x.pdf"), "--dpi", "0"},

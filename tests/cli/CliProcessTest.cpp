@@ -35,8 +35,8 @@ const std::string kTemplate = kData + "/templates/roster.evr";
 class CliProcessTest : public ::testing::Test {
 protected:
     struct ToolRun {
-        bool finished;   // within the time given; a tool left waiting is killed
-        int status;      // the exit code, -1 after a crash
+        bool finished; // within the time given; a tool left waiting is killed
+        int status; // the exit code, -1 after a crash
         std::string out;
         std::string err;
     };
@@ -70,7 +70,10 @@ protected:
 
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
 
-    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void WriteText(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     static std::string Contents(const std::string& path)
     {
@@ -133,11 +136,14 @@ TEST_F(CliProcessTest, PrintRefusesWhatIsNoTemplateOrCannotBePrinted)
 {
     const std::string header = "Evenmarch Template\r\nFALSE\r\n";
     WriteText(Path("passwd"), "root:x:0:0:root:/root:/bin/bash\n");
-    WriteText(Path("long.evr"), header + "B,1,10,21,80,16777215,0,1,DejaVu Sans,0,10,0,0,0,TRUE,TRUE,"
+    WriteText(Path("long.evr"),
+        header + "B,1,10,21,80,16777215,0,1,DejaVu Sans,0,10,0,0,0,TRUE,TRUE,"
             + std::string(kMaxLabelTextLength + 1, 'x') + ",FALSE,-1,1,FALSE\r\n");
     // A footer taller than the page leaves the body no room: every label would take a page.
-    WriteText(Path("tall.evr"), Contents(kTemplate) + "F,0,8,2000,200,16777215,0,1,DejaVu Sans,0,9,0,0,0,TRUE,TRUE,"
-            "Footer,FALSE,-1,0,FALSE\r\n");
+    WriteText(Path("tall.evr"),
+        Contents(kTemplate)
+            + "F,0,8,2000,200,16777215,0,1,DejaVu Sans,0,9,0,0,0,TRUE,TRUE,"
+              "Footer,FALSE,-1,0,FALSE\r\n");
     const std::string pdf = Path("out.pdf");
     const std::vector<std::pair<std::string, std::string>> cases{
         {Path("passwd"), messages::NotATemplate(Path("passwd"))},
@@ -166,7 +172,8 @@ TEST_F(CliProcessTest, AByteOrderMarkIsSkippedByEveryReader)
     const ToolRun print = Run({"print", Path("race.ini"), Path("army.evl"), Path("roster.evr"), "--pdf", Path("a.pdf"),
         "--layout-json", Path("a.jsonl")});
     EXPECT_EQ(print.status, 0) << print.err;
-    ASSERT_EQ(Run({"print", kRace, kList, kTemplate, "--pdf", Path("b.pdf"), "--layout-json", Path("b.jsonl")}).status, 0);
+    ASSERT_EQ(
+        Run({"print", kRace, kList, kTemplate, "--pdf", Path("b.pdf"), "--layout-json", Path("b.jsonl")}).status, 0);
     EXPECT_EQ(Contents(Path("a.jsonl")), Contents(Path("b.jsonl")));
 }
 
@@ -179,7 +186,8 @@ TEST_F(CliProcessTest, AnOutputThatIsOneOfTheInputsIsRefused)
     const std::vector<std::vector<std::string>> cases{
         {"print", kRace, Path("copy.evl"), Path("copy.evr"), "--pdf", Path("copy.evl")},
         {"print", kRace, Path("copy.evl"), Path("copy.evr"), "--pdf", Path("link.pdf")},
-        {"print", kRace, Path("copy.evl"), Path("copy.evr"), "--pdf", Path("out.pdf"), "--layout-json", Path("layout.jsonl")},
+        {"print", kRace, Path("copy.evl"), Path("copy.evr"), "--pdf", Path("out.pdf"), "--layout-json",
+            Path("layout.jsonl")},
     };
     for (const std::vector<std::string>& arguments : cases) {
         const ToolRun run = Run(arguments);
@@ -198,21 +206,20 @@ TEST_F(CliProcessTest, WhenEitherOutputCannotBeWrittenNeitherIs)
     const std::vector<std::string> before = FilesInFolder();
 
     // A disk with room for 4 KB: neither the PDF nor the layout fits.
-    const ToolRun full = Run({"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf"), "--layout-json",
-                                 Path("layout.jsonl")},
-        [] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
+    const ToolRun full
+        = Run({"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf"), "--layout-json", Path("layout.jsonl")}, [] {
+              std::signal(SIGXFSZ, SIG_IGN);
+              rlimit limit{};
+              getrlimit(RLIMIT_FSIZE, &limit);
+              limit.rlim_cur = 4096;
+              setrlimit(RLIMIT_FSIZE, &limit);
+          });
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, messages::OutputNotWritten(Path("army.pdf"), std::strerror(EFBIG)) + "\n");
 
     // A layout file in a folder that does not exist.
-    const ToolRun missing = Run({"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf"), "--layout-json",
-        Path("gone/layout.jsonl")});
+    const ToolRun missing = Run(
+        {"print", kRace, kList, kTemplate, "--pdf", Path("army.pdf"), "--layout-json", Path("gone/layout.jsonl")});
     EXPECT_EQ(missing.status, 1);
 
     EXPECT_EQ(Contents(Path("army.pdf")), "the old PDF");
@@ -233,7 +240,8 @@ TEST_F(CliProcessTest, AStandardOutputThatCannotBeWrittenFailsTheRunAndSaysWhy)
 
     // A file on a disk with room for 512 bytes (the process may write no file beyond that): the
     // text is written in part, and the run says so.
-    const ToolRun cut = Run({"text", kRace, kList},
+    const ToolRun cut = Run(
+        {"text", kRace, kList},
         [] {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{};

@@ -58,7 +58,7 @@ std::string RunWithOutputOn(bool terminal, const std::vector<std::string>& argum
         else if (got < 0 && errno == EINTR)
             continue;
         else
-            break;   // end of the pipe, or EIO once the terminal's last writer has gone
+            break; // end of the pipe, or EIO once the terminal's last writer has gone
     }
     close(reading);
     waitpid(child, nullptr, 0);

@@ -13,8 +13,8 @@
 #include "ScriptedDialogs.h"
 
 #include <QAction>
-#include <QJsonArray>
 #include <QDir>
+#include <QJsonArray>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -39,7 +39,10 @@ using testing::RunCli;
 class CliTest : public ::testing::Test {
 protected:
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
-    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void WriteText(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
     QTemporaryDir folder;
 };
 
@@ -49,19 +52,20 @@ TEST_F(CliTest, CatalogueAsJson)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.find('\n'), run.out.size() - 1);
-    EXPECT_EQ(testing::CanonicalJson(run.out), testing::CanonicalJson(
-        "{\"race\":\"Iron Legion\",\"unitWord\":\"Company\",\"squadWord\":\"Squad\","
-        "\"weaponSpecs\":[\"Rifle,24,3,6,Rapid Fire,Standard issue\",\"Launcher,48,8,3,Heavy 1,Anti-tank\","
-        "\"Flamer,6,4,5,Assault 1,Template\"],\"specialSpecs\":[\"Scouts,Deploys ahead of the army\"],\"entries\":["
-        "{\"index\":1,\"name\":\"Captain\",\"points\":\"50\",\"troopType\":\"HQ\",\"minModels\":1,\"maxModels\":1,"
-        "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"5,5,4,4,3,5,3,9,3+\","
-        "\"weaponCapacity\":2,\"abilityLimit\":0,\"specialsText\":\"0\",\"standardWeapons\":[\"Rifle\"],"
-        "\"replaceWeapons\":[],\"additionalWeapons\":[\"Flamer,6\"],\"specialAbilities\":[]},"
-        "{\"index\":2,\"name\":\"Trooper\",\"points\":\"10\",\"troopType\":\"TR\",\"minModels\":5,\"maxModels\":10,"
-        "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"0,0,0,0,0,0,0,0,0+\","
-        "\"weaponCapacity\":1,\"abilityLimit\":1,\"specialsText\":\"1\",\"standardWeapons\":[],"
-        "\"replaceWeapons\":[\"1,Rifle,Launcher,15,Flamer,6\"],\"additionalWeapons\":[],"
-        "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
+    EXPECT_EQ(testing::CanonicalJson(run.out),
+        testing::CanonicalJson(
+            "{\"race\":\"Iron Legion\",\"unitWord\":\"Company\",\"squadWord\":\"Squad\","
+            "\"weaponSpecs\":[\"Rifle,24,3,6,Rapid Fire,Standard issue\",\"Launcher,48,8,3,Heavy 1,Anti-tank\","
+            "\"Flamer,6,4,5,Assault 1,Template\"],\"specialSpecs\":[\"Scouts,Deploys ahead of the army\"],\"entries\":["
+            "{\"index\":1,\"name\":\"Captain\",\"points\":\"50\",\"troopType\":\"HQ\",\"minModels\":1,\"maxModels\":1,"
+            "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"5,5,4,4,3,5,3,9,3+\","
+            "\"weaponCapacity\":2,\"abilityLimit\":0,\"specialsText\":\"0\",\"standardWeapons\":[\"Rifle\"],"
+            "\"replaceWeapons\":[],\"additionalWeapons\":[\"Flamer,6\"],\"specialAbilities\":[]},"
+            "{\"index\":2,\"name\":\"Trooper\",\"points\":\"10\",\"troopType\":\"TR\",\"minModels\":5,\"maxModels\":10,"
+            "\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"0,0,0,0,0,0,0,0,0+\","
+            "\"weaponCapacity\":1,\"abilityLimit\":1,\"specialsText\":\"1\",\"standardWeapons\":[],"
+            "\"replaceWeapons\":[\"1,Rifle,Launcher,15,Flamer,6\"],\"additionalWeapons\":[],"
+            "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
 }
 
 TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
@@ -94,18 +98,30 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
 
     const CliRun run = RunCli({"summary", kIronLegion, path});
     EXPECT_EQ(run.status, 0) << run.err;
-    const auto shown = [&](const char* label) { return window.findChild<QLabel*>(QLatin1String(label))->text().toStdString(); };
+    const auto shown
+        = [&](const char* label) { return window.findChild<QLabel*>(QLatin1String(label))->text().toStdString(); };
     EXPECT_EQ(run.out,
         "Race: Iron Legion\n"
-        "Army total: " + shown("armyTotalLabel") + "\n"
-        "HQ Headquarters: " + shown("headquartersTotalLabel") + "\n"
-        "  Guard  50  1 Command\n"
-        "EL Elites: " + shown("elitesTotalLabel") + "\n"
-        "TR Troops: " + shown("troopsTotalLabel") + "\n"
-        "  First  145  5 Line\n"
-        "  Second  50  1 Command\n"
-        "FA Fast Attack: " + shown("fastAttackTotalLabel") + "\n"
-        "HS Heavy Support: " + shown("heavySupportTotalLabel") + "\n");
+        "Army total: "
+            + shown("armyTotalLabel")
+            + "\n"
+              "HQ Headquarters: "
+            + shown("headquartersTotalLabel")
+            + "\n"
+              "  Guard  50  1 Command\n"
+              "EL Elites: "
+            + shown("elitesTotalLabel")
+            + "\n"
+              "TR Troops: "
+            + shown("troopsTotalLabel")
+            + "\n"
+              "  First  145  5 Line\n"
+              "  Second  50  1 Command\n"
+              "FA Fast Attack: "
+            + shown("fastAttackTotalLabel")
+            + "\n"
+              "HS Heavy Support: "
+            + shown("heavySupportTotalLabel") + "\n");
     EXPECT_EQ(shown("armyTotalLabel"), "245");
 
     const CliRun json = RunCli({"summary", kIronLegion, path, "--json"});
@@ -114,43 +130,47 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
     EXPECT_EQ(summary.value(QStringLiteral("armyTotal")), 245);
     const QJsonObject troopTypes = summary.value(QStringLiteral("troopTypes")).toObject();
     EXPECT_EQ(testing::CanonicalJson(troopTypes.value(QStringLiteral("HQ")).toObject()),
-        testing::CanonicalJson("{\"total\":50,\"units\":[{\"name\":\"Guard\",\"points\":50,\"content\":\"1 Command\"}]}"));
+        testing::CanonicalJson(
+            "{\"total\":50,\"units\":[{\"name\":\"Guard\",\"points\":50,\"content\":\"1 Command\"}]}"));
     EXPECT_EQ(testing::CanonicalJson(troopTypes.value(QStringLiteral("EL")).toObject()),
         testing::CanonicalJson("{\"total\":0,\"units\":[]}"));
     const QJsonObject first = summary.value(QStringLiteral("units")).toArray().at(1).toObject();
     EXPECT_EQ(testing::CanonicalJson(first.value(QStringLiteral("squads")).toArray().at(0).toObject()),
-        testing::CanonicalJson("{\"name\":\"Line\",\"modelCount\":5,\"points\":145,\"models\":[{\"name\":\"Trooper\",\"count\":5,"
-                               "\"points\":10,\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"\","
-                               "\"standardWeapons\":[],\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":[],"
-                               "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
+        testing::CanonicalJson(
+            "{\"name\":\"Line\",\"modelCount\":5,\"points\":145,\"models\":[{\"name\":\"Trooper\",\"count\":5,"
+            "\"points\":10,\"frontArmour\":\"\",\"sideArmour\":\"\",\"rearArmour\":\"\",\"chars\":\"\","
+            "\"standardWeapons\":[],\"replaceWeapons\":[\"Launcher,15\"],\"additionalWeapons\":[],"
+            "\"specialAbilities\":[\"1,Scouts,20,1\"]}]}"));
 }
 
 TEST_F(CliTest, LintPrintsEveryProblemOneALineInLineOrderAndExitsWithThree)
 {
     const std::string race = Path("race.ini");
-    WriteText(race, "[Race]\r\nName=Lint\r\n[Troop2]\r\nName=B\r\nType=TR\r\n[Troop1]\r\nName=A\r\nType=hq\r\n"
-                    "Weapon1=Rifle\r\nMin=2a\r\n");
+    WriteText(race,
+        "[Race]\r\nName=Lint\r\n[Troop2]\r\nName=B\r\nType=TR\r\n[Troop1]\r\nName=A\r\nType=hq\r\n"
+        "Weapon1=Rifle\r\nMin=2a\r\n");
     const CliRun run = RunCli({"lint", race});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-        race + ":3: troop-order: [Troop2] is passed over: it stands before [Troop1]\n"
-        + race + ":8: unknown-type: Type \"hq\" is none of HQ, EL, TR, FA and HS: \"A\" is never offered\n"
-        + race + ":9: missing-weapon: Weapon1 names the weapon \"Rifle\", which no [WeaponSpecs] line describes\n"
-        + race + ":10: bad-integer: Min \"2a\" is not a whole number: it counts 0\n");
+        race + ":3: troop-order: [Troop2] is passed over: it stands before [Troop1]\n" + race
+            + ":8: unknown-type: Type \"hq\" is none of HQ, EL, TR, FA and HS: \"A\" is never offered\n" + race
+            + ":9: missing-weapon: Weapon1 names the weapon \"Rifle\", which no [WeaponSpecs] line describes\n" + race
+            + ":10: bad-integer: Min \"2a\" is not a whole number: it counts 0\n");
 
     const CliRun json = RunCli({"lint", race, "--json"});
     EXPECT_EQ(json.status, 3);
     EXPECT_EQ(json.out.find('\n'), json.out.size() - 1);
-    EXPECT_EQ(testing::CanonicalJson(json.out), testing::CanonicalJson(
-        "{\"problems\":[{\"line\":3,\"section\":\"Troop2\",\"key\":null,\"kind\":\"troop-order\","
-        "\"text\":\"[Troop2] is passed over: it stands before [Troop1]\"},"
-        "{\"line\":8,\"section\":\"Troop1\",\"key\":\"Type\",\"kind\":\"unknown-type\","
-        "\"text\":\"Type \\\"hq\\\" is none of HQ, EL, TR, FA and HS: \\\"A\\\" is never offered\"},"
-        "{\"line\":9,\"section\":\"Troop1\",\"key\":\"Weapon1\",\"kind\":\"missing-weapon\","
-        "\"text\":\"Weapon1 names the weapon \\\"Rifle\\\", which no [WeaponSpecs] line describes\"},"
-        "{\"line\":10,\"section\":\"Troop1\",\"key\":\"Min\",\"kind\":\"bad-integer\","
-        "\"text\":\"Min \\\"2a\\\" is not a whole number: it counts 0\"}]}"));
+    EXPECT_EQ(testing::CanonicalJson(json.out),
+        testing::CanonicalJson(
+            "{\"problems\":[{\"line\":3,\"section\":\"Troop2\",\"key\":null,\"kind\":\"troop-order\","
+            "\"text\":\"[Troop2] is passed over: it stands before [Troop1]\"},"
+            "{\"line\":8,\"section\":\"Troop1\",\"key\":\"Type\",\"kind\":\"unknown-type\","
+            "\"text\":\"Type \\\"hq\\\" is none of HQ, EL, TR, FA and HS: \\\"A\\\" is never offered\"},"
+            "{\"line\":9,\"section\":\"Troop1\",\"key\":\"Weapon1\",\"kind\":\"missing-weapon\","
+            "\"text\":\"Weapon1 names the weapon \\\"Rifle\\\", which no [WeaponSpecs] line describes\"},"
+            "{\"line\":10,\"section\":\"Troop1\",\"key\":\"Min\",\"kind\":\"bad-integer\","
+            "\"text\":\"Min \\\"2a\\\" is not a whole number: it counts 0\"}]}"));
 }
 
 TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
@@ -169,8 +189,9 @@ TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
 TEST_F(CliTest, TextPrintsTheListPlainOrAsMarkdown)
 {
     // The points are the reader's: 50 for the Captain and 6 for his Flamer.
-    WriteText(Path("guard.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
-                                 "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRifle\r\nRW$\r\nAW$\r\nFlamer,6\r\nSP$\r\n");
+    WriteText(Path("guard.evl"),
+        "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
+        "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRifle\r\nRW$\r\nAW$\r\nFlamer,6\r\nSP$\r\n");
     const CliRun plain = RunCli({"text", kIronLegion, Path("guard.evl")});
     EXPECT_EQ(plain.status, 0);
     EXPECT_EQ(plain.err, "");
@@ -196,8 +217,9 @@ using testing::RealUnit;
 TEST_F(CliTest, CheckPrintsTheCountsAgainstTheChartAndEveryWarningAndExitsWithThree)
 {
     const std::string list = Path("army.evl");
-    WriteText(list, ArmyListText("Iron Legion",
-        {RealUnit("HQ", "Guard", 1, 50), RealUnit("EL", "Ghosts", 0, 10), RealUnit("TR", "Line", 5, 10)}, 100));
+    WriteText(list,
+        ArmyListText("Iron Legion",
+            {RealUnit("HQ", "Guard", 1, 50), RealUnit("EL", "Ghosts", 0, 10), RealUnit("TR", "Line", 5, 10)}, 100));
     const CliRun run = RunCli({"check", kIronLegion, list});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "");
@@ -210,16 +232,17 @@ TEST_F(CliTest, CheckPrintsTheCountsAgainstTheChartAndEveryWarningAndExitsWithTh
     const CliRun json = RunCli({"check", "--json", kIronLegion, list, "--limit", "90"});
     EXPECT_EQ(json.status, 3);
     EXPECT_EQ(json.out.find('\n'), json.out.size() - 1);
-    EXPECT_EQ(testing::CanonicalJson(json.out), testing::CanonicalJson(
-        "{\"limit\":90,\"total\":100,\"troopTypes\":[{\"code\":\"HQ\",\"units\":1,\"min\":1,\"max\":2},"
-        "{\"code\":\"EL\",\"units\":1,\"min\":0,\"max\":3},{\"code\":\"TR\",\"units\":1,\"min\":2,\"max\":6},"
-        "{\"code\":\"FA\",\"units\":0,\"min\":0,\"max\":3},{\"code\":\"HS\",\"units\":0,\"min\":0,\"max\":3}],"
-        "\"warnings\":[{\"kind\":\"over-limit\",\"troopType\":null,\"unit\":null,"
-        "\"text\":\"The army is 10 points over the limit of 90 points.\"},"
-        "{\"kind\":\"too-few\",\"troopType\":\"TR\",\"unit\":null,"
-        "\"text\":\"Too few Troops: 1 unit where the chart asks for at least 2.\"},"
-        "{\"kind\":\"no-models\",\"troopType\":\"EL\",\"unit\":\"Ghosts\","
-        "\"text\":\"The Elite unit 'Ghosts' has no models: every count is 0.\"}]}"));
+    EXPECT_EQ(testing::CanonicalJson(json.out),
+        testing::CanonicalJson(
+            "{\"limit\":90,\"total\":100,\"troopTypes\":[{\"code\":\"HQ\",\"units\":1,\"min\":1,\"max\":2},"
+            "{\"code\":\"EL\",\"units\":1,\"min\":0,\"max\":3},{\"code\":\"TR\",\"units\":1,\"min\":2,\"max\":6},"
+            "{\"code\":\"FA\",\"units\":0,\"min\":0,\"max\":3},{\"code\":\"HS\",\"units\":0,\"min\":0,\"max\":3}],"
+            "\"warnings\":[{\"kind\":\"over-limit\",\"troopType\":null,\"unit\":null,"
+            "\"text\":\"The army is 10 points over the limit of 90 points.\"},"
+            "{\"kind\":\"too-few\",\"troopType\":\"TR\",\"unit\":null,"
+            "\"text\":\"Too few Troops: 1 unit where the chart asks for at least 2.\"},"
+            "{\"kind\":\"no-models\",\"troopType\":\"EL\",\"unit\":\"Ghosts\","
+            "\"text\":\"The Elite unit 'Ghosts' has no models: every count is 0.\"}]}"));
 }
 
 TEST_F(CliTest, CheckOfAnArmyThatKeepsEveryRuleExitsWithZero)
@@ -237,7 +260,8 @@ TEST_F(CliTest, CheckOfAnArmyThatKeepsEveryRuleExitsWithZero)
 
     // The race's own chart, from its datafile.
     WriteText(Path("race.ini"), ReadWholeFile(kIronLegion, kMaxListFileSize).text + "\r\n[Organisation]\r\nTR=1-6\r\n");
-    WriteText(Path("army.evl"), ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50), RealUnit("TR", "Line", 5, 10)}));
+    WriteText(
+        Path("army.evl"), ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50), RealUnit("TR", "Line", 5, 10)}));
     const CliRun own = RunCli({"check", Path("race.ini"), Path("army.evl")});
     EXPECT_EQ(own.status, 0) << own.out;
     EXPECT_NE(own.out.find("TR Troops: 1 (1-6)\n"), std::string::npos);
@@ -246,8 +270,9 @@ TEST_F(CliTest, CheckOfAnArmyThatKeepsEveryRuleExitsWithZero)
 
 TEST_F(CliTest, CheckSumsTotalsBeyondThirtyTwoBitsAndTakesOrNamesTheLimitsRange)
 {
-    WriteText(Path("huge.evl"), ArmyListText("Iron Legion",
-        {RealUnit("HQ", "Guard", 1, INT32_MAX), RealUnit("HQ", "Second", 1, INT32_MAX)}, INT32_MAX));
+    WriteText(Path("huge.evl"),
+        ArmyListText(
+            "Iron Legion", {RealUnit("HQ", "Guard", 1, INT32_MAX), RealUnit("HQ", "Second", 1, INT32_MAX)}, INT32_MAX));
     const CliRun over = RunCli({"check", kIronLegion, Path("huge.evl")});
     EXPECT_EQ(over.status, 3);
     EXPECT_NE(over.out.find("Total: 4294967294\n"), std::string::npos) << over.out;
@@ -267,8 +292,9 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
     WriteText(Path("old.evl"), "Iron Legion\r\nVersion 1.0\r\n");
     WriteText(Path("limit.evl"), "Iron Legion\r\nVersion 2.1\r\n1,500\r\n");
     WriteText(Path("garbage.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b[2J\xff\xfe\r\n\x01\x02");
-    WriteText(Path("cut.evl"), "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
-                               "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n**\r\n");
+    WriteText(Path("cut.evl"),
+        "Iron Legion\r\nVersion 2.0\r\nHQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n"
+        "\r\n\r\n\r\n5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n**\r\n");
     // A file that cannot be opened is named with the system's reason, so the input it was is plain.
     const std::string missingDatafile = messages::ReadError(ENOENT, Path("missing.ini"), std::strerror(ENOENT)) + "\n";
     std::filesystem::create_symlink("loop-b.ini", Path("loop-a.ini"));
@@ -283,7 +309,8 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
         {{"summary", kIronLegion, Path("orcs.evl")}, std::string(messages::kNotThisRace) + "\n"},
         {{"summary", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
         {{"summary", kIronLegion, Path("absent.evl")},
-            "There was an error(2) while reading from the file " + Path("absent.evl") + ": No such file or directory.\n"},
+            "There was an error(2) while reading from the file " + Path("absent.evl")
+                + ": No such file or directory.\n"},
         {{"summary", Path("loop-a.ini"), Path("orcs.evl")},
             messages::ReadError(ELOOP, Path("loop-a.ini"), std::strerror(ELOOP)) + "\n"},
         {{"summary", kIronLegion, Path("loop-a.evl")},
@@ -294,7 +321,8 @@ TEST_F(CliTest, RefusedFilesPrintTheProgramsMessageAndExitWithOne)
         {{"text", kIronLegion, Path("orcs.evl"), "--markdown"}, std::string(messages::kNotThisRace) + "\n"},
         {{"text", kIronLegion, Path("cut.evl")}, std::string(messages::kFileCutShort) + "\n"},
         {{"check", kIronLegion, Path("old.evl")}, std::string(messages::kWrongVersion) + "\n"},
-        {{"check", kIronLegion, Path("limit.evl"), "--limit", "500"}, std::string(messages::kBadPointsLimitLine) + "\n"},
+        {{"check", kIronLegion, Path("limit.evl"), "--limit", "500"},
+            std::string(messages::kBadPointsLimitLine) + "\n"},
         {{"check", Path("missing.ini"), Path("old.evl")}, missingDatafile},
     };
     for (const auto& [arguments, message] : cases) {
@@ -313,7 +341,8 @@ TEST_F(CliTest, ADamagedListIsRefusedNamingTheLineAndNothingOfItIsPrinted)
             EXPECT_EQ(run.status, 1) << command << file;
             EXPECT_EQ(run.out, "") << command << file;
             EXPECT_EQ(run.err.rfind("Line ", 0), 0u) << run.err;
-            EXPECT_NE(run.err.find("the file is damaged or was edited by hand. Nothing was read from it.\n"), std::string::npos)
+            EXPECT_NE(run.err.find("the file is damaged or was edited by hand. Nothing was read from it.\n"),
+                std::string::npos)
                 << run.err;
         }
     }
@@ -321,9 +350,10 @@ TEST_F(CliTest, ADamagedListIsRefusedNamingTheLineAndNothingOfItIsPrinted)
 
 TEST_F(CliTest, FileTextInAMessageReachesStandardErrorEscaped)
 {
-    WriteText(Path("odd.evl"), "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\xff\r\n**\r\n"
-                               "HQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n\r\n\r\n\r\n"
-                               "5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n");
+    WriteText(Path("odd.evl"),
+        "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\xff\r\n**\r\n"
+        "HQ\r\nGuard\r\nCommand\r\nCaptain\r\n1\r\n50\r\n\r\n\r\n\r\n"
+        "5,5,4,4,3,5,3,9,3+\r\nRW$\r\nAW$\r\nSP$\r\n");
     const CliRun run = RunCli({"summary", kIronLegion, Path("odd.evl")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err,
@@ -333,8 +363,9 @@ TEST_F(CliTest, FileTextInAMessageReachesStandardErrorEscaped)
 
 TEST_F(CliTest, AListRepeatingAUnitNameIsReadWholeAndSaysSoOnStandardError)
 {
-    WriteText(Path("repeated.evl"), ArmyListText("Iron Legion",
-        {RealUnit("HQ", "Guard", 1, 50), RealUnit("HQ", "Guard", 1, 45), RealUnit("TR", "Line", 5, 10)}));
+    WriteText(Path("repeated.evl"),
+        ArmyListText("Iron Legion",
+            {RealUnit("HQ", "Guard", 1, 50), RealUnit("HQ", "Guard", 1, 45), RealUnit("TR", "Line", 5, 10)}));
     const std::string said
         = messages::RepeatedUnitsKept(messages::RepeatedUnitKept("Headquarter", "Guard", "Guard (2)")) + "\n";
     std::string expectedSaid = said;
@@ -360,14 +391,14 @@ TEST(CliOutput, ForATerminalEscapesEachLinesControlsAndKeepsTheLineEnds)
 
 TEST_F(CliTest, WrongUsagePrintsTheUsageAndExitsWithTwo)
 {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {}, {"catalogue"}, {"summary", kIronLegion}, {"print"}, {"catalogue", kIronLegion, "--xml"},
-             {"catalogue", kIronLegion, "extra"}, {"lint"}, {"lint", kIronLegion, kIronLegion},
-             {"lint", kIronLegion, "--pdf", "x.pdf"}, {"text", kIronLegion}, {"text", kIronLegion, "a.evl", "--json"},
-             {"text", kIronLegion, "a.evl", "b.evl"}, {"summary", kIronLegion, "a.evl", "--markdown"},
-             {"check", kIronLegion}, {"check", kIronLegion, "a.evl", "--limit"},
-             {"check", kIronLegion, "a.evl", "--limit", "0"}, {"check", kIronLegion, "a.evl", "--limit", "many"},
-             {"check", kIronLegion, "a.evl", "--fast"}}) {
+    for (const std::vector<std::string>& arguments :
+        std::vector<std::vector<std::string>>{{}, {"catalogue"}, {"summary", kIronLegion}, {"print"},
+            {"catalogue", kIronLegion, "--xml"}, {"catalogue", kIronLegion, "extra"}, {"lint"},
+            {"lint", kIronLegion, kIronLegion}, {"lint", kIronLegion, "--pdf", "x.pdf"}, {"text", kIronLegion},
+            {"text", kIronLegion, "a.evl", "--json"}, {"text", kIronLegion, "a.evl", "b.evl"},
+            {"summary", kIronLegion, "a.evl", "--markdown"}, {"check", kIronLegion},
+            {"check", kIronLegion, "a.evl", "--limit"}, {"check", kIronLegion, "a.evl", "--limit", "0"},
+            {"check", kIronLegion, "a.evl", "--limit", "many"}, {"check", kIronLegion, "a.evl", "--fast"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find("Usage: evenmarch-cli"), std::string::npos);

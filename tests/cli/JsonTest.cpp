@@ -26,7 +26,9 @@ TEST(Json, TextsAreDecodedAsTheWindowsShowThemAndReadBackWhole)
         {"say \"hi\"\\", u"say \"hi\"\\"},
         {std::string("a\r\nb\tc\x01\0d", 10), std::u16string(u"a\r\nb\tc\x01\0d", 10)},
         {"Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1", u"Gr\u00fcn \u20ac \U0001F6E1"},
-        {"Gr\xfcn \x96 \x93" "ready\x94", u"Gr\u00fcn \u2013 \u201cready\u201d"},
+        {"Gr\xfcn \x96 \x93"
+         "ready\x94",
+            u"Gr\u00fcn \u2013 \u201cready\u201d"},
         {"\xed\xa0\x80", u"\u00ed\u00a0\u20ac"},
     };
     for (const auto& [bytes, text] : cases)

@@ -22,11 +22,11 @@ namespace {
 enum class Format { Text, Json, JsonLines };
 
 struct SampleCase {
-    const char* name;                    // also the name of the golden file in tests/cli/golden/
+    const char* name; // also the name of the golden file in tests/cli/golden/
     Format format;
-    std::vector<std::string> arguments;  // relative to the source folder; {out} is the output file
-    int status;                          // the exit code
-    bool toFile = false;                 // the output is written to {out}, not to standard output
+    std::vector<std::string> arguments; // relative to the source folder; {out} is the output file
+    int status; // the exit code
+    bool toFile = false; // the output is written to {out}, not to standard output
 };
 
 void PrintTo(const SampleCase& sample, std::ostream* out)
@@ -75,7 +75,8 @@ std::string FirstDifference(const QJsonValue& expected, const QJsonValue& actual
         QStringList keys = want.keys() + got.keys();
         keys.removeDuplicates();
         for (const QString& key : keys) {
-            const std::string difference = FirstDifference(want.value(key), got.value(key), path + "." + key.toStdString());
+            const std::string difference
+                = FirstDifference(want.value(key), got.value(key), path + "." + key.toStdString());
             if (!difference.empty())
                 return difference;
         }
@@ -101,8 +102,8 @@ QJsonValue Parsed(const std::string& text, const std::string& what)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << what << ": " << error.errorString().toStdString() << " at "
-                                                     << error.offset;
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << what << ": " << error.errorString().toStdString() << " at " << error.offset;
     return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
 }
 
@@ -115,8 +116,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-class SampleOutputs : public ::testing::TestWithParam<SampleCase> {
-};
+class SampleOutputs : public ::testing::TestWithParam<SampleCase> { };
 
 TEST_P(SampleOutputs, AreWhatTheToolPrintedBefore)
 {
@@ -166,7 +166,9 @@ TEST_P(SampleOutputs, AreWhatTheToolPrintedBefore)
         EXPECT_EQ(got.size(), want.size()) << compare;
         for (std::size_t i = 0; i < std::min(want.size(), got.size()); ++i) {
             const std::string where = "line " + std::to_string(i + 1);
-            ASSERT_EQ(FirstDifference(Parsed(want[i], goldenPath + " " + where), Parsed(got[i], actualPath + " " + where)), "")
+            ASSERT_EQ(
+                FirstDifference(Parsed(want[i], goldenPath + " " + where), Parsed(got[i], actualPath + " " + where)),
+                "")
                 << where << ": " << compare;
         }
         break;
@@ -174,8 +176,8 @@ TEST_P(SampleOutputs, AreWhatTheToolPrintedBefore)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleOutputs, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<SampleCase>& info) {
+INSTANTIATE_TEST_SUITE_P(
+    Samples, SampleOutputs, ::testing::ValuesIn(kCases), [](const ::testing::TestParamInfo<SampleCase>& info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '.', '_');
         return name;

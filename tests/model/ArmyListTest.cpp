@@ -66,7 +66,7 @@ protected:
 TEST_F(ArmyListTest, RowsArePositionsAmongTheUnitsOfATroopType)
 {
     AddThree();
-    ASSERT_TRUE(list.Insert(1, Unit("HQ", "First", 5)).IsDone());   // id 4, before Blades
+    ASSERT_TRUE(list.Insert(1, Unit("HQ", "First", 5)).IsDone()); // id 4, before Blades
     EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"HQ:Alpha", "HQ:First", "EL:Blades", "HQ:Beta"}));
     EXPECT_EQ(list.UnitsOf("HQ"), (std::vector<UnitId>{{1}, {4}, {3}}));
     EXPECT_EQ(list.RowOf(UnitId{3}), 2);
@@ -87,7 +87,7 @@ struct NameCase {
     bool taken;
 };
 
-class NameTaken : public ArmyListTest, public ::testing::WithParamInterface<NameCase> {};
+class NameTaken : public ArmyListTest, public ::testing::WithParamInterface<NameCase> { };
 
 TEST_P(NameTaken, WithinTheTroopTypeExceptTheUnitItself)
 {
@@ -98,9 +98,9 @@ TEST_P(NameTaken, WithinTheTroopTypeExceptTheUnitItself)
 
 INSTANTIATE_TEST_SUITE_P(Cases, NameTaken,
     ::testing::Values(NameCase{"HQ", "Beta", std::nullopt, true}, NameCase{"HQ", "Beta", UnitId{3}, false},
-        NameCase{"HQ", "Beta", UnitId{1}, true},    // another unit excepted
-        NameCase{"HQ", "Blades", std::nullopt, false},   // an Elite unit's name
-        NameCase{"HQ", "beta", std::nullopt, false},     // names compare exactly
+        NameCase{"HQ", "Beta", UnitId{1}, true}, // another unit excepted
+        NameCase{"HQ", "Blades", std::nullopt, false}, // an Elite unit's name
+        NameCase{"HQ", "beta", std::nullopt, false}, // names compare exactly
         NameCase{"EL", "Blades", UnitId{99}, true}));
 
 TEST_F(ArmyListTest, ChangesThatWouldShareANameAreRefusedAndChangeNothing)
@@ -161,7 +161,7 @@ TEST_F(ArmyListTest, EachChangeHandsBackWhatTakesItBack)
     EXPECT_FALSE(list.NameTaken("EL", "Blades"));
 
     ASSERT_TRUE(list.Restore(*removed).IsDone());
-    EXPECT_FALSE(list.Restore(*removed).IsDone());   // it is there already
+    EXPECT_FALSE(list.Restore(*removed).IsDone()); // it is there already
     ASSERT_TRUE(list.Rename(UnitId{1}, *renamed.Get()).IsDone());
     ASSERT_TRUE(list.Replace(UnitId{3}, replaced.Get()).IsDone());
     EXPECT_EQ(list.Units(), start);
@@ -184,7 +184,7 @@ struct NotificationCase {
     bool modified;
 };
 
-class Notifications : public ArmyListTest, public ::testing::WithParamInterface<NotificationCase> {};
+class Notifications : public ArmyListTest, public ::testing::WithParamInterface<NotificationCase> { };
 
 TEST_P(Notifications, TellWhatChangedThenTheTotalsThenTheMark)
 {
@@ -200,16 +200,17 @@ TEST_P(Notifications, TellWhatChangedThenTheTotalsThenTheMark)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
-    ::testing::Values(
-        NotificationCase{"add", [](ArmyList& l) { l.Add(Unit("TR", "Line", 30)); }, {"inserted 4", "totals", "modified"}, true},
+    ::testing::Values(NotificationCase{"add", [](ArmyList& l) { l.Add(Unit("TR", "Line", 30)); },
+                          {"inserted 4", "totals", "modified"}, true},
         NotificationCase{"replace with other points", [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 25)); },
             {"changed 3", "totals", "modified"}, true},
-        NotificationCase{"replace with the same points", [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 85)); },
-            {"changed 3", "modified"}, true},
-        NotificationCase{"rename to the same name", [](ArmyList& l) { EXPECT_EQ(l.Rename(UnitId{1}, "Alpha").Get(), std::nullopt); },
-            {}, false},
+        NotificationCase{"replace with the same points",
+            [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 85)); }, {"changed 3", "modified"}, true},
+        NotificationCase{"rename to the same name",
+            [](ArmyList& l) { EXPECT_EQ(l.Rename(UnitId{1}, "Alpha").Get(), std::nullopt); }, {}, false},
         NotificationCase{"refused rename", [](ArmyList& l) { l.Rename(UnitId{1}, "Beta"); }, {}, false},
-        NotificationCase{"remove", [](ArmyList& l) { l.Remove(UnitId{3}); }, {"removed 3 HQ row 1", "totals", "modified"}, true},
+        NotificationCase{
+            "remove", [](ArmyList& l) { l.Remove(UnitId{3}); }, {"removed 3 HQ row 1", "totals", "modified"}, true},
         NotificationCase{"remove every unit",
             [](ArmyList& l) {
                 for (std::uint64_t id : {1, 2, 3})
@@ -219,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
                 "unmodified"},
             false},
         NotificationCase{"clear", [](ArmyList& l) { l.Clear(); }, {"reset", "totals"}, false},
-        NotificationCase{"open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}, false},
+        NotificationCase{
+            "open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}, false},
         NotificationCase{"set a limit", [](ArmyList& l) { l.SetLimit(1500); }, {"limit", "modified"}, true},
         NotificationCase{"the same limit again",
             [](ArmyList& l) {
@@ -228,14 +230,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
                 l.SetLimit(1500);
             },
             {"limit", "modified", "unmodified"}, false},
-        NotificationCase{"a limit of 0", [](ArmyList& l) { EXPECT_EQ(l.SetLimit(0).Message(), messages::kNotAPointsLimit); },
-            {}, false},
+        NotificationCase{"a limit of 0",
+            [](ArmyList& l) { EXPECT_EQ(l.SetLimit(0).Message(), messages::kNotAPointsLimit); }, {}, false},
         NotificationCase{"open a list with a limit", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}, 750); },
             {"reset", "totals", "limit"}, false},
-        NotificationCase{"save", [](ArmyList& l) {
-                             l.Rename(UnitId{2}, "Knives");
-                             l.MarkSaved();
-                         },
+        NotificationCase{"save",
+            [](ArmyList& l) {
+                l.Rename(UnitId{2}, "Knives");
+                l.MarkSaved();
+            },
             {"changed 2", "modified", "unmodified"}, false}));
 
 TEST_F(ArmyListTest, ImportAppendsTheUnitToItsOwnTroopTypeUnlessItIsRefused)
@@ -295,16 +298,18 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
 {
     std::mt19937 random(18);
     const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
-    const std::vector<std::string> types{"HQ", "EL", "TR", "FA", "HS", "XX"};   // XX is listed nowhere
+    const std::vector<std::string> types{"HQ", "EL", "TR", "FA", "HS", "XX"}; // XX is listed nowhere
     const std::vector<std::int32_t> bigPoints{INT32_MAX, INT32_MAX / 2, INT32_MIN, -7};
     const auto randomUnit = [&](const std::string& troopType) {
         const std::int32_t points = pick(5) == 0 ? bigPoints[static_cast<std::size_t>(pick(4))] : pick(300);
         UnitRec unit = Unit(troopType, std::string(1, static_cast<char>('A' + pick(6))), points);
         if (pick(10) == 0)
-            unit.Squads.clear();   // without squads it counts nowhere
+            unit.Squads.clear(); // without squads it counts nowhere
         return unit;
     };
-    const auto anyId = [&]() { return list.Empty() ? UnitId{999} : list.IdAt(static_cast<std::size_t>(pick(static_cast<int>(list.Size())))); };
+    const auto anyId = [&]() {
+        return list.Empty() ? UnitId{999} : list.IdAt(static_cast<std::size_t>(pick(static_cast<int>(list.Size()))));
+    };
 
     std::vector<std::function<void()>> takeBack;
     for (int step = 0; step < 3000; ++step) {
@@ -386,7 +391,7 @@ struct FreeNameCase {
     const char* free;
 };
 
-class FreeName : public ArmyListTest, public ::testing::WithParamInterface<FreeNameCase> {};
+class FreeName : public ArmyListTest, public ::testing::WithParamInterface<FreeNameCase> { };
 
 TEST_P(FreeName, IsTheNameOrItsBaseWithTheFirstFreeNumber)
 {
@@ -400,15 +405,13 @@ TEST_P(FreeName, IsTheNameOrItsBaseWithTheFirstFreeNumber)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FreeName,
     ::testing::Values(FreeNameCase{"HQ", "Sentinels", "Sentinels"},
-        FreeNameCase{"HQ", "Iron Guard", "Iron Guard (3)"},        // (3) is taken among the Elites only
-        FreeNameCase{"HQ", "Iron Guard (2)", "Iron Guard (3)"},    // a copy of a copy counts on from the base
-        FreeNameCase{"HQ", "Iron Guard (4)", "Iron Guard (3)"},
-        FreeNameCase{"EL", "Iron Guard (3)", "Iron Guard (2)"},
-        FreeNameCase{"EL", "Iron Guard", "Iron Guard"},
-        FreeNameCase{"HQ", "Scouts (7)", "Scouts (2)"},
-        FreeNameCase{"HQ", "Band (Elite)", "Band (Elite) (3)"},    // words in brackets are part of the base
+        FreeNameCase{"HQ", "Iron Guard", "Iron Guard (3)"}, // (3) is taken among the Elites only
+        FreeNameCase{"HQ", "Iron Guard (2)", "Iron Guard (3)"}, // a copy of a copy counts on from the base
+        FreeNameCase{"HQ", "Iron Guard (4)", "Iron Guard (3)"}, FreeNameCase{"EL", "Iron Guard (3)", "Iron Guard (2)"},
+        FreeNameCase{"EL", "Iron Guard", "Iron Guard"}, FreeNameCase{"HQ", "Scouts (7)", "Scouts (2)"},
+        FreeNameCase{"HQ", "Band (Elite)", "Band (Elite) (3)"}, // words in brackets are part of the base
         FreeNameCase{"HQ", "Squad (2", "Squad (2 (2)"},
-        FreeNameCase{"HQ", "iron guard", "iron guard"}));          // names compare exactly
+        FreeNameCase{"HQ", "iron guard", "iron guard"})); // names compare exactly
 
 TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
 {
@@ -451,10 +454,10 @@ TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
 struct PasteCase {
     const char* what;
     std::string text;
-    std::string pastedName;   // empty: refused
+    std::string pastedName; // empty: refused
 };
 
-class Paste : public ArmyListTest, public ::testing::WithParamInterface<PasteCase> {};
+class Paste : public ArmyListTest, public ::testing::WithParamInterface<PasteCase> { };
 
 const UnitRec kGuard = RealUnit("HQ", "Guard", 5, 20);
 
@@ -490,13 +493,14 @@ TEST_P(Paste, AddsAUnitOfTheRaceUnderAFreeNameAndRefusesAnythingElseChangingNoth
 INSTANTIATE_TEST_SUITE_P(Cases, Paste,
     ::testing::Values(PasteCase{"the copied unit itself", TroopFileText("Iron Legion", kGuard), "Guard (2)"},
         PasteCase{"a free name", TroopFileText("Iron Legion", RealUnit("TR", "Line", 10, 6)), "Line"},
-        PasteCase{"the name of a unit of another troop type", TroopFileText("Iron Legion", RealUnit("EL", "Guard", 1, 9)), "Guard"},
-        PasteCase{"line feeds alone, as a clipboard may hold it", WithLineFeeds(TroopFileText("Iron Legion", kGuard)), "Guard (2)"},
+        PasteCase{"the name of a unit of another troop type",
+            TroopFileText("Iron Legion", RealUnit("EL", "Guard", 1, 9)), "Guard"},
+        PasteCase{"line feeds alone, as a clipboard may hold it", WithLineFeeds(TroopFileText("Iron Legion", kGuard)),
+            "Guard (2)"},
         PasteCase{"another race", TroopFileText("Orcs", kGuard), ""},
         PasteCase{"an army list", ArmyListText("Iron Legion", {RealUnit("TR", "Line", 10, 6)}), ""},
         PasteCase{"a unit cut short", TroopFileText("Iron Legion", kGuard).substr(0, 40), ""},
-        PasteCase{"the race line alone", "Iron Legion\r\n", ""},
-        PasteCase{"nothing", "", ""},
+        PasteCase{"the race line alone", "Iron Legion\r\n", ""}, PasteCase{"nothing", "", ""},
         PasteCase{"text of the unit", "Guard (Headquarters): 100 points\n", ""}));
 
 TEST_F(ArmyListTest, TheClipboardTextOfAUnitIsItsTroopFileText)
@@ -528,7 +532,8 @@ std::vector<std::string> Described(const std::vector<ArmyWarning>& warnings)
 {
     std::vector<std::string> described;
     for (const ArmyWarning& warning : warnings)
-        described.push_back(std::string(WarningKindName(warning.kind)) + ":" + warning.troopType + ":" + warning.unitName);
+        described.push_back(
+            std::string(WarningKindName(warning.kind)) + ":" + warning.troopType + ":" + warning.unitName);
     return described;
 }
 
@@ -545,7 +550,7 @@ void PrintTo(const WarningCase& warningCase, std::ostream* out)
     *out << warningCase.what;
 }
 
-class ArmyWarnings : public ArmyListTest, public ::testing::WithParamInterface<WarningCase> {};
+class ArmyWarnings : public ArmyListTest, public ::testing::WithParamInterface<WarningCase> { };
 
 TEST_P(ArmyWarnings, FollowFromTheLimitTheChartAndTheUnits)
 {
@@ -555,7 +560,7 @@ TEST_P(ArmyWarnings, FollowFromTheLimitTheChartAndTheUnits)
     EXPECT_EQ(Described(list.Warnings()), GetParam().warnings);
 }
 
-const std::vector<UnitRec> kLeast = Army({1, 0, 2, 0, 0}, 100);   // 300 points
+const std::vector<UnitRec> kLeast = Army({1, 0, 2, 0, 0}, 100); // 300 points
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArmyWarnings,
     ::testing::Values(WarningCase{"the least of each troop type, exactly at the limit", kLeast, 300, {}},
@@ -572,7 +577,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyWarnings,
             {"over-limit::", "too-few:HQ:", "too-many:EL:", "no-models:FA:Ghosts"}},
         WarningCase{"units listed nowhere count nowhere",
             With(kLeast, {RealUnit("XX", "Stray", 0, 10), UnitRec{"Hollow", "HQ", 0, {}}}), std::nullopt, {}},
-        WarningCase{"the race's own chart", kLeast, std::nullopt, {"too-few:HS:"}, std::pair<std::size_t, UnitRange>{4, {1, 1}}}),
+        WarningCase{"the race's own chart", kLeast, std::nullopt, {"too-few:HS:"},
+            std::pair<std::size_t, UnitRange>{4, {1, 1}}}),
     [](const ::testing::TestParamInfo<WarningCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

@@ -43,9 +43,11 @@ TEST(ArmyTotals, AreExactBeyondTheRangeOfAUnitsPoints)
 
 TEST(ArmyTotals, DoNotDependOnTheOrderOfTheUnits)
 {
-    const std::vector<UnitRec> units{Unit("HQ", INT32_MAX), Unit("HQ", 5), Unit("HQ", -10), Unit("EL", INT32_MIN), Unit("EL", -1)};
+    const std::vector<UnitRec> units{
+        Unit("HQ", INT32_MAX), Unit("HQ", 5), Unit("HQ", -10), Unit("EL", INT32_MIN), Unit("EL", -1)};
     const std::vector<UnitRec> reversed(units.rbegin(), units.rend());
-    EXPECT_EQ(TroopTypeTotals(units), (std::array<std::int64_t, 5>{std::int64_t{INT32_MAX} - 5, std::int64_t{INT32_MIN} - 1, 0, 0, 0}));
+    EXPECT_EQ(TroopTypeTotals(units),
+        (std::array<std::int64_t, 5>{std::int64_t{INT32_MAX} - 5, std::int64_t{INT32_MIN} - 1, 0, 0, 0}));
     EXPECT_EQ(TroopTypeTotals(reversed), TroopTypeTotals(units));
 }
 

@@ -58,8 +58,8 @@ TEST(ComVars, FindEntryScansPastAnEmptyName)
         vars.Entry(index).TroopType = "EL";
     }
     EXPECT_EQ(vars.FindEntry("Entry21", "EL"), 21);
-    EXPECT_EQ(vars.FindEntry("Entry21", "HQ"), 0);      // the troop type is part of the identity
-    EXPECT_EQ(vars.FindEntry("entry21", "EL"), 0);      // names compare exactly
+    EXPECT_EQ(vars.FindEntry("Entry21", "HQ"), 0); // the troop type is part of the identity
+    EXPECT_EQ(vars.FindEntry("entry21", "EL"), 0); // names compare exactly
     EXPECT_EQ(vars.FindEntry("Entry1", "EL"), 1);
 }
 
@@ -80,8 +80,8 @@ TEST(ComVars, ForgetListFileKeepsTheRace)
 TEST(ComVars, CopiedUnitsShareNothingWithTheirSource)
 {
     UnitRec source = MakeUnit("A", "HQ");
-    source.Squads[0].Models.push_back(ModelRec{"Trooper", 5, 10, "", "", "", "3,3", StringList{"Rifle"},
-        std::nullopt, std::nullopt, std::nullopt});
+    source.Squads[0].Models.push_back(
+        ModelRec{"Trooper", 5, 10, "", "", "", "3,3", StringList{"Rifle"}, std::nullopt, std::nullopt, std::nullopt});
     UnitRec copy = source;
     copy.Squads[0].Models[0].StandardWeapons->push_back("Pistol");
     copy.Squads[0].Name = "Changed";
@@ -91,8 +91,7 @@ TEST(ComVars, CopiedUnitsShareNothingWithTheirSource)
 
 TEST(FindSpecLine, ReturnsTheFirstLineWhoseFirstFieldMatchesExactly)
 {
-    const StringList lines{"bolter,24,4,5,Rapid Fire,Lower", "Bolter,24,4,5,Rapid Fire,First",
-        "Bolter,0,0,0,x,Second"};
+    const StringList lines{"bolter,24,4,5,Rapid Fire,Lower", "Bolter,24,4,5,Rapid Fire,First", "Bolter,0,0,0,x,Second"};
     EXPECT_EQ(FindSpecLine(lines, "Bolter"), "Bolter,24,4,5,Rapid Fire,First");
     EXPECT_EQ(FindSpecLine(lines, "Bolter "), "");
     EXPECT_EQ(FindSpecLine({}, "Bolter"), "");

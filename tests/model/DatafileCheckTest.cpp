@@ -16,7 +16,8 @@ namespace {
 using Kind = DatafileProblem::Kind;
 
 // Lines 1 to 6: a race with one weapon and one ability.
-const std::string kRace = "[Race]\nName=R\n[WeaponSpecs]\n1=Rifle,24,3,6,Rapid Fire,Issue\n[Specials]\n1=Scouts,Ahead\n";
+const std::string kRace
+    = "[Race]\nName=R\n[WeaponSpecs]\n1=Rifle,24,3,6,Rapid Fire,Issue\n[Specials]\n1=Scouts,Ahead\n";
 
 std::vector<DatafileProblem> Check(const std::string& text)
 {
@@ -38,7 +39,7 @@ struct ProblemCase {
     int line;
     const char* section;
     std::optional<std::string> key;
-    const char* textHolds;   // a part of the problem's text that says what is wrong
+    const char* textHolds; // a part of the problem's text that says what is wrong
 };
 
 void PrintTo(const ProblemCase& problemCase, std::ostream* out)
@@ -46,7 +47,7 @@ void PrintTo(const ProblemCase& problemCase, std::ostream* out)
     *out << problemCase.what;
 }
 
-class DatafileCheckTest : public ::testing::TestWithParam<ProblemCase> {};
+class DatafileCheckTest : public ::testing::TestWithParam<ProblemCase> { };
 
 TEST_P(DatafileCheckTest, FindsTheOneMistakeWhereItStands)
 {
@@ -61,12 +62,11 @@ TEST_P(DatafileCheckTest, FindsTheOneMistakeWhereItStands)
     EXPECT_NE(problem.text.find(expected.textHolds), std::string::npos) << problem.text;
 }
 
-const std::string kCaptain = "[Troop1]\nName=Captain\nType=HQ\n";   // lines 7 to 9
+const std::string kCaptain = "[Troop1]\nName=Captain\nType=HQ\n"; // lines 7 to 9
 
 INSTANTIATE_TEST_SUITE_P(OneMistakeEach, DatafileCheckTest,
-    ::testing::Values(
-        ProblemCase{"troop-gap", kRace + kCaptain + "[Troop3]\nName=C\nType=HQ\n", Kind::TroopGap, 10, "Troop3", {},
-            "there is no [Troop2]"},
+    ::testing::Values(ProblemCase{"troop-gap", kRace + kCaptain + "[Troop3]\nName=C\nType=HQ\n", Kind::TroopGap, 10,
+                          "Troop3", {}, "there is no [Troop2]"},
         ProblemCase{"troop-order", kRace + "[Troop2]\nName=B\nType=HQ\n" + kCaptain, Kind::TroopOrder, 7, "Troop2", {},
             "before [Troop1]"},
         ProblemCase{"troop-case", kRace + "[TROOP1]\nName=A\nType=HQ\n", Kind::TroopCase, 7, "TROOP1", {}, "[Troop1]"},
@@ -77,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(OneMistakeEach, DatafileCheckTest,
             Kind::DuplicateSection, 7, "weaponspecs", {}, "line 3"},
         ProblemCase{"no-type", kRace + "[Troop1]\nName=A\n", Kind::NoType, 7, "Troop1", "Type", "never offered"},
         ProblemCase{"no-type, empty", kRace + "[Troop1]\nName=A\nType=\n", Kind::NoType, 9, "Troop1", "Type", "empty"},
-        ProblemCase{"unknown-type", kRace + "[Troop1]\nName=A\ntype=hq\n", Kind::UnknownType, 9, "Troop1", "type",
-            "\"hq\""},
+        ProblemCase{
+            "unknown-type", kRace + "[Troop1]\nName=A\ntype=hq\n", Kind::UnknownType, 9, "Troop1", "type", "\"hq\""},
         ProblemCase{"duplicate-name", kRace + "[Troop1]\nName=Guard\nType=TR\n[Troop2]\nName=GUARD\nType=TR\n",
             Kind::DuplicateName, 11, "Troop2", "Name", "[Troop1] at line 7"},
         ProblemCase{"duplicate-name, both without a name", kRace + "[Troop1]\nType=TR\n[Troop2]\nType=TR\n",
             Kind::DuplicateName, 9, "Troop2", "Name", "\"noname\""},
         ProblemCase{"missing-weapon, standard", kRace + kCaptain + "Weapon1=Rifel\n", Kind::MissingWeapon, 10, "Troop1",
             "Weapon1", "\"Rifel\""},
-        ProblemCase{"missing-weapon, slot default", kRace + kCaptain + "R_Weapon1=1,Sword,Rifle,5\n", Kind::MissingWeapon,
-            10, "Troop1", "R_Weapon1", "default weapon \"Sword\""},
+        ProblemCase{"missing-weapon, slot default", kRace + kCaptain + "R_Weapon1=1,Sword,Rifle,5\n",
+            Kind::MissingWeapon, 10, "Troop1", "R_Weapon1", "default weapon \"Sword\""},
         ProblemCase{"missing-weapon, slot alternative", kRace + kCaptain + "R_Weapon1=1,Rifle,Rifle,5,rifle,3\n",
             Kind::MissingWeapon, 10, "Troop1", "R_Weapon1", "alternative \"rifle\""},
         ProblemCase{"missing-weapon, slot without default", kRace + kCaptain + "R_Weapon1=1\n", Kind::MissingWeapon, 10,
@@ -97,46 +97,50 @@ INSTANTIATE_TEST_SUITE_P(OneMistakeEach, DatafileCheckTest,
             "Special1", "\"Scout\""},
         ProblemCase{"family-gap", kRace + kCaptain + "Weapon1=Rifle\nWeapon3=Rifle\n", Kind::FamilyGap, 11, "Troop1",
             "Weapon3", "Weapon2 is missing"},
-        ProblemCase{"family-gap after an empty key", kRace + kCaptain + "special3=1,Scouts,5,0\nSpecial2=\nSpecial1=1,Scouts,5,0\n",
-            Kind::FamilyGap, 10, "Troop1", "special3", "Special2 is empty"},
-        ProblemCase{"family-gap from the first", kRace + kCaptain + "A_Weapon2=Rifle,5\n", Kind::FamilyGap, 10, "Troop1",
-            "A_Weapon2", "A_Weapon1 is missing"},
-        ProblemCase{"duplicate-key", kRace + kCaptain + "TYPE=TR\n", Kind::DuplicateKey, 10, "Troop1", "TYPE", "line 9"},
-        ProblemCase{"duplicate-key among the abilities", kRace + "1=Axe,0,4,6,Close Combat,Chop\n", Kind::DuplicateKey, 7,
-            "Specials", "1", "line 6"},
-        ProblemCase{"long-value", kRace + kCaptain + "F_Arm=" + std::string(2100, '1') + "\n", Kind::LongValue, 10, "Troop1",
-            "F_Arm", "2100 characters"},
-        ProblemCase{"bad-integer", kRace + kCaptain + "Weapons=2a\n", Kind::BadInteger, 10, "Troop1", "Weapons", "\"2a\""},
+        ProblemCase{"family-gap after an empty key",
+            kRace + kCaptain + "special3=1,Scouts,5,0\nSpecial2=\nSpecial1=1,Scouts,5,0\n", Kind::FamilyGap, 10,
+            "Troop1", "special3", "Special2 is empty"},
+        ProblemCase{"family-gap from the first", kRace + kCaptain + "A_Weapon2=Rifle,5\n", Kind::FamilyGap, 10,
+            "Troop1", "A_Weapon2", "A_Weapon1 is missing"},
+        ProblemCase{
+            "duplicate-key", kRace + kCaptain + "TYPE=TR\n", Kind::DuplicateKey, 10, "Troop1", "TYPE", "line 9"},
+        ProblemCase{"duplicate-key among the abilities", kRace + "1=Axe,0,4,6,Close Combat,Chop\n", Kind::DuplicateKey,
+            7, "Specials", "1", "line 6"},
+        ProblemCase{"long-value", kRace + kCaptain + "F_Arm=" + std::string(2100, '1') + "\n", Kind::LongValue, 10,
+            "Troop1", "F_Arm", "2100 characters"},
+        ProblemCase{
+            "bad-integer", kRace + kCaptain + "Weapons=2a\n", Kind::BadInteger, 10, "Troop1", "Weapons", "\"2a\""},
         ProblemCase{"bad-points", kRace + kCaptain + "Points=12a\n", Kind::BadPoints, 10, "Troop1", "Points",
             "Points \"12a\" is not a plain number: it counts 12"},
         ProblemCase{"bad-points, an additional weapon's cost", kRace + kCaptain + "A_Weapon1=Rifle,5 pts\n",
-            Kind::BadPoints, 10, "Troop1", "A_Weapon1", "the cost of \"Rifle\" \"5 pts\" is not a plain number: it counts 5"},
+            Kind::BadPoints, 10, "Troop1", "A_Weapon1",
+            "the cost of \"Rifle\" \"5 pts\" is not a plain number: it counts 5"},
         ProblemCase{"bad-points, a slot's cost", kRace + kCaptain + "R_Weapon1=1,Rifle,Rifle\n", Kind::BadPoints, 10,
             "Troop1", "R_Weapon1", "the cost of \"Rifle\" \"\" is not a plain number: it counts 0"},
-        ProblemCase{"bad-points, an ability's cost", kRace + kCaptain + "Special1=1,Scouts,-5x,1\n", Kind::BadPoints, 10,
-            "Troop1", "Special1", "the cost of \"Scouts\" \"-5x\" is not a plain number: it counts 5"},
+        ProblemCase{"bad-points, an ability's cost", kRace + kCaptain + "Special1=1,Scouts,-5x,1\n", Kind::BadPoints,
+            10, "Troop1", "Special1", "the cost of \"Scouts\" \"-5x\" is not a plain number: it counts 5"},
         ProblemCase{"min-above-max", kRace + kCaptain + "Min=5\nMax=3\n", Kind::MinAboveMax, 10, "Troop1", "Min",
             "Min 5 is above Max 3"},
-        ProblemCase{"min-above-max without Max", kRace + kCaptain + "Min=1\n", Kind::MinAboveMax, 10, "Troop1", "Min",
-            "Max 0"},
+        ProblemCase{
+            "min-above-max without Max", kRace + kCaptain + "Min=1\n", Kind::MinAboveMax, 10, "Troop1", "Min", "Max 0"},
         ProblemCase{"bad-chars", kRace + kCaptain + "Chars=4,4,3,3,1,4,1,8\n", Kind::BadChars, 10, "Troop1", "Chars",
             "8 fields"},
         ProblemCase{"extra-fields", "[Race]\nName=R\n[WeaponSpecs]\nlance=Lance,0,5,4,Melee,Heavy, slow\n",
             Kind::ExtraFields, 4, "WeaponSpecs", "lance", "7 fields where 6"},
-        ProblemCase{"extra-fields of an ability", "[Race]\nName=R\n[Specials]\nA=Aim,Reroll,once\n", Kind::ExtraFields, 4,
-            "Specials", "A", "3 fields where 2"},
+        ProblemCase{"extra-fields of an ability", "[Race]\nName=R\n[Specials]\nA=Aim,Reroll,once\n", Kind::ExtraFields,
+            4, "Specials", "A", "3 fields where 2"},
         ProblemCase{"bad-organisation, no range", kRace + "[Organisation]\nHQ=1-3\ntr=2..6\n", Kind::BadOrganisation, 9,
             "Organisation", "tr", "\"2..6\" is not a range of units such as 2-6: the standard 2-6 holds"},
         ProblemCase{"bad-organisation, the least above the greatest", kRace + "[Organisation]\nFA=3-1\n",
             Kind::BadOrganisation, 8, "Organisation", "FA", "the standard 0-3 holds"},
-        ProblemCase{"bad-organisation, empty", kRace + "[Organisation]\nHS=\n", Kind::BadOrganisation, 8, "Organisation",
-            "HS", "\"\""},
+        ProblemCase{"bad-organisation, empty", kRace + "[Organisation]\nHS=\n", Kind::BadOrganisation, 8,
+            "Organisation", "HS", "\"\""},
         ProblemCase{"bad-organisation, no troop type", kRace + "[Organisation]\nElites=0-2\n", Kind::BadOrganisation, 8,
             "Organisation", "Elites", "none of HQ, EL, TR, FA and HS"},
         ProblemCase{"a second organisation section", kRace + "[Organisation]\nHQ=1-3\n[ORGANISATION]\nHQ=1-1\n",
             Kind::DuplicateSection, 9, "ORGANISATION", {}, "line 7"},
-        ProblemCase{"duplicate-key in the organisation", kRace + "[Organisation]\nHQ=1-3\nhq=1-1\n", Kind::DuplicateKey, 9,
-            "Organisation", "hq", "line 8"}),
+        ProblemCase{"duplicate-key in the organisation", kRace + "[Organisation]\nHQ=1-3\nhq=1-1\n", Kind::DuplicateKey,
+            9, "Organisation", "hq", "line 8"}),
     [](const ::testing::TestParamInfo<ProblemCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
@@ -147,10 +151,11 @@ INSTANTIATE_TEST_SUITE_P(OneMistakeEach, DatafileCheckTest,
 
 TEST(DatafileCheck, ACleanDatafileReportsNothing)
 {
-    EXPECT_TRUE(Check(kRace + kCaptain + "Points=50\nMin=1\nMax=0x1\nChars=5,5,4,4,3,5,3,9,3+\nWeapons=$2\nSpecials=1\n"
-                                         "F_Arm=\nWeapon1=Rifle\nR_Weapon1=1,Rifle,Rifle,+5\nA_Weapon1=Rifle, 6\n"
-                                         "Special1=1,Scouts,20,1\nweapon2=Rifle\n[Notes]\nanything=goes\n[Notes]\n"
-                                         "[Troop2]\nName=Trooper\nType=TR\nMax=10\n")
+    EXPECT_TRUE(Check(kRace + kCaptain
+        + "Points=50\nMin=1\nMax=0x1\nChars=5,5,4,4,3,5,3,9,3+\nWeapons=$2\nSpecials=1\n"
+          "F_Arm=\nWeapon1=Rifle\nR_Weapon1=1,Rifle,Rifle,+5\nA_Weapon1=Rifle, 6\n"
+          "Special1=1,Scouts,20,1\nweapon2=Rifle\n[Notes]\nanything=goes\n[Notes]\n"
+          "[Troop2]\nName=Trooper\nType=TR\nMax=10\n")
                     .empty());
 }
 
@@ -182,7 +187,7 @@ TEST(DatafileCheck, ReportsInLineOrderWithTheKeyAsWritten)
     EXPECT_EQ(problems[1].line, 12);
     EXPECT_EQ(problems[1].key, "min");
     EXPECT_EQ(problems[1].text, "min \"2a\" is not a whole number: it counts 0");
-    EXPECT_EQ(problems[2].kind, Kind::DuplicateKey);   // Type of Troop2 is never read, so it has no no-type
+    EXPECT_EQ(problems[2].kind, Kind::DuplicateKey); // Type of Troop2 is never read, so it has no no-type
     EXPECT_EQ(problems[2].line, 13);
 }
 
@@ -202,15 +207,16 @@ TEST(DatafileCheck, SectionsCalledUnreadAreTheOnesTheLoaderPassesOver)
 {
     // Troop3 stands before Troop2; the second Troop2 repeats the first; Troop4 then follows a
     // Troop3 that was passed over; troop5 is written in the wrong case.
-    const std::string text = kRace + "[Troop1]\nName=A\nType=HQ\n[Troop3]\nName=C\nType=HQ\n[Troop2]\nName=B\nType=HQ\n"
-                                      "[Troop2]\nName=B2\nType=HQ\n[Troop4]\nName=D\nType=HQ\n[troop5]\nName=E\nType=HQ\n";
+    const std::string text = kRace
+        + "[Troop1]\nName=A\nType=HQ\n[Troop3]\nName=C\nType=HQ\n[Troop2]\nName=B\nType=HQ\n"
+          "[Troop2]\nName=B2\nType=HQ\n[Troop4]\nName=D\nType=HQ\n[troop5]\nName=E\nType=HQ\n";
     const std::vector<DatafileProblem> problems = Check(text);
     std::vector<std::pair<std::string, std::string>> found;
     for (const DatafileProblem& problem : problems)
         found.emplace_back(problem.section, std::string(ProblemKindName(problem.kind)));
-    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
-                         {"Troop3", "troop-order"}, {"Troop2", "duplicate-section"}, {"Troop4", "troop-gap"},
-                         {"troop5", "troop-case"}}));
+    EXPECT_EQ(found,
+        (std::vector<std::pair<std::string, std::string>>{{"Troop3", "troop-order"}, {"Troop2", "duplicate-section"},
+            {"Troop4", "troop-gap"}, {"troop5", "troop-case"}}));
     EXPECT_EQ(problems[2].text, "[Troop4] is never read: the troops end at [Troop3] (line 10), which is passed over");
 
     ComVars vars;
@@ -225,7 +231,7 @@ TEST(DatafileCheck, SectionsCalledUnreadAreTheOnesTheLoaderPassesOver)
     EXPECT_EQ(repeated[0].kind, Kind::DuplicateSection);
     EXPECT_EQ(repeated[0].section, "Troop2");
     ReadDatafile(vars, IniFile::Parse(caseFirst));
-    EXPECT_EQ(vars.Entry(2).Name, "Lower");   // [Troop2] is read, with the values of [troop2]
+    EXPECT_EQ(vars.Entry(2).Name, "Lower"); // [Troop2] is read, with the values of [troop2]
 }
 
 TEST(DatafileCheck, KeysOfUnreadSectionsAreNotChecked)

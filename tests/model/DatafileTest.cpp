@@ -39,8 +39,9 @@ TEST(Datafile, IronLegionWorkedExample)
     EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_EQ(vars.UnitWord, "Company");
     EXPECT_EQ(vars.SquadWord, "Squad");
-    EXPECT_EQ(vars.WeaponSpecLines, (StringList{"Rifle,24,3,6,Rapid Fire,Standard issue",
-                                        "Launcher,48,8,3,Heavy 1,Anti-tank", "Flamer,6,4,5,Assault 1,Template"}));
+    EXPECT_EQ(vars.WeaponSpecLines,
+        (StringList{"Rifle,24,3,6,Rapid Fire,Standard issue", "Launcher,48,8,3,Heavy 1,Anti-tank",
+            "Flamer,6,4,5,Assault 1,Template"}));
     EXPECT_EQ(vars.SpecialSpecLines, (StringList{"Scouts,Deploys ahead of the army"}));
     EXPECT_EQ(progress, (std::vector<int>{1, 2}));
 
@@ -99,8 +100,8 @@ TEST(Datafile, NumberedFamiliesStopAtTheFirstGap)
                                   "A_Weapon2=Knife,1\nSpecial1=1,Zeal,5,0\nSpecial2=1,Aim,3,0\nSpecial3=1,zeal,9,0\n");
     const AllModelRec& entry = vars.Entry(1);
     EXPECT_EQ(entry.StandardWeapons->lines(), (StringList{"Rifle"}));
-    EXPECT_FALSE(entry.ReplaceWeapons.has_value());     // an empty first key means no list
-    EXPECT_FALSE(entry.AdditionalWeapons.has_value());  // so does a missing one
+    EXPECT_FALSE(entry.ReplaceWeapons.has_value()); // an empty first key means no list
+    EXPECT_FALSE(entry.AdditionalWeapons.has_value()); // so does a missing one
     // Sorted without regard to case; a case-insensitive duplicate is dropped.
     EXPECT_EQ(entry.SpecialAbilities->lines(), (StringList{"1,Aim,3,0", "1,Zeal,5,0", "1,zeal,9,0"}));
 }
@@ -141,7 +142,7 @@ TEST(Datafile, NumbersBeyondThirtyTwoBitsGiveDefinedValues)
     const ComVars vars = LoadText("[Race]\nName=R\n[Troop1]\nName=Giant\nPoints=99999999999\nMin=99999999999\n"
                                   "Max=-99999999999\nWeapons=4294967296\nSpecials=99999999999,x\n");
     const AllModelRec& entry = vars.Entry(1);
-    EXPECT_EQ(entry.MinModels, 0);   // out of range: the default, as for any other bad whole number
+    EXPECT_EQ(entry.MinModels, 0); // out of range: the default, as for any other bad whole number
     EXPECT_EQ(entry.MaxModels, 0);
     EXPECT_EQ(entry.WeaponCapacity, 0);
     EXPECT_EQ(entry.AbilityLimit, INT32_MAX & 0xFF);
@@ -150,8 +151,9 @@ TEST(Datafile, NumbersBeyondThirtyTwoBitsGiveDefinedValues)
 
 TEST(Datafile, SpecificationLinesSkipEmptyValuesAndKeepFirstOccurrences)
 {
-    const ComVars vars = LoadText("[Race]\nName=R\n[WeaponSpecs]\nb=Axe,1,4,-,Melee,Chop\na=\nB=Spear,2,3,-,Melee,Poke\n"
-                                  "c=Gun,24,4,5,Rapid Fire,Bang=loud\n");
+    const ComVars vars
+        = LoadText("[Race]\nName=R\n[WeaponSpecs]\nb=Axe,1,4,-,Melee,Chop\na=\nB=Spear,2,3,-,Melee,Poke\n"
+                   "c=Gun,24,4,5,Rapid Fire,Bang=loud\n");
     EXPECT_EQ(vars.WeaponSpecLines, (StringList{"Axe,1,4,-,Melee,Chop", "Gun,24,4,5,Rapid Fire,Bang=loud"}));
     EXPECT_TRUE(vars.SpecialSpecLines.empty());
 }
@@ -173,7 +175,8 @@ TEST(Datafile, ALoadLeavesNoEntryOfTheEarlierRace)
     ComVars vars;
     std::string big = "[Race]\nName=Big\n";
     for (int i = 1; i <= 30; ++i)
-        big += "[Troop" + std::to_string(i) + "]\nName=Old" + std::to_string(i) + "\nType=HQ\nChars=1,2,3,4,5,6,7,8,9+\nWeapon1=Old gun\nSpecial1=1,Old trick,0,0\n";
+        big += "[Troop" + std::to_string(i) + "]\nName=Old" + std::to_string(i)
+            + "\nType=HQ\nChars=1,2,3,4,5,6,7,8,9+\nWeapon1=Old gun\nSpecial1=1,Old trick,0,0\n";
     ReadDatafile(vars, ParseText(big));
     // An entry with an empty name early on: the earlier race's later entries must not survive.
     ReadDatafile(vars, ParseText("[Race]\nName=Small\n[Troop1]\nName=\nType=HQ\n[Troop2]\nName=New\nType=HQ\n"));
@@ -215,7 +218,8 @@ TEST(Datafile, HostileInputIsRefusedOrLoadedNeverFatal)
         {"binary", binary},
         {"binary after a race", "[Race]\nName=Noise\n" + binary},
         {"no line ends", "[Race]Name=x" + std::string(100000, 'z')},
-        {"megabyte lines", "[Race]\nName=Long\n[Troop1]\nName=" + std::string(3 << 20, 'n') + "\n" + std::string(2 << 20, '[')},
+        {"megabyte lines",
+            "[Race]\nName=Long\n[Troop1]\nName=" + std::string(3 << 20, 'n') + "\n" + std::string(2 << 20, '[')},
         {"race only", "[Race]\nName=Lonely\n"},
         {"thousands of sections", manySections},
     };
@@ -235,8 +239,8 @@ TEST(Datafile, TheOrganisationSectionSetsTheChartWhereItsValuesAreRanges)
     EXPECT_EQ(LoadText(race).Organisation, ForceOrganisation::Standard());
 
     ComVars vars = LoadText(race + "[organisation]\nTR = 3-8\nhq= 1 - 3\nEL=lots\nHS=2-1\nFA=\nXX=1-1\n");
-    EXPECT_EQ(vars.Organisation.ranges,
-        (std::array<UnitRange, kTroopTypeCount>{{{1, 3}, {0, 3}, {3, 8}, {0, 3}, {0, 3}}}));
+    EXPECT_EQ(
+        vars.Organisation.ranges, (std::array<UnitRange, kTroopTypeCount>{{{1, 3}, {0, 3}, {3, 8}, {0, 3}, {0, 3}}}));
     EXPECT_TRUE(CheckDatafile(IniFile::Parse(race + "[Organisation]\nTR=3-8\nHQ=0-0\n")).empty());
 
     // The next race without the section has the standard chart again.

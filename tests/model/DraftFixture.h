@@ -36,7 +36,8 @@ protected:
     }
 
     // A committed unit with one squad of one line per (entry, count).
-    UnitId BuildUnit(const std::string& troopType, const std::string& name, const std::vector<std::pair<std::string, int>>& squads)
+    UnitId BuildUnit(
+        const std::string& troopType, const std::string& name, const std::vector<std::pair<std::string, int>>& squads)
     {
         UnitDraft unit = UnitDraft::NewUnit(list, troopType);
         unit.SetName(name);

@@ -105,7 +105,7 @@ TEST_F(FileAccessTest, ATargetThatIsAFolderFailsAndStaysAFolder)
     EXPECT_EQ(error->stage, FileError::Stage::Open);
     EXPECT_EQ(error->Reason(), "it is not a regular file");
     EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_EQ(FilesInFolder(), 1u);   // no temporary file left behind
+    EXPECT_EQ(FilesInFolder(), 1u); // no temporary file left behind
 }
 
 #if defined(__unix__)
@@ -123,7 +123,7 @@ TEST_F(FileAccessTest, APipeIsNeverReplacedByAPlainFile)
         EXPECT_EQ(error->refusal, FileError::Refusal::NotARegularFile) << path;
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
-    EXPECT_EQ(FilesInFolder(), 2u);   // no temporary file left behind
+    EXPECT_EQ(FilesInFolder(), 2u); // no temporary file left behind
 }
 #endif
 
@@ -163,8 +163,9 @@ TEST_F(FileAccessTest, AReadOnlyFolderFailsAtCreationAndLeavesTheFileWhole)
     std::ofstream(readOnly, std::ios::binary) << "the saved list";
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     ASSERT_TRUE(testing::OrdinaryUser::Own(writable));
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
 
     // The superuser writes anywhere, so the save is tried in a child that has given that up.
     EXPECT_EXIT(
@@ -174,8 +175,8 @@ TEST_F(FileAccessTest, AReadOnlyFolderFailsAtCreationAndLeavesTheFileWhole)
                 std::_Exit(2);
             const auto forFolder = WriteFileAtomically(writable, "new");
             const auto forFile = WriteFileAtomically(readOnly, "new");
-            std::_Exit(forFolder && forFolder->stage == FileError::Stage::Folder && forFolder->code == EACCES
-                        && forFile && forFile->stage == FileError::Stage::Open && forFile->code == EACCES
+            std::_Exit(forFolder && forFolder->stage == FileError::Stage::Folder && forFolder->code == EACCES && forFile
+                        && forFile->stage == FileError::Stage::Open && forFile->code == EACCES
                     ? 0
                     : 1);
         },
@@ -198,9 +199,9 @@ TEST_F(FileAccessTest, AFileNameAsLongAsTheFolderTakesIsSavedAndReplaced)
     ASSERT_GE(longest, 64u);
     std::string umlauts;
     while (umlauts.size() + 2 + 4 <= longest)
-        umlauts += "\xC3\xBC";   // ü
+        umlauts += "\xC3\xBC"; // ü
     const std::string names[] = {
-        std::string(longest - 16 - 4, 'a') + ".evl",   // one byte longer than fitted before
+        std::string(longest - 16 - 4, 'a') + ".evl", // one byte longer than fitted before
         std::string(longest - 4, 'b') + ".evl",
         "c" + umlauts + ".evl",
     };
@@ -288,7 +289,7 @@ TEST_F(FileAccessTest, SameFileKnowsAFileByEachPathThatLeadsToIt)
         {Path("list.evl"), Path("list.evl"), true},
         {Path("list.evl"), Path("hard.evl"), true},
         {Path("list.evl"), Path("other.evl"), false},
-        {Path("absent.pdf"), dotted, true},               // neither there yet
+        {Path("absent.pdf"), dotted, true}, // neither there yet
         {Path("absent.pdf"), Path("dangling.pdf"), true}, // written through the link, it is that file
         {Path("absent.pdf"), Path("absent.jsonl"), false},
         {Path("absent.pdf"), Path("list.evl"), false},
@@ -357,7 +358,8 @@ TEST_F(FileAccessTest, EachReadFailureHasItsMessage)
         "There was an error(2) while reading from the file a.evl: No such file or directory.");
     EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, ELOOP}, "a.evl"),
         "There was an error(40) while reading from the file a.evl: Too many levels of symbolic links.");
-    EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EINVAL, FileError::Refusal::NotARegularFile}, "a.evl"),
+    EXPECT_EQ(
+        ReadFailureMessage(FileError{FileError::Stage::Open, EINVAL, FileError::Refusal::NotARegularFile}, "a.evl"),
         "The file a.evl is not a regular file.");
     EXPECT_EQ(ReadFailureMessage(FileError{FileError::Stage::Open, EFBIG, FileError::Refusal::TooLarge}, "a.evl"),
         messages::FileTooLarge("a.evl"));
@@ -421,7 +423,7 @@ TEST_F(FileAccessTest, TheNewFileHasTheOldOnesModeAndOwnerFromTheStart)
 
     const std::vector<fs::path> left = OthersThan(path);
     ASSERT_EQ(left.size(), 1u);
-    struct stat made {};
+    struct stat made { };
     ASSERT_EQ(::stat(left[0].c_str(), &made), 0);
     EXPECT_EQ(made.st_mode & 07777, 0600u);
     if (superuser) {
@@ -437,11 +439,11 @@ TEST_F(FileAccessTest, AReplacedFileKeepsItsModeOwnerAndGroup)
     std::ofstream(path, std::ios::binary) << "old";
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(testing::OrdinaryUser::Own(path));
-    struct stat before {};
+    struct stat before { };
     ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
     EXPECT_FALSE(WriteFileAtomically(path, "new").has_value());
-    struct stat after {};
+    struct stat after { };
     ASSERT_EQ(::stat(path.c_str(), &after), 0);
     EXPECT_EQ(Contents(path), "new");
     EXPECT_EQ(after.st_mode & 07777, 0640u);
@@ -454,7 +456,7 @@ TEST_F(FileAccessTest, SavingThroughADanglingLinkCreatesTheFileItPointsTo)
 {
     fs::create_directory(folder / "lists");
     const std::string link = Path("link.evl");
-    fs::create_symlink(fs::path("lists") / "army.evl", link);   // relative to the link's folder
+    fs::create_symlink(fs::path("lists") / "army.evl", link); // relative to the link's folder
     EXPECT_FALSE(WriteFileAtomically(link, "new").has_value());
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents((folder / "lists" / "army.evl").string()), "new");

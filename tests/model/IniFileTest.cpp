@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace evenmarch {
 namespace {
 
@@ -13,18 +12,17 @@ IniFile ParseText(const std::string& text)
 
 TEST(IniFile, FollowsTheProfileConventions)
 {
-    const IniFile file = ParseText(
-        "; a comment line\r\n"
-        "[Race]\r\n"
-        "  Name  =  Iron Legion  \r\n"
-        "name=Second occurrence is ignored\r\n"
-        "Empty=\r\n"
-        "Formula=a=b\r\n"
-        "no equals sign here\r\n"
-        "[ weapons ]\n"
-        "1=Rifle\n"
-        "[RACE]\n"
-        "Name=Another section of the same name\n");
+    const IniFile file = ParseText("; a comment line\r\n"
+                                   "[Race]\r\n"
+                                   "  Name  =  Iron Legion  \r\n"
+                                   "name=Second occurrence is ignored\r\n"
+                                   "Empty=\r\n"
+                                   "Formula=a=b\r\n"
+                                   "no equals sign here\r\n"
+                                   "[ weapons ]\n"
+                                   "1=Rifle\n"
+                                   "[RACE]\n"
+                                   "Name=Another section of the same name\n");
 
     EXPECT_EQ(file.ReadString("race", "NAME", "x"), "Iron Legion");
     EXPECT_EQ(file.ReadString("Race", "Empty", "default"), "");
@@ -46,8 +44,8 @@ TEST(IniFile, ListsASectionsDistinctKeysInFileOrder)
 
 TEST(IniFile, TellsWhereSectionsAndKeysStand)
 {
-    const IniFile file = ParseText("; comment\r\n[Race]\r\nName=A\r\n\r\n  [ Specs ]\nb=2\nB = 3 \n\n" + std::string(3, ' ')
-        + "long=" + std::string(3000, 'v') + "  \r\nshort=  s  ");
+    const IniFile file = ParseText("; comment\r\n[Race]\r\nName=A\r\n\r\n  [ Specs ]\nb=2\nB = 3 \n\n"
+        + std::string(3, ' ') + "long=" + std::string(3000, 'v') + "  \r\nshort=  s  ");
     const IniFile::LineNumbers lines = file.CountLines();
     const IniFile::Section& race = file.SectionAt(0);
     const IniFile::Section& specs = file.SectionAt(1);
@@ -82,7 +80,7 @@ struct IntegerCase {
     std::int32_t expected;
 };
 
-class IniIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
+class IniIntegerTest : public ::testing::TestWithParam<IntegerCase> { };
 
 TEST_P(IniIntegerTest, AcceptsOnlyWholeNumbers)
 {
@@ -91,11 +89,10 @@ TEST_P(IniIntegerTest, AcceptsOnlyWholeNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniIntegerTest,
-    ::testing::Values(IntegerCase{"12", 12}, IntegerCase{"-3", -3}, IntegerCase{"+4", 4},
-        IntegerCase{"0x1F", 31}, IntegerCase{"$10", 16}, IntegerCase{"2a", -7}, IntegerCase{"", -7},
-        IntegerCase{"1 2", -7}, IntegerCase{"0x", -7}, IntegerCase{"-", -7},
-        IntegerCase{"2147483647", 2147483647}, IntegerCase{"2147483648", -7},
-        IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"99999999999999999999", -7},
+    ::testing::Values(IntegerCase{"12", 12}, IntegerCase{"-3", -3}, IntegerCase{"+4", 4}, IntegerCase{"0x1F", 31},
+        IntegerCase{"$10", 16}, IntegerCase{"2a", -7}, IntegerCase{"", -7}, IntegerCase{"1 2", -7},
+        IntegerCase{"0x", -7}, IntegerCase{"-", -7}, IntegerCase{"2147483647", 2147483647},
+        IntegerCase{"2147483648", -7}, IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"99999999999999999999", -7},
         IntegerCase{"$FFFFFFFFFF", -7}));
 
 TEST(IniFile, MissingIntegerKeyGivesTheDefault)

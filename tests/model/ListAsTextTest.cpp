@@ -1,7 +1,7 @@
+#include "model/ListAsText.h"
 #include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
-#include "model/ListAsText.h"
 #include "model/ListFiles.h"
 #include "model/TextEncoding.h"
 
@@ -16,7 +16,8 @@ ModelRec Model(const std::string& name, int count, StringList standard, StringLi
     ModelRec model;
     model.Name = name;
     model.Count = static_cast<std::uint8_t>(count);
-    const auto optional = [](StringList list) { return list.empty() ? OptionalStringList() : OptionalStringList(std::move(list)); };
+    const auto optional
+        = [](StringList list) { return list.empty() ? OptionalStringList() : OptionalStringList(std::move(list)); };
     model.StandardWeapons = optional(std::move(standard));
     model.ReplaceWeapons = optional(std::move(replace));
     model.AdditionalWeapons = optional(std::move(additional));
@@ -27,8 +28,8 @@ ModelRec Model(const std::string& name, int count, StringList standard, StringLi
 // Two listed units, and two the main window does not list (no squads, an unknown troop type).
 std::vector<UnitRec> Army()
 {
-    const SquadRec command{"Command", 1, 95,
-        {Model("Captain", 1, {"Sword"}, {"Rifle,2"}, {"Grenades,3"}, {"1,Stubborn,15,0"})}};
+    const SquadRec command{
+        "Command", 1, 95, {Model("Captain", 1, {"Sword"}, {"Rifle,2"}, {"Grenades,3"}, {"1,Stubborn,15,0"})}};
     const SquadRec retinue{"Retinue", 5, 146,
         {Model("Guard", 4, {"Rifle"}, {"Pistol"}, {}, {"1,Banner,20,1"}),
             Model("Guard", 1, {"Rifle"}, {"Flamer,6"}, {}, {"1,Banner,20,1", "2,Zealot,4,0"})}};
@@ -50,7 +51,7 @@ void PrintTo(const ArmyCase& c, std::ostream* out)
     *out << c.what;
 }
 
-class ArmyText : public ::testing::TestWithParam<ArmyCase> {};
+class ArmyText : public ::testing::TestWithParam<ArmyCase> { };
 
 TEST_P(ArmyText, ShowsEachTroopTypeWithUnitsInDisplayOrderDownToTheModels)
 {
@@ -59,23 +60,22 @@ TEST_P(ArmyText, ShowsEachTroopTypeWithUnitsInDisplayOrderDownToTheModels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArmyText,
-    ::testing::Values(
-        ArmyCase{"plain", TextStyle::Plain, std::nullopt, Army(),
-            "Iron Legion\n"
-            "Army total: 331 points\n"
-            "\n"
-            "Headquarters: 241 points\n"
-            "  Iron Guard: 241 points\n"
-            "    Command: 1 model, 95 points\n"
-            "      1 Captain: weapons Sword, Rifle, Grenades; abilities Stubborn\n"
-            "    Retinue: 5 models, 146 points; for the whole squad: Banner\n"
-            "      4 Guard: weapons Rifle, Pistol\n"
-            "      1 Guard: weapons Rifle, Flamer; abilities Zealot\n"
-            "\n"
-            "Troops: 90 points\n"
-            "  Line: 90 points\n"
-            "    Band: 10 models, 90 points\n"
-            "      10 Trooper\n"},
+    ::testing::Values(ArmyCase{"plain", TextStyle::Plain, std::nullopt, Army(),
+                          "Iron Legion\n"
+                          "Army total: 331 points\n"
+                          "\n"
+                          "Headquarters: 241 points\n"
+                          "  Iron Guard: 241 points\n"
+                          "    Command: 1 model, 95 points\n"
+                          "      1 Captain: weapons Sword, Rifle, Grenades; abilities Stubborn\n"
+                          "    Retinue: 5 models, 146 points; for the whole squad: Banner\n"
+                          "      4 Guard: weapons Rifle, Pistol\n"
+                          "      1 Guard: weapons Rifle, Flamer; abilities Zealot\n"
+                          "\n"
+                          "Troops: 90 points\n"
+                          "  Line: 90 points\n"
+                          "    Band: 10 models, 90 points\n"
+                          "      10 Trooper\n"},
         ArmyCase{"Markdown with a points limit", TextStyle::Markdown, 500, Army(),
             "# Iron Legion\n"
             "\n"
@@ -97,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyText,
             "\n"
             "- Band: 10 models, 90 points\n"
             "  - 10 Trooper\n"},
-        ArmyCase{"plain, empty, with a limit", TextStyle::Plain, 1000, {}, "Iron Legion\nArmy total: 0 of 1000 points\n"},
-        ArmyCase{"Markdown, empty", TextStyle::Markdown, std::nullopt, {}, "# Iron Legion\n\n**Army total: 0 points**\n"},
+        ArmyCase{
+            "plain, empty, with a limit", TextStyle::Plain, 1000, {}, "Iron Legion\nArmy total: 0 of 1000 points\n"},
+        ArmyCase{
+            "Markdown, empty", TextStyle::Markdown, std::nullopt, {}, "# Iron Legion\n\n**Army total: 0 points**\n"},
         ArmyCase{"plain, at its limit", TextStyle::Plain, 90, {Army()[1]},
             "Iron Legion\nArmy total: 90 of 90 points\n\nTroops: 90 points\n  Line: 90 points\n"
             "    Band: 10 models, 90 points\n      10 Trooper\n"},
@@ -106,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyText,
             "Iron Legion\nArmy total: 90 of 89 points, 1 over\n\nTroops: 90 points\n  Line: 90 points\n"
             "    Band: 10 models, 90 points\n      10 Trooper\n"},
         ArmyCase{"Markdown, over its limit", TextStyle::Markdown, 89, {Army()[1]},
-            "# Iron Legion\n\n**Army total: 90 of 89 points, 1 over**\n\n## Troops: 90 points\n\n### Line: 90 points\n\n"
+            "# Iron Legion\n\n**Army total: 90 of 89 points, 1 over**\n\n## Troops: 90 points\n\n### Line: 90 "
+            "points\n\n"
             "- Band: 10 models, 90 points\n  - 10 Trooper\n"},
         ArmyCase{"one point, one model, an ability without weapons", TextStyle::Plain, std::nullopt,
             {UnitRec{"Lone", "FA", 1, {SquadRec{"Scout", 1, 1, {Model("Rider", 1, {}, {}, {}, {"1,Swift,0,0"})}}}}},
@@ -118,13 +121,14 @@ struct EscapeCase {
     const char* markdown;
 };
 
-class MarkdownNames : public ::testing::TestWithParam<EscapeCase> {};
+class MarkdownNames : public ::testing::TestWithParam<EscapeCase> { };
 
 // Names that would turn into markup stay text in Markdown, and stay as they are in plain text.
 TEST_P(MarkdownNames, AreEscapedWhereMarkdownWouldReadMarkup)
 {
     const EscapeCase& c = GetParam();
-    const std::vector<UnitRec> units{UnitRec{c.name, "HQ", 5, {SquadRec{c.name, 1, 5, {Model(c.name, 1, {}, {}, {}, {})}}}}};
+    const std::vector<UnitRec> units{
+        UnitRec{c.name, "HQ", 5, {SquadRec{c.name, 1, 5, {Model(c.name, 1, {}, {}, {}, {})}}}}};
     const std::string markdown = ArmyAsText("Iron Legion", units, TextStyle::Markdown);
     EXPECT_NE(markdown.find(std::string("\n### ") + c.markdown + ": 5 points\n"), std::string::npos) << markdown;
     EXPECT_NE(markdown.find(std::string("\n- ") + c.markdown + ": 1 model"), std::string::npos) << markdown;
@@ -134,15 +138,11 @@ TEST_P(MarkdownNames, AreEscapedWhereMarkdownWouldReadMarkup)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkdownNames,
-    ::testing::Values(EscapeCase{"Marshal's Host", "Marshal's Host"},
-        EscapeCase{"Guard *Elite*", "Guard \\*Elite\\*"},
+    ::testing::Values(EscapeCase{"Marshal's Host", "Marshal's Host"}, EscapeCase{"Guard *Elite*", "Guard \\*Elite\\*"},
         EscapeCase{"Kill_Team #2", "Kill\\_Team \\#2"},
         EscapeCase{"[Old] <Band> `x` a|b ~c~ \\", "\\[Old\\] \\<Band\\> \\`x\\` a\\|b \\~c\\~ \\\\"},
-        EscapeCase{"1. Line", "1\\. Line"},
-        EscapeCase{"12) Line", "12\\) Line"},
-        EscapeCase{"- Scouts", "\\- Scouts"},
-        EscapeCase{"+ Scouts", "\\+ Scouts"},
-        EscapeCase{"2nd Company. Rear-guard", "2nd Company. Rear-guard"},
+        EscapeCase{"1. Line", "1\\. Line"}, EscapeCase{"12) Line", "12\\) Line"}, EscapeCase{"- Scouts", "\\- Scouts"},
+        EscapeCase{"+ Scouts", "\\+ Scouts"}, EscapeCase{"2nd Company. Rear-guard", "2nd Company. Rear-guard"},
         EscapeCase{"-Scouts", "-Scouts"}));
 
 TEST(ProposedTextFileName, IsTheListFilesOwnNameOrTheRacesForAListWithoutAFile)
@@ -150,8 +150,8 @@ TEST(ProposedTextFileName, IsTheListFilesOwnNameOrTheRacesForAListWithoutAFile)
     const struct {
         const char* listFile;
         const char* proposed;
-    } cases[] = {{"", "Iron Legion.txt"}, {"/home/me/lists/ashen_host.evl", "ashen_host.txt"},
-        {"host.evl", "host.txt"}, {"lists/host.v2.evl", "host.v2.txt"}, {"lists/host", "host.txt"},
+    } cases[] = {{"", "Iron Legion.txt"}, {"/home/me/lists/ashen_host.evl", "ashen_host.txt"}, {"host.evl", "host.txt"},
+        {"lists/host.v2.evl", "host.v2.txt"}, {"lists/host", "host.txt"},
         {"/lists/M\xfcllers Stab.evl", "M\xfcllers Stab.txt"}};
     for (const auto& c : cases)
         EXPECT_EQ(ProposedTextFileName(c.listFile, "Iron Legion"), c.proposed) << c.listFile;
@@ -191,12 +191,15 @@ TEST(ListTextOfWindows1252Files, IsUtf8)
         "Headquarters: 72 points\n"
         "  M\xc3\xbcllers Stab: 72 points\n"
         "    F\xc3\xbchrung: 1 model, 72 points\n"
-        "      1 Hauptmann M\xc3\xbcller: weapons S\xc3\xa4" "bel, B\xc3\xbc" "chse, Handgranate; abilities K\xc3\xbchnheit\n"
+        "      1 Hauptmann M\xc3\xbcller: weapons S\xc3\xa4"
+        "bel, B\xc3\xbc"
+        "chse, Handgranate; abilities K\xc3\xbchnheit\n"
         "\n"
         "Troops: 95 points\n"
         "  J\xc3\xa4gerzug: 95 points\n"
         "    Sp\xc3\xa4her: 5 models, 95 points; for the whole squad: K\xc3\xbchnheit\n"
-        "      5 J\xc3\xa4ger: weapons B\xc3\xbc" "chse\n");
+        "      5 J\xc3\xa4ger: weapons B\xc3\xbc"
+        "chse\n");
     const std::string markdown = ArmyAsText(vars.RaceName, read.units, TextStyle::Markdown);
     EXPECT_TRUE(IsValidUtf8(markdown));
     EXPECT_EQ(markdown.rfind("# Gr\xc3\xbcnwald Wardens\n", 0), 0u) << markdown;

@@ -1,5 +1,5 @@
-#include "model/ArmyList.h"
 #include "model/ListEncoding.h"
+#include "model/ArmyList.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/TextEncoding.h"
@@ -24,11 +24,11 @@ struct HeldCase {
     TextEncoding datafile;
     std::optional<TextEncoding> listFile;
     std::string shown;
-    std::optional<std::string> bytes;   // none: refused
+    std::optional<std::string> bytes; // none: refused
     bool canBecomeUtf8;
 };
 
-class TextInTheList : public ::testing::TestWithParam<HeldCase> {};
+class TextInTheList : public ::testing::TestWithParam<HeldCase> { };
 
 TEST_P(TextInTheList, IsWrittenInItsEncodingOrRefusedNamingWhatItCannotHold)
 {
@@ -47,22 +47,28 @@ TEST_P(TextInTheList, IsWrittenInItsEncodingOrRefusedNamingWhatItCannotHold)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextInTheList,
-    ::testing::Values(HeldCase{"a UTF-8 list holds anything", TextEncoding::Utf8, std::nullopt, "\xce\xa9mega", "\xce\xa9mega", false},
-        HeldCase{"a Windows-1252 list its own letters", TextEncoding::Utf8, TextEncoding::Windows1252, "W\xc3\xb6lfe \xe2\x82\xac",
-            "W\xf6lfe \x80", true},
+    ::testing::Values(HeldCase{"a UTF-8 list holds anything", TextEncoding::Utf8, std::nullopt, "\xce\xa9mega",
+                          "\xce\xa9mega", false},
+        HeldCase{"a Windows-1252 list its own letters", TextEncoding::Utf8, TextEncoding::Windows1252,
+            "W\xc3\xb6lfe \xe2\x82\xac", "W\xf6lfe \x80", true},
         HeldCase{"each character it cannot hold named once", TextEncoding::Utf8, TextEncoding::Windows1252,
             "\xce\xa9mega \xd0\x96\xce\xa9", std::nullopt, true},
-        HeldCase{"a new list of a Windows-1252 datafile", TextEncoding::Windows1252, std::nullopt, "\xce\xa9 \xd0\x96", std::nullopt,
-            false}));
+        HeldCase{"a new list of a Windows-1252 datafile", TextEncoding::Windows1252, std::nullopt, "\xce\xa9 \xd0\x96",
+            std::nullopt, false}));
 
 TEST(ListEncoding, AUnitComesIntoTheListInItsEncodingEveryTextOfIt)
 {
     ComVars vars;
     vars.ListFileEncoding = TextEncoding::Windows1252;
-    const UnitRec fromUtf8 = Unit("EL", "W\xc3\xb6lfe", "B\xc3\xbc" "chse");
+    const UnitRec fromUtf8 = Unit("EL", "W\xc3\xb6lfe",
+        "B\xc3\xbc"
+        "chse");
     const ResultWith<UnitRec> held = UnitInListEncoding(fromUtf8, vars);
     ASSERT_TRUE(held.IsDone());
-    EXPECT_EQ(held.Get(), Unit("EL", "W\xf6lfe", "B\xfc" "chse"));
+    EXPECT_EQ(held.Get(),
+        Unit("EL", "W\xf6lfe",
+            "B\xfc"
+            "chse"));
     // Already in the list's encoding: unchanged.
     EXPECT_EQ(UnitInListEncoding(held.Get(), vars).Get(), held.Get());
 
@@ -77,11 +83,16 @@ TEST(ListEncoding, AUnitComesIntoTheListInItsEncodingEveryTextOfIt)
 TEST(ListEncoding, UnitsStoredAsUtf8KeepNamesThatShowTheSameApart)
 {
     // "Wölfe" in Windows-1252, and "WÃ¶lfe" written by Windows-1252 in bytes that read as UTF-8 "Wölfe".
-    const std::vector<UnitRec> units{Unit("HQ", "W\xf6lfe", "S\xe4" "bel"), Unit("HQ", "W\xc3\xb6lfe", "Rifle"),
-        Unit("EL", "W\xf6lfe", "Rifle")};
+    const std::vector<UnitRec> units{Unit("HQ", "W\xf6lfe",
+                                         "S\xe4"
+                                         "bel"),
+        Unit("HQ", "W\xc3\xb6lfe", "Rifle"), Unit("EL", "W\xf6lfe", "Rifle")};
     const std::vector<UnitRec> stored = UnitsAsUtf8(units);
     ASSERT_EQ(stored.size(), 3u);
-    EXPECT_EQ(stored[0], Unit("HQ", "W\xc3\xb6lfe", "S\xc3\xa4" "bel"));
+    EXPECT_EQ(stored[0],
+        Unit("HQ", "W\xc3\xb6lfe",
+            "S\xc3\xa4"
+            "bel"));
     EXPECT_EQ(stored[1].Name, "W\xc3\xb6lfe (2)");
     EXPECT_EQ(stored[2].Name, "W\xc3\xb6lfe");
 }

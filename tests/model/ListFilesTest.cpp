@@ -1,6 +1,6 @@
+#include "model/ListFiles.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
-#include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/PointsRule.h"
 
@@ -12,7 +12,8 @@
 namespace evenmarch {
 namespace {
 
-UnitRec Unit(const std::string& troopType, const std::string& name, const std::vector<std::pair<std::string, int>>& squads)
+UnitRec Unit(
+    const std::string& troopType, const std::string& name, const std::vector<std::pair<std::string, int>>& squads)
 {
     UnitRec unit{name, troopType, 0, {}};
     for (const auto& [squadName, points] : squads) {
@@ -50,7 +51,7 @@ TEST_F(ListFilesTest, AnArmyListKeepsTheOrderAcrossTroopTypes)
     EXPECT_TRUE(read.refused.empty());
     EXPECT_EQ(read.units, units);
     EXPECT_EQ(read.lastTroopType, "HQ");
-    EXPECT_EQ(read.encoding, std::nullopt);   // ASCII alone shows no encoding
+    EXPECT_EQ(read.encoding, std::nullopt); // ASCII alone shows no encoding
     EXPECT_EQ(ArmyListText("Iron Legion", read.units), text);
 }
 
@@ -72,8 +73,9 @@ TEST_F(ListFilesTest, UnitsOfOneNameInATroopTypeAreAllKeptUnderFreeNames)
         names.push_back(unit.TroopType + ":" + unit.Name);
         total += unit.Points;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"HQ:Captain", "HQ:Captain (2)", "TR:Iron Guard", "TR:Iron Guard (2)",
-                         "TR:Iron Guard (3)", "EL:Long Watch"}));
+    EXPECT_EQ(names,
+        (std::vector<std::string>{"HQ:Captain", "HQ:Captain (2)", "TR:Iron Guard", "TR:Iron Guard (2)",
+            "TR:Iron Guard (3)", "EL:Long Watch"}));
     EXPECT_EQ(total, 225);
     second.Name = "Captain (2)";
     EXPECT_EQ(read.units[1], second);
@@ -100,7 +102,8 @@ TEST_F(ListFilesTest, ARepeatedUnitCutShortIsGivenBackWholeUnderItsFreeName)
 
 TEST(RepeatedUnitNames, AreNamedTenAtMostInTheirMessage)
 {
-    std::vector<UnitBlockOutcome> renamed(12, {UnitBlockOutcome::Status::AddedUnderFreeName, "TR", "Line\x1b", "Line (2)"});
+    std::vector<UnitBlockOutcome> renamed(
+        12, {UnitBlockOutcome::Status::AddedUnderFreeName, "TR", "Line\x1b", "Line (2)"});
     const std::string message = RenamedUnitsMessage(renamed);
     EXPECT_NE(message.find("Troop unit 'Line\\x1b' as 'Line (2)'\rand 2 more\r"), std::string::npos) << message;
 }
@@ -111,11 +114,12 @@ struct DamagedFileCase {
     std::string message;
 };
 
-class DamagedLists : public ::testing::TestWithParam<DamagedFileCase> {};
+class DamagedLists : public ::testing::TestWithParam<DamagedFileCase> { };
 
 TEST_P(DamagedLists, AreNeverMisreadAndOfferTheWholeUnitsBeforeTheDamage)
 {
-    const std::string text = ReadWholeFile(std::string(EVENMARCH_FIXTURES) + "/" + GetParam().file, kMaxListFileSize).text;
+    const std::string text
+        = ReadWholeFile(std::string(EVENMARCH_FIXTURES) + "/" + GetParam().file, kMaxListFileSize).text;
     const ArmyListRead read = ReadArmyList(text, "Iron Legion");
     ASSERT_EQ(read.status, ArmyListRead::Status::Damaged);
     EXPECT_TRUE(read.units.empty());
@@ -140,9 +144,10 @@ TEST_P(DamagedLists, AreNeverMisreadAndOfferTheWholeUnitsBeforeTheDamage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedLists,
-    ::testing::Values(DamagedFileCase{"blank_line_in_unit.evl",
-                          "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged or was "
-                          "edited by hand."},
+    ::testing::Values(
+        DamagedFileCase{"blank_line_in_unit.evl",
+            "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged or was "
+            "edited by hand."},
         DamagedFileCase{"count_out_of_range.evl",
             "Line 22 of the file holds the model count '300', where a count is a whole number from 0 to 255: the "
             "file is damaged or was edited by hand."}));
@@ -151,9 +156,9 @@ TEST_F(ListFilesTest, AModelsCountIsTheDecimalDigitsOfOneByte)
 {
     const std::string written = ArmyListText("Iron Legion", {Unit("HQ", "Guard", {{"Command", 5}})});
     const std::size_t countLine = written.find("\r\nM\r\n1\r\n") + 5;
-    for (const auto& [count, whole] : std::vector<std::pair<std::string, bool>>{{"0", true}, {"255", true}, {"007", true},
-             {"256", false}, {"300", false}, {"-1", false}, {"+1", false}, {"12a", false}, {" 1", false}, {"", false},
-             {"99999999999", false}}) {
+    for (const auto& [count, whole] : std::vector<std::pair<std::string, bool>>{{"0", true}, {"255", true},
+             {"007", true}, {"256", false}, {"300", false}, {"-1", false}, {"+1", false}, {"12a", false}, {" 1", false},
+             {"", false}, {"99999999999", false}}) {
         std::string text = written;
         text.replace(countLine, 1, count);
         const ArmyListRead read = ReadArmyList(text, "Iron Legion");
@@ -185,7 +190,7 @@ struct HeaderCase {
     ArmyListRead::Status status;
 };
 
-class ArmyListHeaders : public ListFilesTest, public ::testing::WithParamInterface<HeaderCase> {};
+class ArmyListHeaders : public ListFilesTest, public ::testing::WithParamInterface<HeaderCase> { };
 
 TEST_P(ArmyListHeaders, AreCheckedBeforeAnyUnitIsRead)
 {
@@ -196,7 +201,8 @@ TEST_P(ArmyListHeaders, AreCheckedBeforeAnyUnitIsRead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArmyListHeaders,
-    ::testing::Values(HeaderCase{"race in another case", "iron legion\r\nVersion 2.0\r\n", ArmyListRead::Status::NotThisRace},
+    ::testing::Values(
+        HeaderCase{"race in another case", "iron legion\r\nVersion 2.0\r\n", ArmyListRead::Status::NotThisRace},
         HeaderCase{"only the race line", "Iron Legion\r\n", ArmyListRead::Status::NotThisRace},
         HeaderCase{"empty file", "", ArmyListRead::Status::NotThisRace},
         HeaderCase{"another version", "Iron Legion\r\nVersion 1.0\r\n", ArmyListRead::Status::WrongVersion},
@@ -262,24 +268,25 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
     // troop type code, which is no code then.
     const auto count = [&](const std::string& what, std::size_t before) {
         int found = 0;
-        for (auto at = text.find(what); at != std::string::npos && at + what.size() <= before; at = text.find(what, at + 1))
+        for (auto at = text.find(what); at != std::string::npos && at + what.size() <= before;
+             at = text.find(what, at + 1))
             ++found;
         return found;
     };
     const std::size_t unitsStart = text.find("HQ");
     const std::size_t secondCode = text.find("**\r\nEL") + 4;
-    const std::size_t firstUnitClosed = secondCode - 2;   // right after the "**" that ends the first unit
+    const std::size_t firstUnitClosed = secondCode - 2; // right after the "**" that ends the first unit
     for (std::size_t cut = unitsStart; cut < text.size(); ++cut) {
         const std::string_view tail = std::string_view(text).substr(0, cut);
         const ArmyListRead read = ReadArmyList(tail, "Iron Legion");
         const bool insideAModel = count("\r\nM", cut) > count("SP$", cut);
         const std::size_t lastMarker = tail.rfind("SP$");
-        const bool afterSeparator = lastMarker != std::string_view::npos
-            && tail.find_first_of("*#", lastMarker) != std::string_view::npos;
+        const bool afterSeparator
+            = lastMarker != std::string_view::npos && tail.find_first_of("*#", lastMarker) != std::string_view::npos;
         const bool insideACode = cut == unitsStart + 1 || cut == secondCode + 1;
         ArmyListRead::Status expected = ArmyListRead::Status::Read;
         if (cut == unitsStart + 1)
-            expected = ArmyListRead::Status::NoUnitReadable;   // "H" is the only block
+            expected = ArmyListRead::Status::NoUnitReadable; // "H" is the only block
         else if (!insideACode && cut != unitsStart
             && (insideAModel || afterSeparator || lastMarker == std::string_view::npos))
             expected = ArmyListRead::Status::CutShort;
@@ -300,8 +307,8 @@ TEST_F(ListFilesTest, AListCutShortHandsBackExactlyTheUnitsWholeBeforeTheCut)
     blades.Squads[1].ModelCount = 2;
     blades.Squads[1].Points = 20;
     blades.Points = 60;
-    const std::string text = ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), blades,
-        Unit("TR", "Line", {{"Rank", 20}})}, 1500);
+    const std::string text = ArmyListText(
+        "Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), blades, Unit("TR", "Line", {{"Rank", 20}})}, 1500);
     // The text up to the end of the nth mention of what.
     const auto upTo = [&](const std::string& what, int nth) {
         std::size_t at = 0;
@@ -309,7 +316,8 @@ TEST_F(ListFilesTest, AListCutShortHandsBackExactlyTheUnitsWholeBeforeTheCut)
             at = text.find(what, i == 0 ? 0 : at + 1);
         return text.substr(0, at + what.size());
     };
-    const std::string refusedFirst = "Iron Legion\r\nVersion 2.0\r\nXX\r\n**\r\n" + ArmyListText("Iron Legion", {blades}).substr(26);
+    const std::string refusedFirst
+        = "Iron Legion\r\nVersion 2.0\r\nXX\r\n**\r\n" + ArmyListText("Iron Legion", {blades}).substr(26);
 
     struct Case {
         const char* what;
@@ -336,7 +344,8 @@ TEST_F(ListFilesTest, AListCutShortHandsBackExactlyTheUnitsWholeBeforeTheCut)
             whole.push_back(unit.Name);
         EXPECT_EQ(whole, c.whole) << c.what;
         if (!read.wholeUnits.empty()) {
-            EXPECT_EQ(read.wholeUnits.back(), c.whole.size() == 2 ? blades : Unit("HQ", "First", {{"Command", 55}})) << c.what;
+            EXPECT_EQ(read.wholeUnits.back(), c.whole.size() == 2 ? blades : Unit("HQ", "First", {{"Command", 55}}))
+                << c.what;
             EXPECT_EQ(read.lastTroopType, read.wholeUnits.back().TroopType) << c.what;
             EXPECT_EQ(read.pointsLimit, 1500) << c.what;
         }
@@ -395,7 +404,9 @@ TEST(Windows1252Files, AListKeepsEveryByteOfItsNamesWhenSavedAndReopened)
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(read.encoding, TextEncoding::Windows1252);
     EXPECT_EQ(units[0].Name, "M\xfcllers Stab");
-    EXPECT_EQ(units[0].Squads[0].Models[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
+    EXPECT_EQ(units[0].Squads[0].Models[0].ReplaceWeapons,
+        StringList{"B\xfc"
+                   "chse"});
     EXPECT_EQ(ArmyListText(vars.RaceName, units), list.text);
 
     // A unit exported to a troop file and imported again is the same unit, byte for byte.

@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecentFilesTable,
         RecentCase{"most recent first", {{Step::Add, "a.evl"}, {Step::Add, "b.evl"}}, {"b.evl", "a.evl"}},
         RecentCase{"a file again moves up, once", {{Step::Add, "a.evl"}, {Step::Add, "b.evl"}, {Step::Add, "a.evl"}},
             {"a.evl", "b.evl"}},
-        RecentCase{"the same file by another path", {{Step::Add, "a.evl"}, {Step::Add, "b.evl"}, {Step::Add, "sub/../a.evl"}},
-            {"a.evl", "b.evl"}},
-        RecentCase{"the same file through a link", {{Step::Add, "a.evl"}, {Step::Add, "b.evl"}, {Step::Add, "link.evl"}},
-            {"a.evl", "b.evl"}},
+        RecentCase{"the same file by another path",
+            {{Step::Add, "a.evl"}, {Step::Add, "b.evl"}, {Step::Add, "sub/../a.evl"}}, {"a.evl", "b.evl"}},
+        RecentCase{"the same file through a link",
+            {{Step::Add, "a.evl"}, {Step::Add, "b.evl"}, {Step::Add, "link.evl"}}, {"a.evl", "b.evl"}},
         RecentCase{"a file that does not exist yet", {{Step::Add, "sub/new.evl"}, {Step::Add, "sub/./new.evl"}},
             {"sub/new.evl"}},
         RecentCase{"the datafile of the last opening counts",
@@ -108,7 +108,7 @@ TEST(RecentFiles, KeptEntriesLoseLaterMentionsAndAnyBeyondTheEighth)
     std::vector<RecentFiles::Entry> kept;
     for (int i = 1; i <= 10; ++i)
         kept.push_back({"/lists/" + std::to_string(i) + ".evl", "/races/r.ini"});
-    kept.insert(kept.begin() + 2, {"/lists/1.evl", "/races/other.ini"});   // an older mention of the first
+    kept.insert(kept.begin() + 2, {"/lists/1.evl", "/races/other.ini"}); // an older mention of the first
     const RecentFiles recent(kept);
     ASSERT_EQ(recent.Entries().size(), RecentFiles::kMost);
     EXPECT_EQ(recent.Entries().front().path, "/lists/1.evl");
@@ -117,7 +117,8 @@ TEST(RecentFiles, KeptEntriesLoseLaterMentionsAndAnyBeyondTheEighth)
     EXPECT_EQ(recent.DatafileOf("/lists/1.evl"), "/races/r.ini");
     EXPECT_EQ(recent.DatafileOf("/lists/./2.evl"), "/races/r.ini");
     EXPECT_EQ(recent.DatafileOf("/lists/9.evl"), std::nullopt);
-    EXPECT_EQ(RecentFiles(std::vector<RecentFiles::Entry>{{"/lists/a.evl", ""}}).DatafileOf("/lists/a.evl"), std::nullopt);
+    EXPECT_EQ(
+        RecentFiles(std::vector<RecentFiles::Entry>{{"/lists/a.evl", ""}}).DatafileOf("/lists/a.evl"), std::nullopt);
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace {
 // A squad draft in a new unit draft of a troop type, holding one line per (entry, count).
 class SquadDraftTest : public DraftTest {
 protected:
-    SquadDraft& Squad(const std::string& troopType, const std::vector<std::pair<std::string, int>>& lines, bool linePerModel = false)
+    SquadDraft& Squad(
+        const std::string& troopType, const std::vector<std::pair<std::string, int>>& lines, bool linePerModel = false)
     {
         unit.emplace(UnitDraft::NewUnit(list, troopType));
         squad.emplace(SquadDraft::NewSquad(*unit));
@@ -56,13 +57,13 @@ struct TypedCase {
     LineField field;
     const char* text;
     bool accepted;
-    int count;           // the line's count afterwards
-    int points;          // its points
-    const char* chars;   // its characteristics
-    const char* front;   // its front armour
+    int count; // the line's count afterwards
+    int points; // its points
+    const char* chars; // its characteristics
+    const char* front; // its front armour
 };
 
-class TypedValues : public SquadDraftTest, public ::testing::WithParamInterface<TypedCase> {};
+class TypedValues : public SquadDraftTest, public ::testing::WithParamInterface<TypedCase> { };
 
 TEST_P(TypedValues, AreReadAsTheSquadEditorReadsThem)
 {
@@ -83,15 +84,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedValues,
         TypedCase{LineField::Count, "255", true, 255, 100, kTankChars, "12"},
         TypedCase{LineField::Count, "007", true, 7, 100, kTankChars, "12"},
         TypedCase{LineField::Count, "", true, 0, 100, kTankChars, "12"},
-        TypedCase{LineField::Count, "256", false, 1, 100, kTankChars, "12"},   // one byte holds no more
+        TypedCase{LineField::Count, "256", false, 1, 100, kTankChars, "12"}, // one byte holds no more
         TypedCase{LineField::Count, "1000", false, 1, 100, kTankChars, "12"},
-        TypedCase{LineField::Count, "0007", false, 1, 100, kTankChars, "12"},   // three digits at most
+        TypedCase{LineField::Count, "0007", false, 1, 100, kTankChars, "12"}, // three digits at most
         TypedCase{LineField::Count, "x", false, 1, 100, kTankChars, "12"},
         TypedCase{LineField::Count, "-3", false, 1, 100, kTankChars, "12"},
         TypedCase{LineField::Count, " 4", false, 1, 100, kTankChars, "12"},
         TypedCase{LineField::Points, "90", true, 1, 90, kTankChars, "12"},
         TypedCase{LineField::Points, "12a", true, 1, 12, kTankChars, "12"},
-        TypedCase{LineField::Points, "-12a", true, 1, 12, kTankChars, "12"},   // a stopped number drops its sign
+        TypedCase{LineField::Points, "-12a", true, 1, 12, kTankChars, "12"}, // a stopped number drops its sign
         TypedCase{LineField::Points, "-12", true, 1, -12, kTankChars, "12"},
         TypedCase{LineField::Points, "$1F", true, 1, 31, kTankChars, "12"},
         TypedCase{LineField::Points, "", true, 1, 0, kTankChars, "12"},
@@ -107,7 +108,7 @@ struct StandingCase {
     Deviation standing;
 };
 
-class Standings : public SquadDraftTest, public ::testing::WithParamInterface<StandingCase> {};
+class Standings : public SquadDraftTest, public ::testing::WithParamInterface<StandingCase> { };
 
 TEST_P(Standings, CompareWithTheCatalogueAsTheColoursDo)
 {
@@ -120,20 +121,19 @@ TEST_P(Standings, CompareWithTheCatalogueAsTheColoursDo)
 
 INSTANTIATE_TEST_SUITE_P(Cases, Standings,
     ::testing::Values(StandingCase{LineField::Points, "90", Deviation::Below},
-        StandingCase{LineField::Points, "140", Deviation::Above}, StandingCase{LineField::Points, "100", Deviation::Same},
-        StandingCase{LineField::Points, "0x64", Deviation::Same},
-        StandingCase{LineField::BS, "4", Deviation::Above}, StandingCase{LineField::BS, "2", Deviation::Below},
-        StandingCase{LineField::BS, "3a", Deviation::Same},
-        StandingCase{LineField::Sv, "3+", Deviation::Above},    // compared as text: "3+" sorts after "0"
-        StandingCase{LineField::Sv, "", Deviation::Below},
-        StandingCase{LineField::FrontArmour, "13", Deviation::Above},
+        StandingCase{LineField::Points, "140", Deviation::Above},
+        StandingCase{LineField::Points, "100", Deviation::Same},
+        StandingCase{LineField::Points, "0x64", Deviation::Same}, StandingCase{LineField::BS, "4", Deviation::Above},
+        StandingCase{LineField::BS, "2", Deviation::Below}, StandingCase{LineField::BS, "3a", Deviation::Same},
+        StandingCase{LineField::Sv, "3+", Deviation::Above}, // compared as text: "3+" sorts after "0"
+        StandingCase{LineField::Sv, "", Deviation::Below}, StandingCase{LineField::FrontArmour, "13", Deviation::Above},
         StandingCase{LineField::RearArmour, "9", Deviation::Below},
         StandingCase{LineField::Count, "3", Deviation::Same}));
 
 TEST_F(SquadDraftTest, ALineWithoutACatalogueEntryKeepsItsValuesAndIsOfferedNothing)
 {
     SquadDraft& draft = Squad("TR", {{"Trooper", 5}});
-    race.Entry(Entry("Trooper", "TR")).Name = "Renamed";   // as after loading another datafile
+    race.Entry(Entry("Trooper", "TR")).Name = "Renamed"; // as after loading another datafile
     ASSERT_TRUE(draft.SetText(0, LineField::Points, "1"));
     EXPECT_EQ(draft.EntryOf(0), nullptr);
     EXPECT_EQ(draft.Standing(0, LineField::Points), Deviation::Same);
@@ -143,21 +143,22 @@ TEST_F(SquadDraftTest, ALineWithoutACatalogueEntryKeepsItsValuesAndIsOfferedNoth
     EXPECT_TRUE(draft.OfferedWeapons(0).empty());
     EXPECT_TRUE(draft.OfferedAbilities(0).empty());
     EXPECT_TRUE(draft.OfferReplacements(0, 0).alternatives.empty());
-    EXPECT_EQ(draft.FreeWeaponPicks(0), -2);   // no capacity, two standard weapons
+    EXPECT_EQ(draft.FreeWeaponPicks(0), -2); // no capacity, two standard weapons
     EXPECT_EQ(draft.WeaponCounter(0), 0);
     EXPECT_EQ(draft.AbilityCounter(0), 0);
 }
 
 TEST_F(SquadDraftTest, TotalsFollowEveryTypedValue)
 {
-    BuildUnit("EL", "Other", {{"Champion", 1}});   // 25 elsewhere in the army
+    BuildUnit("EL", "Other", {{"Champion", 1}}); // 25 elsewhere in the army
     SquadDraft& draft = Squad("TR", {{"Trooper", 5}});
     const struct {
         LineField field;
         const char* text;
         int model, squad, army;
-    } steps[] = {{LineField::Count, "", 12, 0, 25}, {LineField::Count, "6", 12, 72, 97}, {LineField::Points, "10", 10, 60, 85},
-        {LineField::Points, "14", 14, 84, 109}, {LineField::Points, "12", 12, 72, 97}};
+    } steps[] = {{LineField::Count, "", 12, 0, 25}, {LineField::Count, "6", 12, 72, 97},
+        {LineField::Points, "10", 10, 60, 85}, {LineField::Points, "14", 14, 84, 109},
+        {LineField::Points, "12", 12, 72, 97}};
     EXPECT_EQ(draft.SquadTotal(), 60);
     EXPECT_EQ(draft.ArmyTotal(), 85);
     for (const auto& step : steps) {
@@ -172,9 +173,9 @@ TEST_F(SquadDraftTest, TotalsFollowEveryTypedValue)
 
 TEST_F(SquadDraftTest, WhatTheLimitLeavesFollowsEveryTypedValue)
 {
-    BuildUnit("EL", "Other", {{"Champion", 1}});   // 25 elsewhere in the army
+    BuildUnit("EL", "Other", {{"Champion", 1}}); // 25 elsewhere in the army
     ASSERT_TRUE(list.SetLimit(97).IsDone());
-    SquadDraft& draft = Squad("TR", {{"Trooper", 5}});   // 60
+    SquadDraft& draft = Squad("TR", {{"Trooper", 5}}); // 60
     EXPECT_EQ(draft.PointsLeftText(), "12 left");
     const struct {
         const char* count;
@@ -200,7 +201,7 @@ TEST_F(SquadDraftTest, AnEmptiedCountLeavesOutThatLineOnly)
     draft.Commit();
     const SquadRec& stored = unit->Squads().at(0);
     EXPECT_EQ(stored.ModelCount, 1);
-    EXPECT_EQ(stored.Points, SquadPoints(stored.Models));   // what the list file's reader computes
+    EXPECT_EQ(stored.Points, SquadPoints(stored.Models)); // what the list file's reader computes
 }
 
 TEST_F(SquadDraftTest, ASquadBeingEditedCountsTheUnitsOtherSquadsOnce)
@@ -256,7 +257,7 @@ struct LimitCase {
     int maximum;
 };
 
-class AddModelsLimits : public SquadDraftTest, public ::testing::WithParamInterface<LimitCase> {};
+class AddModelsLimits : public SquadDraftTest, public ::testing::WithParamInterface<LimitCase> { };
 
 TEST_P(AddModelsLimits, FollowTheEntryAndTheFirstLineOfIt)
 {
@@ -277,10 +278,12 @@ TEST_P(AddModelsLimits, FollowTheEntryAndTheFirstLineOfIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AddModelsLimits,
-    ::testing::Values(LimitCase{"none held", {}, "Trooper", 3, 10}, LimitCase{"four held", {{"Trooper", 4}}, "Trooper", 1, 6},
+    ::testing::Values(LimitCase{"none held", {}, "Trooper", 3, 10},
+        LimitCase{"four held", {{"Trooper", 4}}, "Trooper", 1, 6},
         LimitCase{"ten held", {{"Trooper", 10}}, "Trooper", 0, 0},
         LimitCase{"only the first line of the entry counts", {{"Trooper", 4}, {"Trooper", 2}}, "Trooper", 1, 6},
-        LimitCase{"no Max key", {}, "Recruit", 0, 0}, LimitCase{"another entry held", {{"Trooper", 10}}, "Sergeant", 1, 1}));
+        LimitCase{"no Max key", {}, "Recruit", 0, 0},
+        LimitCase{"another entry held", {{"Trooper", 10}}, "Sergeant", 1, 1}));
 
 TEST_F(SquadDraftTest, ModelsComeAsOneLineOrOneLinePerModel)
 {
@@ -293,7 +296,7 @@ TEST_F(SquadDraftTest, ModelsComeAsOneLineOrOneLinePerModel)
     for (int entry : offered)
         names.push_back(race.Entry(entry).Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Trooper", "Sergeant", "Recruit", "Gunner"}));
-    EXPECT_FALSE(draft.AddModels(Entry("Veteran", "EL"), 1, false));   // another troop type's entry
+    EXPECT_FALSE(draft.AddModels(Entry("Veteran", "EL"), 1, false)); // another troop type's entry
     EXPECT_FALSE(draft.AddModels(0, 1, false));
 
     ASSERT_TRUE(draft.AddModels(Entry("Trooper", "TR"), 5, true));
@@ -326,7 +329,7 @@ TEST_F(SquadDraftTest, TheWeaponCapacityCountsReplaceSlotsInTheCounterOnly)
     EXPECT_EQ(draft.OfferedWeapons(0), StringList{"Grenade,4"});
     EXPECT_EQ(draft.FreeWeaponPicks(0), 0);
     EXPECT_EQ(draft.ModelTotal(0), 15);
-    EXPECT_FALSE(draft.TakeWeapon(0, 0));   // the capacity is used up
+    EXPECT_FALSE(draft.TakeWeapon(0, 0)); // the capacity is used up
     EXPECT_FALSE(draft.DropWeapon(0, 1));
 
     ASSERT_TRUE(draft.DropWeapon(0, 0));
@@ -361,7 +364,7 @@ TEST_F(SquadDraftTest, AReplaceSlotOffersItsAlternativesAndSwapsBothWays)
     // Offered afresh, the slot's default weapon comes first.
     EXPECT_EQ(draft.OfferReplacements(0, 0).alternatives, (StringList{"Bolter", "Melta gun,15"}));
 
-    ASSERT_TRUE(draft.SwapReplacement(offer, 1));   // a second swap of the last takes it back
+    ASSERT_TRUE(draft.SwapReplacement(offer, 1)); // a second swap of the last takes it back
     EXPECT_EQ(draft.Lines()[0].ReplaceWeapons, StringList{"Bolter"});
     EXPECT_EQ(draft.ModelTotal(0), 12);
     EXPECT_FALSE(draft.SwapReplacement(offer, 2));
@@ -399,9 +402,9 @@ TEST_F(SquadDraftTest, ASquadWideAbilityStopsCountingWhenTheFirstLineNoLongerHol
     ASSERT_TRUE(draft.TakeAbility(1, IndexOf(draft.OfferedAbilities(1), "1,Banner,10,1")));
     EXPECT_EQ(draft.SquadTotal(), 20 + 60 + 10);
     ASSERT_TRUE(draft.AddModels(Entry("Gunner", "TR"), 1, false));
-    ASSERT_TRUE(draft.DeleteLine(0));   // the first line is now the Trooper line, which holds it
+    ASSERT_TRUE(draft.DeleteLine(0)); // the first line is now the Trooper line, which holds it
     EXPECT_EQ(draft.SquadTotal(), 60 + 20 + 10);
-    ASSERT_TRUE(draft.DeleteLine(0));   // now the new Gunner line, which never received it
+    ASSERT_TRUE(draft.DeleteLine(0)); // now the new Gunner line, which never received it
     EXPECT_EQ(draft.SquadTotal(), 20);
 }
 
@@ -431,7 +434,7 @@ TEST_F(SquadDraftTest, CommitPlacesTheSquadOrRemovesItWhenItHasNoModels)
     SquadDraft::NewSquad(*draft).Commit();
     EXPECT_EQ(draft->Squads().size(), 2u);
 
-    SquadDraft cancelled = SquadDraft::NewSquad(*draft);   // dropped without a commit
+    SquadDraft cancelled = SquadDraft::NewSquad(*draft); // dropped without a commit
     ASSERT_TRUE(cancelled.AddModels(Entry("Trooper", "TR"), 3, false));
     EXPECT_EQ(draft->Squads().size(), 2u);
 }

@@ -1,7 +1,7 @@
+#include "model/TextEncoding.h"
 #include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/ListFiles.h"
-#include "model/TextEncoding.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct ShownCase {
     std::optional<TextEncoding> shown;
 };
 
-class EncodingShown : public ::testing::TestWithParam<ShownCase> {};
+class EncodingShown : public ::testing::TestWithParam<ShownCase> { };
 
 TEST_P(EncodingShown, IsUtf8WhenValidBeyondAsciiAndWindows1252OtherwiseAndNoneForAscii)
 {
@@ -57,7 +57,7 @@ protected:
             + "\r\nSquad\r\nModel\r\n1\r\n10\r\n\r\n\r\n\r\n1,1,1,1,1,1,1,1,1+\r\nRW$\r\nAW$\r\nSP$\r\n";
         const ArmyListRead read = ReadArmyList(text, vars.RaceName);
         ASSERT_EQ(read.status, ArmyListRead::Status::Read);
-        vars.ListFileEncoding = read.encoding;   // as opening the list does
+        vars.ListFileEncoding = read.encoding; // as opening the list does
     }
     ComVars vars;
 };
@@ -79,7 +79,7 @@ TEST_F(FileEncodings, ADatafileIsWhatItsBytesShowAndUtf8WhenTheyShowNothing)
 TEST_F(FileEncodings, AListIsWhatItsBytesShowElseItsRaceDatafiles)
 {
     LoadRace("[Race]\r\nName=Wardens\r\n[Troop1]\r\nName=J\xe4ger\r\n");
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);   // a new list
+    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252); // a new list
 
     OpenList("Gr\xc3\xbcne");
     EXPECT_EQ(vars.ListFileEncoding, TextEncoding::Utf8);

@@ -1,5 +1,5 @@
-#include "model/SortedStringList.h"
 #include "model/Text.h"
+#include "model/SortedStringList.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct FieldCase {
     const char* field;
 };
 
-class ExtractFieldTest : public ::testing::TestWithParam<FieldCase> {};
+class ExtractFieldTest : public ::testing::TestWithParam<FieldCase> { };
 
 TEST_P(ExtractFieldTest, TakesTheNthCommaField)
 {
@@ -26,26 +26,19 @@ TEST_P(ExtractFieldTest, TakesTheNthCommaField)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExtractFieldTest,
-    ::testing::Values(FieldCase{"Bolter,24,4,5,Rapid Fire,", 2, "24"},
-        FieldCase{"Bolter,24,4,5,Rapid Fire,", 6, ""},
-        FieldCase{"Bolter,24,4,5,Rapid Fire,", 1, "Bolter"},
-        FieldCase{"a,,b", 2, ""},
-        FieldCase{"a,,b", 3, "b"},
-        FieldCase{"WS,BS", 3, ""},
-        FieldCase{" Bolter,24", 1, " Bolter"},   // blanks belong to the field
-        FieldCase{"x,Bolter,Plasma gun,10", 4, "10"},
-        FieldCase{"only", 1, "only"},
-        FieldCase{"only", 0, ""},
-        FieldCase{"only", -3, ""},
-        FieldCase{"", 1, ""}));
+    ::testing::Values(FieldCase{"Bolter,24,4,5,Rapid Fire,", 2, "24"}, FieldCase{"Bolter,24,4,5,Rapid Fire,", 6, ""},
+        FieldCase{"Bolter,24,4,5,Rapid Fire,", 1, "Bolter"}, FieldCase{"a,,b", 2, ""}, FieldCase{"a,,b", 3, "b"},
+        FieldCase{"WS,BS", 3, ""}, FieldCase{" Bolter,24", 1, " Bolter"}, // blanks belong to the field
+        FieldCase{"x,Bolter,Plasma gun,10", 4, "10"}, FieldCase{"only", 1, "only"}, FieldCase{"only", 0, ""},
+        FieldCase{"only", -3, ""}, FieldCase{"", 1, ""}));
 
 struct NumberCase {
     const char* text;
     std::int32_t value;
-    bool whole = true;   // the digits run to the end of the text
+    bool whole = true; // the digits run to the end of the text
 };
 
-class LenientNumberTest : public ::testing::TestWithParam<NumberCase> {};
+class LenientNumberTest : public ::testing::TestWithParam<NumberCase> { };
 
 TEST_P(LenientNumberTest, ReadsWithoutEverFailing)
 {
@@ -56,15 +49,15 @@ TEST_P(LenientNumberTest, ReadsWithoutEverFailing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LenientNumberTest,
-    ::testing::Values(NumberCase{"12", 12}, NumberCase{"-12", -12}, NumberCase{"+7", 7},
-        NumberCase{"12a", 12, false}, NumberCase{"-12a", 12, false},   // a stopped number loses its sign
+    ::testing::Values(NumberCase{"12", 12}, NumberCase{"-12", -12}, NumberCase{"+7", 7}, NumberCase{"12a", 12, false},
+        NumberCase{"-12a", 12, false}, // a stopped number loses its sign
         NumberCase{"  42", 42}, NumberCase{"\t5", 5}, NumberCase{"42 ", 42, false}, NumberCase{"-42 ", 42, false},
         NumberCase{"", 0, false}, NumberCase{"abc", 0, false}, NumberCase{"-", 0, false}, NumberCase{"3+", 3, false},
         NumberCase{"$1F", 31}, NumberCase{"x10", 16}, NumberCase{"X10", 16}, NumberCase{"0x1f", 31},
         NumberCase{"0X10g", 16, false}, NumberCase{"$", 0, false}, NumberCase{"0x", 0, false}, NumberCase{"0", 0},
-        NumberCase{"2147483647", INT32_MAX}, NumberCase{"2147483648", INT32_MAX},
-        NumberCase{"-2147483648", INT32_MIN}, NumberCase{"-99999999999999999999999", INT32_MIN},
-        NumberCase{"99999999999999999999999x", INT32_MAX, false}, NumberCase{"$FFFFFFFFFFFFFFFFFFFF", INT32_MAX}));
+        NumberCase{"2147483647", INT32_MAX}, NumberCase{"2147483648", INT32_MAX}, NumberCase{"-2147483648", INT32_MIN},
+        NumberCase{"-99999999999999999999999", INT32_MIN}, NumberCase{"99999999999999999999999x", INT32_MAX, false},
+        NumberCase{"$FFFFFFFFFFFFFFFFFFFF", INT32_MAX}));
 
 TEST(LeadingInteger, ReadsTheNumberAtTheStart)
 {
@@ -102,7 +95,7 @@ struct EscapeCase {
     std::string shown;
 };
 
-class EscapedForMessageTest : public ::testing::TestWithParam<EscapeCase> {};
+class EscapedForMessageTest : public ::testing::TestWithParam<EscapeCase> { };
 
 TEST_P(EscapedForMessageTest, ShowsTextAsTheWindowsDoWithItsControlsEscaped)
 {
@@ -116,8 +109,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, EscapedForMessageTest,
         EscapeCase{"a zero byte", std::string("a\0b", 3), "a\\x00b"},
         EscapeCase{"valid UTF-8 kept", "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1",
             "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9b\xa1"},
-        EscapeCase{"a control of the second range", "a\xc2\x9b" "1m", "a\\x9b1m"},
-        EscapeCase{"no-break space kept", "a\xc2\xa0" "b", "a\xc2\xa0" "b"},
+        EscapeCase{"a control of the second range",
+            "a\xc2\x9b"
+            "1m",
+            "a\\x9b1m"},
+        EscapeCase{"no-break space kept",
+            "a\xc2\xa0"
+            "b",
+            "a\xc2\xa0"
+            "b"},
         // Text that is not UTF-8 is Windows-1252, as the windows read it.
         EscapeCase{"Windows-1252 letters", "Kapit\xe4ns Stab \x80", "Kapit\xc3\xa4ns Stab \xe2\x82\xac"},
         EscapeCase{"Windows-1252 with a control", "Gr\xfcn\x1b\x9b", "Gr\xc3\xbcn\\x1b\xe2\x80\xba"},
@@ -149,7 +149,8 @@ TEST(SortedStringList, ACopyOutlivesWhatItWasBuiltFrom)
         std::vector<std::string> lines{"Sword of the long hall", "axe of the short hall"};
         fromViews.emplace(std::vector<std::string_view>(lines.begin(), lines.end()));
         auto text = std::make_shared<const std::string>("Rifle of the ember line\nPistol of the ember line");
-        fromText.emplace(text, std::vector<std::string_view>{std::string_view(*text).substr(0, 23), std::string_view(*text).substr(24)});
+        fromText.emplace(text,
+            std::vector<std::string_view>{std::string_view(*text).substr(0, 23), std::string_view(*text).substr(24)});
     }
     const SortedStringList copy = *fromText;
     SortedStringList added = *fromViews;
@@ -157,7 +158,8 @@ TEST(SortedStringList, ACopyOutlivesWhatItWasBuiltFrom)
     fromViews.reset();
     fromText.reset();
     EXPECT_EQ(copy.lines(), (std::vector<std::string>{"Pistol of the ember line", "Rifle of the ember line"}));
-    EXPECT_EQ(added.lines(), (std::vector<std::string>{"axe of the short hall", "Halberd of the gate ward", "Sword of the long hall"}));
+    EXPECT_EQ(added.lines(),
+        (std::vector<std::string>{"axe of the short hall", "Halberd of the gate ward", "Sword of the long hall"}));
 }
 
 // Lines that begin alike and differ late, in case, in bytes beside and between the cases' letters,

@@ -1,9 +1,8 @@
+#include "model/UnitBlocks.h"
 #include "model/Messages.h"
 #include "model/PointsRule.h"
-#include "model/UnitBlocks.h"
 
 #include <gtest/gtest.h>
-
 
 namespace evenmarch {
 namespace {
@@ -66,8 +65,8 @@ std::vector<UnitBlockOutcome> ReadAll(const std::string& text, std::vector<UnitR
 
 TEST(UnitBlocks, ModelBlockLinesAndMarkers)
 {
-    const UnitRec unit = Unit("HQ", "Guard", {{Model("Captain", 1, 50, StringList{"Pistol", "Rifle"}),
-                                                  Model("Aide", 2, 12)}});
+    const UnitRec unit
+        = Unit("HQ", "Guard", {{Model("Captain", 1, 50, StringList{"Pistol", "Rifle"}), Model("Aide", 2, 12)}});
     EXPECT_EQ(Written({unit}),
         Lines({"HQ", "Guard", "Squad 1", "Captain", "1", "50", "", "", "", "3,3,3,3,1,3,1,7,5+", "Pistol,Rifle", "RW$",
             "AW$", "SP$", "#", "Aide", "2", "12", "", "", "", "3,3,3,3,1,3,1,7,5+", "RW$", "AW$", "SP$"}));
@@ -90,12 +89,12 @@ TEST(UnitBlocks, SquadsAndUnitsAreSeparatedNotTerminated)
 TEST(UnitBlocks, RoundTripRestoresTheListAndWritesTheSameBytes)
 {
     const std::vector<UnitRec> units{
-        Unit("HQ", "Command", {{Model("Captain", 1, 50, StringList{"Pistol"}, std::nullopt, StringList{"Flamer,6"}),
-                                   Model("Trooper", 5, 10, std::nullopt, StringList{"Rifle", "Launcher,15", ""},
-                                       std::nullopt, StringList{"1,Scouts,20,1", "1,Grit,2,0"})},
-                                  {Model("Trooper", 3, 10)}}),
-        Unit("EL", "Blades", {{Model("Veteran", 4, 18)}}),
-        Unit("HQ", "Second", {{Model("Captain", 1, 55)}})};
+        Unit("HQ", "Command",
+            {{Model("Captain", 1, 50, StringList{"Pistol"}, std::nullopt, StringList{"Flamer,6"}),
+                 Model("Trooper", 5, 10, std::nullopt, StringList{"Rifle", "Launcher,15", ""}, std::nullopt,
+                     StringList{"1,Scouts,20,1", "1,Grit,2,0"})},
+                {Model("Trooper", 3, 10)}}),
+        Unit("EL", "Blades", {{Model("Veteran", 4, 18)}}), Unit("HQ", "Second", {{Model("Captain", 1, 55)}})};
 
     std::vector<UnitRec> army;
     const auto outcomes = ReadAll(Written(units), army);
@@ -126,7 +125,7 @@ struct PointsCase {
     std::int32_t modelCount;
 };
 
-class SquadPointsOnReading : public ::testing::TestWithParam<PointsCase> {};
+class SquadPointsOnReading : public ::testing::TestWithParam<PointsCase> { };
 
 TEST_P(SquadPointsOnReading, FollowTheSquadPointsRule)
 {
@@ -141,7 +140,8 @@ TEST_P(SquadPointsOnReading, FollowTheSquadPointsRule)
 INSTANTIATE_TEST_SUITE_P(Cases, SquadPointsOnReading,
     ::testing::Values(
         PointsCase{"a replaced weapon and a squad-wide ability held by both lines",
-            {Model("Trooper", 5, 10, std::nullopt, StringList{"Launcher,15"}, std::nullopt, StringList{"1,Scouts,20,1"}),
+            {Model(
+                 "Trooper", 5, 10, std::nullopt, StringList{"Launcher,15"}, std::nullopt, StringList{"1,Scouts,20,1"}),
                 Model("Sergeant", 1, 30, std::nullopt, std::nullopt, std::nullopt, StringList{"1,Scouts,20,1"})},
             5 * 10 + 5 * 15 + 20 + 30, 6},
         PointsCase{"two squad-wide abilities count once",
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SquadPointsOnReading,
             4 * 5 + 25, 4},
         PointsCase{"per-model options",
             {Model("A", 4, 15, std::nullopt, StringList{"Rifle", "Flamer,5"}, StringList{"Knife,3"},
-                StringList{"1,Grit,2,0", "1,Banner,10,1"}),
+                 StringList{"1,Grit,2,0", "1,Banner,10,1"}),
                 Model("B", 1, 25)},
             4 * 25 + 25 + 10, 5},
         PointsCase{"a slot holding its default weapon costs nothing",
@@ -168,7 +168,8 @@ TEST(UnitBlocks, AnEmptyReplaceLineSurvivesTheRoundTrip)
 TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
 {
     // A count is one byte, written as such; points and costs are read leniently and saturate.
-    const std::string model = Lines({"255", "99999999999", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,99999999999,0"});
+    const std::string model
+        = Lines({"255", "99999999999", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,99999999999,0"});
     std::vector<UnitRec> army;
     ReadAll(Lines({"HQ", "Giants", "Squad", "Huge"}) + model
             + Lines({"#", "Tiny", "255", "-99999999999", "", "", "", "", "RW$", "AW$", "SP$"}),
@@ -188,8 +189,8 @@ TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
 TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheModelEarly)
 {
     // "#" ends the abilities, so "1,Aim,3,0" starts a second model that never reaches its markers.
-    const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, std::nullopt, std::nullopt, std::nullopt,
-                                             StringList{"1,Grit,2,0", "#", "1,Aim,3,0"})}});
+    const UnitRec unit = Unit("TR", "U",
+        {{Model("A", 1, 1, std::nullopt, std::nullopt, std::nullopt, StringList{"1,Grit,2,0", "#", "1,Aim,3,0"})}});
     std::vector<UnitRec> army;
     const auto outcomes = ReadAll(Written({unit}), army);
     ASSERT_EQ(outcomes.size(), 1u);
@@ -232,15 +233,12 @@ TEST(UnitBlocks, ATextEndingRightAfterASeparatorOrBeforeASquadsFirstModelIsCutSh
 {
     const std::string model = Lines({"A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$"});
     const std::vector<std::string> cuts{
-        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"#"}),
-        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"*"}),
+        Lines({"HQ", "Cut", "Squad"}) + model + Lines({"#"}), Lines({"HQ", "Cut", "Squad"}) + model + Lines({"*"}),
         Lines({"HQ", "Cut", "Squad"}) + model + Lines({"*", "Second"}),
         Lines({"HQ", "Cut", "Squad"}) + model + Lines({"**"}),
-        Lines({"HQ", "Cut", "Squad"}) + model + "**",   // no line end after the last line
-        Lines({"HQ", "Cut", "Squad"}),
-        Lines({"HQ", "Cut"}),
-        Lines({"HQ"}),
-        Lines({"Odd", "Cut", "Squad"}) + model + Lines({"**"}),   // a block skipped up to the end
+        Lines({"HQ", "Cut", "Squad"}) + model + "**", // no line end after the last line
+        Lines({"HQ", "Cut", "Squad"}), Lines({"HQ", "Cut"}), Lines({"HQ"}),
+        Lines({"Odd", "Cut", "Squad"}) + model + Lines({"**"}), // a block skipped up to the end
     };
     for (const std::string& text : cuts) {
         std::vector<UnitRec> army;
@@ -261,7 +259,8 @@ TEST(UnitBlocks, FileTextInARefusalIsShownEscaped)
     EXPECT_EQ(RefusalMessage(outcomes[0], UnitFileKind::TroopFile),
         "This is not a troop file of the loaded race: its unit's troop type '\\x1b]0;x\\x07' is none of HQ, EL, TR, "
         "FA and HS. Nothing was added.");
-    EXPECT_EQ(RefusalMessage({UnitBlockOutcome::Status::NameTaken, "EL", "Blades\x1b[2J\xff", {}}, UnitFileKind::TroopFile),
+    EXPECT_EQ(
+        RefusalMessage({UnitBlockOutcome::Status::NameTaken, "EL", "Blades\x1b[2J\xff", {}}, UnitFileKind::TroopFile),
         "This troopfile is a Elite type that allready contains a unit with the name 'Blades\\x1b[2J\xc3\xbf'! Please "
         "rename this unit before loading this troopfile or pick another troopfile");
 }
@@ -283,8 +282,8 @@ TEST(UnitBlocks, ATakenNameIsRefusedAndTheListStaysAsItWas)
 TEST(UnitBlocks, AnUnknownTroopTypeIsRefusedAndItsBlockSkipped)
 {
     std::vector<UnitRec> army;
-    const std::string text = Lines({"Version 2.0", "Odd", "Squad", "A", "1", "1", "", "", "", "", "RW$", "AW$", "SP$",
-                                 "**"})
+    const std::string text
+        = Lines({"Version 2.0", "Odd", "Squad", "A", "1", "1", "", "", "", "", "RW$", "AW$", "SP$", "**"})
         + Written({Unit("FA", "Riders", {{Model("Rider", 3, 20)}})});
     const auto outcomes = ReadAll(text, army);
     ASSERT_EQ(outcomes.size(), 2u);

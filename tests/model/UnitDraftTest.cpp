@@ -18,7 +18,7 @@ TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
     EXPECT_EQ(draft.TotalWithout(0), 25);
     EXPECT_EQ(draft.ArmyTotalWithoutUnit(), 25);
     EXPECT_EQ(draft.ArmyTotal(), 110);
-    EXPECT_EQ(list.ArmyTotal(), 25);   // nothing reaches the list before the commit
+    EXPECT_EQ(list.ArmyTotal(), 25); // nothing reaches the list before the commit
 
     const ResultWith<UnitCommit> commit = draft.Commit();
     ASSERT_TRUE(commit.IsDone());
@@ -38,14 +38,14 @@ TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
 // The limit counts the draft's own squads with the rest of the army, before anything is committed.
 TEST_F(UnitDraftTest, WhatTheLimitLeavesFollowsTheDraft)
 {
-    BuildUnit("EL", "Other", {{"Champion", 1}});   // 25
+    BuildUnit("EL", "Other", {{"Champion", 1}}); // 25
     UnitDraft draft = UnitDraft::NewUnit(list, "TR");
     EXPECT_EQ(draft.PointsLeftText(), "");
     ASSERT_TRUE(list.SetLimit(100).IsDone());
     EXPECT_EQ(draft.PointsLeftText(), "75 left");
-    AddSquad(draft, {{"Trooper", 5}});   // 60
+    AddSquad(draft, {{"Trooper", 5}}); // 60
     EXPECT_EQ(draft.PointsLeftText(), "15 left");
-    AddSquad(draft, {{"Sergeant", 1}});   // 25
+    AddSquad(draft, {{"Sergeant", 1}}); // 25
     EXPECT_EQ(draft.PointsLeftText(), "10 over");
     draft.RemoveSquad(1);
     EXPECT_EQ(draft.PointsLeftText(), "15 left");
@@ -63,12 +63,12 @@ TEST_F(UnitDraftTest, ANewUnitWithoutSquadsAddsNothing)
 }
 
 struct NameCase {
-    bool editBeta;   // else a new Troops unit
+    bool editBeta; // else a new Troops unit
     const char* name;
     bool done;
 };
 
-class UnitDraftNames : public DraftTest, public ::testing::WithParamInterface<NameCase> {};
+class UnitDraftNames : public DraftTest, public ::testing::WithParamInterface<NameCase> { };
 
 TEST_P(UnitDraftNames, LeaveOutTheEditedUnitOnly)
 {
@@ -77,7 +77,8 @@ TEST_P(UnitDraftNames, LeaveOutTheEditedUnitOnly)
     BuildUnit("EL", "Gamma", {{"Veteran", 1}});
     const std::vector<UnitRec> before = list.Units();
 
-    std::optional<UnitDraft> draft = GetParam().editBeta ? UnitDraft::EditUnit(list, beta) : UnitDraft::NewUnit(list, "TR");
+    std::optional<UnitDraft> draft
+        = GetParam().editBeta ? UnitDraft::EditUnit(list, beta) : UnitDraft::NewUnit(list, "TR");
     ASSERT_TRUE(draft.has_value());
     if (!GetParam().editBeta)
         AddSquad(*draft, {{"Trooper", 3}});
@@ -198,12 +199,12 @@ TEST_F(UnitDraftTest, AnEmptiedNameFallsBackToTheUnitWordWhenTheSquadsChange)
 {
     UnitDraft draft = UnitDraft::NewUnit(list, "TR");
     draft.SetName("");
-    EXPECT_EQ(draft.Name(), "");   // typing keeps what is typed
+    EXPECT_EQ(draft.Name(), ""); // typing keeps what is typed
     AddSquad(draft, {{"Trooper", 3}});
     EXPECT_EQ(draft.Name(), "Unit");
 
     draft.SetName("");
-    SquadDraft::NewSquad(draft).Commit();   // a new squad left empty adds nothing, yet counts
+    SquadDraft::NewSquad(draft).Commit(); // a new squad left empty adds nothing, yet counts
     EXPECT_EQ(draft.Squads().size(), 1u);
     EXPECT_EQ(draft.Name(), "Unit");
 
@@ -220,14 +221,16 @@ TEST_F(UnitDraftTest, TheEquipmentOfASquadIsEachKindOnceWithoutRegardToCase)
 {
     UnitDraft draft = UnitDraft::NewUnit(list, "TR");
     SquadDraft squad = SquadDraft::NewSquad(draft);
-    for (const auto& [entry, count] : std::vector<std::pair<std::string, int>>{{"Trooper", 4}, {"Trooper", 1}, {"Sergeant", 1}, {"Gunner", 1}})
+    for (const auto& [entry, count] :
+        std::vector<std::pair<std::string, int>>{{"Trooper", 4}, {"Trooper", 1}, {"Sergeant", 1}, {"Gunner", 1}})
         ASSERT_TRUE(squad.AddModels(Entry(entry, "TR"), count, false));
-    ASSERT_TRUE(squad.TakeWeapon(0, 1));    // Knife,3
-    ASSERT_TRUE(squad.TakeAbility(1, 0));   // 1,Banner,10,1 onto every line
+    ASSERT_TRUE(squad.TakeWeapon(0, 1)); // Knife,3
+    ASSERT_TRUE(squad.TakeAbility(1, 0)); // 1,Banner,10,1 onto every line
     squad.Commit();
 
     const SquadEquipment equipment = draft.EquipmentOf(0);
-    EXPECT_EQ(equipment.standardWeapons.lines(), (StringList{"bolter", "Pistol", "Sword"}));   // the Sergeant's came first
+    EXPECT_EQ(
+        equipment.standardWeapons.lines(), (StringList{"bolter", "Pistol", "Sword"})); // the Sergeant's came first
     EXPECT_EQ(equipment.replaceWeapons.lines(), StringList{"Bolter"});
     EXPECT_EQ(equipment.additionalWeapons.lines(), StringList{"Knife"});
     EXPECT_EQ(equipment.abilities.lines(), StringList{"Banner"});

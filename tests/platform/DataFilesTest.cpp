@@ -26,7 +26,7 @@ TEST(DataFiles, TheGuideIsFoundInAnInstallationWhereverItWasInstalled)
     const QDir root(prefix.path());
     ASSERT_TRUE(root.mkpath(QStringLiteral("bin")));
     const QString program = root.filePath(QStringLiteral("bin"));
-    EXPECT_FALSE(FindHelpDocument(program).has_value());   // no guide installed: none found
+    EXPECT_FALSE(FindHelpDocument(program).has_value()); // no guide installed: none found
 
     ASSERT_TRUE(root.mkpath(QStringLiteral("share/evenmarch/help")));
     QFile guide(root.filePath(QStringLiteral("share/evenmarch/help/index.html")));

@@ -28,7 +28,7 @@ TEST(QtNameFilters, TurnsDescriptionPatternPairsIntoQtFilters)
 
 class SilentDialogs : public Dialogs {
 public:
-    void ErrorBox(const std::string&) override {}
+    void ErrorBox(const std::string&) override { }
     bool Confirm(const std::string&) override { return true; }
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return "chosen"; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
@@ -58,8 +58,8 @@ std::optional<std::string> SaveWithFilterRow(const FileDialogRequest& request, i
         ASSERT_NE(filters, nullptr);
         filters->setFocus();
         for (int row = 0; row < filterRow; ++row)
-            QTest::keyClick(filters, Qt::Key_Down);   // as a person picks it, which the dialog follows
-        static_cast<QDialog*>(dialog)->accept();   // the OK button
+            QTest::keyClick(filters, Qt::Key_Down); // as a person picks it, which the dialog follows
+        static_cast<QDialog*>(dialog)->accept(); // the OK button
     });
     return QtDialogs().SaveFile(request);
 }

@@ -35,18 +35,22 @@ TEST(ExtensionIcons, ReadWhenDrawnTheyAreTheStylesOwn)
     ReadExtensionIconsWhenDrawn();
     EXPECT_EQ(QApplication::style(), wrapped);
 
-    for (const QStyle::StandardPixmap which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+    for (const QStyle::StandardPixmap which :
+        {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
         const QIcon expected = plain->standardIcon(which);
         ASSERT_FALSE(expected.isNull());
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
             for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
                 // A fresh icon for each question: the first question is the one that reads it.
-                EXPECT_EQ(wrapped->standardIcon(which).availableSizes(mode, state), expected.availableSizes(mode, state));
+                EXPECT_EQ(
+                    wrapped->standardIcon(which).availableSizes(mode, state), expected.availableSizes(mode, state));
                 EXPECT_FALSE(wrapped->standardIcon(which).isNull());
                 // From two pixels: at one the picture shrinks to nothing, and nothing is drawn.
                 for (int side = 2; side <= 40; side += 3) {
                     const QSize size(side, side + 1);
-                    EXPECT_EQ(wrapped->standardIcon(which).actualSize(size, mode, state), expected.actualSize(size, mode, state)) << side;
+                    EXPECT_EQ(wrapped->standardIcon(which).actualSize(size, mode, state),
+                        expected.actualSize(size, mode, state))
+                        << side;
                     for (const qreal ratio : {1.0, 1.5, 2.0}) {
                         const QPixmap shown = wrapped->standardIcon(which).pixmap(size, ratio, mode, state);
                         const QPixmap own = expected.pixmap(size, ratio, mode, state);
@@ -56,7 +60,8 @@ TEST(ExtensionIcons, ReadWhenDrawnTheyAreTheStylesOwn)
                     for (const qreal ratio : {1.0, 2.0}) {
                         const QRect place(3, 5, side, side + 4);
                         EXPECT_EQ(Painted(wrapped->standardIcon(which), place, ratio, mode, state),
-                            Painted(expected, place, ratio, mode, state)) << side << " " << ratio;
+                            Painted(expected, place, ratio, mode, state))
+                            << side << " " << ratio;
                     }
                 }
             }

@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         list.resize(400, 120);
-        list.SetColumns({{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 200}});
+        list.SetColumns(
+            {{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 200}});
         list.AddItem(0, QStringLiteral("Alpha"), {QStringLiteral("10"), QStringLiteral("5 Team")});
         list.AddItem(0, QStringLiteral("Beta"), {QStringLiteral("20"), QStringLiteral("1 Tank")});
         list.show();

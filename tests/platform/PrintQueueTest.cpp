@@ -1,5 +1,5 @@
-#include "model/Messages.h"
 #include "platform/PrintQueue.h"
+#include "model/Messages.h"
 
 #include <QPrinter>
 

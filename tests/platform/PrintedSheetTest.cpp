@@ -96,7 +96,7 @@ TEST_F(PrintedSheet, FramesAtThePrintersResolutionAreThoseOfTheScreenScaled)
             }
         }
     }
-    ASSERT_GT(framePixels, 2000);   // the area holds frames
+    ASSERT_GT(framePixels, 2000); // the area holds frames
     EXPECT_EQ(lost, 0) << "of " << framePixels << " frame pixels";
     EXPECT_EQ(added, 0);
 }

@@ -73,7 +73,7 @@ TEST(DesignerGeometry, AMoveKeepsTheFrameInsideTheBandAndTheSizeUnchanged)
         label.TextY = 4;
         MoveLabel(label, c.band, c.dx, c.dy);
         EXPECT_EQ(LabelBox(label), Rect(c.expected));
-        EXPECT_EQ(label.TextX, 7);   // the text moves with its box
+        EXPECT_EQ(label.TextX, 7); // the text moves with its box
         EXPECT_EQ(label.TextY, 4);
     }
 }
@@ -92,18 +92,22 @@ TEST(DesignerGeometry, AResizeMovesOneCornerKeepsTwoPixelsAndRecentresTheText)
         std::int32_t textX, textY;
     };
     const Case cases[] = {
-        {"bottom right past the opposite corner", box, Band::Body, handle::kBottomRight, 5, 5, {200, 100, 202, 102}, -14, -5},
+        {"bottom right past the opposite corner", box, Band::Body, handle::kBottomRight, 5, 5, {200, 100, 202, 102},
+            -14, -5},
         {"top left inward", box, Band::Body, handle::kTopLeft, 100, 50, {100, 50, 260, 130}, 65, 34},
         {"top left past the area", box, Band::Body, handle::kTopLeft, -20, -20, {1, 1, 260, 130}, 114, 58},
-        {"top right past the area and the bottom", box, Band::Body, handle::kTopRight, 900, 500, {200, 128, 681, 130}, 225, -5},
-        {"bottom left past the right and the area", box, Band::Body, handle::kBottomLeft, 300, 300, {258, 100, 260, 224}, -14, 56},
-        {"bottom right in the header", {200, 10, 260, 40}, Band::Header, handle::kBottomRight, 700, 200, {200, 10, 681, 95}, 225, 36},
+        {"top right past the area and the bottom", box, Band::Body, handle::kTopRight, 900, 500, {200, 128, 681, 130},
+            225, -5},
+        {"bottom left past the right and the area", box, Band::Body, handle::kBottomLeft, 300, 300,
+            {258, 100, 260, 224}, -14, 56},
+        {"bottom right in the header", {200, 10, 260, 40}, Band::Header, handle::kBottomRight, 700, 200,
+            {200, 10, 681, 95}, 225, 36},
         {"an inverted box reaching the far top left", {10, 10, kMin, kMin}, Band::Body, handle::kTopLeft, 5, 5,
             {kMin, kMin, 12, 12}, 1073741815, 1073741824},
         {"the widest box by its bottom right", {kMin, kMin, kMax, kMax}, Band::Body, handle::kBottomRight, 100, 100,
             {1, 1, 100, 100}, 34, 43},
-        {"a pointer beyond 32 bits", box, Band::Body, handle::kBottomRight, std::int64_t{kMax} + 1, std::int64_t{kMin} - 1,
-            {200, 100, 681, 102}, 225, -5},
+        {"a pointer beyond 32 bits", box, Band::Body, handle::kBottomRight, std::int64_t{kMax} + 1,
+            std::int64_t{kMin} - 1, {200, 100, 681, 102}, 225, -5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,7 +142,8 @@ TEST(DesignerGeometry, TheKeyboardStretchesByTheBottomRightCorner)
         {"wider", {200, 100, 260, 130}, 1, 0, {200, 100, 261, 130}},
         {"lower", {200, 100, 260, 130}, 0, -1, {200, 100, 260, 129}},
         {"not below two pixels", {200, 100, 202, 102}, -1, -1, {200, 100, 202, 102}},
-        {"at the far bottom right", {kMax - 50, kMax - 20, kMax, kMax}, 1, 1, {kMax - 50, kMax - 20, kMax - 48, kMax - 18}},
+        {"at the far bottom right", {kMax - 50, kMax - 20, kMax, kMax}, 1, 1,
+            {kMax - 50, kMax - 20, kMax - 48, kMax - 18}},
         {"at the far top left", {kMin, kMin, kMin, kMin}, -1, -1, {kMin, kMin, kMin + 2, kMin + 2}},
     };
     for (const Case& c : cases) {
@@ -201,7 +206,7 @@ TEST(DesignerGeometry, TheHandleUnderThePointer)
         {tiny, 11, 11, handle::kBottomLeft},
         {tiny, 11, 9, handle::kTopRight},
         {tiny, 11, 13, handle::kBottomLeft},
-        {tiny, 14, 14, handle::kBottomRight},   // both bounds included
+        {tiny, 14, 14, handle::kBottomRight}, // both bounds included
         {tiny, 15, 14, handle::kNone},
         {Label({10, 20, 60, 50}), 35, 35, handle::kNone},
         {Label({kMin, kMin, kMax, kMax}), 5, 5, handle::kNone},
@@ -217,13 +222,13 @@ TEST(DesignerGeometry, TheHandleUnderThePointer)
 
 TEST(DesignerGeometry, APressPicksTheFrontmostLabelHoldingThePoint)
 {
-    const std::vector<RepRec> labels{Label({10, 10, 50, 40}), Label({30, 20, 80, 60}), Label({kMin, kMin, kMax, kMax}),
-        Label({100, 100, 150, 120})};
+    const std::vector<RepRec> labels{
+        Label({10, 10, 50, 40}), Label({30, 20, 80, 60}), Label({kMin, kMin, kMax, kMax}), Label({100, 100, 150, 120})};
     EXPECT_EQ(LabelAt(labels, 125, 110), 3u);
-    EXPECT_EQ(LabelAt(labels, 40, 30), 2u);   // the widest box lies in front of the first two
+    EXPECT_EQ(LabelAt(labels, 40, 30), 2u); // the widest box lies in front of the first two
     const std::vector<RepRec> two(labels.begin(), labels.begin() + 2);
     EXPECT_EQ(LabelAt(two, 40, 30), 1u);
-    EXPECT_EQ(LabelAt(two, 10, 40), 0u);   // edges included
+    EXPECT_EQ(LabelAt(two, 10, 40), 0u); // edges included
     EXPECT_EQ(LabelAt(two, 9, 40), std::nullopt);
     EXPECT_EQ(LabelAt({}, 0, 0), std::nullopt);
 }
@@ -321,8 +326,8 @@ TEST(DesignerGeometry, CentresInsidesAndWhatADrawingShows)
     EXPECT_EQ(InnerBox(Label({10, 20, 60, 50}, 1)), Rect({11, 21, 58, 48}));
     EXPECT_EQ(InnerBox(Label({10, 20, 60, 50}, 0)), Rect({10, 20, 59, 49}));
     EXPECT_TRUE(InnerBox(Label({10, 20, 14, 50}, 2)).IsEmpty());
-    EXPECT_EQ(InnerBox(Label({kMax, kMax, kMin, kMin}, kMax)),
-        (PixelRect{4294967294, 4294967294, -4294967296, -4294967296}));
+    EXPECT_EQ(
+        InnerBox(Label({kMax, kMax, kMin, kMin}, kMax)), (PixelRect{4294967294, 4294967294, -4294967296, -4294967296}));
 
     // Edges outside the area stay outside, within the margin; edges inside stay put.
     EXPECT_EQ(DrawableNear(Rect({kMin, 20, kMax, 50}), 682, 96, 1), Rect({-1, 20, 683, 50}));
@@ -337,7 +342,7 @@ TEST(DesignerGeometry, CentresInsidesAndWhatADrawingShows)
     label.Left = kMax;
     EXPECT_FALSE(TextMayShowIn(label, {30, 12}, area));
     label.Left = kMin;
-    label.TextX = kMax;   // the text starts one pixel left of the area
+    label.TextX = kMax; // the text starts one pixel left of the area
     EXPECT_TRUE(TextMayShowIn(label, {30, 12}, area));
     label.TextX = kMin;
     EXPECT_FALSE(TextMayShowIn(label, {30, 12}, area));

@@ -3,8 +3,8 @@
 #include "model/FileAccess.h"
 #include "model/IniFile.h"
 #include "model/ListFiles.h"
-#include "report/TemplateFile.h"
 #include "report/PrintRun.h"
+#include "report/TemplateFile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,11 @@ RepRec Box(std::int32_t top, std::int32_t bottom, std::int32_t level, const std:
     return label;
 }
 
-RepRec Variable(std::int32_t top, std::int32_t bottom, const std::string& code, std::int32_t left = 0, std::int32_t right = 100)
+RepRec Variable(
+    std::int32_t top, std::int32_t bottom, const std::string& code, std::int32_t left = 0, std::int32_t right = 100)
 {
-    const auto found = std::find_if(kVariables.begin(), kVariables.end(),
-        [&](const VariableInfo& v) { return code == v.code; });
+    const auto found
+        = std::find_if(kVariables.begin(), kVariables.end(), [&](const VariableInfo& v) { return code == v.code; });
     RepRec label = Box(top, bottom, found->level, code, left, right);
     label.IsVariable = true;
     label.VariableIndex = static_cast<std::int32_t>(found - kVariables.begin());
@@ -54,7 +55,8 @@ ModelRec Line(const std::string& name, int count, OptionalStringList standard = 
     return model;
 }
 
-UnitRec Unit(const std::string& name, const std::string& type, std::vector<std::vector<ModelRec>> squads, int points = 50)
+UnitRec Unit(
+    const std::string& name, const std::string& type, std::vector<std::vector<ModelRec>> squads, int points = 50)
 {
     UnitRec unit{name, type, points, {}};
     int number = 1;
@@ -68,8 +70,8 @@ protected:
     PrintEngineTest()
     {
         vars.RaceName = "Iron Legion";
-        vars.WeaponSpecLines = {"Rifle,24,3,6,Rapid Fire,Standard", "Pistol,12,3,6,Pistol,Sidearm",
-            "Knife,0,3,-,Melee,Sharp"};
+        vars.WeaponSpecLines
+            = {"Rifle,24,3,6,Rapid Fire,Standard", "Pistol,12,3,6,Pistol,Sidearm", "Knife,0,3,-,Melee,Sharp"};
         vars.SpecialSpecLines = {"Grit,Keeps going"};
     }
 
@@ -92,7 +94,8 @@ protected:
 TEST_F(PrintEngineTest, TheWorkedExampleToThePixel)
 {
     model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
-    model.BodyLabels = {Box(1, 21, level::kUnit, "U"), Box(21, 41, level::kSquad, "S"), Box(41, 61, level::kModel, "M")};
+    model.BodyLabels
+        = {Box(1, 21, level::kUnit, "U"), Box(21, 41, level::kSquad, "S"), Box(41, 61, level::kModel, "M")};
     PrintEngine engine = Engine();
     EXPECT_EQ(engine.MmToDevice(10), 38);
 
@@ -102,7 +105,7 @@ TEST_F(PrintEngineTest, TheWorkedExampleToThePixel)
     ASSERT_EQ(header.size(), 1u);
     EXPECT_EQ(Top(header[0]), 48);
     EXPECT_EQ(Bottom(header[0]), 68);
-    EXPECT_EQ(header[0].outer->left, 38);   // moved 10 mm right
+    EXPECT_EQ(header[0].outer->left, 38); // moved 10 mm right
 
     const auto u = surface.Drawn("U");
     ASSERT_EQ(u.size(), 1u);
@@ -156,19 +159,20 @@ TEST_F(PrintEngineTest, WeaponLabelsSideBySidePrintAlignedRowsAndPushTheAbilitie
         Variable(21, 41, "WR%", 100, 150), Variable(21, 41, "WS%", 150, 200), Variable(41, 61, "SN%")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ",
-        {{Line("A", 1, StringList{"Rifle", "Pistol"}, std::nullopt, StringList{"Knife,2"}, StringList{"1,Grit,3,0"})}}));
+        {{Line(
+            "A", 1, StringList{"Rifle", "Pistol"}, std::nullopt, StringList{"Knife,2"}, StringList{"1,Grit,3,0"})}}));
 
     const auto names = surface.Drawn("Rifle");
     ASSERT_EQ(names.size(), 1u);
     const int firstRow = Top(names[0]);
     EXPECT_EQ(Top(surface.Drawn("Pistol")[0]), firstRow + 19);
     EXPECT_EQ(Top(surface.Drawn("Knife")[0]), firstRow + 38);
-    EXPECT_EQ(Top(surface.Drawn("24")[0]), firstRow);    // the range column, row 1
+    EXPECT_EQ(Top(surface.Drawn("24")[0]), firstRow); // the range column, row 1
     EXPECT_EQ(Top(surface.Drawn("12")[0]), firstRow + 19);
     EXPECT_EQ(Top(surface.Drawn("0")[0]), firstRow + 38);
     // The ability label comes out just below the last weapon row.
     EXPECT_EQ(Top(surface.Drawn("Grit")[0]), firstRow + 38 + 20);
-    EXPECT_EQ(engine.Variables()[35], "2");   // the knife's cost stays from the last row
+    EXPECT_EQ(engine.Variables()[35], "2"); // the knife's cost stays from the last row
 }
 
 TEST_F(PrintEngineTest, AnAbilityLabelWithoutAbilitiesGivesItsHeightBack)
@@ -178,7 +182,7 @@ TEST_F(PrintEngineTest, AnAbilityLabelWithoutAbilitiesGivesItsHeightBack)
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1, StringList{"Rifle"})}}));
 
-    EXPECT_TRUE(surface.Drawn("").empty());   // nothing for the ability label
+    EXPECT_TRUE(surface.Drawn("").empty()); // nothing for the ability label
     const int weaponRow = Top(surface.Drawn("Rifle")[0]);
     EXPECT_EQ(Top(surface.Drawn("Plain weapon label")[0]), weaponRow + 20);
 }
@@ -202,7 +206,7 @@ TEST_F(PrintEngineTest, APageBreakInTheModelBlockPutsTheNextLineAtTheTopOfTheBod
     // label would, not above it over the header.
     EXPECT_EQ(Top(*firstOnPage2), 68);
     EXPECT_EQ(Top(*(firstOnPage2 + 1)), 68 + 19);
-    EXPECT_LE(Bottom(*(firstOnPage2 - 1)), 983);   // the last one on page 1 fitted
+    EXPECT_LE(Bottom(*(firstOnPage2 - 1)), 983); // the last one on page 1 fitted
     EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 1);
 }
 
@@ -232,10 +236,10 @@ TEST_F(PrintEngineTest, TheBodyFitsOnAPageExactlyWhenTheEngineCanDrawItThere)
         bool fits;
     };
     const Case cases[] = {
-        {900, 0, true},       // one model line a page
-        {930, 0, false},      // a model line is 20 high, 15 are left
-        {10, 1000, false},    // the footer is taller than the page
-        {std::nullopt, 900, true},   // without a header the body starts 10 mm higher
+        {900, 0, true}, // one model line a page
+        {930, 0, false}, // a model line is 20 high, 15 are left
+        {10, 1000, false}, // the footer is taller than the page
+        {std::nullopt, 900, true}, // without a header the body starts 10 mm higher
         {std::nullopt, 970, false},
     };
     model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
@@ -263,11 +267,11 @@ TEST_F(PrintEngineTest, EmptyHeaderAndFooter)
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
     engine.EndPage();
     const auto u = surface.Drawn("U")[0];
-    EXPECT_EQ(Top(u), 0);          // no 10 mm down without a header
-    EXPECT_EQ(u.outer->left, 38);  // but 10 mm to the right
+    EXPECT_EQ(Top(u), 0); // no 10 mm down without a header
+    EXPECT_EQ(u.outer->left, 38); // but 10 mm to the right
     EXPECT_EQ(std::count_if(surface.calls.begin(), surface.calls.end(),
                   [](const std::string& call) { return call.rfind("frame", 0) == 0; }),
-        0);   // no footer, no closing frame
+        0); // no footer, no closing frame
 }
 
 TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
@@ -278,8 +282,10 @@ TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
         PrintEngine engine = Engine(PrintEngine::kPrinterZoom, fast);
         engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
         engine.EndPage();
-        const bool frameOpened = std::count(surface.calls.begin(), surface.calls.end(), "rectangle 39,39,719,1022 pen 2") > 0;
-        const bool frameClosed = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022 width 1") > 0;
+        const bool frameOpened
+            = std::count(surface.calls.begin(), surface.calls.end(), "rectangle 39,39,719,1022 pen 2") > 0;
+        const bool frameClosed
+            = std::count(surface.calls.begin(), surface.calls.end(), "frame 39,39,719,1022 width 1") > 0;
         EXPECT_EQ(frameOpened, !fast);
         EXPECT_EQ(frameClosed, !fast);
         EXPECT_EQ(surface.Drawn("Footer").back().outer.has_value(), true);
@@ -298,15 +304,15 @@ TEST_F(PrintEngineTest, LineWidthsAndInsetsAreDesignerPixelsAtEveryResolution)
     engine.EndPage();
 
     const auto u = printer.Drawn("U")[0];
-    EXPECT_EQ(u.inner.top - u.outer->top, 12);         // Round(12.5), as at the sides
+    EXPECT_EQ(u.inner.top - u.outer->top, 12); // Round(12.5), as at the sides
     EXPECT_EQ(u.inner.left - u.outer->left, 12);
     EXPECT_EQ(u.outer->bottom - u.inner.bottom, 12);
     const auto has = [&](const std::string& call) {
         return std::find(printer.calls.begin(), printer.calls.end(), call) != printer.calls.end();
     };
-    EXPECT_TRUE(has("rectangle " + RecordingSurface::Text(*u.outer) + " pen 25"));   // 2 designer pixels
-    EXPECT_TRUE(has("rectangle 484,484,8988,12767 pen 25"));   // the page frame
-    EXPECT_TRUE(has("frame 484,484,8988,12767 width 12"));     // and its closing line
+    EXPECT_TRUE(has("rectangle " + RecordingSurface::Text(*u.outer) + " pen 25")); // 2 designer pixels
+    EXPECT_TRUE(has("rectangle 484,484,8988,12767 pen 25")); // the page frame
+    EXPECT_TRUE(has("frame 484,484,8988,12767 width 12")); // and its closing line
 }
 
 TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
@@ -321,11 +327,11 @@ TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
     engine.EndPage();
 
     const auto header = surface.Drawn("Header")[0];
-    EXPECT_EQ(Top(header), 10);   // Round(10 * 0.999)
+    EXPECT_EQ(Top(header), 10); // Round(10 * 0.999)
     EXPECT_EQ(header.outer->left, 0);
     EXPECT_NE(std::find(surface.calls.begin(), surface.calls.end(), "text 32,14 'Header' size 9"), surface.calls.end());
     EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
-    EXPECT_GE(engine.BandY(), 10000);   // past the first page everything lies out of sight
+    EXPECT_GE(engine.BandY(), 10000); // past the first page everything lies out of sight
 }
 
 TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
@@ -345,14 +351,14 @@ TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
     const auto& slots = engine.Variables();
     EXPECT_EQ(slots[0], "Iron Legion");
     EXPECT_EQ(slots[1], "100");
-    EXPECT_EQ(slots[2], "2");     // units
-    EXPECT_EQ(slots[4], "9");     // models of the army
-    EXPECT_EQ(slots[5], "1");     // HQ units
+    EXPECT_EQ(slots[2], "2"); // units
+    EXPECT_EQ(slots[4], "9"); // models of the army
+    EXPECT_EQ(slots[5], "1"); // HQ units
     EXPECT_EQ(slots[11], "First");
     EXPECT_EQ(slots[13], "HQ");
-    EXPECT_EQ(slots[15], "4");    // BS of the last line
-    EXPECT_EQ(slots[48], "5");    // models of the unit
-    EXPECT_EQ(slots[49], "60");   // HQ's share
+    EXPECT_EQ(slots[15], "4"); // BS of the last line
+    EXPECT_EQ(slots[48], "5"); // models of the unit
+    EXPECT_EQ(slots[49], "60"); // HQ's share
     EXPECT_EQ(slots[51], "40");
     // In drawing order: the squad's models above the lines (all five), each line's entry values
     // (none for a line whose entry is gone), and below the lines the count from the last line on.
@@ -439,12 +445,13 @@ TEST_F(PrintEngineTest, TheNextUnitFollowsOnTheSamePage)
     engine.RenderUnit(Unit("Two", "HQ", {{Line("A", 1)}}));
     const auto u = surface.Drawn("U");
     ASSERT_EQ(u.size(), 2u);
-    EXPECT_EQ(Top(u[1]), u[0].inner.bottom + 4);   // Round((5 - 1) * Ratio) below the first
+    EXPECT_EQ(Top(u[1]), u[0].inner.bottom + 4); // Round((5 - 1) * Ratio) below the first
 }
 
 TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
 {
-    army = {Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
+    army = {
+        Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
     model.BodyLabels = {Variable(1, 21, "UN%")};
     {
         PrintEngine engine = Engine();
@@ -494,8 +501,9 @@ TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
     std::vector<std::string> texts;
     for (const auto& cell : row)
         texts.push_back(cell.second);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Kiln Crawler", "1", "0", "3", "0", "0", "0", "0", "0", "0", "0", "13",
-                         "12", "10", "160"}));
+    EXPECT_EQ(texts,
+        (std::vector<std::string>{
+            "Kiln Crawler", "1", "0", "3", "0", "0", "0", "0", "0", "0", "0", "13", "12", "10", "160"}));
 }
 
 } // namespace

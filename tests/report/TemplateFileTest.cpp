@@ -1,5 +1,5 @@
-#include "model/Messages.h"
 #include "report/TemplateFile.h"
+#include "model/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ TEST(TemplateFile, EveryFieldAndTheOrderOfEachBandSurviveTheRoundTrip)
     RepRec plain;
     plain.Text = "Total";
     plain.Italic = true;
-    plain.VariableIndex = 12;   // not a variable: written and read back as -1
+    plain.VariableIndex = 12; // not a variable: written and read back as -1
     model.HeaderLabels = {plain, odd};
     model.BodyLabels = {odd, plain, odd};
     model.FooterLabels = {plain};
@@ -116,12 +116,16 @@ TEST(TemplateFile, AWrongFirstLineGivesAnEmptyTemplateAndKeepsTheRest)
 
 TEST(TemplateFile, KeepsTheEncodingItsBytesShowUntilItIsCleared)
 {
-    const std::string label = "H,10,20,33,75,16777215,0,1,Arial,0,10,0,7,4,TRUE,TRUE,Gr\xfc\xdf" "e,FALSE,-1,0,FALSE";
+    const std::string label = "H,10,20,33,75,16777215,0,1,Arial,0,10,0,7,4,TRUE,TRUE,Gr\xfc\xdf"
+                              "e,FALSE,-1,0,FALSE";
     TemplateModel model = Read(Lines({"Evenmarch Template", "FALSE", label}));
-    EXPECT_EQ(model.HeaderLabels.at(0).Text, "Gr\xfc\xdf" "e");
+    EXPECT_EQ(model.HeaderLabels.at(0).Text,
+        "Gr\xfc\xdf"
+        "e");
     EXPECT_EQ(model.FileEncoding, TextEncoding::Windows1252);
     EXPECT_EQ(Read(Lines({"Evenmarch Template", "FALSE", kHeaderLine})).FileEncoding, std::nullopt);
-    ReadTemplateText(Lines({"Evenmarch Template", "FALSE", "B,1,2,3,4,0,0,1,Arial,0,10,0,0,0,TRUE,TRUE,\xe2\x82\xac"}), model);
+    ReadTemplateText(
+        Lines({"Evenmarch Template", "FALSE", "B,1,2,3,4,0,0,1,Arial,0,10,0,0,0,TRUE,TRUE,\xe2\x82\xac"}), model);
     EXPECT_EQ(model.FileEncoding, TextEncoding::Utf8);
     model.ClearTemplate();
     EXPECT_EQ(model.FileEncoding, std::nullopt);
@@ -131,14 +135,14 @@ TEST(TemplateFile, OnlyTrueInCapitalsTurnsThePageBreakOn)
 {
     EXPECT_FALSE(Read(Lines({"Evenmarch Template", "True"})).PageBreakOn);
     EXPECT_FALSE(Read("Evenmarch Template\r\n").PageBreakOn);
-    EXPECT_TRUE(Read("Evenmarch Template\nTRUE\n").PageBreakOn);   // line feeds alone read too
+    EXPECT_TRUE(Read("Evenmarch Template\nTRUE\n").PageBreakOn); // line feeds alone read too
 }
 
 TEST(TemplateFile, FooterMeasures)
 {
-    const TemplateModel model = Read(Lines({"Evenmarch Template", "FALSE",
-        "F,10,0,40,50,0,0,1,A,0,10,0,0,0,TRUE,TRUE,a,FALSE,-1,0,FALSE",
-        "F,30,0,70,50,0,0,1,A,0,10,0,0,0,TRUE,TRUE,b,FALSE,-1,0,FALSE"}));
+    const TemplateModel model
+        = Read(Lines({"Evenmarch Template", "FALSE", "F,10,0,40,50,0,0,1,A,0,10,0,0,0,TRUE,TRUE,a,FALSE,-1,0,FALSE",
+            "F,30,0,70,50,0,0,1,A,0,10,0,0,0,TRUE,TRUE,b,FALSE,-1,0,FALSE"}));
     EXPECT_EQ(model.FooterSpan, 60);
     EXPECT_EQ(model.FooterBottom, 70);
     EXPECT_EQ(Read(Lines({"Evenmarch Template", "FALSE"})).FooterSpan, 0);
@@ -187,7 +191,7 @@ TEST(TemplateFile, ShortLinesCommasAndHugeNumbersReadToDefinedValues)
     EXPECT_EQ(colours.FillColor, 0xFFFFFFFFu);
     EXPECT_EQ(colours.BorderColor, 0x80000000u);
     EXPECT_EQ(colours.FontColor, 0x80000000u);
-    EXPECT_TRUE(huge.Bold);    // style 7 keeps its two low bits
+    EXPECT_TRUE(huge.Bold); // style 7 keeps its two low bits
     EXPECT_TRUE(huge.Italic);
     EXPECT_EQ(huge.VariableIndex, 999);
 }
@@ -226,8 +230,8 @@ TEST(TemplateFile, ALabelTextLongerThanAnyLabelShowsIsRefusedAndChangesNothing)
     EXPECT_EQ(model.BodyLabels[0].Text, longest);
 
     model = Read(Lines({"Evenmarch Template", "TRUE", kHeaderLine}));
-    const TemplateRead read =
-        ReadTemplateText(Lines({"Evenmarch Template", "FALSE", kBodyLine, BodyLineWithText(longest + "x")}), model);
+    const TemplateRead read
+        = ReadTemplateText(Lines({"Evenmarch Template", "FALSE", kBodyLine, BodyLineWithText(longest + "x")}), model);
     EXPECT_EQ(read.status, TemplateRead::Status::Refused);
     EXPECT_FALSE(read);
     EXPECT_EQ(read.refusal, messages::LabelTextTooLong(4, kMaxLabelTextLength));
@@ -241,7 +245,7 @@ TEST(TemplateFile, AFirstLineThatIsNotTheHeaderLineIsToldApart)
     TemplateModel model = Read(Lines({"Evenmarch Template", "FALSE", kHeaderLine}));
     const TemplateRead read = ReadTemplateText("root:x:0:0:root:/root:/bin/bash\n", model);
     EXPECT_EQ(read.status, TemplateRead::Status::NotATemplate);
-    EXPECT_TRUE(read);   // the template in memory was replaced, by an empty one
+    EXPECT_TRUE(read); // the template in memory was replaced, by an empty one
     EXPECT_TRUE(model.HeaderLabels.empty());
 }
 
@@ -249,8 +253,8 @@ class TemplateFileOnDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path()
-            / ("evenmarch-template-" + std::to_string(std::random_device{}()));
+        folder
+            = std::filesystem::temp_directory_path() / ("evenmarch-template-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

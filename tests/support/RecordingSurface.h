@@ -32,7 +32,10 @@ public:
     void SetFont(const SurfaceFont& font) override { font_ = font; }
     void SetBrush(std::uint32_t colour) override { brush_ = colour; }
     void SetPen(std::uint32_t, int width) override { penWidth_ = width; }
-    void Rectangle(const DeviceRect& r) override { calls.push_back("rectangle " + Text(r) + " pen " + std::to_string(penWidth_)); }
+    void Rectangle(const DeviceRect& r) override
+    {
+        calls.push_back("rectangle " + Text(r) + " pen " + std::to_string(penWidth_));
+    }
     void FrameRect(const DeviceRect& r, int width) override
     {
         calls.push_back("frame " + Text(r) + " width " + std::to_string(width));
@@ -55,7 +58,7 @@ public:
     {
         labels.push_back({page, band, text, outer, inner, x, y});
     }
-    void PageFed(int) override {}
+    void PageFed(int) override { }
 
     // The labels drawn with this text, in drawing order.
     std::vector<Label> Drawn(const std::string& text) const

@@ -10,7 +10,8 @@ namespace {
 
 const char* KindName(int kind)
 {
-    static const char* const names[] = {"error box", "Yes/No question", "open dialog", "save dialog", "print dialog", "colour dialog"};
+    static const char* const names[]
+        = {"error box", "Yes/No question", "open dialog", "save dialog", "print dialog", "colour dialog"};
     return names[kind];
 }
 
@@ -113,7 +114,8 @@ bool ScriptedDialogs::ChoosePrinter(QPrinter& printer)
     return true;
 }
 
-std::optional<std::uint32_t> ScriptedDialogs::ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours)
+std::optional<std::uint32_t> ScriptedDialogs::ChooseColour(
+    std::uint32_t initial, const std::vector<std::string>& customColours)
 {
     lastInitialColour_ = initial;
     lastCustomColours_ = customColours;

@@ -42,7 +42,8 @@ public:
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
-    std::optional<std::uint32_t> ChooseColour(std::uint32_t initial, const std::vector<std::string>& customColours) override;
+    std::optional<std::uint32_t> ChooseColour(
+        std::uint32_t initial, const std::vector<std::string>& customColours) override;
 
 private:
     enum class Kind { Error, Confirm, OpenFile, SaveFile, Printer, Colour };

@@ -24,8 +24,7 @@ public:
     void Expect(const std::string& objectName, std::function<void(QDialog&)> action);
 
     // Typed convenience: Expect<SquadEditor>("SquadEditor", [](SquadEditor& f) { ... }).
-    template <typename Window>
-    void Expect(const std::string& objectName, std::function<void(Window&)> action)
+    template <typename Window> void Expect(const std::string& objectName, std::function<void(Window&)> action)
     {
         Expect(objectName, [action](QDialog& dialog) { action(static_cast<Window&>(dialog)); });
     }

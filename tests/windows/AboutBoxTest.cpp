@@ -35,7 +35,7 @@ protected:
         return {desktop.opened.begin(), desktop.opened.end()};
     }
 
-    testing::ScriptedDialogs dialogs;   // any message box would fail the test
+    testing::ScriptedDialogs dialogs; // any message box would fail the test
     testing::ScriptedModals modals;
     ProgramWindows windows;
 };
@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(MailHandler, AboutBoxTest, ::testing::Bool());
 TEST(AboutBox, TheTextNamesTheProgramItsAuthorAndTheContact)
 {
     AboutBox about;
-    const QStringList lines = about.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"))->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines
+        = about.findChild<QPlainTextEdit*>(QStringLiteral("aboutText"))->toPlainText().split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[0], QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION));
     EXPECT_TRUE(lines[2].contains(AboutBox::Author()));

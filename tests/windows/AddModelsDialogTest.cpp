@@ -15,8 +15,8 @@ protected:
 
     static Limits Read(AddModelsDialog& form)
     {
-        return {Text(form, "minimumLabel"), Text(form, "maximumLabel"), Text(form, "countLabel"), Find<QSlider>(form, "countSlider")->value(),
-            Find<QWidget>(form, "linesGroup")->isEnabled()};
+        return {Text(form, "minimumLabel"), Text(form, "maximumLabel"), Text(form, "countLabel"),
+            Find<QSlider>(form, "countSlider")->value(), Find<QWidget>(form, "linesGroup")->isEnabled()};
     }
 
     // Opens the add-models dialog in a new Troops squad that already holds the given lines.
@@ -25,7 +25,8 @@ protected:
         InAddModels(held, std::vector<std::function<void(AddModelsDialog&)>>{std::move(action)});
     }
     // The same, opening the dialog once for each action.
-    void InAddModels(const std::vector<std::pair<QString, int>>& held, std::vector<std::function<void(AddModelsDialog&)>> openings)
+    void InAddModels(
+        const std::vector<std::pair<QString, int>>& held, std::vector<std::function<void(AddModelsDialog&)>> openings)
     {
         modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
             modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& squad) {
@@ -66,7 +67,7 @@ TEST_F(AddModelsDialogTest, ListsTheTroopTypesEntriesAndStartsDisabled)
         EXPECT_EQ(Items(form, "entryList"), (std::vector<std::string>{"Trooper", "Sergeant", "Recruit", "Gunner"}));
         EXPECT_FALSE(Find<QSlider>(form, "countSlider")->isEnabled());
         EXPECT_FALSE(Find<QWidget>(form, "linesGroup")->isEnabled());
-        Click(form, "okButton");   // nothing picked: nothing added
+        Click(form, "okButton"); // nothing picked: nothing added
     });
     EXPECT_TRUE(Units().empty());
 }
@@ -80,7 +81,7 @@ struct LimitCase {
     bool radioEnabled;
 };
 
-class AddModelsLimits : public AddModelsDialogTest, public ::testing::WithParamInterface<LimitCase> {};
+class AddModelsLimits : public AddModelsDialogTest, public ::testing::WithParamInterface<LimitCase> { };
 
 TEST_P(AddModelsLimits, FollowTheEntryAndTheModelsAlreadyThere)
 {
@@ -157,7 +158,7 @@ TEST_F(AddModelsDialogTest, TypingNarrowsTheEntriesWithoutRegardToCaseAndEnterPi
         EXPECT_EQ(Text(form, "maximumLabel"), QStringLiteral("1"));
         EXPECT_EQ(form.focusWidget(), Find<QSlider>(form, "countSlider"));
 
-        QTest::keyClick(form.focusWidget(), Qt::Key_Return);   // then Enter is OK
+        QTest::keyClick(form.focusWidget(), Qt::Key_Return); // then Enter is OK
         EXPECT_FALSE(form.isVisible());
         ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
         EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Sergeant");

@@ -57,8 +57,8 @@ struct StepCase {
 TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
 {
     const std::vector<StepCase> cases{
-        {"delete", [this] { DeleteSelected(0, 1); }, QStringLiteral("Delete 'Second'"),
-            {"Guard", "Blades"}, true, {0, 1}, {0, -1}},
+        {"delete", [this] { DeleteSelected(0, 1); }, QStringLiteral("Delete 'Second'"), {"Guard", "Blades"}, true,
+            {0, 1}, {0, -1}},
         {"rename",
             [this] {
                 ClickItem(0, 0);
@@ -73,8 +73,7 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
                 window.ImportUnit();
             },
             QStringLiteral("Import 'Raiders'"), {"Guard", "Blades", "Second", "Raiders"}, true, {1, -1}, {1, 1}},
-        {"close", [this] { window.onCloseClicked(); }, QStringLiteral("Close"), {}, false,
-            {-1, -1}, {-1, -1}},
+        {"close", [this] { window.onCloseClicked(); }, QStringLiteral("Close"), {}, false, {-1, -1}, {-1, -1}},
     };
     for (const StepCase& step : cases) {
         SCOPED_TRACE(step.kind);
@@ -92,7 +91,7 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
 
         Undo();
         EXPECT_EQ(UnitNames(), kStart);
-        EXPECT_FALSE(list.Modified());   // back where the list was opened
+        EXPECT_FALSE(list.Modified()); // back where the list was opened
         EXPECT_EQ(Action("redoAction")->text(), QStringLiteral("Redo ") + step.undoText);
         if (step.shownAfterUndo.first >= 0) {
             EXPECT_EQ(Selection(), step.shownAfterUndo);
@@ -150,7 +149,7 @@ TEST_F(ArmyListHistoryTest, UndoingBackToTheSavedListClearsTheModifiedMarkAndASt
     Undo();
     EXPECT_FALSE(list.Modified());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
-    Undo();   // past the saved list: the deleted unit back
+    Undo(); // past the saved list: the deleted unit back
     EXPECT_EQ(UnitNames(), kStart);
     EXPECT_TRUE(list.Modified());
     Redo();
@@ -197,7 +196,7 @@ TEST_F(ArmyListHistoryTest, ReloadingTheRacesDatafileKeepsTheHistory)
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Rename 'Guard'"));
     Undo();
     EXPECT_EQ(UnitNames(), kStart);
-    EXPECT_FALSE(list.Modified());   // still the list as opened
+    EXPECT_FALSE(list.Modified()); // still the list as opened
     Redo();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
 }
@@ -206,7 +205,7 @@ TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
 {
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
-    Undo();   // a step to redo as well
+    Undo(); // a step to redo as well
     ASSERT_TRUE(Action("redoAction")->isEnabled());
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
@@ -228,7 +227,8 @@ TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
     const std::string path = Path("opened.evl");
-    std::ofstream(path, std::ios::binary) << ArmyListText("Iron Legion", {RealUnit("Opened", "HQ", 1, 50)}, std::nullopt);
+    std::ofstream(path, std::ios::binary)
+        << ArmyListText("Iron Legion", {RealUnit("Opened", "HQ", 1, 50)}, std::nullopt);
     dialogs.ExpectConfirm(messages::kListNotSaved, true);
     dialogs.ExpectOpenFile(path);
     window.OpenList();
@@ -244,9 +244,9 @@ TEST_F(ArmyListHistoryTest, ConfirmingAnUnchangedNameIsNoStep)
     Undo();
     ASSERT_FALSE(list.Modified());
     ASSERT_TRUE(Action("redoAction")->isEnabled());
-    ASSERT_EQ(Selection(), (std::pair<int, int>{0, 0}));   // undoing shows the unit
+    ASSERT_EQ(Selection(), (std::pair<int, int>{0, 0})); // undoing shows the unit
 
-    Rename(0, QStringLiteral("Guard"));   // F2, the name as it stands, Enter
+    Rename(0, QStringLiteral("Guard")); // F2, the name as it stands, Enter
     EXPECT_FALSE(list.Modified());
     EXPECT_FALSE(Action("undoAction")->isEnabled());
     EXPECT_EQ(Action("redoAction")->text(), QStringLiteral("Redo Rename 'Guard'"));

@@ -44,7 +44,8 @@ protected:
     void ClickWarning(int row)
     {
         QListWidget* warnings = Warnings();
-        QTest::mouseClick(warnings->viewport(), Qt::LeftButton, {}, warnings->visualItemRect(warnings->item(row)).center());
+        QTest::mouseClick(
+            warnings->viewport(), Qt::LeftButton, {}, warnings->visualItemRect(warnings->item(row)).center());
     }
 
     // Answers the points limit dialog with the text typed into its box, then OK.
@@ -93,12 +94,14 @@ TEST_F(ArmyRulesViewTest, TheTotalsShowEveryDigitOfAnyTotal)
         PointsLimit limit;
         const char* text;
     } cases[] = {{123456, std::nullopt, "123456"}, {1234567890, std::nullopt, "1234567890"},
-        {123456, 100000, "123456 / 100000"}, {1234567890, 2000000000, "1234567890 / 2000000000"}, {7, std::nullopt, "7"}};
+        {123456, 100000, "123456 / 100000"}, {1234567890, 2000000000, "1234567890 / 2000000000"},
+        {7, std::nullopt, "7"}};
     for (const auto& c : cases) {
         SetUnits({Unit("Host", "HQ", c.points)});
         ASSERT_TRUE(list.SetLimit(c.limit).IsDone());
         EXPECT_EQ(ArmyTotal()->text(), QString::fromLatin1(c.text));
-        EXPECT_LE(ArmyTotal()->fontMetrics().horizontalAdvance(ArmyTotal()->text()), ArmyTotal()->contentsRect().width())
+        EXPECT_LE(
+            ArmyTotal()->fontMetrics().horizontalAdvance(ArmyTotal()->text()), ArmyTotal()->contentsRect().width())
             << c.text;
         EXPECT_EQ(ArmyTotal()->geometry().right(), right) << c.text;
         EXPECT_EQ(troopTotal->text(), QString::number(c.points));
@@ -112,13 +115,14 @@ TEST_F(ArmyRulesViewTest, TheTotalsShowEveryDigitOfAnyTotal)
 TEST_F(ArmyRulesViewTest, EachHeaderCountsItsUnitsAgainstTheChartWithoutChangingItsCaption)
 {
     const QString caption = Header(2)->text();
-    SetUnits({Unit("Lord", "HQ", 50), Unit("Line", "TR", 60), Unit("A", "EL", 1), Unit("B", "EL", 1), Unit("C", "EL", 1),
-        Unit("D", "EL", 1)});
+    SetUnits({Unit("Lord", "HQ", 50), Unit("Line", "TR", 60), Unit("A", "EL", 1), Unit("B", "EL", 1),
+        Unit("C", "EL", 1), Unit("D", "EL", 1)});
     const struct {
         int header;
         const char* note;
         bool marked;
-    } cases[] = {{0, "1 (1\u20132)", false}, {1, "4 (0\u20133)", true}, {2, "1 (2\u20136)", true}, {3, "0 (0\u20133)", false}};
+    } cases[] = {
+        {0, "1 (1\u20132)", false}, {1, "4 (0\u20133)", true}, {2, "1 (2\u20136)", true}, {3, "0 (0\u20133)", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Header(c.header)->Note(), QString::fromUtf8(c.note)) << c.header;
         EXPECT_EQ(Header(c.header)->NoteMarked(), c.marked) << c.header;
@@ -132,7 +136,7 @@ TEST_F(ArmyRulesViewTest, EachHeaderCountsItsUnitsAgainstTheChartWithoutChanging
 
 TEST_F(ArmyRulesViewTest, TheWarningsPanelFollowsEveryChangeAndHidesWhenTheArmyIsValid)
 {
-    EXPECT_FALSE(Panel()->isVisible());   // nothing built yet
+    EXPECT_FALSE(Panel()->isVisible()); // nothing built yet
     SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60)});
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_EQ(WarningTexts(), QStringList{QString::fromStdString(messages::TooFewUnits("Troops", 1, 2))});
@@ -157,7 +161,7 @@ TEST_F(ArmyRulesViewTest, ClickingAWarningSelectsTheTroopTypeOrTheUnitConcerned)
 {
     SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60), Fielded("Full", "EL", 30),
         Fielded("Empty", "EL", 0, 0)});
-    ASSERT_EQ(Warnings()->count(), 2);   // too few Troops, then the unit without models
+    ASSERT_EQ(Warnings()->count(), 2); // too few Troops, then the unit without models
 
     ClickWarning(1);
     EXPECT_EQ(window.CurrentTroopType(), "EL");
@@ -187,7 +191,7 @@ TEST_F(ArmyRulesViewTest, EnterOrSpaceOnAWarningDoesWhatAClickDoes)
 {
     SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60), Fielded("Full", "EL", 30),
         Fielded("Empty", "EL", 0, 0)});
-    ASSERT_EQ(Warnings()->count(), 2);   // too few Troops, then the unit without models
+    ASSERT_EQ(Warnings()->count(), 2); // too few Troops, then the unit without models
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         window.SelectInLists("HQ", std::nullopt);
         Warnings()->setCurrentRow(1);
@@ -203,7 +207,7 @@ TEST_F(ArmyRulesViewTest, ATroopTypeWarningMarksItsListWhileTheListHasTheKeyboar
 {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60)});   // too few Troops
+    SetUnits({Fielded("Lord", "HQ", 50), Fielded("Line", "TR", 60)}); // too few Troops
     Warnings()->setFocus();
     QCoreApplication::processEvents();
     const QImage troops = Header(2)->grab().toImage();
@@ -225,7 +229,7 @@ TEST_F(ArmyRulesViewTest, TheLimitIsSetFromTheMenuOrAClickOnTheTotal)
     SetUnits({Fielded("Lord", "HQ", 50)});
     EXPECT_EQ(Action("pointsLimitAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
 
-    ScriptLimit(QStringLiteral("1500"));   // a common size as offered
+    ScriptLimit(QStringLiteral("1500")); // a common size as offered
     Action("pointsLimitAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
     EXPECT_TRUE(list.Modified());

@@ -21,7 +21,10 @@ protected:
     QString CountText() const { return Text("problemCountLabel"); }
     bool CountShown() const { return window.statusBar()->isVisibleTo(&window); }
     QWidget* ProblemsWindow() const { return window.findChild<QWidget*>(QStringLiteral("DatafileProblemsWindow")); }
-    QTreeWidget* ProblemList() const { return ProblemsWindow()->findChild<QTreeWidget*>(QStringLiteral("problemList")); }
+    QTreeWidget* ProblemList() const
+    {
+        return ProblemsWindow()->findChild<QTreeWidget*>(QStringLiteral("problemList"));
+    }
     QString Summary() const { return ProblemsWindow()->findChild<QLabel*>(QStringLiteral("summaryLabel"))->text(); }
 
     QStringList Row(int row) const
@@ -58,7 +61,7 @@ TEST_F(DatafileProblemsTest, TheStatusLineCountsTheProblemsOfEachLoadWithoutABox
     EXPECT_TRUE(CountShown());
     EXPECT_EQ(CountText(), QString::fromUtf8("6 problems in this datafile: File > Datafile Problems\u2026 lists them"));
     EXPECT_TRUE(Action("datafileProblemsAction")->isEnabled());
-    EXPECT_EQ(vars.FindEntry("Recruit", "TR"), 6);   // loaded as ever
+    EXPECT_EQ(vars.FindEntry("Recruit", "TR"), 6); // loaded as ever
 
     window.LoadDatafile(kSampleRace);
     EXPECT_FALSE(CountShown());
@@ -83,10 +86,12 @@ TEST_F(DatafileProblemsTest, TheListStaysOpenFollowsEachLoadAndCopiesWhereAProbl
     ASSERT_TRUE(ProblemsWindow()->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ProblemList()->topLevelItemCount(), 1);
-    EXPECT_EQ(Row(0), (QStringList{QStringLiteral("24"), QStringLiteral("troop-order"), QStringLiteral("Troop3"), QString(),
-                          QStringLiteral("[Troop3] is passed over: it stands before [Troop2]")}));
-    EXPECT_EQ(Summary(), QStringLiteral("1 problem in %1. Double-click a problem to copy its file:line.")
-                             .arg(QString::fromStdString(kIronLegion)));
+    EXPECT_EQ(Row(0),
+        (QStringList{QStringLiteral("24"), QStringLiteral("troop-order"), QStringLiteral("Troop3"), QString(),
+            QStringLiteral("[Troop3] is passed over: it stands before [Troop2]")}));
+    EXPECT_EQ(Summary(),
+        QStringLiteral("1 problem in %1. Double-click a problem to copy its file:line.")
+            .arg(QString::fromStdString(kIronLegion)));
 
     QApplication::clipboard()->clear();
     DoubleClickRow(0);
@@ -95,8 +100,9 @@ TEST_F(DatafileProblemsTest, TheListStaysOpenFollowsEachLoadAndCopiesWhereAProbl
     // While it is open the main window goes on working, and the list follows the next load.
     window.LoadDatafile(kTestLegion);
     ASSERT_EQ(ProblemList()->topLevelItemCount(), 6);
-    EXPECT_EQ(Row(5).mid(0, 4), (QStringList{QStringLiteral("89"), QStringLiteral("min-above-max"), QStringLiteral("Troop6"),
-                                     QStringLiteral("Min")}));
+    EXPECT_EQ(Row(5).mid(0, 4),
+        (QStringList{
+            QStringLiteral("89"), QStringLiteral("min-above-max"), QStringLiteral("Troop6"), QStringLiteral("Min")}));
     DoubleClickRow(5);
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(kTestLegion + ":89"));
     // Enter copies too.
@@ -117,8 +123,9 @@ TEST_F(DatafileProblemsTest, TheListOpenedAfterSeveralLoadsShowsTheLastAndFollow
     Action("datafileProblemsAction")->trigger();
     ASSERT_EQ(ProblemList()->topLevelItemCount(), 1);
     EXPECT_EQ(Row(0).at(0), QStringLiteral("24"));
-    EXPECT_EQ(Summary(), QStringLiteral("1 problem in %1. Double-click a problem to copy its file:line.")
-                             .arg(QString::fromStdString(kIronLegion)));
+    EXPECT_EQ(Summary(),
+        QStringLiteral("1 problem in %1. Double-click a problem to copy its file:line.")
+            .arg(QString::fromStdString(kIronLegion)));
 
     ProblemsWindow()->close();
     window.LoadDatafile(kTestLegion);

@@ -11,7 +11,7 @@ struct PlacementCase {
     QPoint expected;
 };
 
-class DetailsWindowPlacement : public ::testing::TestWithParam<PlacementCase> {};
+class DetailsWindowPlacement : public ::testing::TestWithParam<PlacementCase> { };
 
 TEST_P(DetailsWindowPlacement, KeepsTheWindowOnTheScreen)
 {
@@ -21,8 +21,8 @@ TEST_P(DetailsWindowPlacement, KeepsTheWindowOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Cases, DetailsWindowPlacement,
     ::testing::Values(PlacementCase{{100, 200}, {110, 145}},
-        PlacementCase{{1000, 200}, {496, 145}},    // 528 pixels from the right edge
-        PlacementCase{{100, 760}, {110, 690}},     // 78 pixels above the bottom edge
+        PlacementCase{{1000, 200}, {496, 145}}, // 528 pixels from the right edge
+        PlacementCase{{100, 760}, {110, 690}}, // 78 pixels above the bottom edge
         PlacementCase{{1023, 767}, {496, 690}}));
 
 using DetailsWindowsTest = EditorsTest;
@@ -43,15 +43,17 @@ TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
             ExpectWeapon({QStringLiteral("Bolter"), QStringLiteral("24"), QStringLiteral("4"), QStringLiteral("5"),
                 QStringLiteral("Rapid Fire"), QStringLiteral("Standard issue")});
             RightRelease(form, "replaceWeaponsList", QStringLiteral("Bolter"));
-            ExpectWeapon({QStringLiteral("Pistol"), QString(), QString(), QString(), QString(), QString()});   // no line
+            ExpectWeapon({QStringLiteral("Pistol"), QString(), QString(), QString(), QString(), QString()}); // no line
             RightRelease(form, "standardWeaponsList", QStringLiteral("Pistol"));
             ExpectAbility({QStringLiteral("Banner"), QStringLiteral("Inspires the squad")});
             RightRelease(form, "offeredAbilitiesList", QStringLiteral("1,Banner,10,1"));
 
             // Nothing opens below the last item, nor for a left button.
             QListWidget* standard = Find<QListWidget>(form, "standardWeaponsList");
-            QTest::mouseRelease(standard->viewport(), Qt::RightButton, {}, QPoint(5, standard->viewport()->height() - 2));
-            QTest::mouseRelease(standard->viewport(), Qt::LeftButton, {}, standard->visualItemRect(standard->item(0)).center());
+            QTest::mouseRelease(
+                standard->viewport(), Qt::RightButton, {}, QPoint(5, standard->viewport()->height() - 2));
+            QTest::mouseRelease(
+                standard->viewport(), Qt::LeftButton, {}, standard->visualItemRect(standard->item(0)).center());
             Click(form, "okButton");
         });
         Click(unit, "addSquadButton");
@@ -100,9 +102,11 @@ TEST_F(DetailsWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
     const auto clickHeader = [](StringGrid* grid) {
         QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     };
-    modals.Expect<WeaponDetailsWindow>("WeaponDetailsWindow", [&](WeaponDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
+    modals.Expect<WeaponDetailsWindow>(
+        "WeaponDetailsWindow", [&](WeaponDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
     windows.Others().weaponDetails.ShowFor(list, at);
-    modals.Expect<AbilityDetailsWindow>("AbilityDetailsWindow", [&](AbilityDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
+    modals.Expect<AbilityDetailsWindow>(
+        "AbilityDetailsWindow", [&](AbilityDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
     windows.Others().abilityDetails.ShowFor(list, at, 2);
 }
 

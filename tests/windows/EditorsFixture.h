@@ -42,8 +42,7 @@ protected:
         windows.mainWindow.LoadDatafile(kTestLegion);
     }
 
-    template <typename Control>
-    static Control* Find(QWidget& window, const char* name)
+    template <typename Control> static Control* Find(QWidget& window, const char* name)
     {
         auto* control = window.findChild<Control*>(QLatin1String(name));
         EXPECT_NE(control, nullptr) << name;
@@ -108,7 +107,8 @@ protected:
                 columns.push_back(grid->columnWidth(column));
             return columns;
         };
-        const auto total = [](const std::vector<int>& columns) { return std::accumulate(columns.begin(), columns.end(), 0); };
+        const auto total
+            = [](const std::vector<int>& columns) { return std::accumulate(columns.begin(), columns.end(), 0); };
         settle();
         const std::vector<int> before = widths();
         EXPECT_EQ(total(before), grid->viewport()->width()) << "at the default size";
@@ -139,8 +139,7 @@ protected:
     }
 
     // Clicks a grid cell with the mouse.
-    template <typename Editor>
-    static void ClickCell(Editor& window, int column, int row)
+    template <typename Editor> static void ClickCell(Editor& window, int column, int row)
     {
         StringGrid* grid = Grid(window);
         const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));

@@ -10,7 +10,7 @@ namespace {
 
 struct Stop {
     QWidget* widget;
-    QRect place;   // in the window's coordinates
+    QRect place; // in the window's coordinates
 };
 
 // The controls Tab visits in a window, in the order it visits them.
@@ -19,7 +19,8 @@ std::vector<Stop> TabStops(QWidget& window)
     std::vector<Stop> stops;
     for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
         // A control whose focus goes to a part of it (an editable combo box) is visited as that part.
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(&window) || !window.isAncestorOf(w))
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(&window)
+            || !window.isAncestorOf(w))
             continue;
         stops.push_back({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
     }
@@ -60,7 +61,8 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutOfEveryWindow)
 {
     OtherWindows& others = windows.Others();
     for (QWidget* window : std::initializer_list<QWidget*>{&windows.mainWindow, &others.unitEditor, &others.squadEditor,
-             &others.addModelsDialog, &others.printingDialog, &others.aboutBox, &others.reportDesigner, &others.labelPropertiesDialog, &others.printPreview})
+             &others.addModelsDialog, &others.printingDialog, &others.aboutBox, &others.reportDesigner,
+             &others.labelPropertiesDialog, &others.printPreview})
         ExpectReadingOrder(*window);
 }
 

@@ -30,7 +30,7 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         window.LoadDatafile(kIronLegion);
-        ASSERT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);   // plain ASCII
+        ASSERT_EQ(vars.DatafileEncoding, TextEncoding::Utf8); // plain ASCII
     }
 
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
@@ -123,7 +123,8 @@ TEST_F(ListEncodingTest, AUnitPastedFromAListOfTheOtherEncodingIsWrittenInThisOn
     OpenList({RealUnit(kWolvesWindows1252, "HQ", 1, 50)});
     Action("pasteUnitAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{kWolvesWindows1252, "J\xe4ger"}));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(TroopFileText("Iron Legion", RealUnit("\xce\xa9mega", "EL", 1, 30))));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(TroopFileText("Iron Legion", RealUnit("\xce\xa9mega", "EL", 1, 30))));
     dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", true));
     Action("pasteUnitAction")->trigger();
     EXPECT_EQ(list.Size(), 2u);

@@ -30,7 +30,10 @@ protected:
 
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
 
-    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void WriteText(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     // Selects a unit and opens its list's popup, as a right click on it does.
     void RightClickUnit(int listIndex, int row)
@@ -61,7 +64,7 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 
     list.Remove(list.IdAt(2));
-    Action("saveListAction")->trigger();   // no dialog now
+    Action("saveListAction")->trigger(); // no dialog now
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 }
 
@@ -72,7 +75,7 @@ TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
     dialogs.ExpectSaveFile(Path("copy"));
     Action("saveListAsAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
-    EXPECT_EQ(vars.ListFileName, Path("copy"));   // taken as typed, no extension added
+    EXPECT_EQ(vars.ListFileName, Path("copy")); // taken as typed, no extension added
     EXPECT_FALSE(ReadWholeFile(Path("copy"), kMaxListFileSize).error.has_value());
 }
 
@@ -98,8 +101,8 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
 
 TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
 {
-    const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18),
-        RealUnit("Second", "HQ", 1, 45)};
+    const std::vector<UnitRec> saved{
+        RealUnit("First", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)};
     const std::string path = Path("army.evl");
     WriteText(path, ArmyListText("Iron Legion", saved));
     AddUnits({RealUnit("Old", "TR", 5, 10)});
@@ -123,15 +126,15 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
 
     // Saving straight after opening writes the same bytes back without a dialog.
     WriteText(path, "overwritten meanwhile");
-    list.MarkUnsaved();   // as a change would, so that Save is offered
+    list.MarkUnsaved(); // as a change would, so that Save is offered
     Action("saveListAction")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
 
 TEST_F(MainFilesTest, AListRepeatingAUnitNameOpensEveryUnitAsAChangedList)
 {
-    const std::vector<UnitRec> saved{RealUnit("First", "HQ", 1, 50), RealUnit("First", "HQ", 1, 45),
-        RealUnit("Blades", "EL", 4, 18)};
+    const std::vector<UnitRec> saved{
+        RealUnit("First", "HQ", 1, 50), RealUnit("First", "HQ", 1, 45), RealUnit("Blades", "EL", 4, 18)};
     const std::string path = Path("repeated.evl");
     WriteText(path, ArmyListText("Iron Legion", saved));
 
@@ -152,8 +155,8 @@ TEST_F(MainFilesTest, AListRepeatingAUnitNameOpensEveryUnitAsAChangedList)
 TEST_F(MainFilesTest, ADamagedListIsNeverMisreadAndOffersItsWholeUnits)
 {
     const std::string damaged = std::string(EVENMARCH_FIXTURES) + "/blank_line_in_unit.evl";
-    const std::string damage =
-        "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged or was edited by hand.";
+    const std::string damage = "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged "
+                               "or was edited by hand.";
     AddUnits({RealUnit("Kept", "EL", 4, 18)});
     vars.ListFileName = "kept.evl";
 
@@ -182,7 +185,7 @@ TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
     Action("openListAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
 
-    list.MarkUnsaved();   // as a change would, so that Save is offered
+    list.MarkUnsaved(); // as a change would, so that Save is offered
     WriteText(path, "overwritten meanwhile");
     Action("saveListAction")->trigger();
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved, 1500));
@@ -232,8 +235,9 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
     // The unit before the separator is whole: the refusal offers it, and No keeps the list.
     dialogs.ExpectOpenFile(Path("cut.evl"));
     // The offer says what was read, never that nothing was.
-    dialogs.ExpectConfirm("The file ends in the middle of a unit: it was cut short or is damaged. 1 whole unit was read "
-                          "before the damage.\rOpen the 1 whole unit?",
+    dialogs.ExpectConfirm(
+        "The file ends in the middle of a unit: it was cut short or is damaged. 1 whole unit was read "
+        "before the damage.\rOpen the 1 whole unit?",
         false);
     Action("openListAction")->trigger();
     dialogs.ExpectOpenFile(Path("garbage.evl"));
@@ -249,14 +253,15 @@ TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSa
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
     vars.ListFileName = Path("kept.evl");
-    const std::vector<UnitRec> units{RealUnit("One", "HQ", 1, 50), RealUnit("Two", "EL", 4, 18), RealUnit("Three", "TR", 2, 10),
-        RealUnit("Four", "TR", 3, 10), RealUnit("Five", "HQ", 1, 45)};
+    const std::vector<UnitRec> units{RealUnit("One", "HQ", 1, 50), RealUnit("Two", "EL", 4, 18),
+        RealUnit("Three", "TR", 2, 10), RealUnit("Four", "TR", 3, 10), RealUnit("Five", "HQ", 1, 45)};
     const std::string whole = ArmyListText("Iron Legion", units, 1500);
-    const std::string damaged = whole.substr(0, whole.rfind("RW$"));   // inside the fifth unit
+    const std::string damaged = whole.substr(0, whole.rfind("RW$")); // inside the fifth unit
     const std::string path = Path("damaged.evl");
     WriteText(path, damaged);
-    const std::string question = "The file ends in the middle of a unit: it was cut short or is damaged. 4 whole units were "
-                                 "read before the damage.\rOpen the 4 whole units?";
+    const std::string question
+        = "The file ends in the middle of a unit: it was cut short or is damaged. 4 whole units were "
+          "read before the damage.\rOpen the 4 whole units?";
 
     dialogs.ExpectOpenFile(path);
     dialogs.ExpectConfirm(question, false);
@@ -310,8 +315,9 @@ TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextE
     dialogs.ExpectError(messages::kFileCutShort);
     window.ImportUnit();
     dialogs.ExpectOpenFile(Path("odd.evu"));
-    dialogs.ExpectError("This is not a troop file of the loaded race: its unit's troop type '\\x1b[2J\xe2\x80\xba' is none of HQ, "
-                        "EL, TR, FA and HS. Nothing was added.");
+    dialogs.ExpectError(
+        "This is not a troop file of the loaded race: its unit's troop type '\\x1b[2J\xe2\x80\xba' is none of HQ, "
+        "EL, TR, FA and HS. Nothing was added.");
     window.ImportUnit();
     EXPECT_TRUE(list.Empty());
 }
@@ -337,7 +343,7 @@ TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
     WriteText(path, TroopFileText("Iron Legion", RealUnit("Blades", "EL", 4, 18)));
     SetUnits({RealUnit("Guard", "HQ", 1, 50)});
 
-    RightClickUnit(0, 0);   // the HQ list's popup
+    RightClickUnit(0, 0); // the HQ list's popup
     dialogs.ExpectOpenFile(path);
     Action("importUnitAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evu");
@@ -386,8 +392,8 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     AddUnits({RealUnit("First", "HQ", 1, 50)});
     const std::string path = Path("kept.evl");
     WriteText(path, "the list as it was");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read
-            | std::filesystem::perms::others_read);
+    std::filesystem::permissions(path,
+        std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read);
     ASSERT_TRUE(testing::OrdinaryUser::Own(folder.path().toStdString()) && testing::OrdinaryUser::Own(path));
 
     dialogs.ExpectSaveFile(path);
@@ -397,7 +403,8 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
         Action("saveListAsAction")->trigger();
     }
     std::ifstream saved(path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
+    EXPECT_EQ(
+        std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
     EXPECT_EQ(vars.ListFileName, "");
     EXPECT_TRUE(list.Modified());
 }
@@ -413,8 +420,9 @@ TEST_F(MainFilesTest, AListWhoseFolderTakesNoNewFileIsOfferedAnotherPlace)
     WriteText(path, "the list as it was");
     ASSERT_TRUE(testing::OrdinaryUser::Own(folder.path().toStdString()) && testing::OrdinaryUser::Own(locked)
         && testing::OrdinaryUser::Own(path));
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
-            | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(locked,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
     vars.ListFileName = path;
     const std::string question = messages::FolderTakesNoNewFile(path, std::strerror(EACCES), true);
     {

@@ -100,11 +100,11 @@ TEST_F(MainWindowClipboardTest, DuplicatePutsTheCopyRightAfterItsOriginalUnderAF
 
 TEST_F(MainWindowClipboardTest, DuplicateWorksFromTheKeyboardAndTheUnitPopup)
 {
-    ClickItem(0, 0);   // the headquarters list was current; Tab goes on to the elites
+    ClickItem(0, 0); // the headquarters list was current; Tab goes on to the elites
     QTest::keyClick(List(0)->CurrentView(), Qt::Key_Tab);
     QAbstractItemView* elites = List(1)->CurrentView();
     ASSERT_TRUE(elites->hasFocus());
-    QTest::keyClick(elites, Qt::Key_Space);   // focus made its first unit current; Space selects it
+    QTest::keyClick(elites, Qt::Key_Space); // focus made its first unit current; Space selects it
     ASSERT_EQ(List(1)->SelectedRow(), 0);
     QTest::keyClick(elites, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Blades", "Blades (2)", "Second"}));
@@ -140,7 +140,7 @@ TEST_F(MainWindowClipboardTest, APastedUnitGetsAFreeNameAndIsOneStep)
     ClickItem(0, 0);
     QTest::keyClick(List(0)->CurrentView(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Blades", "Second", "Blades (2)"}));
-    EXPECT_EQ(list.Units()[3].TroopType, "EL");   // its own troop type, not the current one
+    EXPECT_EQ(list.Units()[3].TroopType, "EL"); // its own troop type, not the current one
     EXPECT_EQ(list.Units()[3].Squads, list.Units()[1].Squads);
     EXPECT_EQ(Selection(), (std::pair{1, 1}));
     EXPECT_EQ(UndoText(), QStringLiteral("Undo Paste 'Blades (2)'"));
@@ -223,12 +223,12 @@ TEST_F(MainWindowClipboardTest, TheLineEditorKeepsItsOwnCopyAndPasteKeys)
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QStringLiteral("Wall"));
-    EXPECT_EQ(UnitNames(), kStart);   // no unit pasted
+    EXPECT_EQ(UnitNames(), kStart); // no unit pasted
     editor->setText(QStringLiteral("Bastion"));
     editor->selectAll();
     QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard().text(), QStringLiteral("Bastion"));
-    EXPECT_FALSE(Clipboard().mimeData()->hasFormat(kTroopFileMime));   // no unit copied
+    EXPECT_FALSE(Clipboard().mimeData()->hasFormat(kTroopFileMime)); // no unit copied
     EXPECT_TRUE(dialogs.Finished());
     QTest::keyClick(editor, Qt::Key_Escape);
 }
@@ -273,7 +273,7 @@ TEST_F(MainWindowClipboardTest, TheListIsExportedAsPlainTextOrMarkdownByTheFiles
 
 TEST_F(MainWindowClipboardTest, TheExportProposesTheListsOwnNameAndWritesWhatTheToolPrints)
 {
-    ASSERT_TRUE(list.SetLimit(100).IsDone());   // over it
+    ASSERT_TRUE(list.SetLimit(100).IsDone()); // over it
     dialogs.ExpectSaveFile(Path("Second Host.evl"));
     Action("saveListAsAction")->trigger();
     ASSERT_TRUE(dialogs.Finished());
@@ -292,14 +292,17 @@ TEST_F(MainWindowClipboardTest, TheExportProposesTheListsOwnNameAndWritesWhatThe
 
 TEST_F(MainWindowClipboardTest, TheCommandsHaveShortcutsAndFollowWhatTheListHolds)
 {
-    const std::vector<std::pair<const char*, QKeySequence>> shortcuts{{"copyUnitAction", QKeySequence(QStringLiteral("Ctrl+C"))},
-        {"pasteUnitAction", QKeySequence(QStringLiteral("Ctrl+V"))}, {"duplicateAction", QKeySequence(QStringLiteral("Ctrl+D"))},
+    const std::vector<std::pair<const char*, QKeySequence>> shortcuts{
+        {"copyUnitAction", QKeySequence(QStringLiteral("Ctrl+C"))},
+        {"pasteUnitAction", QKeySequence(QStringLiteral("Ctrl+V"))},
+        {"duplicateAction", QKeySequence(QStringLiteral("Ctrl+D"))},
         {"copyListAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+C"))},
         {"exportAsTextAction", QKeySequence(QStringLiteral("Ctrl+Shift+E"))}};
     for (const auto& [name, shortcut] : shortcuts)
         EXPECT_EQ(Action(name)->shortcut(), shortcut) << name;
 
-    const std::vector<const char*> listCommands{"copyUnitAction", "duplicateAction", "copyListAsTextAction", "exportAsTextAction"};
+    const std::vector<const char*> listCommands{
+        "copyUnitAction", "duplicateAction", "copyListAsTextAction", "exportAsTextAction"};
     for (const char* name : listCommands)
         EXPECT_TRUE(Action(name)->isEnabled()) << name;
     EXPECT_TRUE(Action("pasteUnitAction")->isEnabled());
@@ -312,7 +315,8 @@ TEST_F(MainWindowClipboardTest, TheCommandsHaveShortcutsAndFollowWhatTheListHold
     ComVars otherVars;
     ArmyList otherList{otherVars};
     MainWindow other{otherVars, otherList};
-    for (const char* name : {"copyUnitAction", "pasteUnitAction", "duplicateAction", "copyListAsTextAction", "exportAsTextAction"})
+    for (const char* name :
+        {"copyUnitAction", "pasteUnitAction", "duplicateAction", "copyListAsTextAction", "exportAsTextAction"})
         EXPECT_FALSE(other.findChild<QAction*>(QLatin1String(name))->isEnabled()) << name;
 }
 

@@ -88,13 +88,13 @@ protected:
         list->StartEditing(list->SelectedRow());
         QLineEdit* editor = nullptr;
         for (QLineEdit* candidate : list->CurrentView()->findChildren<QLineEdit*>())
-            if (candidate->isVisible())   // an earlier, closed editor may not be deleted yet
+            if (candidate->isVisible()) // an earlier, closed editor may not be deleted yet
                 editor = candidate;
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        QCoreApplication::processEvents();   // the view commits the edit from its event queue
+        QCoreApplication::processEvents(); // the view commits the edit from its event queue
     }
 
     std::vector<std::string> UnitNames() const { return testing::UnitNames(list); }

@@ -48,9 +48,11 @@ TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
     EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("0"));
     EXPECT_EQ(Text("headquartersHeader"), QString(16, QLatin1Char(' ')) + QStringLiteral("HEADQUARTERS"));
     EXPECT_EQ(Text("fastAttackHeader"), QString(19, QLatin1Char(' ')) + QStringLiteral("FAST ATTACK"));
-    for (const char* enabled : {"loadDatafileAction", "quitAction", "listStyleAction", "reportDesignerAction", "helpContentsAction", "aboutAction"})
+    for (const char* enabled : {"loadDatafileAction", "quitAction", "listStyleAction", "reportDesignerAction",
+             "helpContentsAction", "aboutAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
-    for (const char* disabled : {"openListAction", "saveListAction", "saveListAsAction", "closeListAction", "newHeadquarterAction", "newHeavySupportAction", "printAction"})
+    for (const char* disabled : {"openListAction", "saveListAction", "saveListAsAction", "closeListAction",
+             "newHeadquarterAction", "newHeavySupportAction", "printAction"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
     EXPECT_TRUE(Action("listStyleAction")->isChecked());
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("loadingPanel"))->isVisibleTo(&window));
@@ -68,7 +70,8 @@ TEST_F(MainWindowTest, LoadingADatafileShowsTheRaceAndEnablesTheCommands)
     EXPECT_EQ(Text("loadingRaceLabel"), QStringLiteral("Race: Iron Legion"));
     EXPECT_EQ(Text("loadingTroopsLabel"), QStringLiteral("Troops: 2"));
     EXPECT_FALSE(window.findChild<QWidget*>(QStringLiteral("loadingPanel"))->isVisibleTo(&window));
-    for (const char* enabled : {"openListAction", "newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"})
+    for (const char* enabled : {"openListAction", "newHeadquarterAction", "newEliteAction", "newTroopAction",
+             "newFastAttackAction", "newHeavySupportAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -219,7 +222,9 @@ TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
     EXPECT_EQ(List(1)->ImageIndex(0), 1);
     // Each row shows its troop type's picture, small and large.
-    const auto icon = [this](int listIndex) { return List(listIndex)->CurrentView()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>(); };
+    const auto icon = [this](int listIndex) {
+        return List(listIndex)->CurrentView()->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>();
+    };
     for (int size : {16, 32}) {
         EXPECT_EQ(icon(0).pixmap(size).toImage(), TroopPixmap(0, size).toImage()) << size;
         EXPECT_EQ(icon(1).pixmap(size).toImage(), TroopPixmap(1, size).toImage()) << size;
@@ -237,11 +242,16 @@ TEST_F(MainWindowTest, AChangedUnitChangesOnlyItsOwnRowInArmyOrder)
     for (int i = 0; i < 2; ++i) {
         QAbstractItemModel* model = List(i)->CurrentView()->model();
         const std::string name = std::to_string(i);
-        QObject::connect(model, &QAbstractItemModel::modelReset, &window, [&changes, name] { changes.push_back(name + " reset"); });
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, &window,
-            [&changes, name](const QModelIndex&, int first) { changes.push_back(name + " inserted " + std::to_string(first)); });
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &window,
-            [&changes, name](const QModelIndex&, int first) { changes.push_back(name + " removed " + std::to_string(first)); });
+        QObject::connect(
+            model, &QAbstractItemModel::modelReset, &window, [&changes, name] { changes.push_back(name + " reset"); });
+        QObject::connect(
+            model, &QAbstractItemModel::rowsInserted, &window, [&changes, name](const QModelIndex&, int first) {
+                changes.push_back(name + " inserted " + std::to_string(first));
+            });
+        QObject::connect(
+            model, &QAbstractItemModel::rowsRemoved, &window, [&changes, name](const QModelIndex&, int first) {
+                changes.push_back(name + " removed " + std::to_string(first));
+            });
     }
     const auto captions = [this](int listIndex) {
         QStringList shown;
@@ -267,8 +277,9 @@ TEST_F(MainWindowTest, AChangedUnitChangesOnlyItsOwnRowInArmyOrder)
     EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma,Empty"));
     EXPECT_EQ(List(0)->SubItem(2, 0), QStringLiteral("0"));
 
-    EXPECT_EQ(changes, (std::vector<std::string>{"0 inserted 1", "0 removed 0", "1 inserted 0", "0 removed 0", "0 inserted 0",
-                           "0 inserted 2"}));
+    EXPECT_EQ(changes,
+        (std::vector<std::string>{
+            "0 inserted 1", "0 removed 0", "1 inserted 0", "0 removed 0", "0 inserted 0", "0 inserted 2"}));
     // What the lists show is what showing the whole list afresh would.
     list.ReplaceAll(std::vector<UnitRec>(list.Units()));
     EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma,Empty"));
@@ -286,7 +297,7 @@ TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
     EXPECT_FALSE(list.Modified());
 
-    Rename(0, QStringLiteral("Gamma"));   // an Elite unit's name is free among HQ units
+    Rename(0, QStringLiteral("Gamma")); // an Elite unit's name is free among HQ units
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Gamma"));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Gamma", "Beta", "Gamma"}));
     EXPECT_TRUE(list.Modified());
@@ -359,7 +370,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
     EXPECT_EQ(vars.ListFileName, "");
 
     SetUnits({Unit("Beta", "HQ", 10)});
-    Action("closeListAction")->trigger();   // saved: no question
+    Action("closeListAction")->trigger(); // saved: no question
     EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(Action("closeListAction")->isEnabled());
 }
@@ -390,18 +401,20 @@ TEST_F(MainWindowTest, RightClickOpensThePopupOnlyOnceADatafileWasLoaded)
     EXPECT_FALSE(Popup()->isVisible());
 
     window.LoadDatafile(kIronLegion);
-    RightClick(1, QPoint(300, 60));   // an empty Elite list: only Add and Load
+    RightClick(1, QPoint(300, 60)); // an empty Elite list: only Add and Load
     EXPECT_TRUE(Popup()->isVisible());
     EXPECT_EQ(window.CurrentTroopType(), "EL");
     EXPECT_TRUE(Action("addUnitAction")->isEnabled());
     EXPECT_TRUE(Action("importUnitAction")->isEnabled());
-    for (const char* disabled : {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
+    for (const char* disabled :
+        {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
     Popup()->close();
 
-    RightClick(0, List(0)->ItemRect(0).center());   // the press selects the item under it
+    RightClick(0, List(0)->ItemRect(0).center()); // the press selects the item under it
     EXPECT_EQ(window.CurrentTroopType(), "HQ");
-    for (const char* enabled : {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
+    for (const char* enabled :
+        {"editUnitAction", "deleteUnitAction", "renameUnitAction", "exportUnitAction", "printUnitAction"})
         EXPECT_TRUE(Action(enabled)->isEnabled()) << enabled;
     Popup()->close();
 }
@@ -423,7 +436,8 @@ TEST_F(MainWindowTest, InThePopupPPrintsTheUnit)
 TEST_F(MainWindowTest, ViewStylesSwitchAllFiveLists)
 {
     const std::vector<std::pair<const char*, ListView::ViewStyle>> styles{
-        {"detailedListStyleAction", ListView::ViewStyle::Report}, {"largeIconsStyleAction", ListView::ViewStyle::LargeIcon},
+        {"detailedListStyleAction", ListView::ViewStyle::Report},
+        {"largeIconsStyleAction", ListView::ViewStyle::LargeIcon},
         {"smallIconsStyleAction", ListView::ViewStyle::SmallIcon}, {"listStyleAction", ListView::ViewStyle::List}};
     for (const auto& [item, style] : styles) {
         Action(item)->trigger();
@@ -439,7 +453,8 @@ TEST_F(MainWindowTest, TabGoesDownTheListsToTheWarningsInEveryViewStyle)
     AddUnits({RealUnit("Guard", "HQ", 1, 50)});
     auto* warnings = window.findChild<QListWidget*>(QStringLiteral("warningsList"));
     ASSERT_TRUE(warnings->isVisibleTo(&window));
-    for (const char* item : {"detailedListStyleAction", "largeIconsStyleAction", "smallIconsStyleAction", "listStyleAction"}) {
+    for (const char* item :
+        {"detailedListStyleAction", "largeIconsStyleAction", "smallIconsStyleAction", "listStyleAction"}) {
         Action(item)->trigger();
         std::vector<QWidget*> expected;
         for (int i = 0; i < 5; ++i)
@@ -539,7 +554,8 @@ TEST(ProgramStart, TheMainWindowComesFirstAndTheWindowsItOpensFollowItsFirstPain
     EXPECT_FALSE(windows->OthersCreated());
     ASSERT_TRUE(QTest::qWaitFor([&] { return windows->OthersCreated(); }, 5000));
 
-    modals.Expect<AboutBox>("AboutBox", [](AboutBox& about) { about.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
+    modals.Expect<AboutBox>(
+        "AboutBox", [](AboutBox& about) { about.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
     windows->mainWindow.findChild<QAction*>(QStringLiteral("aboutAction"))->trigger();
     EXPECT_TRUE(modals.Finished());
 }

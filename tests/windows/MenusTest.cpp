@@ -81,7 +81,8 @@ std::set<QKeySequence> StandardKeys()
     std::set<QKeySequence> keys;
     const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
     for (int i = 0; i < standard.keyCount(); ++i) {
-        for (const QKeySequence& key : QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard.value(i))))
+        for (const QKeySequence& key :
+            QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(standard.value(i))))
             keys.insert(key);
     }
     return keys;
@@ -104,8 +105,8 @@ TEST_F(MenusTest, EveryItemOfAMenuHasAnAccessLetterOfItsOwn)
             if (letter.isEmpty())
                 continue;
             const auto [other, added] = taken.emplace(letter, item->text());
-            EXPECT_TRUE(added) << menu.where << ": \"" << other->second.toStdString() << "\" and \"" << item->text().toStdString()
-                               << "\" share " << letter.toString().toStdString();
+            EXPECT_TRUE(added) << menu.where << ": \"" << other->second.toStdString() << "\" and \""
+                               << item->text().toStdString() << "\" share " << letter.toString().toStdString();
         }
     }
 }
@@ -132,8 +133,8 @@ TEST_F(MenusTest, NoTwoCommandsOfAWindowShareAShortcut)
             for (const QKeySequence& key : command->shortcuts()) {
                 const auto [other, added] = byWindow[owner].emplace(key, command);
                 EXPECT_TRUE(added || other->second == command)
-                    << (owner ? Named(*owner) : std::string("?")) << ": " << Named(*other->second) << " and " << Named(*command)
-                    << " share " << key.toString().toStdString();
+                    << (owner ? Named(*owner) : std::string("?")) << ": " << Named(*other->second) << " and "
+                    << Named(*command) << " share " << key.toString().toStdString();
             }
         }
     }
@@ -147,7 +148,8 @@ TEST_F(MenusTest, TheMainWindowsFileCommandsHaveShortcutsThatAreNoStandardKey)
         const auto* command = windows.mainWindow.findChild<QAction*>(QLatin1String(name));
         ASSERT_NE(command, nullptr) << name;
         ASSERT_FALSE(command->shortcut().isEmpty()) << name;
-        EXPECT_EQ(standard.count(command->shortcut()), 0u) << name << ": " << command->shortcut().toString().toStdString();
+        EXPECT_EQ(standard.count(command->shortcut()), 0u)
+            << name << ": " << command->shortcut().toString().toStdString();
     }
 }
 

@@ -59,7 +59,10 @@ protected:
         return items;
     }
 
-    static bool OrderEnabled(PrintingDialog& dialog) { return Find<QListWidget>(dialog, "printOrderList")->isEnabled(); }
+    static bool OrderEnabled(PrintingDialog& dialog)
+    {
+        return Find<QListWidget>(dialog, "printOrderList")->isEnabled();
+    }
 
     // The text of each page of a PDF, as a reader extracts it.
     static QStringList PdfPages(const std::string& file)
@@ -85,8 +88,9 @@ protected:
     // The words of a PDF's first page with the top-left corners of their boxes, in points.
     static QStringList PlacedWords(const std::string& file)
     {
-        const QString page = Poppler("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                      QString::fromStdString(file), QStringLiteral("-")});
+        const QString page = Poppler("pdftotext",
+            {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), QString::fromStdString(file),
+                QStringLiteral("-")});
         static const QRegularExpression word(
             QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
         QStringList placed;
@@ -111,8 +115,9 @@ protected:
     {
         QProcess tool;
         tool.start(QStringLiteral(EVENMARCH_CLI_PROGRAM),
-            {QStringLiteral("print"), QString::fromStdString(kData + "/races/ashen_concord.ini"), QString::fromStdString(kList),
-                QString::fromStdString(templateFile), QStringLiteral("--pdf"), QString::fromStdString(pdf)});
+            {QStringLiteral("print"), QString::fromStdString(kData + "/races/ashen_concord.ini"),
+                QString::fromStdString(kList), QString::fromStdString(templateFile), QStringLiteral("--pdf"),
+                QString::fromStdString(pdf)});
         ASSERT_TRUE(tool.waitForFinished(60000));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
     }
@@ -120,7 +125,7 @@ protected:
     // Scripts the Printing dialog: the template file is chosen with the browse button, then OK.
     void ScriptPrintingDialog(const std::string& templateFile, std::function<void(PrintingDialog&)> check = {})
     {
-        dialogs.ExpectOpenFile(templateFile);   // the answers come in the order the windows ask
+        dialogs.ExpectOpenFile(templateFile); // the answers come in the order the windows ask
         modals.Expect<PrintingDialog>("PrintingDialog", [=](PrintingDialog& dialog) {
             if (check)
                 check(dialog);
@@ -144,7 +149,7 @@ TEST_F(PrintingDialogTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelec
         EXPECT_EQ(Items(dialog.SelectionGroup()), QStringList{QString::fromLatin1(PrintingDialog::kArmyListItem)});
         EXPECT_EQ(dialog.SelectionGroup()->ItemIndex(), 0);
         EXPECT_TRUE(OrderEnabled(dialog));
-        EXPECT_FALSE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // no template yet
+        EXPECT_FALSE(Find<QPushButton>(dialog, "okButton")->isEnabled()); // no template yet
         Click(dialog, "cancelButton");
     });
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
@@ -152,8 +157,9 @@ TEST_F(PrintingDialogTest, TheMenuCommandOffersTheSelectedUnitOnlyWhenOneIsSelec
     windows.mainWindow.TroopList(0)->SetSelectedRow(0);
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         RadioGroup* group = dialog.SelectionGroup();
-        EXPECT_EQ(Items(group), (QStringList{QString::fromLatin1(PrintingDialog::kArmyListItem),
-                                    QString::fromLatin1(PrintingDialog::kSelectedUnitItem)}));
+        EXPECT_EQ(Items(group),
+            (QStringList{QString::fromLatin1(PrintingDialog::kArmyListItem),
+                QString::fromLatin1(PrintingDialog::kSelectedUnitItem)}));
         EXPECT_EQ(group->ItemIndex(), 0);
         Choose(dialog, 1);
         EXPECT_FALSE(OrderEnabled(dialog));
@@ -186,7 +192,7 @@ TEST_F(PrintingDialogTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
         order->setCurrentRow(4);
         Click(dialog, "moveDownButton");
         EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"HQ", "EL", "TR", "FA", "HS"}));
-        Click(dialog, "moveUpButton");   // Heavy Support up to fourth, then third
+        Click(dialog, "moveUpButton"); // Heavy Support up to fourth, then third
         Click(dialog, "moveUpButton");
         order->setCurrentRow(0);
         Click(dialog, "moveDownButton");
@@ -209,9 +215,11 @@ TEST_F(PrintingDialogTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
         dialog.layout()->activate();
         auto* order = Find<QListWidget>(dialog, "printOrderList");
         for (int row = 0; row < 5; ++row) {
-            auto* number = Find<QLabel>(dialog, QStringLiteral("printOrderNumber%1").arg(row + 1).toLatin1().constData());
+            auto* number
+                = Find<QLabel>(dialog, QStringLiteral("printOrderNumber%1").arg(row + 1).toLatin1().constData());
             const int numberMiddle = number->mapTo(&dialog, number->rect().center()).y();
-            const int rowMiddle = order->viewport()->mapTo(&dialog, order->visualItemRect(order->item(row)).center()).y();
+            const int rowMiddle
+                = order->viewport()->mapTo(&dialog, order->visualItemRect(order->item(row)).center()).y();
             EXPECT_NEAR(numberMiddle, rowMiddle, 1) << "row " << row + 1 << " at height " << dialog.height();
         }
     };
@@ -235,12 +243,12 @@ TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
 {
     const std::string chosen = kData + "/templates/roster.evr";
     dialogs.ExpectOpenFile(chosen);
-    dialogs.ExpectPrinter(std::nullopt);   // the user then cancels the print dialog
+    dialogs.ExpectPrinter(std::nullopt); // the user then cancels the print dialog
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         auto* ok = Find<QPushButton>(dialog, "okButton");
         EXPECT_FALSE(ok->isEnabled());
         QTest::keyClicks(Find<QLineEdit>(dialog, "templateFileEdit"), QStringLiteral("typed.evr"));
-        EXPECT_FALSE(ok->isEnabled());   // typing does not enable it
+        EXPECT_FALSE(ok->isEnabled()); // typing does not enable it
         Click(dialog, "browseTemplateButton");
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
         EXPECT_EQ(Find<QLineEdit>(dialog, "templateFileEdit")->text().toStdString(), chosen);
@@ -253,7 +261,7 @@ TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
     EXPECT_TRUE(windows.vars.FastPrinting);
 
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
-        EXPECT_TRUE(Find<QPushButton>(dialog, "okButton")->isEnabled());   // the name is still there
+        EXPECT_TRUE(Find<QPushButton>(dialog, "okButton")->isEnabled()); // the name is still there
         Find<QLineEdit>(dialog, "templateFileEdit")->clear();
         dialogs.ExpectError(messages::kNoTemplateChosen);
         Click(dialog, "okButton");
@@ -268,7 +276,7 @@ TEST_F(PrintingDialogTest, TheArmyListPrintsInTheChosenOrder)
     const std::string paper = Path("army.pdf");
     ScriptPrintingDialog(Template(false), [](PrintingDialog& dialog) {
         auto* order = Find<QListWidget>(dialog, "printOrderList");
-        order->setCurrentRow(4);   // Heavy Support to the top
+        order->setCurrentRow(4); // Heavy Support to the top
         for (int i = 0; i < 4; ++i)
             Click(dialog, "moveUpButton");
     });
@@ -278,12 +286,13 @@ TEST_F(PrintingDialogTest, TheArmyListPrintsInTheChosenOrder)
     const QStringList pages = PdfPages(paper);
     ASSERT_EQ(pages.size(), 2);
     const QString all = pages.join(QString());
-    const QStringList units{QStringLiteral("Kiln Crawler"), QStringLiteral("Marshal's Host"), QStringLiteral("Forgeguard"),
-        QStringLiteral("First Line"), QStringLiteral("Outriders"), QStringLiteral("Cinder Riders")};
+    const QStringList units{QStringLiteral("Kiln Crawler"), QStringLiteral("Marshal's Host"),
+        QStringLiteral("Forgeguard"), QStringLiteral("First Line"), QStringLiteral("Outriders"),
+        QStringLiteral("Cinder Riders")};
     for (int i = 1; i < units.size(); ++i)
         EXPECT_LT(all.indexOf(units[i - 1]), all.indexOf(units[i])) << units[i].toStdString();
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Ashen Concord")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Ashen Concord")));   // the header on every page
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Ashen Concord"))); // the header on every page
 }
 
 TEST_F(PrintingDialogTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
@@ -375,7 +384,7 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
 TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
 {
     const std::string unreachable = Path("no such folder/army.pdf");
-    windows.list.MarkUnsaved();   // as a change not saved would
+    windows.list.MarkUnsaved(); // as a change not saved would
     const std::size_t units = Units().size();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(unreachable);
@@ -443,7 +452,7 @@ TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrin
     }
 }
 
-class PrintPreviewTest : public PrintingDialogTest {};
+class PrintPreviewTest : public PrintingDialogTest { };
 
 TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {

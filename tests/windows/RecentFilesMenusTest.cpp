@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -34,7 +34,10 @@ protected:
     {
         return std::filesystem::canonical(folder.path().toStdString()).append(name).string();
     }
-    static void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void WriteText(const std::string& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     // An Iron Legion list file of one unit.
     std::string IronLegionList(const char* name, const char* unitName = "Guard")
@@ -78,7 +81,8 @@ TEST_F(RecentFilesMenusTest, ListsOpenedOrSavedAndDatafilesLoadedComeFirstEachOn
 
     window.LoadDatafile(kIronLegion);
     const std::string ironLegion = std::filesystem::canonical(kIronLegion).string();
-    EXPECT_EQ(Entries(RecentDatafiles()), (std::vector<std::pair<QString, std::string>>{{QStringLiteral("&1 iron_legion.ini"), ironLegion}}));
+    EXPECT_EQ(Entries(RecentDatafiles()),
+        (std::vector<std::pair<QString, std::string>>{{QStringLiteral("&1 iron_legion.ini"), ironLegion}}));
     EXPECT_TRUE(RecentDatafiles()->isEnabled());
     EXPECT_FALSE(RecentLists()->isEnabled());
 
@@ -234,7 +238,7 @@ TEST_F(RecentFilesMenusTest, ARecentDatafileLoadsWithTheQuestionsOfLoadDatafile)
     RecentDatafiles()->actions().at(1)->trigger();
     EXPECT_NE(vars.RaceName, "Iron Legion");
 
-    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);   // and no second question
+    dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true); // and no second question
     RecentDatafiles()->actions().at(1)->trigger();
     EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_TRUE(list.Empty());

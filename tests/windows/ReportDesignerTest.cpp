@@ -1,15 +1,15 @@
 #include "EditorsFixture.h"
 #include "RecordingSurface.h"
 #include "model/Messages.h"
-#include "report/TemplateFile.h"
 #include "platform/DesignerText.h"
 #include "platform/QtSurface.h"
+#include "report/TemplateFile.h"
 #include "windows/printing/BandArea.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -62,7 +62,8 @@ protected:
 
     // Makes a label where the left button is released: with the Textbox tool, or a pending
     // variable. The properties dialog that follows is confirmed with OK unless told otherwise.
-    void MakeLabel(ReportDesigner& designer, Band band, QPoint at, std::function<void(LabelPropertiesDialog&)> properties = {})
+    void MakeLabel(
+        ReportDesigner& designer, Band band, QPoint at, std::function<void(LabelPropertiesDialog&)> properties = {})
     {
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [properties](LabelPropertiesDialog& dialog) {
             if (properties)
@@ -119,7 +120,7 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
         EXPECT_EQ(plain.Left, 10);
         EXPECT_EQ(plain.Top, 20);
         EXPECT_GT(plain.Right, plain.Left + 15);
-        EXPECT_TRUE(Find<QToolButton>(designer, "selectToolButton")->isChecked());   // back to Select
+        EXPECT_TRUE(Find<QToolButton>(designer, "selectToolButton")->isChecked()); // back to Select
         EXPECT_TRUE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
         EXPECT_TRUE(Find<QToolButton>(designer, "previewButton")->isEnabled());
         EXPECT_EQ(designer.SelectedLabel(), &Labels(Band::Body)[0]);
@@ -161,14 +162,15 @@ TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
                 const RepRec& label = Labels(band).back();
                 const int width = label.Right - label.Left;
                 const int height = label.Bottom - label.Top;
-                const auto middle = [&] { return QPoint((label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2); };
+                const auto middle
+                    = [&] { return QPoint((label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2); };
                 Drag(designer, band, middle(), middle() - QPoint(500, 500));
                 EXPECT_EQ(label.Left, border == 1 ? 1 : 2);
                 EXPECT_EQ(label.Top, border == 1 ? 1 : 2);
                 Drag(designer, band, middle(), middle() + QPoint(2000, 2000));
                 EXPECT_EQ(label.Right, border == 1 ? 681 : 680);
                 EXPECT_EQ(label.Bottom, (band == Band::Body ? 224 : 95) - (border == 1 ? 0 : 1));
-                EXPECT_EQ(label.Right - label.Left, width);   // a move keeps the size
+                EXPECT_EQ(label.Right - label.Left, width); // a move keeps the size
                 EXPECT_EQ(label.Bottom - label.Top, height);
             }
         });
@@ -183,7 +185,7 @@ TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
         EXPECT_GE(label.Top, 1);
         EXPECT_EQ(label.Right, 681);
         EXPECT_EQ(label.Bottom, band == Band::Body ? 224 : 95);
-        EXPECT_EQ(label.Right - label.Left, box.width);   // placing keeps the size, as a move does
+        EXPECT_EQ(label.Right - label.Left, box.width); // placing keeps the size, as a move does
         EXPECT_EQ(label.Bottom - label.Top, box.height);
     };
     InDesigner([&](ReportDesigner& designer) {
@@ -206,7 +208,8 @@ TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
         for (Band band : {Band::Header, Band::Footer}) {
             SCOPED_TRACE(static_cast<int>(band));
             UseTextbox(designer);
-            modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
+            modals.Expect<LabelPropertiesDialog>(
+                "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
             QTest::keyClick(Area(designer, band), Qt::Key_Insert);
             ASSERT_EQ(Labels(band).size(), 1u);
             const RepRec& label = Labels(band).back();
@@ -227,7 +230,7 @@ TEST_F(ReportDesignerTest, ResizingKeepsTwoPixelsAndRecentresTheText)
         EXPECT_EQ(designer.ActiveHandle(), 3);
         EXPECT_EQ(Area(designer, Band::Body)->cursor().shape(), Qt::SizeFDiagCursor);
         Press(designer, Band::Body, bottomRight);
-        MoveTo(designer, Band::Body, {5, 5});   // far past the opposite corner
+        MoveTo(designer, Band::Body, {5, 5}); // far past the opposite corner
         Release(designer, Band::Body, {5, 5});
         EXPECT_EQ(label.Right, 202);
         EXPECT_EQ(label.Bottom, 102);
@@ -243,7 +246,8 @@ TEST_F(ReportDesignerTest, ResizingKeepsTwoPixelsAndRecentresTheText)
         MoveTo(designer, Band::Body, {100, 50});
         Release(designer, Band::Body, {100, 50});
         EXPECT_EQ(std::make_pair(pulled.Left, pulled.Top), std::make_pair(100, 50));
-        EXPECT_EQ(pulled.TextX, (pulled.Right - pulled.Left) / 2
+        EXPECT_EQ(pulled.TextX,
+            (pulled.Right - pulled.Left) / 2
                 - DesignerTextSize(DesignerFont(pulled), QString::fromStdString(pulled.Text)).width() / 2);
     });
 }
@@ -273,7 +277,7 @@ TEST_F(ReportDesignerTest, HandleSquaresSitOnTheCornersAndCatchThePointer)
         EXPECT_EQ(Area(designer, Band::Footer)->cursor().shape(), Qt::SizeBDiagCursor);
         MoveTo(designer, Band::Footer, {made.Right + 3, made.Top - 2});
         EXPECT_EQ(designer.ActiveHandle(), 0);
-        MoveTo(designer, Band::Body, {made.Right, made.Top});   // not the band of the selection
+        MoveTo(designer, Band::Body, {made.Right, made.Top}); // not the band of the selection
         EXPECT_EQ(designer.ActiveHandle(), 0);
     });
 }
@@ -282,7 +286,9 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
 {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-    const auto box = [](const RepRec& label) { return std::vector<std::int32_t>{label.Left, label.Top, label.Right, label.Bottom}; };
+    const auto box = [](const RepRec& label) {
+        return std::vector<std::int32_t>{label.Left, label.Top, label.Right, label.Bottom};
+    };
     const auto paintAll = [](ReportDesigner& designer) {
         for (Band band : {Band::Header, Band::Body, Band::Footer})
             Area(designer, band)->repaint();
@@ -315,7 +321,8 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
         EXPECT_EQ(box(inverted), (std::vector<std::int32_t>{kMin, kMin, 12, 12}));
         const QSize text = DesignerTextSize(DesignerFont(inverted), QStringLiteral("Inverted"));
         EXPECT_EQ(inverted.TextX, 1073741830 - text.width() / 2);
-        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "cancelButton"); });
+        modals.Expect<LabelPropertiesDialog>(
+            "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "cancelButton"); });
         QTest::keyClick(Area(designer, Band::Body), Qt::Key_Return);
         EXPECT_EQ(inverted.TextX, 1073741830 - text.width() / 2);
 
@@ -372,14 +379,14 @@ TEST_F(ReportDesignerTest, OverlapSelectionAndTheOrderCommands)
 
         Command(designer, "toFrontAction");
         EXPECT_EQ(labels[2].Text, "back");
-        Command(designer, "oneStepUpAction");    // already in front: nothing
+        Command(designer, "oneStepUpAction"); // already in front: nothing
         Command(designer, "toFrontAction");
         EXPECT_EQ(labels[2].Text, "back");
         Command(designer, "oneStepDownAction");
         EXPECT_EQ(labels[1].Text, "back");
         EXPECT_EQ(designer.SelectedLabel()->Text, "back");
         Command(designer, "toBackAction");
-        Command(designer, "oneStepDownAction");  // already at the back: nothing
+        Command(designer, "oneStepDownAction"); // already at the back: nothing
         Command(designer, "toBackAction");
         EXPECT_EQ(labels[0].Text, "back");
         Command(designer, "oneStepUpAction");
@@ -427,17 +434,19 @@ TEST_F(ReportDesignerTest, TheKeyboardPlacesSelectsMovesSizesAndDeletesLabels)
             QTest::keyClick(body, static_cast<Qt::Key>(code), modifiers);
         };
         UseTextbox(designer);
-        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
+        modals.Expect<LabelPropertiesDialog>(
+            "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
         key(Qt::Key_Insert);
         ASSERT_EQ(Labels(Band::Body).size(), 1u);
         UseTextbox(designer);
-        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
+        modals.Expect<LabelPropertiesDialog>(
+            "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
         key(Qt::Key_Insert);
         ASSERT_EQ(Labels(Band::Body).size(), 2u);
         const RepRec& first = Labels(Band::Body)[0];
         EXPECT_EQ(std::make_pair(first.Left, first.Top), std::make_pair(8, 8));
 
-        key(Qt::Key_PageDown);   // wraps from the new label to the first
+        key(Qt::Key_PageDown); // wraps from the new label to the first
         ASSERT_EQ(designer.SelectedLabel(), &Labels(Band::Body)[0]);
         const int width = first.Right - first.Left;
         key(Qt::Key_Right);
@@ -448,7 +457,8 @@ TEST_F(ReportDesignerTest, TheKeyboardPlacesSelectsMovesSizesAndDeletesLabels)
         EXPECT_EQ(first.Right - first.Left, width + 1);
         EXPECT_EQ(first.Left, 10);
 
-        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "cancelButton"); });
+        modals.Expect<LabelPropertiesDialog>(
+            "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "cancelButton"); });
         key(Qt::Key_Return);
         key(Qt::Key_Menu);
         EXPECT_TRUE(designer.LabelMenu()->isVisible());
@@ -468,11 +478,11 @@ TEST_F(ReportDesignerTest, CentringTogglesAndMoveTextPlacesTheTextAtThePointer)
         const int centred = label.TextX;
         QAction* horizontally = Find<QAction>(designer, "horizontallyCenteredAction");
         horizontally->setChecked(true);
-        horizontally->trigger();   // unchecks
+        horizontally->trigger(); // unchecks
         EXPECT_FALSE(label.CenterH);
         EXPECT_EQ(label.TextX, centred);
         label.TextX = 2;
-        horizontally->trigger();   // checks again: recentred
+        horizontally->trigger(); // checks again: recentred
         EXPECT_TRUE(label.CenterH);
         EXPECT_EQ(label.TextX, centred);
 
@@ -484,7 +494,7 @@ TEST_F(ReportDesignerTest, CentringTogglesAndMoveTextPlacesTheTextAtThePointer)
         MoveTo(designer, Band::Body, {140, 125});
         EXPECT_EQ(label.TextX, 140 - text.width() - 100);
         EXPECT_EQ(label.TextY, 125 - text.height() - 100);
-        Press(designer, Band::Body, {110, 105});   // ends the mode and selects nothing new
+        Press(designer, Band::Body, {110, 105}); // ends the mode and selects nothing new
         EXPECT_FALSE(designer.MoveTextMode());
         Release(designer, Band::Body, {110, 105});
         MoveTo(designer, Band::Body, {200, 200});
@@ -535,10 +545,11 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         dialogs.ExpectSaveFile(file);
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
-        EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <") + QString::fromStdString(file) + QStringLiteral(">"));
-        EXPECT_EQ(windows.vars.TemplateFileName, file);   // the preview names the file saved
+        EXPECT_EQ(designer.windowTitle(),
+            QStringLiteral("Report Generator <") + QString::fromStdString(file) + QStringLiteral(">"));
+        EXPECT_EQ(windows.vars.TemplateFileName, file); // the preview names the file saved
     });
-    EXPECT_TRUE(Labels(Band::Header).empty());   // closing empties the template
+    EXPECT_TRUE(Labels(Band::Header).empty()); // closing empties the template
 
     InDesigner([&](ReportDesigner& designer) {
         EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <No File>"));
@@ -554,7 +565,8 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         EXPECT_TRUE(Find<QToolButton>(designer, "previewButton")->isEnabled());
 
         modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
-            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <") + QString::fromStdString(file) + QStringLiteral(">"));
+            EXPECT_EQ(preview.windowTitle(),
+                QStringLiteral("Preview <") + QString::fromStdString(file) + QStringLiteral(">"));
             Click(preview, "okButton");
         });
         Find<QToolButton>(designer, "previewButton")->click();
@@ -571,7 +583,9 @@ TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNames
     BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}});
     const std::string file = QDir(folder.path()).filePath(QStringLiteral("footer.evr")).toStdString();
     const auto setText = [](const char* text) {
-        return [text](LabelPropertiesDialog& dialog) { Find<QLineEdit>(dialog, "labelTextEdit")->setText(QString::fromLatin1(text)); };
+        return [text](LabelPropertiesDialog& dialog) {
+            Find<QLineEdit>(dialog, "labelTextEdit")->setText(QString::fromLatin1(text));
+        };
     };
     std::vector<std::string> designed;
     InDesigner([&](ReportDesigner& designer) {
@@ -593,7 +607,8 @@ TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNames
         dialogs.ExpectSaveFile(file);
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
-            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <") + QString::fromStdString(file) + QStringLiteral(">"));
+            EXPECT_EQ(preview.windowTitle(),
+                QStringLiteral("Preview <") + QString::fromStdString(file) + QStringLiteral(">"));
             Click(preview, "okButton");
         });
         Find<QToolButton>(designer, "previewButton")->click();
@@ -629,7 +644,10 @@ class LabelPropertiesDialogTest : public ReportDesignerTest {
 protected:
     static QComboBox* Combo(LabelPropertiesDialog& dialog, const char* name) { return Find<QComboBox>(dialog, name); }
     static QLineEdit* Line(LabelPropertiesDialog& dialog, const char* name) { return Find<QLineEdit>(dialog, name); }
-    static QCheckBox* EveryIteration(LabelPropertiesDialog& dialog) { return Find<QCheckBox>(dialog, "everyIterationCheckBox"); }
+    static QCheckBox* EveryIteration(LabelPropertiesDialog& dialog)
+    {
+        return Find<QCheckBox>(dialog, "everyIterationCheckBox");
+    }
 };
 
 TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKindOfLabel)
@@ -647,7 +665,7 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
         MakeLabel(designer, Band::Body, {10, 10}, [](LabelPropertiesDialog& dialog) {
             EXPECT_TRUE(Line(dialog, "labelTextEdit")->isReadOnly());
             EXPECT_FALSE(EveryIteration(dialog)->isEnabled());
-            EXPECT_FALSE(Combo(dialog, "levelCombo")->isEnabled());   // a model variable keeps its level
+            EXPECT_FALSE(Combo(dialog, "levelCombo")->isEnabled()); // a model variable keeps its level
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentIndex(), 3);
         });
         ChooseVariable(designer, "UP%");
@@ -661,14 +679,14 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
         MakeLabel(designer, Band::Body, {10, 100}, [](LabelPropertiesDialog& dialog) {
             EXPECT_TRUE(EveryIteration(dialog)->isEnabled());
             EveryIteration(dialog)->setChecked(true);
-            Combo(dialog, "levelCombo")->setCurrentIndex(3);   // a plain label given the model level
+            Combo(dialog, "levelCombo")->setCurrentIndex(3); // a plain label given the model level
         });
         const RepRec& plain = Labels(Band::Body).back();
         EXPECT_TRUE(plain.EveryIteration);
         EXPECT_EQ(plain.Level, 3);
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             EXPECT_TRUE(EveryIteration(dialog)->isEnabled());
-            EXPECT_FALSE(Combo(dialog, "levelCombo")->isEnabled());   // its level cannot change back now
+            EXPECT_FALSE(Combo(dialog, "levelCombo")->isEnabled()); // its level cannot change back now
             Click(dialog, "cancelButton");
         });
         Command(designer, "labelPropertiesAction");
@@ -705,7 +723,7 @@ TEST_F(LabelPropertiesDialogTest, TheSizeFollowsTheTextUnlessLocked)
             Combo(dialog, "fontSizeCombo")->setEditText(QStringLiteral("24"));
             EXPECT_EQ(Line(dialog, "widthEdit")->text(), locked);
             EXPECT_GT(Line(dialog, "heightEdit")->text().toInt(), height.toInt());
-            Line(dialog, "widthEdit")->setText(QStringLiteral("900"));   // stored even past the band
+            Line(dialog, "widthEdit")->setText(QStringLiteral("900")); // stored even past the band
         });
         const RepRec& label = Labels(Band::Body).back();
         EXPECT_EQ(label.Text, "ABCDEFG");
@@ -713,7 +731,7 @@ TEST_F(LabelPropertiesDialogTest, TheSizeFollowsTheTextUnlessLocked)
         EXPECT_EQ(label.Right, 910);
 
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
-            EXPECT_TRUE(Find<QToolButton>(dialog, "widthLockButton")->isChecked());   // kept for the run
+            EXPECT_TRUE(Find<QToolButton>(dialog, "widthLockButton")->isChecked()); // kept for the run
             EXPECT_EQ(Line(dialog, "widthEdit")->text(), QStringLiteral("900"));
             Find<QToolButton>(dialog, "widthLockButton")->click();
             Click(dialog, "cancelButton");
@@ -782,7 +800,7 @@ TEST_F(LabelPropertiesDialogTest, ChosenColoursBecomeCustomColoursOnce)
             Click(dialog, "borderColourButton");
             EXPECT_EQ(dialog.CustomColorList(), std::vector<std::string>{"ColorA=FFFF00"});
             EXPECT_EQ(dialogs.LastInitialColour(), 0xFFFF00u);
-            dialogs.ExpectColour(std::nullopt);   // FF lies inside FFFF00: no entry
+            dialogs.ExpectColour(std::nullopt); // FF lies inside FFFF00: no entry
             Click(dialog, "borderColourButton");
             EXPECT_EQ(dialog.CustomColorList().size(), 1u);
             EXPECT_EQ(dialogs.LastCustomColours(), dialog.CustomColorList());
@@ -864,7 +882,8 @@ TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheR
         const std::string range = messages::SizeOutOfRange("Size", kSmallestLabelFontSize, kLargestLabelFontSize);
         EXPECT_EQ(range, "The Size must be a whole number from 1 to 720.");
         const QString tooLarge = QString::number(kLargestLabelFontSize + 1);
-        for (const QString& refused : {QStringLiteral("99999"), tooLarge, QStringLiteral("0"), QStringLiteral("4294967296")}) {
+        for (const QString& refused :
+            {QStringLiteral("99999"), tooLarge, QStringLiteral("0"), QStringLiteral("4294967296")}) {
             modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
                 Combo(dialog, "fontSizeCombo")->setEditText(refused);
                 dialogs.ExpectError(range);
@@ -900,7 +919,8 @@ TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTh
         RepRec& label = windows.vars.Template.BodyLabels.back();
         const RepRec before = label;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
-            Line(dialog, "labelTextEdit")->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength) + 1, QLatin1Char('x')));
+            Line(dialog, "labelTextEdit")
+                ->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength) + 1, QLatin1Char('x')));
             dialogs.ExpectError(messages::TextTooLong("Label", kMaxLabelTextLength));
             Click(dialog, "okButton");
             EXPECT_TRUE(dialog.isVisible());
@@ -911,7 +931,8 @@ TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTh
 
         // The longest text a template holds is taken, saved and read back.
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
-            Line(dialog, "labelTextEdit")->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength), QLatin1Char('x')));
+            Line(dialog, "labelTextEdit")
+                ->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength), QLatin1Char('x')));
             Click(dialog, "okButton");
         });
         Command(designer, "labelPropertiesAction");

@@ -50,10 +50,10 @@ TEST_F(SquadEditorListsTest, TheWeaponCapacityCountsReplaceSlotsInTheCaptionOnly
         EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("15"));
         EXPECT_EQ(SquadUnderEdit().Lines().at(0).AdditionalWeapons, StringList{"Knife,3"});
 
-        ClickItem(form, "offeredWeaponsList", QStringLiteral("Grenade,4"));   // the capacity is used up
+        ClickItem(form, "offeredWeaponsList", QStringLiteral("Grenade,4")); // the capacity is used up
         EXPECT_FALSE(HasSelection(form, "offeredWeaponsList"));
 
-        ClickItem(form, "additionalWeaponsList", QStringLiteral("Knife,3"));     // dropping gives it back
+        ClickItem(form, "additionalWeaponsList", QStringLiteral("Knife,3")); // dropping gives it back
         Click(form, "swapWeaponButton");
         EXPECT_EQ(Items(form, "offeredWeaponsList"), (std::vector<std::string>{"Grenade,4", "Knife,3"}));
         EXPECT_FALSE(SquadUnderEdit().Lines().at(0).AdditionalWeapons.has_value());
@@ -95,7 +95,7 @@ TEST_F(SquadEditorListsTest, AReplaceSlotOffersItsAlternativesAndSwapsBothWays)
         EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("22"));
         EXPECT_EQ(Text(form, "squadTotalLabel"), QStringLiteral("110"));
 
-        EXPECT_TRUE(Enabled(form, "swapReplacementButton"));   // a second press swaps back
+        EXPECT_TRUE(Enabled(form, "swapReplacementButton")); // a second press swaps back
         Click(form, "swapReplacementButton");
         EXPECT_EQ(Items(form, "replaceWeaponsList"), std::vector<std::string>{"Bolter"});
         EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("12"));

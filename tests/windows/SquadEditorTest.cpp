@@ -35,7 +35,8 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
     QTemporaryDir startFolder;
     const QString race = QDir(raceFolder.path()).filePath(QStringLiteral("legion.ini"));
     ASSERT_TRUE(QFile::copy(QString::fromStdString(kTestLegion), race));
-    std::ofstream(QDir(raceFolder.path()).filePath(QStringLiteral("Sqnames.ini")).toStdString()) << "Red Band\r\nBlue Band\r\n";
+    std::ofstream(QDir(raceFolder.path()).filePath(QStringLiteral("Sqnames.ini")).toStdString())
+        << "Red Band\r\nBlue Band\r\n";
     std::ofstream(QDir(startFolder.path()).filePath(QStringLiteral("Sqnames.ini")).toStdString()) << "Stray Band\r\n";
     const QString previous = QDir::currentPath();
     QDir::setCurrent(startFolder.path());
@@ -49,9 +50,10 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
         QStringList items;
         for (int i = 0; i < name->count(); ++i)
             items << name->itemText(i);
-        EXPECT_EQ(items, (QStringList{QStringLiteral("Squad"), QStringLiteral("Red Band"), QStringLiteral("Blue Band"),
-                              QStringLiteral("Trooper"), QStringLiteral("Sergeant"), QStringLiteral("Recruit"),
-                              QStringLiteral("Gunner")}));
+        EXPECT_EQ(items,
+            (QStringList{QStringLiteral("Squad"), QStringLiteral("Red Band"), QStringLiteral("Blue Band"),
+                QStringLiteral("Trooper"), QStringLiteral("Sergeant"), QStringLiteral("Recruit"),
+                QStringLiteral("Gunner")}));
         EXPECT_FALSE(Grid(form)->Editing());
         EXPECT_EQ(Grid(form)->Cell(0, 1), QString());
         EXPECT_FALSE(Find<QPushButton>(form, "deleteLineButton")->isEnabled());
@@ -104,11 +106,13 @@ TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists
         for (std::size_t i = 0; i < std::size(panels); ++i) {
             EXPECT_EQ(geometry(panels[i]), before[i]) << panels[i];
             auto* panel = Find<QLabel>(form, panels[i]);
-            EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width()) << panels[i];
+            EXPECT_LE(panel->fontMetrics().horizontalAdvance(panel->text()), panel->contentsRect().width())
+                << panels[i];
         }
         EXPECT_EQ(geometry("offeredWeaponsList"), listBefore);
         TypeInCell(form, 2, 1, QStringLiteral("-99999999999"));
-        EXPECT_LE(Find<QLabel>(form, "modelTotalLabel")->fontMetrics().horizontalAdvance(Total(form, "modelTotalLabel")),
+        EXPECT_LE(
+            Find<QLabel>(form, "modelTotalLabel")->fontMetrics().horizontalAdvance(Total(form, "modelTotalLabel")),
             Find<QLabel>(form, "modelTotalLabel")->contentsRect().width());
         Click(form, "cancelButton");
     });
@@ -151,7 +155,7 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
 
 TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
 {
-    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}}); // 25 elsewhere in the army
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
@@ -187,7 +191,7 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
 // Hidden without a limit; with one, what is left follows each keystroke beside the army total.
 TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
 {
-    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}}); // 25 elsewhere in the army
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
@@ -196,7 +200,7 @@ TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
     });
     ASSERT_TRUE(windows.list.SetLimit(97).IsDone());
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
-        ScriptAddModels(QStringLiteral("Trooper"), 5);   // 60
+        ScriptAddModels(QStringLiteral("Trooper"), 5); // 60
         Click(form, "addModelsButton");
         QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
         EXPECT_TRUE(left->isVisible());
@@ -221,7 +225,7 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
             QColor colour;
             const char* chars;
         } cases[] = {{4, "4", true, Qt::blue, "0,4,0,0,0,0,0,0,0"}, {4, "2", true, Qt::red, "0,2,0,0,0,0,0,0,0"},
-            {11, "3+", true, Qt::blue, "0,2,0,0,0,0,0,0,3+"},   // the save compares as text: "3+" sorts after "0"
+            {11, "3+", true, Qt::blue, "0,2,0,0,0,0,0,0,3+"}, // the save compares as text: "3+" sorts after "0"
             {12, "13", true, Qt::blue, nullptr}, {12, "12", false, QColor(), nullptr}};
         for (const auto& step : cases) {
             TypeInCell(form, step.column, 1, QString::fromLatin1(step.text));
@@ -267,8 +271,8 @@ TEST_F(SquadEditorTest, DefaultFollowsTheCurrentLinesValuesAsTheyAreTyped)
             int column;
             const char* text;
             bool enabled;
-        } steps[] = {{2, "13", true}, {2, "12", false}, {3, "5", true}, {2, "14", true}, {3, "3", true}, {2, "12", false},
-            {0, "7", false},   // the count is the player's to choose, never the datafile's
+        } steps[] = {{2, "13", true}, {2, "12", false}, {3, "5", true}, {2, "14", true}, {3, "3", true},
+            {2, "12", false}, {0, "7", false}, // the count is the player's to choose, never the datafile's
             {12, "10", true}, {12, "", false}};
         for (const auto& step : steps) {
             TypeInCell(form, step.column, 1, QString::fromLatin1(step.text));
@@ -295,7 +299,8 @@ TEST_F(SquadEditorTest, TheGridShowsNoEmptyRowAndItsFirstLineIsCurrent)
         EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
         ScriptAddModels(QStringLiteral("Trooper"), 3, true);
         Click(form, "addModelsButton");
-        EXPECT_EQ(RowNames(grid, 1), (QStringList{QStringLiteral("Trooper"), QStringLiteral("Trooper"), QStringLiteral("Trooper")}));
+        EXPECT_EQ(RowNames(grid, 1),
+            (QStringList{QStringLiteral("Trooper"), QStringLiteral("Trooper"), QStringLiteral("Trooper")}));
         EXPECT_EQ(grid->Row(), 1);
         EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
         EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("12"));
@@ -358,14 +363,15 @@ TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
         EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "addModelsButton"));
         QTest::keyClick(typeInto(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(Find<QComboBox>(form, "squadNameBox")->isAncestorOf(form.focusWidget()));
-        EXPECT_EQ(grid->Cell(3, 1), QStringLiteral("4"));   // leaving kept what was typed
+        EXPECT_EQ(grid->Cell(3, 1), QStringLiteral("4")); // leaving kept what was typed
         Click(form, "cancelButton");
     });
 }
 
 TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
 {
-    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
+    BuildUnit(
+        "newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         Grid(unit)->SetRow(2);

@@ -41,7 +41,7 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
 // Beside the unit's total: what the limit leaves with the rest of the army, as each squad comes and goes.
 TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
 {
-    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}});   // 25 elsewhere in the army
+    BuildUnit("newEliteAction", QStringLiteral("Other"), {{QStringLiteral("Champion"), 1}}); // 25 elsewhere in the army
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_FALSE(Find<QLabel>(form, "pointsLeftLabel")->isVisible());
         Click(form, "cancelButton");
@@ -53,7 +53,7 @@ TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
         QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
         EXPECT_TRUE(left->isVisible());
         EXPECT_EQ(left->text(), QStringLiteral("55 left"));
-        ScriptNewSquad(QStringLiteral("Trooper"), 5);   // 60
+        ScriptNewSquad(QStringLiteral("Trooper"), 5); // 60
         Click(form, "addSquadButton");
         EXPECT_EQ(left->text(), QStringLiteral("5 over"));
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
@@ -132,7 +132,8 @@ TEST_F(UnitEditorTest, TheGridShowsNoEmptyRowAndTheSquadAddedIsCurrent)
     Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 
     // A stored unit opens with its first squad current, whichever was current when it was built.
-    BuildUnit("newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
+    BuildUnit(
+        "newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(RowNames(Grid(form), 0), (QStringList{QStringLiteral("Squad"), QStringLiteral("Squad")}));
@@ -202,7 +203,7 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
         dialogs.ExpectError(messages::kUnitNameTaken);
         Click(form, "okButton");
         EXPECT_TRUE(form.isVisible());
-        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("alpha"));   // names are case-sensitive
+        Find<QLineEdit>(form, "unitNameEdit")->setText(QStringLiteral("alpha")); // names are case-sensitive
         Click(form, "okButton");
     });
     Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
@@ -224,7 +225,7 @@ TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
 
     troops->SetSelectedRow(1);
-    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });   // unchanged name
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); }); // unchanged name
     windows.mainWindow.EditUnit();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Gamma", "Gamma", "alpha"}));
 }
@@ -290,7 +291,8 @@ TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
 
 TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
 {
-    BuildUnit("newTroopAction", QStringLiteral("Kept"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}});
+    BuildUnit(
+        "newTroopAction", QStringLiteral("Kept"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}});
     const std::vector<UnitRec> before = Units();
     SelectUnit(2, 0);
 
@@ -308,7 +310,7 @@ TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
     windows.mainWindow.EditUnit();
     EXPECT_EQ(Units(), before);
     EXPECT_EQ(windows.Others().unitEditor.Draft(), nullptr);
-    EXPECT_EQ(windows.mainWindow.TroopList(2)->SelectedRow(), 0);   // the main window was not refreshed
+    EXPECT_EQ(windows.mainWindow.TroopList(2)->SelectedRow(), 0); // the main window was not refreshed
 }
 
 TEST_F(UnitEditorTest, AnEmptiedNameComesBackAsTheUnitWordWhenASquadIsConfirmed)

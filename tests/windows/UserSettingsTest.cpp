@@ -1,9 +1,9 @@
 // The user's settings file when it cannot be used: a pipe put in its place, a place that cannot be
 // written.
+#include "platform/UserSettings.h"
 #include "MainWindowFixture.h"
 #include "model/Messages.h"
 #include "platform/TextConversion.h"
-#include "platform/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ private:
             // Opened without waiting: that succeeds only while a reader has the pipe open.
             const int writer = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (writer >= 0) {
-                struct stat info {};
+                struct stat info { };
                 if (::fstat(writer, &info) == 0 && S_ISFIFO(info.st_mode))
                     ++readers_;
                 ::close(writer);
@@ -105,7 +105,7 @@ TEST_F(UserSettingsTest, SettingsThatCannotBeWrittenAreSaidOnceInTheStatusLine)
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(statusLine->isVisibleTo(&window));
 
-    window.LoadDatafile(kSampleRace);   // no problems in it; kept as the most recent datafile
+    window.LoadDatafile(kSampleRace); // no problems in it; kept as the most recent datafile
     EXPECT_TRUE(statusLine->isVisibleTo(&window));
     EXPECT_TRUE(label->isVisibleTo(&window));
     const QString said = ToQt(messages::SettingsNotKept(SettingsFile(), false));
@@ -138,7 +138,7 @@ TEST_F(UserSettingsTest, APipeInPlaceOfTheSettingsFileIsNeverWaitedOn)
         MainWindow next{nextVars, nextList};
         next.show();
         next.LoadDatafile(kSampleRace);
-        emit next.menuBar()->actions().front()->menu()->aboutToShow();   // the recent files shown afresh
+        emit next.menuBar()->actions().front()->menu()->aboutToShow(); // the recent files shown afresh
         next.hide();
         EXPECT_EQ(watch.Readers(), 0);
         EXPECT_EQ(SettingsLabel(next)->text(), ToQt(messages::SettingsNotKept(pipe, true)));

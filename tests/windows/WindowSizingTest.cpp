@@ -21,12 +21,12 @@ namespace {
 
 // How a control follows the window along one direction when the window grows by some amount.
 enum class Follow {
-    Stays,    // same place, same size
-    Moves,    // same size, moved by all of the growth
-    Centred,  // same size, moved by half of it
-    Drifts,   // same size, moved by part of it (a control below a growing one)
-    Grows,    // same place, larger by all of the growth
-    Shares,   // larger by part of it
+    Stays, // same place, same size
+    Moves, // same size, moved by all of the growth
+    Centred, // same size, moved by half of it
+    Drifts, // same size, moved by part of it (a control below a growing one)
+    Grows, // same place, larger by all of the growth
+    Shares, // larger by part of it
 };
 
 struct Control {
@@ -52,8 +52,9 @@ protected:
         if (name == "MainWindow")
             return windows.mainWindow;
         OtherWindows& others = windows.Others();
-        const std::map<std::string, QWidget*> byName{{"UnitEditor", &others.unitEditor}, {"SquadEditor", &others.squadEditor},
-            {"ReportDesigner", &others.reportDesigner}, {"PrintPreview", &others.printPreview}};
+        const std::map<std::string, QWidget*> byName{{"UnitEditor", &others.unitEditor},
+            {"SquadEditor", &others.squadEditor}, {"ReportDesigner", &others.reportDesigner},
+            {"PrintPreview", &others.printPreview}};
         return *byName.at(name);
     }
 
@@ -71,7 +72,8 @@ protected:
         return control ? QRect(control->mapTo(&window, QPoint(0, 0)), control->size()) : QRect();
     }
 
-    static void ExpectFollows(Follow follow, int before, int beforeSize, int after, int afterSize, int growth, const std::string& what)
+    static void ExpectFollows(
+        Follow follow, int before, int beforeSize, int after, int afterSize, int growth, const std::string& what)
     {
         const int moved = after - before;
         const int grown = afterSize - beforeSize;
@@ -118,39 +120,41 @@ TEST_F(WindowSizingTest, GrowingAWindowGrowsItsListsAndKeepsTheRestToTheirEdges)
     const std::vector<SizingCase> cases{
         {"MainWindow",
             {{"raceNameLabel", Follow::Stays, Follow::Stays}, {"armyTotalLabel", Follow::Moves, Follow::Stays},
-                {"headquartersHeader", Follow::Grows, Follow::Stays}, {"headquartersTotalLabel", Follow::Moves, Follow::Stays},
+                {"headquartersHeader", Follow::Grows, Follow::Stays},
+                {"headquartersTotalLabel", Follow::Moves, Follow::Stays},
                 {"headquartersList", Follow::Grows, Follow::Shares}, {"troopsHeader", Follow::Grows, Follow::Drifts},
                 {"troopsTotalLabel", Follow::Moves, Follow::Drifts}, {"troopsList", Follow::Grows, Follow::Shares},
-                {"heavySupportList", Follow::Grows, Follow::Shares}, {"loadingPanel", Follow::Centred, Follow::Centred}},
-            {"headquartersList", "elitesList", "troopsList", "fastAttackList", "heavySupportList"},
-            {}},
+                {"heavySupportList", Follow::Grows, Follow::Shares},
+                {"loadingPanel", Follow::Centred, Follow::Centred}},
+            {"headquartersList", "elitesList", "troopsList", "fastAttackList", "heavySupportList"}, {}},
         {"UnitEditor",
             {{"troopIcon", Follow::Stays, Follow::Stays}, {"unitTotalLabel", Follow::Moves, Follow::Stays},
                 {"unitNameEdit", Follow::Grows, Follow::Stays}, {"squadGrid", Follow::Grows, Follow::Shares},
                 {"addSquadButton", Follow::Moves, Follow::Stays}, {"deleteSquadButton", Follow::Moves, Follow::Stays},
-                {"standardWeaponsList", Follow::Shares, Follow::Shares}, {"abilitiesList", Follow::Shares, Follow::Shares},
-                {"okButton", Follow::Moves, Follow::Moves}, {"cancelButton", Follow::Moves, Follow::Moves}},
+                {"standardWeaponsList", Follow::Shares, Follow::Shares},
+                {"abilitiesList", Follow::Shares, Follow::Shares}, {"okButton", Follow::Moves, Follow::Moves},
+                {"cancelButton", Follow::Moves, Follow::Moves}},
             {"squadGrid", "standardWeaponsList"},
             {"standardWeaponsList", "replaceWeaponsList", "additionalWeaponsList", "abilitiesList"}},
         {"SquadEditor",
             {{"squadNameBox", Follow::Stays, Follow::Stays}, {"troopIcon", Follow::Moves, Follow::Stays},
                 {"modelGrid", Follow::Grows, Follow::Shares}, {"addModelsButton", Follow::Moves, Follow::Stays},
-                {"defaultButton", Follow::Moves, Follow::Stays}, {"standardWeaponsList", Follow::Shares, Follow::Shares},
-                {"offeredAbilitiesList", Follow::Shares, Follow::Shares}, {"totalsFrame", Follow::Moves, Follow::Drifts},
-                {"okButton", Follow::Moves, Follow::Moves}, {"cancelButton", Follow::Moves, Follow::Moves}},
+                {"defaultButton", Follow::Moves, Follow::Stays},
+                {"standardWeaponsList", Follow::Shares, Follow::Shares},
+                {"offeredAbilitiesList", Follow::Shares, Follow::Shares},
+                {"totalsFrame", Follow::Moves, Follow::Drifts}, {"okButton", Follow::Moves, Follow::Moves},
+                {"cancelButton", Follow::Moves, Follow::Moves}},
             {"modelGrid", "replacementsList", "offeredWeaponsList", "offeredAbilitiesList"},
             {"standardWeaponsList", "replaceWeaponsList", "replacementsList"}},
         {"ReportDesigner",
             {{"toolBar", Follow::Grows, Follow::Stays}, {"bandScrollArea", Follow::Grows, Follow::Grows},
                 {"headerBandArea", Follow::Centred, Follow::Stays}, {"bodyBandArea", Follow::Centred, Follow::Stays},
                 {"pageBreakButton", Follow::Centred, Follow::Stays}, {"closeButton", Follow::Centred, Follow::Moves}},
-            {},
-            {}},
+            {}, {}},
         {"PrintPreview",
             {{"pageScrollArea", Follow::Grows, Follow::Grows}, {"pageView", Follow::Stays, Follow::Stays},
                 {"okButton", Follow::Moves, Follow::Moves}},
-            {},
-            {}},
+            {}, {}},
     };
     // Divisible by the five troop lists and the four lists of the unit editor.
     const QSize growth(160, 100);
@@ -228,14 +232,14 @@ TEST_F(WindowSizingTest, TheMainWindowKeepsItsSizeAndItsListsMakeRoomForTheWarni
     const QWidget* panel = window.findChild<QWidget*>(QStringLiteral("warningsPanel"));
     const QWidget* statusLine = window.statusBar();
 
-    window.LoadDatafile(std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini");   // one problem in it
+    window.LoadDatafile(std::string(EVENMARCH_FIXTURES) + "/iron_legion.ini"); // one problem in it
     Settle(window);
     ASSERT_TRUE(statusLine->isVisible());
     EXPECT_EQ(window.size(), size);
     EXPECT_LE(bottom(lastList), top(statusLine));
     EXPECT_LE(bottom(statusLine), window.height());
 
-    windows.list.ReplaceAll({UnitRec{"Guard", "HQ", 50, {SquadRec{"Team", 5, 50, {}}}}});   // too few Troops
+    windows.list.ReplaceAll({UnitRec{"Guard", "HQ", 50, {SquadRec{"Team", 5, 50, {}}}}}); // too few Troops
     Settle(window);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(window.size(), size);
@@ -246,7 +250,7 @@ TEST_F(WindowSizingTest, TheMainWindowKeepsItsSizeAndItsListsMakeRoomForTheWarni
 
     // Each gives its room back when it hides.
     windows.list.Clear();
-    window.LoadDatafile(kSampleRaceFile);   // no problems in it
+    window.LoadDatafile(kSampleRaceFile); // no problems in it
     Settle(window);
     ASSERT_FALSE(panel->isVisible());
     ASSERT_FALSE(statusLine->isVisible());

@@ -50,7 +50,8 @@ protected:
     // reached whatever becomes of their names: "Stab" (HQ, the Hauptmann) and "Zug" (TR, Jäger).
     void ShowUnitsWithPlainNames()
     {
-        ArmyListRead read = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, windows.vars.RaceName);
+        ArmyListRead read
+            = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, windows.vars.RaceName);
         ASSERT_EQ(read.units.size(), 2u);
         read.units[0].Name = "Stab";
         read.units[1].Name = "Zug";
@@ -59,7 +60,8 @@ protected:
 
     // Opens the first unit of a troop type's list and its first squad, does what the test asks in
     // the squad editor and confirms both.
-    void EditFirstSquad(int listIndex, std::function<void(UnitEditor&)> inUnit, std::function<void(SquadEditor&)> inSquad)
+    void EditFirstSquad(
+        int listIndex, std::function<void(UnitEditor&)> inUnit, std::function<void(SquadEditor&)> inSquad)
     {
         SelectUnit(listIndex, 0);
         modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
@@ -137,18 +139,25 @@ TEST_F(Windows1252Test, TheAddModelsFilterComparesNamesAsShown)
 TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
 {
     ShowUnitsWithPlainNames();
-    EditFirstSquad(0, [](UnitEditor&) {}, [&](SquadEditor& form) {
-        ClickItem(form, "replaceWeaponsList", kBuechse);
-        ClickItem(form, "replacementsList", QStringLiteral("Flammenwerfer,5"));
-        Click(form, "swapReplacementButton");
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons, StringList{"Flammenwerfer,5"});
-        ClickItem(form, "replacementsList", kBuechse);   // the weapon swapped out is offered last
-        Click(form, "swapReplacementButton");
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons, StringList{"B\xfc" "chse"});
-        EXPECT_EQ(Text(form, "squadTotalLabel"), QStringLiteral("72"));
-    });
+    EditFirstSquad(
+        0, [](UnitEditor&) {},
+        [&](SquadEditor& form) {
+            ClickItem(form, "replaceWeaponsList", kBuechse);
+            ClickItem(form, "replacementsList", QStringLiteral("Flammenwerfer,5"));
+            Click(form, "swapReplacementButton");
+            EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons, StringList{"Flammenwerfer,5"});
+            ClickItem(form, "replacementsList", kBuechse); // the weapon swapped out is offered last
+            Click(form, "swapReplacementButton");
+            EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons,
+                StringList{"B\xfc"
+                           "chse"});
+            EXPECT_EQ(Text(form, "squadTotalLabel"), QStringLiteral("72"));
+        });
     const std::string saved = SaveAs("swapped.evl");
-    EXPECT_NE(saved.find("\r\nRW$\r\nB\xfc" "chse\r\nAW$\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\nRW$\r\nB\xfc"
+                         "chse\r\nAW$\r\n"),
+        std::string::npos)
+        << saved;
     EXPECT_EQ(saved.find("\xef\xbf\xbd"), std::string::npos) << saved;
 }
 
@@ -180,18 +189,21 @@ TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
 TEST_F(Windows1252Test, TheDetailsOfSuchAWeaponOrAbilityAreFilled)
 {
     ShowUnitsWithPlainNames();
-    EditFirstSquad(0, [](UnitEditor&) {}, [&](SquadEditor& form) {
-        ExpectWeapon({QStringLiteral("S\u00e4bel"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("6"),
-            QStringLiteral("Close Combat"), QStringLiteral("Curved blade")});
-        RightRelease(form, "standardWeaponsList", QStringLiteral("S\u00e4bel"));
-        ExpectWeapon({kBuechse, QStringLiteral("24"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("Rapid Fire"),
-            QStringLiteral("Long arm \u2013 rifled barrel")});
-        RightRelease(form, "replaceWeaponsList", kBuechse);
-        ExpectAbility({QStringLiteral("K\u00fchnheit"), QStringLiteral("Rerolls failed morale tests")});
-        RightRelease(form, "abilitiesList", QStringLiteral("1,K\u00fchnheit,10,0"));
-        ExpectAbility({QStringLiteral("Wachsamkeit"), QStringLiteral("Never surprised \u2013 always \u201cready\u201d")});
-        RightRelease(form, "offeredAbilitiesList", QStringLiteral("2,Wachsamkeit,5,0"));
-    });
+    EditFirstSquad(
+        0, [](UnitEditor&) {},
+        [&](SquadEditor& form) {
+            ExpectWeapon({QStringLiteral("S\u00e4bel"), QStringLiteral("0"), QStringLiteral("4"), QStringLiteral("6"),
+                QStringLiteral("Close Combat"), QStringLiteral("Curved blade")});
+            RightRelease(form, "standardWeaponsList", QStringLiteral("S\u00e4bel"));
+            ExpectWeapon({kBuechse, QStringLiteral("24"), QStringLiteral("3"), QStringLiteral("5"),
+                QStringLiteral("Rapid Fire"), QStringLiteral("Long arm \u2013 rifled barrel")});
+            RightRelease(form, "replaceWeaponsList", kBuechse);
+            ExpectAbility({QStringLiteral("K\u00fchnheit"), QStringLiteral("Rerolls failed morale tests")});
+            RightRelease(form, "abilitiesList", QStringLiteral("1,K\u00fchnheit,10,0"));
+            ExpectAbility(
+                {QStringLiteral("Wachsamkeit"), QStringLiteral("Never surprised \u2013 always \u201cready\u201d")});
+            RightRelease(form, "offeredAbilitiesList", QStringLiteral("2,Wachsamkeit,5,0"));
+        });
 }
 
 TEST_F(Windows1252Test, NamesTypedInTheProgramAreSavedInTheListsEncoding)
@@ -199,12 +211,17 @@ TEST_F(Windows1252Test, NamesTypedInTheProgramAreSavedInTheListsEncoding)
     ShowUnitsWithPlainNames();
     EditFirstSquad(
         2, [](UnitEditor& unit) { Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("J\u00e4gertrupp")); },
-        [](SquadEditor& form) { Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("Sp\u00e4hposten")); });
+        [](SquadEditor& form) {
+            Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("Sp\u00e4hposten"));
+        });
     SelectUnit(0, 0);
     EXPECT_TRUE(windows.mainWindow.onTroopListEdited(0, QStringLiteral("St\u00e4bchen")));
 
     const std::string saved = SaveAs("typed.evl");
-    EXPECT_NE(saved.find("\r\nHQ\r\nSt\xe4" "bchen\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\r\nHQ\r\nSt\xe4"
+                         "bchen\r\n"),
+        std::string::npos)
+        << saved;
     EXPECT_NE(saved.find("\r\nTR\r\nJ\xe4gertrupp\r\nSp\xe4hposten\r\nJ\xe4ger\r\n"), std::string::npos) << saved;
     EXPECT_FALSE(IsValidUtf8(saved));
 }
@@ -213,7 +230,7 @@ TEST_F(Windows1252Test, TheEditorsRefuseWhatTheListsEncodingCannotHold)
 {
     ShowUnitsWithPlainNames();
     const std::vector<UnitRec> before = Units();
-    constexpr int kSave = 11;   // the Sv column, a text of its own
+    constexpr int kSave = 11; // the Sv column, a text of its own
     SelectUnit(0, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("\u0416"));
@@ -243,7 +260,9 @@ TEST_F(Windows1252Test, TheEditorsRefuseWhatTheListsEncodingCannotHold)
     });
     windows.mainWindow.EditUnit();
     EXPECT_TRUE(modals.Finished());
-    EXPECT_EQ(Units()[0].Name, "St\xe4" "bchen");
+    EXPECT_EQ(Units()[0].Name,
+        "St\xe4"
+        "bchen");
     EXPECT_EQ(Units()[0].Squads, before[0].Squads);
 }
 

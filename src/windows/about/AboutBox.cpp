@@ -57,13 +57,14 @@ AboutBox::AboutBox(QWidget* parent)
     aboutText->setReadOnly(true);
     // A readable face of the desktop where the handwriting face is missing, never a stand-in for it.
     QFont aboutFont;
-    aboutFont.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    aboutFont.setFamilies(
+        {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
     aboutFont.setPointSize(10);
     aboutText->setFont(aboutFont);
     aboutText->setMinimumSize(265, 305);
     aboutText->setPlainText(QStringLiteral("             The Evenmarch v" EVENMARCH_VERSION "\n"
-                                       "\n"
-                                       "   Written by ")
+                                           "\n"
+                                           "   Written by ")
         + Author()
         + QStringLiteral("\n"
                          "\n"

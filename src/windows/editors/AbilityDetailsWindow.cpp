@@ -11,8 +11,8 @@
 namespace evenmarch {
 
 AbilityDetailsWindow::AbilityDetailsWindow(const ComVars& race, QWidget* parent)
-    : DetailsWindow(parent, QStringLiteral("AbilityDetailsWindow"), QStringLiteral("Special Ability Specification"), QSize(535, 52),
-        {166, 332})
+    : DetailsWindow(parent, QStringLiteral("AbilityDetailsWindow"), QStringLiteral("Special Ability Specification"),
+        QSize(535, 52), {166, 332})
     , vars_(race)
 {
 }

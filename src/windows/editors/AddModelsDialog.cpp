@@ -78,8 +78,10 @@ AddModelsDialog::AddModelsDialog(QWidget* parent)
 
     linesGroup = new QGroupBox(this);
     linesGroup->setObjectName(QStringLiteral("linesGroup"));
-    sameCharacteristicsButton = new QRadioButton(QStringLiteral("All models have the same characteristics"), linesGroup);
-    differentCharacteristicsButton = new QRadioButton(QStringLiteral("Models have different characteristics"), linesGroup);
+    sameCharacteristicsButton
+        = new QRadioButton(QStringLiteral("All models have the same characteristics"), linesGroup);
+    differentCharacteristicsButton
+        = new QRadioButton(QStringLiteral("Models have different characteristics"), linesGroup);
     sameCharacteristicsButton->setChecked(true);
     auto* choices = new QVBoxLayout(linesGroup);
     choices->addWidget(sameCharacteristicsButton);
@@ -194,7 +196,7 @@ void AddModelsDialog::PickShownEntry()
         item = FirstShownEntry();
     if (!item)
         return;
-    entryList->setCurrentItem(item);   // selected, so chosen as a click chooses it
+    entryList->setCurrentItem(item); // selected, so chosen as a click chooses it
     countSlider->setFocus();
 }
 

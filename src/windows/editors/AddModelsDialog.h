@@ -49,7 +49,7 @@ private:
     void PickShownEntry();
 
     SquadDraft* squad_ = nullptr;
-    int chosenEntry_ = 0;   // catalogue index, 0 for none
+    int chosenEntry_ = 0; // catalogue index, 0 for none
 
     QLabel* entriesCaption;
     QLineEdit* entryFilterEdit;

@@ -14,8 +14,8 @@
 
 namespace evenmarch {
 
-DetailsWindow::DetailsWindow(QWidget* parent, const QString& objectName, const QString& title, QSize size,
-    const std::vector<int>& columnWidths)
+DetailsWindow::DetailsWindow(
+    QWidget* parent, const QString& objectName, const QString& title, QSize size, const std::vector<int>& columnWidths)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(objectName);
@@ -55,7 +55,8 @@ std::string DetailsWindow::NameField(const QListWidgetItem& item, int field)
 void DetailsWindow::SetHeaders(const std::vector<const char*>& headers)
 {
     for (std::size_t column = 0; column < headers.size(); ++column)
-        detailsGrid->SetHeader(static_cast<int>(column), QString::fromLatin1(headers[column]), Qt::AlignLeft | Qt::AlignVCenter);
+        detailsGrid->SetHeader(
+            static_cast<int>(column), QString::fromLatin1(headers[column]), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 const QListWidgetItem* DetailsWindow::ItemAndPlace(const QListWidget& list, const QPoint& point)

@@ -26,7 +26,7 @@ protected:
     static std::string NameField(const QListWidgetItem& item, int field);
     void SetHeaders(const std::vector<const char*>& headers);
     // Called when a click on the grid is about to close the window.
-    virtual void GridClicked() {}
+    virtual void GridClicked() { }
 
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

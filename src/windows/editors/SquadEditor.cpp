@@ -1,8 +1,8 @@
 #include "SquadEditor.h"
 
+#include "AbilityDetailsWindow.h"
 #include "AddModelsDialog.h"
 #include "DetailsWindowPlacement.h"
-#include "AbilityDetailsWindow.h"
 #include "WeaponDetailsWindow.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
@@ -22,16 +22,16 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -43,10 +43,10 @@ constexpr int kColumns = 15;
 constexpr int kCountColumn = 0;
 constexpr int kNameColumn = 1;
 constexpr int kPointsColumn = 2;
-constexpr int kFirstArmour = 12;          // FA, SA, RA; the characteristics WS to Sv are 3 to 11
+constexpr int kFirstArmour = 12; // FA, SA, RA; the characteristics WS to Sv are 3 to 11
 
-const char* const kHeaders[kColumns] = {"nr. ", " Name", "Points", "WS", "BS", "S", "T", "W", "I", "A", "Ld", "Sv",
-    "FA", "SA", "RA"};
+const char* const kHeaders[kColumns]
+    = {"nr. ", " Name", "Points", "WS", "BS", "S", "T", "W", "I", "A", "Ld", "Sv", "FA", "SA", "RA"};
 const int kWidths[kColumns] = {23, 139, 40, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32};
 
 const QColor kBelowColour(Qt::red);
@@ -250,19 +250,23 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
     place(MakeLabel(this, "replacementsCaption", QStringLiteral("Available Repace Weapons")), replacementsList, 0, 3);
     place(additionalWeaponsCaption, additionalWeaponsList, 2, 1);
     lists->addWidget(swapWeaponButton, 3, 2, Qt::AlignCenter);
-    place(MakeLabel(this, "offeredWeaponsCaption", QStringLiteral("Available Additional Weapons")), offeredWeaponsList, 2, 3);
+    place(MakeLabel(this, "offeredWeaponsCaption", QStringLiteral("Available Additional Weapons")), offeredWeaponsList,
+        2, 3);
     place(abilitiesCaption, abilitiesList, 4, 1);
     lists->addWidget(swapAbilityButton, 5, 2, Qt::AlignCenter);
-    place(MakeLabel(this, "offeredAbilitiesCaption", QStringLiteral("Available Special Abilities")), offeredAbilitiesList, 4, 3);
-    ChainTabOrder({standardWeaponsList, replaceWeaponsList, swapReplacementButton, replacementsList, additionalWeaponsList, swapWeaponButton, offeredWeaponsList, abilitiesList, swapAbilityButton, offeredAbilitiesList, okButton});
+    place(MakeLabel(this, "offeredAbilitiesCaption", QStringLiteral("Available Special Abilities")),
+        offeredAbilitiesList, 4, 3);
+    ChainTabOrder(
+        {standardWeaponsList, replaceWeaponsList, swapReplacementButton, replacementsList, additionalWeaponsList,
+            swapWeaponButton, offeredWeaponsList, abilitiesList, swapAbilityButton, offeredAbilitiesList, okButton});
 
     auto* totalsFrame = new QFrame(this);
     totalsFrame->setObjectName(QStringLiteral("totalsFrame"));
     totalsFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* totals = new QGridLayout(totalsFrame);
-    const std::pair<QLabel*, const char*> captioned[] = {{modelTotalLabel, "Total points in 1 Model"},
-        {squadTotalLabel, "Total points in this Squad"}, {unitTotalLabel, "Total points in this Unit"},
-        {armyTotalLabel, "Total Points in this Army"}};
+    const std::pair<QLabel*, const char*> captioned[]
+        = {{modelTotalLabel, "Total points in 1 Model"}, {squadTotalLabel, "Total points in this Squad"},
+            {unitTotalLabel, "Total points in this Unit"}, {armyTotalLabel, "Total Points in this Army"}};
     int row = 0;
     for (const auto& [panel, caption] : captioned) {
         totals->addWidget(MakeLabel(totalsFrame, nullptr, QString::fromLatin1(caption)), row, 0);
@@ -304,7 +308,8 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
     connect(swapReplacementButton, &QPushButton::clicked, this, &SquadEditor::onSwapReplacementClicked);
     connect(swapWeaponButton, &QPushButton::clicked, this, &SquadEditor::onSwapWeaponClicked);
     connect(swapAbilityButton, &QPushButton::clicked, this, &SquadEditor::onSwapAbilityClicked);
-    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList, replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
+    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList,
+             replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
@@ -321,7 +326,7 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
         lists->setRowStretch(listRow, 1);
     for (int column : {0, 1, 3})
         lists->setColumnStretch(column, lists->itemAtPosition(1, column)->widget()->width());
-    new WindowPlacement(*this);   // owned by the window
+    new WindowPlacement(*this); // owned by the window
 }
 
 bool SquadEditor::Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText)
@@ -404,8 +409,8 @@ void SquadEditor::FillGrid()
         const int row = static_cast<int>(line) + 1;
         modelGrid->SetRowCount(row + 1);
         for (int column = 0; column < kColumns; ++column) {
-            modelGrid->SetCellAlignment(column, row,
-                column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
+            modelGrid->SetCellAlignment(
+                column, row, column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
             modelGrid->SetCellReadOnly(column, row, column == kNameColumn);
         }
         modelGrid->SetCell(kNameColumn, row, ToQt(lines[line].Name));
@@ -427,7 +432,9 @@ void SquadEditor::ColourCell(int column, int row, Deviation deviation)
 {
     const QColor above = column == kPointsColumn ? kPointsAboveColour : kAboveColour;
     modelGrid->SetCellFont(column, row, deviation != Deviation::Same,
-        deviation == Deviation::Below ? kBelowColour : deviation == Deviation::Above ? above : QColor());
+        deviation == Deviation::Below       ? kBelowColour
+            : deviation == Deviation::Above ? above
+                                            : QColor());
 }
 
 void SquadEditor::ColourRow(int row)
@@ -595,7 +602,8 @@ void SquadEditor::UpdateCounters()
 void SquadEditor::FillListsForSelectedRow()
 {
     filledSlot_ = -1;
-    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList, replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
+    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList,
+             replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
         const QSignalBlocker quiet(list);
         list->clear();
     }
@@ -723,7 +731,8 @@ void SquadEditor::AfterSwap(QPushButton* swap)
 // A right button released over an item, or the menu key on it, shows its specification.
 bool SquadEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList, replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
+    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList,
+             replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
         const std::optional<QPoint> at = DetailsRequest(*list, watched, event);
         if (!at)
             continue;
@@ -732,7 +741,7 @@ bool SquadEditor::eventFilter(QObject* watched, QEvent* event)
             abilityDetails_->ShowFor(*list, *at, 2);
         else if (!abilities && weaponDetails_)
             weaponDetails_->ShowFor(*list, *at);
-        return event->type() == QEvent::KeyPress;   // the mouse release goes on to the list
+        return event->type() == QEvent::KeyPress; // the mouse release goes on to the list
     }
     return QDialog::eventFilter(watched, event);
 }

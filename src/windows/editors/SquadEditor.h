@@ -96,10 +96,10 @@ private:
     AbilityDetailsWindow* abilityDetails_ = nullptr;
 
     std::optional<SquadDraft> draft_;
-    StringList nameSuggestions_;   // the name box's items
-    int filledRow_ = -1;    // the grid row the seven lists were last filled for
-    int filledSlot_ = -1;   // the replace slot the alternatives were last offered for
-    ReplacementOffer offer_;   // what the alternatives list shows
+    StringList nameSuggestions_; // the name box's items
+    int filledRow_ = -1; // the grid row the seven lists were last filled for
+    int filledSlot_ = -1; // the replace slot the alternatives were last offered for
+    ReplacementOffer offer_; // what the alternatives list shows
 
     QComboBox* squadNameBox;
     QLabel* troopIcon;

@@ -18,11 +18,11 @@
 #include "platform/WindowPlacement.h"
 #include "windows/WindowLook.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,8 +95,9 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     squads->addLayout(squadButtons);
 
     auto* lists = new QGridLayout;
-    const std::pair<QListWidget*, const char*> captioned[] = {{standardWeaponsList, "Standard Weapons"},
-        {replaceWeaponsList, "Replace Weapons"}, {additionalWeaponsList, "Additional Weapons"}, {abilitiesList, "Special Abilities"}};
+    const std::pair<QListWidget*, const char*> captioned[]
+        = {{standardWeaponsList, "Standard Weapons"}, {replaceWeaponsList, "Replace Weapons"},
+            {additionalWeaponsList, "Additional Weapons"}, {abilitiesList, "Special Abilities"}};
     int column = 0;
     for (const auto& [list, caption] : captioned) {
         QLabel* label = MakeLabel(this, nullptr, QString::fromLatin1(caption));
@@ -141,10 +142,11 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     lists->setRowStretch(1, 1);
     for (column = 0; column < lists->columnCount(); ++column)
         lists->setColumnStretch(column, 1);
-    new WindowPlacement(*this);   // owned by the window
+    new WindowPlacement(*this); // owned by the window
 }
 
-std::optional<UnitCommit> UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
+std::optional<UnitCommit> UnitEditor::Edit(
+    UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
 {
     committed_.reset();
     const bool newUnit = !draft.StoredUnit();
@@ -270,7 +272,8 @@ void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
     // last and is selected there, an edited one stays selected in its place.
     const std::size_t squadsKept = draft_->Squads().size() + (draft.IsNew() ? 1 : 0);
     const int rowAfter = draft.IsNew() ? static_cast<int>(squadsKept) : SelectedRow();
-    const bool committed = squadEditor_->Edit(std::move(draft), caption, ToQt(TroopWordWithoutBlank(draft_->TroopType())));
+    const bool committed
+        = squadEditor_->Edit(std::move(draft), caption, ToQt(TroopWordWithoutBlank(draft_->TroopType())));
     if (!committed)
         return;
     RefreshSquadGrid(rowAfter);
@@ -287,7 +290,8 @@ void UnitEditor::onAddSquadClicked()
 void UnitEditor::onEditSquadClicked()
 {
     const int index = SelectedRow() - 1;
-    std::optional<SquadDraft> squad = index < 0 ? std::nullopt : SquadDraft::EditSquad(*draft_, static_cast<std::size_t>(index));
+    std::optional<SquadDraft> squad
+        = index < 0 ? std::nullopt : SquadDraft::EditSquad(*draft_, static_cast<std::size_t>(index));
     if (!squad)
         return;
     squadEditor_->SetGridEditable(true);
@@ -350,7 +354,7 @@ bool UnitEditor::eventFilter(QObject* watched, QEvent* event)
             abilityDetails_->ShowFor(*abilitiesList, *at, 1);
         else if (list != abilitiesList && weaponDetails_)
             weaponDetails_->ShowFor(*list, *at);
-        return event->type() == QEvent::KeyPress;   // the mouse release goes on to the list
+        return event->type() == QEvent::KeyPress; // the mouse release goes on to the list
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -11,8 +11,8 @@
 namespace evenmarch {
 
 WeaponDetailsWindow::WeaponDetailsWindow(const ComVars& race, QWidget* parent)
-    : DetailsWindow(parent, QStringLiteral("WeaponDetailsWindow"), QStringLiteral("Weapon Specifications"), QSize(520, 52),
-        {134, 23, 22, 20, 84, 212})
+    : DetailsWindow(parent, QStringLiteral("WeaponDetailsWindow"), QStringLiteral("Weapon Specifications"),
+        QSize(520, 52), {134, 23, 22, 20, 84, 212})
     , vars_(race)
 {
 }

@@ -24,7 +24,8 @@ QString StepText(const char* kind, const std::string& unitName)
 class RecordedStep : public QUndoCommand {
 public:
     RecordedStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, const QString& text)
-        : list_(list), select_(select)
+        : list_(list)
+        , select_(select)
     {
         setText(text);
     }
@@ -70,7 +71,10 @@ class UnitPresenceStep : public RecordedStep {
 public:
     UnitPresenceStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, const QString& text, UnitId id,
         std::optional<RemovedUnit> removed)
-        : RecordedStep(list, select, text), id_(id), removed_(std::move(removed)), presentAfter_(!removed_)
+        : RecordedStep(list, select, text)
+        , id_(id)
+        , removed_(std::move(removed))
+        , presentAfter_(!removed_)
     {
     }
 
@@ -91,7 +95,7 @@ private:
     }
 
     UnitId id_;
-    std::optional<RemovedUnit> removed_;   // while the unit is out of the list
+    std::optional<RemovedUnit> removed_; // while the unit is out of the list
     bool presentAfter_;
 };
 
@@ -99,7 +103,9 @@ private:
 class UnitReplacedStep : public RecordedStep {
 public:
     UnitReplacedStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, UnitId id, UnitRec other)
-        : RecordedStep(list, select, StepText("Edit", other.Name)), id_(id), other_(std::move(other))
+        : RecordedStep(list, select, StepText("Edit", other.Name))
+        , id_(id)
+        , other_(std::move(other))
     {
     }
 
@@ -119,7 +125,9 @@ private:
 class UnitRenamedStep : public RecordedStep {
 public:
     UnitRenamedStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, UnitId id, std::string otherName)
-        : RecordedStep(list, select, StepText("Rename", otherName)), id_(id), otherName_(std::move(otherName))
+        : RecordedStep(list, select, StepText("Rename", otherName))
+        , id_(id)
+        , otherName_(std::move(otherName))
     {
     }
 
@@ -143,8 +151,11 @@ class ListClearedStep : public RecordedStep {
 public:
     ListClearedStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, ComVars& vars, ListContents contents,
         std::string fileName, std::optional<TextEncoding> fileEncoding)
-        : RecordedStep(list, select, QStringLiteral("Close")), vars_(vars), contents_(std::move(contents)),
-          fileName_(std::move(fileName)), fileEncoding_(fileEncoding)
+        : RecordedStep(list, select, QStringLiteral("Close"))
+        , vars_(vars)
+        , contents_(std::move(contents))
+        , fileName_(std::move(fileName))
+        , fileEncoding_(fileEncoding)
     {
     }
 
@@ -175,8 +186,10 @@ class ListReencodedStep : public RecordedStep {
 public:
     ListReencodedStep(ArmyList& list, const ArmyListHistory::SelectUnit& select, ComVars& vars,
         std::vector<UnitRec> other, std::optional<TextEncoding> otherEncoding)
-        : RecordedStep(list, select, QStringLiteral("Store as UTF-8")), vars_(vars), other_(std::move(other)),
-          otherEncoding_(otherEncoding)
+        : RecordedStep(list, select, QStringLiteral("Store as UTF-8"))
+        , vars_(vars)
+        , other_(std::move(other))
+        , otherEncoding_(otherEncoding)
     {
     }
 
@@ -198,7 +211,11 @@ private:
 } // namespace
 
 ArmyListHistory::ArmyListHistory(ArmyList& list, ComVars& vars, SelectUnit select, QObject* parent)
-    : QObject(parent), list_(list), vars_(vars), select_(std::move(select)), stack_(new QUndoStack(this))
+    : QObject(parent)
+    , list_(list)
+    , vars_(vars)
+    , select_(std::move(select))
+    , stack_(new QUndoStack(this))
 {
     // The model marks every change itself; only the way back to the saved state is the history's to tell.
     connect(stack_, &QUndoStack::cleanChanged, this, [this](bool clean) {

@@ -26,7 +26,8 @@ enum Column { kLine, kKind, kSection, kKey, kText, kColumnCount };
 // delegate tells its width, and the rows are measured again whenever a column's width changes.
 class WrappingTreeWidget : public QTreeWidget {
 public:
-    WrappingTreeWidget(QWidget* parent, int wrappedColumn) : QTreeWidget(parent)
+    WrappingTreeWidget(QWidget* parent, int wrappedColumn)
+        : QTreeWidget(parent)
     {
         setWordWrap(true);
         setItemDelegateForColumn(wrappedColumn, new ColumnWidthDelegate(*this));
@@ -36,7 +37,11 @@ public:
 private:
     class ColumnWidthDelegate : public QStyledItemDelegate {
     public:
-        explicit ColumnWidthDelegate(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+        explicit ColumnWidthDelegate(QTreeWidget& tree)
+            : QStyledItemDelegate(&tree)
+            , tree_(tree)
+        {
+        }
 
         QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
         {

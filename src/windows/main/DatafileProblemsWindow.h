@@ -42,7 +42,7 @@ private:
     QLabel* summaryLabel = nullptr;
     QTreeWidget* problemList = nullptr;
     QPushButton* closeButton = nullptr;
-    QString filePath_;   // empty until a datafile is loaded
+    QString filePath_; // empty until a datafile is loaded
     std::vector<DatafileProblem> problems_;
 };
 

@@ -12,13 +12,13 @@
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/HeaderLabel.h"
+#include "platform/Modal.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
-#include "platform/Modal.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowPlacement.h"
-#include "windows/about/AboutBox.h"
 #include "windows/WindowLook.h"
+#include "windows/about/AboutBox.h"
 #include "windows/editors/UnitEditor.h"
 #include "windows/main/ArmyListHistory.h"
 #include "windows/main/ArmyRulesView.h"
@@ -81,7 +81,10 @@ ListView::Key ItemKey(UnitId id)
 // only a list cleared, opened or put back whole shows the lists afresh.
 class MainWindow::ListObserver : public ArmyListObserver {
 public:
-    explicit ListObserver(MainWindow& window) : window_(window) {}
+    explicit ListObserver(MainWindow& window)
+        : window_(window)
+    {
+    }
 
     void UnitInserted(UnitId id) override { window_.ShowUnit(id); }
     void UnitChanged(UnitId id) override { window_.ShowUnit(id); }
@@ -100,22 +103,24 @@ private:
 };
 
 MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint)
     , vars_(vars)
     , list_(list)
     , observer_(std::make_unique<ListObserver>(*this))
     , commandLineDatafile_(std::move(commandLineDatafile))
-    , history_(new ArmyListHistory(list, vars, [this](const std::string& troopType, std::optional<UnitId> unit) {
-        SelectInLists(troopType, unit);
-    }, this))
+    , history_(new ArmyListHistory(
+          list, vars,
+          [this](const std::string& troopType, std::optional<UnitId> unit) { SelectInLists(troopType, unit); }, this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("The Evenmarch  V" EVENMARCH_VERSION));
     CreateControls();
     CreateMenus();
     warningsPanel_ = new WarningsPanel(list_, *this);
-    warningsPanel_->onWarningClicked = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
+    warningsPanel_->onWarningClicked
+        = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
     // The designed size is the smallest, and it stays when the status line or the warnings show:
     // they take their room from the troop lists, so the window never grows off the screen.
     const QSize designed = sizeHint();
@@ -172,7 +177,8 @@ void MainWindow::CreateControls()
 
         auto* list = new ListView(client);
         list->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("List"));
-        list->SetColumns({{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 400}});
+        list->SetColumns(
+            {{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 400}});
         list->SetIcons(troopIcons);
         const int listIndex = static_cast<int>(i);
         connect(list, &ListView::Clicked, this, [this, listIndex] { onTroopListClicked(listIndex); });
@@ -274,7 +280,8 @@ void MainWindow::CreateMenus()
     CreateUnitClipboardCommands(*edit);
 
     QMenu* newMenu = menuBar()->addMenu(QStringLiteral("&New"));
-    const std::array<const char*, 5> newNames{"newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"};
+    const std::array<const char*, 5> newNames{
+        "newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"};
     const std::array<const char*, 5> newCaptions{"&Headquarter", "&Elite", "&Troop", "&Fast Attack", "Heavy &Support"};
     for (std::size_t i = 0; i < newUnitActions.size(); ++i) {
         newUnitActions[i] = MakeAction(newMenu, newNames[i], newCaptions[i], false);
@@ -284,8 +291,9 @@ void MainWindow::CreateMenus()
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     viewStyleActions = new QActionGroup(this);
-    const std::array<std::pair<const char*, const char*>, 4> styleItems{{{"listStyleAction", "&List"},
-        {"detailedListStyleAction", "&Detailed List"}, {"largeIconsStyleAction", "Large &Icons"}, {"smallIconsStyleAction", "&Small Icons"}}};
+    const std::array<std::pair<const char*, const char*>, 4> styleItems{
+        {{"listStyleAction", "&List"}, {"detailedListStyleAction", "&Detailed List"},
+            {"largeIconsStyleAction", "Large &Icons"}, {"smallIconsStyleAction", "&Small Icons"}}};
     const std::array<ListView::ViewStyle, 4> styles{ListView::ViewStyle::List, ListView::ViewStyle::Report,
         ListView::ViewStyle::LargeIcon, ListView::ViewStyle::SmallIcon};
     for (std::size_t i = 0; i < styles.size(); ++i) {
@@ -406,8 +414,9 @@ void MainWindow::ShowList()
         const UnitRec& unit = list_.Units()[i];
         if (!IsListedUnit(unit))
             continue;
-        TroopList(TroopTypeIndex(unit.TroopType))->AddItem(TroopIconIndex(unit.TroopType), ToQt(unit.Name),
-            {QString::number(unit.Points), ToQt(UnitContentText(unit))}, ItemKey(list_.IdAt(i)));
+        TroopList(TroopTypeIndex(unit.TroopType))
+            ->AddItem(TroopIconIndex(unit.TroopType), ToQt(unit.Name),
+                {QString::number(unit.Points), ToQt(UnitContentText(unit))}, ItemKey(list_.IdAt(i)));
     }
     ShowTotals();
     ShowListCommands();
@@ -435,8 +444,8 @@ void MainWindow::ShowUnit(UnitId id)
         if (row >= 0)
             TroopList(listIndex)->SetItemTexts(row, name, texts);
         else
-            TroopList(listIndex)->InsertItem(RowForNewItem(*list_.PositionOf(id)), TroopIconIndex(unit->TroopType), name,
-                texts, ItemKey(id));
+            TroopList(listIndex)->InsertItem(
+                RowForNewItem(*list_.PositionOf(id)), TroopIconIndex(unit->TroopType), name, texts, ItemKey(id));
     }
     ShowListCommands();
 }
@@ -537,7 +546,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
     // The same race again keeps its list, and the list its history.
     if (anotherRace)
         history_->StartAfresh();
-    ShowArmyRules();   // the race may bring its own chart
+    ShowArmyRules(); // the race may bring its own chart
     recentFiles_->DatafileLoaded(fileName);
     return true;
 }
@@ -589,8 +598,8 @@ void MainWindow::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
     if (!unitEditor_)
         return;
     const std::string troopType = draft.TroopType();
-    const std::optional<UnitCommit> committed = unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord),
-        TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
+    const std::optional<UnitCommit> committed = unitEditor_->Edit(std::move(draft),
+        ToQt(prefix + TroopWord(troopType) + vars_.UnitWord), TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
     if (committed)
         history_->Committed(*committed);
 }
@@ -630,7 +639,8 @@ void MainWindow::onTroopListRightPressed(int listIndex, const QPoint& position)
     if (!vars_.DatafileLoaded)
         return;
     const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
-    for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, duplicateUnitPopupAction, exportUnitAction, printUnitAction})
+    for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, duplicateUnitPopupAction,
+             exportUnitAction, printUnitAction})
         item->setEnabled(selected);
     SetCurrentTroopType(listIndex);
     unitPopupMenu->popup(TroopList(listIndex)->mapToGlobal(position));

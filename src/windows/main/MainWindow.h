@@ -47,7 +47,8 @@ class MainWindow : public QMainWindow {
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
     // vars: the race, the list file and the print settings the windows share; they outlive the window.
-    MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt, QWidget* parent = nullptr);
+    MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt,
+        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void SetUnitEditor(UnitEditor* unitEditor) { unitEditor_ = unitEditor; }
@@ -176,7 +177,7 @@ private:
 
     QLabel* raceNameLabel;
     QLabel* armyTotalLabel;
-    QFrame* loadingPanel;   // shown while a datafile loads
+    QFrame* loadingPanel; // shown while a datafile loads
     QLabel* loadingLabel;
     QLabel* loadingRaceLabel;
     QLabel* loadingTroopsLabel;
@@ -185,7 +186,7 @@ private:
     std::array<HeaderLabel*, 5> troopHeaders{};
     std::array<QLabel*, 5> troopTotalLabels{};
     std::array<ListView*, 5> troopLists{};
-    QList<QIcon> troopIcons_;   // by image index, shared by the lists
+    QList<QIcon> troopIcons_; // by image index, shared by the lists
 
     QAction* loadDatafileAction;
     DatafileProblemsCommand* datafileProblems_;

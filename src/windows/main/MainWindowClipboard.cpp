@@ -44,14 +44,19 @@ QAction* AddCommand(QMenu& menu, const char* name, const char* caption, const QK
 TextStyle StyleOfFile(const std::string& fileName)
 {
     const QString suffix = QFileInfo(ToQt(fileName)).suffix().toLower();
-    return suffix == QLatin1String("md") || suffix == QLatin1String("markdown") ? TextStyle::Markdown : TextStyle::Plain;
+    return suffix == QLatin1String("md") || suffix == QLatin1String("markdown") ? TextStyle::Markdown
+                                                                                : TextStyle::Plain;
 }
 
 // Tells when the keyboard (Tab, Shift+Tab, a shortcut) brings the focus to a watched widget; the
 // focus that comes back with the window after a dialog or a menu closed does not count.
 class KeyboardFocusWatcher : public QObject {
 public:
-    KeyboardFocusWatcher(std::function<void()> onReached, QObject* parent) : QObject(parent), onReached_(std::move(onReached)) {}
+    KeyboardFocusWatcher(std::function<void()> onReached, QObject* parent)
+        : QObject(parent)
+        , onReached_(std::move(onReached))
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -89,7 +94,8 @@ void MainWindow::CreateUnitClipboardCommands(QMenu& edit)
 
 void MainWindow::CreateListAsTextCommands(QMenu& file)
 {
-    copyListAsTextAction = AddCommand(file, "copyListAsTextAction", "Copy List as &Text", QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    copyListAsTextAction
+        = AddCommand(file, "copyListAsTextAction", "Copy List as &Text", QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     exportAsTextAction
         = AddCommand(file, "exportAsTextAction", "&Export as Text\u2026", QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     connect(copyListAsTextAction, &QAction::triggered, this, &MainWindow::CopyListAsText);

@@ -7,9 +7,9 @@
 #include "model/ListEncoding.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "platform/Dialogs.h"
 #include "windows/main/ArmyListHistory.h"
 #include "windows/main/RecentFilesMenus.h"
-#include "platform/Dialogs.h"
 
 #include <QAction>
 

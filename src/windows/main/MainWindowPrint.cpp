@@ -26,7 +26,8 @@ namespace evenmarch {
 
 bool MainWindow::AnyUnitSelected() const
 {
-    return std::any_of(troopLists.begin(), troopLists.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
+    return std::any_of(
+        troopLists.begin(), troopLists.end(), [](const ListView* list) { return list->SelectedRow() >= 0; });
 }
 
 const UnitRec* MainWindow::SelectedUnitToPrint()

@@ -146,7 +146,8 @@ void RecentFilesMenus::Choose(Kind kind, const std::string& fileName)
         files.Remove(fileName);
         Keep(kind, files);
         Refresh();
-        dialogs().ErrorBox(messages::RecentFileGone(fileName, kind == Kind::Lists ? "Recent Lists" : "Recent Datafiles"));
+        dialogs().ErrorBox(
+            messages::RecentFileGone(fileName, kind == Kind::Lists ? "Recent Lists" : "Recent Datafiles"));
         return;
     }
     const auto& chosen = kind == Kind::Lists ? onListChosen : onDatafileChosen;

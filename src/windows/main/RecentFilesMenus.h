@@ -50,7 +50,7 @@ private:
 
     QMenu* listsMenu;
     QMenu* datafilesMenu;
-    std::string datafile_;   // the datafile loaded last
+    std::string datafile_; // the datafile loaded last
 };
 
 } // namespace evenmarch

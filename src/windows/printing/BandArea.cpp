@@ -67,10 +67,11 @@ void PaintDesignerLabel(QPainter& painter, const RepRec& label, const QSize& are
     };
     const QColor fill = TemplateColour(label.FillColor);
     const int width = label.BorderWidth;
-    painter.setPen(width > 0 ? QPen(TemplateColour(label.BorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                             : QPen(TemplateColour(label.BorderColor), 0));   // 0: the thinnest line
+    painter.setPen(width > 0
+            ? QPen(TemplateColour(label.BorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+            : QPen(TemplateColour(label.BorderColor), 0)); // 0: the thinnest line
     painter.setBrush(fill);
-    painter.drawRect(EdgePixels(near(LabelBox(label), std::max(width, 0))));   // the pen's reach too
+    painter.drawRect(EdgePixels(near(LabelBox(label), std::max(width, 0)))); // the pen's reach too
 
     const PixelRect inner = InnerBox(label);
     if (inner.IsEmpty())

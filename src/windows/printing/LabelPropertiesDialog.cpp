@@ -80,7 +80,8 @@ LabelPropertiesDialog::LabelPropertiesDialog(ComVars& vars, QWidget* parent)
     labelTextEdit = new QLineEdit(QStringLiteral("Label"), textGroup);
     labelTextEdit->setObjectName(QStringLiteral("labelTextEdit"));
     // The template file separates its fields with commas and has no way to hold one in a text.
-    labelTextEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), labelTextEdit));
+    labelTextEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), labelTextEdit));
     // The sample gets room up to the largest listed size and no say in the dialog's width, so the
     // dialog keeps one size whichever label it opens on.
     QLineEdit sizeProbe;
@@ -165,7 +166,8 @@ LabelPropertiesDialog::LabelPropertiesDialog(ComVars& vars, QWidget* parent)
     type->addWidget(everyIterationCheckBox);
 
     // Size
-    sizeGroup = new QGroupBox(QStringLiteral("Size (in pixels, %1 pixels is 1\"/2.54cm)").arg(kDesignerResolution), this);
+    sizeGroup
+        = new QGroupBox(QStringLiteral("Size (in pixels, %1 pixels is 1\"/2.54cm)").arg(kDesignerResolution), this);
     sizeGroup->setObjectName(QStringLiteral("sizeGroup"));
     widthEdit = new QLineEdit(QStringLiteral("0"), sizeGroup);
     widthEdit->setObjectName(QStringLiteral("widthEdit"));
@@ -219,8 +221,10 @@ LabelPropertiesDialog::LabelPropertiesDialog(ComVars& vars, QWidget* parent)
         onColourButtonClicked(chosenFontColor_, fontColourStrip);
         ApplySampleFont();
     });
-    connect(borderColourButton, &QPushButton::clicked, this, [this] { onColourButtonClicked(chosenBorderColor_, borderColourStrip); });
-    connect(fillColourButton, &QPushButton::clicked, this, [this] { onColourButtonClicked(chosenFillColor_, fillColourStrip); });
+    connect(borderColourButton, &QPushButton::clicked, this,
+        [this] { onColourButtonClicked(chosenBorderColor_, borderColourStrip); });
+    connect(fillColourButton, &QPushButton::clicked, this,
+        [this] { onColourButtonClicked(chosenFillColor_, fillColourStrip); });
     connect(widthLockButton, &QToolButton::clicked, this, &LabelPropertiesDialog::onWidthLockClicked);
     connect(heightLockButton, &QToolButton::clicked, this, &LabelPropertiesDialog::onHeightLockClicked);
     connect(okButton, &QPushButton::clicked, this, &LabelPropertiesDialog::onOkClicked);
@@ -251,8 +255,8 @@ int LabelPropertiesDialog::StyleNumber() const
 void LabelPropertiesDialog::ApplySampleFont()
 {
     const int style = StyleNumber();
-    labelTextEdit->setFont(DesignerFont(FromQt(fontFaceCombo->currentText()), Number(fontSizeCombo->currentText()), (style & 1) != 0,
-        (style & 2) != 0));
+    labelTextEdit->setFont(DesignerFont(FromQt(fontFaceCombo->currentText()), Number(fontSizeCombo->currentText()),
+        (style & 1) != 0, (style & 2) != 0));
     QPalette palette = labelTextEdit->palette();
     palette.setColor(QPalette::Text, TemplateColour(chosenFontColor_));
     labelTextEdit->setPalette(palette);
@@ -323,7 +327,8 @@ void LabelPropertiesDialog::onColourButtonClicked(std::uint32_t& colour, ColourS
     const bool known = std::any_of(customColours_.begin(), customColours_.end(),
         [&](const std::string& entry) { return entry.find(hex) != std::string::npos; });
     if (!known && hex != "FFFFFF" && hex != "0")
-        customColours_.push_back(std::string("Color") + static_cast<char>('A' + customColours_.size() % 16) + "=" + hex);
+        customColours_.push_back(
+            std::string("Color") + static_cast<char>('A' + customColours_.size() % 16) + "=" + hex);
     if (const auto chosen = dialogs().ChooseColour(colour, customColours_)) {
         colour = *chosen;
         strip->SetColour(colour);
@@ -380,7 +385,9 @@ void LabelPropertiesDialog::onOkClicked()
         accept();
         return;
     }
-    if (!TextAccepted() || !SizesAccepted({{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}})
+    if (!TextAccepted()
+        || !SizesAccepted(
+            {{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}})
         || !FontSizeAccepted())
         return;
     RepRec& label = *label_;

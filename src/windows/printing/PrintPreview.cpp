@@ -72,7 +72,7 @@ PrintPreview::PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* p
     layout->addWidget(pageScrollArea, 1);
     layout->addLayout(side);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    new WindowPlacement(*this);   // owned by the window
+    new WindowPlacement(*this); // owned by the window
 }
 
 void PrintPreview::showEvent(QShowEvent* event)

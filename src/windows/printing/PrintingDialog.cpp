@@ -114,7 +114,8 @@ void PrintingDialog::showEvent(QShowEvent* event)
 
 void PrintingDialog::EnablePrintOrder(bool enabled)
 {
-    for (QWidget* control : {static_cast<QWidget*>(printOrderList), static_cast<QWidget*>(moveUpButton), static_cast<QWidget*>(moveDownButton)})
+    for (QWidget* control : {static_cast<QWidget*>(printOrderList), static_cast<QWidget*>(moveUpButton),
+             static_cast<QWidget*>(moveDownButton)})
         control->setEnabled(enabled);
 }
 

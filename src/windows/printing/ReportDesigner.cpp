@@ -45,7 +45,7 @@ struct BandLayout {
     Band band;
     const char* caption;
     const char* areaName;
-    int top;          // of the caption panel
+    int top; // of the caption panel
 };
 const BandLayout kBands[] = {
     {Band::Header, "HEADER", "headerBandArea", 46},
@@ -55,7 +55,7 @@ const BandLayout kBands[] = {
 
 // The variables of each toolbar menu, in menu order.
 struct VariableMenu {
-    const char* name;   // of the menu, and with "Button" of its toolbar button
+    const char* name; // of the menu, and with "Button" of its toolbar button
     const char* hint;
     const char* glyph;
     std::vector<int> indexes;
@@ -64,14 +64,16 @@ const VariableMenu kVariableMenus[] = {
     {"armyVariables", "Army Options", "A", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53, 54}},
     {"unitVariables", "Unit Options", "U", {10, 48, 11, 12, 13}},
     {"squadVariables", "Squad Options", "S", {44, 45, 46, 47}},
-    {"modelVariables", "Model Options", "M", {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},
+    {"modelVariables", "Model Options", "M",
+        {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33}},
     {"weaponVariables", "Weapon Options", "W", {34, 35, 36, 37, 38, 39, 40}},
     {"specialVariables", "Special Options", "*", {41, 42, 43}},
 };
 
 } // namespace
 
-ReportDesigner::ReportDesigner(ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
+ReportDesigner::ReportDesigner(
+    ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , vars_(vars)
     , labelProperties_(labelProperties)
@@ -121,7 +123,7 @@ ReportDesigner::ReportDesigner(ComVars& vars, LabelPropertiesDialog& labelProper
 
     CreateLabelMenu();
     ArrangeControls();
-    new WindowPlacement(*this);   // owned by the window
+    new WindowPlacement(*this); // owned by the window
 }
 
 void ReportDesigner::resizeEvent(QResizeEvent* event)
@@ -154,14 +156,18 @@ void ReportDesigner::CreateToolBar()
         toolBar->addWidget(tool);
         return tool;
     };
-    saveTemplateButton = button("saveTemplateButton", "Save Template", style()->standardIcon(QStyle::SP_DialogSaveButton));
-    loadTemplateButton = button("loadTemplateButton", "Load Template", style()->standardIcon(QStyle::SP_DialogOpenButton));
+    saveTemplateButton
+        = button("saveTemplateButton", "Save Template", style()->standardIcon(QStyle::SP_DialogSaveButton));
+    loadTemplateButton
+        = button("loadTemplateButton", "Load Template", style()->standardIcon(QStyle::SP_DialogOpenButton));
     connect(saveTemplateButton, &QToolButton::clicked, this, &ReportDesigner::onSaveTemplateClicked);
     connect(loadTemplateButton, &QToolButton::clicked, this, &ReportDesigner::onLoadTemplateClicked);
     toolBar->addSeparator();
 
-    selectToolButton = button("selectToolButton", "Select", GlyphIcon(QStringLiteral("\u2196"), QColor(0x50, 0x50, 0x50)));
-    textboxToolButton = button("textboxToolButton", "Textbox", GlyphIcon(QStringLiteral("T"), QColor(0x50, 0x50, 0x50)));
+    selectToolButton
+        = button("selectToolButton", "Select", GlyphIcon(QStringLiteral("\u2196"), QColor(0x50, 0x50, 0x50)));
+    textboxToolButton
+        = button("textboxToolButton", "Textbox", GlyphIcon(QStringLiteral("T"), QColor(0x50, 0x50, 0x50)));
     auto* tools = new QButtonGroup(this);
     for (QToolButton* tool : {selectToolButton, textboxToolButton}) {
         tool->setCheckable(true);
@@ -173,7 +179,8 @@ void ReportDesigner::CreateToolBar()
 
     for (const VariableMenu& variables : kVariableMenus) {
         const QByteArray buttonName = QByteArray(variables.name) + "Button";
-        QToolButton* tool = button(buttonName.constData(), variables.hint, GlyphIcon(QString::fromLatin1(variables.glyph), kVariableTile));
+        QToolButton* tool = button(
+            buttonName.constData(), variables.hint, GlyphIcon(QString::fromLatin1(variables.glyph), kVariableTile));
         auto* menu = new QMenu(tool);
         menu->setObjectName(QLatin1String(variables.name) + QStringLiteral("Menu"));
         for (int index : variables.indexes) {
@@ -215,8 +222,10 @@ void ReportDesigner::CreateLabelMenu()
     item(order, "toBackAction", "To Back", &ReportDesigner::onToBack);
     QMenu* alignment = labelMenu->addMenu(QStringLiteral("Text Alignment"));
     alignment->menuAction()->setObjectName(QStringLiteral("textAlignmentMenu"));
-    horizontallyCenteredAction = item(alignment, "horizontallyCenteredAction", "Horizontally Centered", &ReportDesigner::onHorizontallyCentered);
-    verticallyCenteredAction = item(alignment, "verticallyCenteredAction", "Vertically Centered", &ReportDesigner::onVerticallyCentered);
+    horizontallyCenteredAction = item(
+        alignment, "horizontallyCenteredAction", "Horizontally Centered", &ReportDesigner::onHorizontallyCentered);
+    verticallyCenteredAction
+        = item(alignment, "verticallyCenteredAction", "Vertically Centered", &ReportDesigner::onVerticallyCentered);
     horizontallyCenteredAction->setCheckable(true);
     verticallyCenteredAction->setCheckable(true);
     item(labelMenu, "moveTextAction", "Move Text", &ReportDesigner::onMoveText);
@@ -266,7 +275,8 @@ void ReportDesigner::SetDesignEnabled(bool enabled)
 void ReportDesigner::ShowPageBreak()
 {
     pageBreakButton->setChecked(vars_.Template.PageBreakOn);
-    pageBreakButton->setToolTip(vars_.Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
+    pageBreakButton->setToolTip(
+        vars_.Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
 }
 
 void ReportDesigner::showEvent(QShowEvent* event)
@@ -295,8 +305,8 @@ void ReportDesigner::onShown()
 
 QRect ReportDesigner::HandleSquare(const RepRec& label, int handle)
 {
-    const PixelRect square =
-        DrawableNear(evenmarch::HandleSquare(label, handle), kBandAreaWidth, BandAreaHeight(Band::Body), kBeyondAnyScreen);
+    const PixelRect square = DrawableNear(
+        evenmarch::HandleSquare(label, handle), kBandAreaWidth, BandAreaHeight(Band::Body), kBeyondAnyScreen);
     return QRect(QPoint(static_cast<int>(square.left), static_cast<int>(square.top)),
         QPoint(static_cast<int>(square.right), static_cast<int>(square.bottom)));
 }
@@ -332,9 +342,9 @@ void ReportDesigner::onBandMouseMoved(Band band, int x, int y)
     }
     if (!dragging_) {
         activeHandle_ = label && band == currentBand_ ? HandleAt(*label, x, y) : handle::kNone;
-        const Qt::CursorShape shape = activeHandle_ == handle::kNone ? Qt::ArrowCursor
+        const Qt::CursorShape shape = activeHandle_ == handle::kNone                     ? Qt::ArrowCursor
             : activeHandle_ == handle::kTopLeft || activeHandle_ == handle::kBottomRight ? Qt::SizeFDiagCursor
-                                                                                          : Qt::SizeBDiagCursor;
+                                                                                         : Qt::SizeBDiagCursor;
         BandAreaFor(band)->setCursor(shape);
         return;
     }
@@ -446,7 +456,7 @@ bool ReportDesigner::onBandKey(Band band, int key, Qt::KeyboardModifiers modifie
         return true;
     case Qt::Key_Menu:
         if (label) {
-            const PixelPoint centre = BoxCentre(*label);   // halfway between two 32-bit edges fits 32 bits
+            const PixelPoint centre = BoxCentre(*label); // halfway between two 32-bit edges fits 32 bits
             onBandMouseReleased(band, Qt::RightButton, static_cast<int>(centre.x), static_cast<int>(centre.y));
         }
         return true;
@@ -549,11 +559,12 @@ void ReportDesigner::Reorder(std::size_t to)
         return;
     const std::size_t from = *selected_;
     if (from < to)
-        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(from), labels.begin() + static_cast<std::ptrdiff_t>(from) + 1,
+        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(from),
+            labels.begin() + static_cast<std::ptrdiff_t>(from) + 1,
             labels.begin() + static_cast<std::ptrdiff_t>(to) + 1);
     else
-        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(to), labels.begin() + static_cast<std::ptrdiff_t>(from),
-            labels.begin() + static_cast<std::ptrdiff_t>(from) + 1);
+        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(to),
+            labels.begin() + static_cast<std::ptrdiff_t>(from), labels.begin() + static_cast<std::ptrdiff_t>(from) + 1);
     selected_ = to;
     Repaint(currentBand_);
 }
@@ -610,9 +621,10 @@ void ReportDesigner::onMoveText()
         return;
     moveTextMode_ = true;
     const PixelPoint corner = TextCorner(*label, LabelTextExtent(*label));
-    const PixelRect target =
-        DrawableNear({corner.x, corner.y, corner.x, corner.y}, kBandAreaWidth, BandAreaHeight(currentBand_), kBeyondAnyScreen);
-    QCursor::setPos(BandAreaFor(currentBand_)->mapToGlobal(QPoint(static_cast<int>(target.left), static_cast<int>(target.top))));
+    const PixelRect target = DrawableNear(
+        {corner.x, corner.y, corner.x, corner.y}, kBandAreaWidth, BandAreaHeight(currentBand_), kBeyondAnyScreen);
+    QCursor::setPos(
+        BandAreaFor(currentBand_)->mapToGlobal(QPoint(static_cast<int>(target.left), static_cast<int>(target.top))));
     label->CenterH = false;
     label->CenterV = false;
     horizontallyCenteredAction->setChecked(false);

@@ -33,7 +33,8 @@ class ReportDesigner : public QDialog {
     Q_OBJECT
 
 public:
-    ReportDesigner(ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent = nullptr);
+    ReportDesigner(
+        ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent = nullptr);
 
     // What the bands show.
     const std::vector<RepRec>& Labels(Band band) const;
@@ -97,7 +98,7 @@ private:
     LabelPropertiesDialog& labelProperties_;
     PrintPreview& preview_;
 
-    std::optional<std::size_t> selected_;   // index in CurrentBand's list
+    std::optional<std::size_t> selected_; // index in CurrentBand's list
     Band currentBand_ = Band::Header;
     std::optional<Band> previousBand_;
     bool dragging_ = false;
