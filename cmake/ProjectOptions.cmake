@@ -3,7 +3,7 @@
 add_library(evenmarch_options INTERFACE)
 
 target_compile_options(evenmarch_options INTERFACE
-    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Werror>
+    $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual -Werror>
     $<$<CXX_COMPILER_ID:MSVC>:/W4 /WX>)
 
 target_compile_definitions(evenmarch_options INTERFACE
