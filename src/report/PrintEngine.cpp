@@ -126,15 +126,6 @@ bool BodyFitsOnPage(const TemplateModel& model)
     return true;
 }
 
-std::string TroopTypeCode(const std::string& pluralName)
-{
-    for (const TroopTypeInfo& type : kTroopTypes) {
-        if (pluralName == type.plural)
-            return type.code;
-    }
-    return {};
-}
-
 PrintEngine::PrintEngine(const ComVars& vars, const std::vector<UnitRec>& army, const TemplateModel& model,
     Surface& surface, double zoom, bool fastPrinting, std::string armyTotalText)
     : vars_(vars)

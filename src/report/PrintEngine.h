@@ -38,9 +38,6 @@ int RoundHalfEven(double value);
 // print commands refuse such a template.
 bool BodyFitsOnPage(const TemplateModel& model);
 
-// "Headquarters" gives "HQ" ... "Heavy Support" gives "HS"; any other text "".
-std::string TroopTypeCode(const std::string& pluralName);
-
 // Lays units out on a surface through a template: page frame, credit line and header at each page
 // start, the body band for every squad, model line, weapon and special ability of a unit, the
 // footer at each page end, and a page break whenever the next label would reach below the body.

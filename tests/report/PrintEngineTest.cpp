@@ -136,14 +136,6 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
     EXPECT_EQ(RoundHalfEven(-1e300), INT32_MIN);
 }
 
-TEST(TroopTypeCode, TurnsPluralNamesIntoCodes)
-{
-    EXPECT_EQ(TroopTypeCode("Headquarters"), "HQ");
-    EXPECT_EQ(TroopTypeCode("Fast Attack"), "FA");
-    EXPECT_EQ(TroopTypeCode("Heavy Support"), "HS");
-    EXPECT_EQ(TroopTypeCode("Troop"), "");
-}
-
 TEST(PrintJobTitle, TheRaceAndTheListsNameWithoutFolderAndExtension)
 {
     EXPECT_EQ(PrintJobTitle("Ashen Concord", "/home/me/lists/ashen_host.evl"), "Ashen Concord - ashen_host");

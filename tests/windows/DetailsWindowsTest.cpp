@@ -1,4 +1,5 @@
 #include "EditorsFixture.h"
+#include "platform/ListBoxes.h"
 #include "windows/editors/DetailsWindowPlacement.h"
 
 #include <QHeaderView>
@@ -33,7 +34,7 @@ TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
             ScriptAddModels(QStringLiteral("Trooper"), 5);
             Click(form, "addModelsButton");
-            ClickCell(form, 0, 1);
+            ClickCell(form, 0, 0);
             ClickItem(form, "offeredWeaponsList", QStringLiteral("Knife,3"));
             Click(form, "swapWeaponButton");
 
@@ -57,7 +58,7 @@ TEST_F(DetailsWindowsTest, TheSquadEditorsListsShowTheirItemsSpecifications)
             Click(form, "okButton");
         });
         Click(unit, "addSquadButton");
-        ClickCell(unit, 0, 1);
+        ClickCell(unit, 0, 0);
 
         // The unit editor's items carry two trailing blanks; the name is compared exactly.
         ExpectWeapon({QStringLiteral("Bolter  "), QStringLiteral("24"), QStringLiteral("4"), QStringLiteral("5"),
@@ -77,7 +78,7 @@ TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
             Click(form, "okButton");
         });
         Click(unit, "addSquadButton");
-        ClickCell(unit, 0, 1);
+        ClickCell(unit, 0, 0);
         ExpectWeapon({QStringLiteral("bolter  "), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
             QStringLiteral("Pistol"), QStringLiteral("Lower-case twin")});
         RightRelease(unit, "standardWeaponsList", QStringLiteral("bolter  "));
@@ -93,13 +94,30 @@ TEST_F(DetailsWindowsTest, TheNameIsCaseSensitive)
     windows.mainWindow.onNewUnitClicked("HQ");
 }
 
+// The windows look up the name the item carries: a caption read back on its commas would give
+// another weapon and another ability here.
+TEST_F(DetailsWindowsTest, TheNameLookedUpIsTheOneTheItemCarries)
+{
+    QListWidget list;
+    AddTextItem(&list, "Plasma gun,10");
+    AddTextItem(&list, "1,Banner,10,1", QString(), 2);
+    list.item(0)->setText(QStringLiteral("Bolter, Plasma gun,10"));
+    list.item(1)->setText(QStringLiteral("1,Grit,2,0"));
+    list.show();
+    ExpectWeapon({QStringLiteral("Plasma gun"), QStringLiteral("24"), QStringLiteral("7"), QStringLiteral("2"),
+        QStringLiteral("Rapid Fire"), QStringLiteral("Gets hot")});
+    windows.Others().weaponDetails.ShowFor(list, list.visualItemRect(list.item(0)).center());
+    ExpectAbility({QStringLiteral("Banner"), QStringLiteral("Inspires the squad")});
+    windows.Others().abilityDetails.ShowFor(list, list.visualItemRect(list.item(1)).center());
+}
+
 TEST_F(DetailsWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
 {
     QListWidget list;
     list.addItem(QStringLiteral("1,Grit,2,0"));
     list.show();
     const QPoint at = list.visualItemRect(list.item(0)).center();
-    const auto clickHeader = [](StringGrid* grid) {
+    const auto clickHeader = [](QTableWidget* grid) {
         QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     };
     modals.Expect<WeaponDetailsWindow>(
@@ -107,7 +125,7 @@ TEST_F(DetailsWindowsTest, AClickOnTheHeaderRowClosesTheWindowToo)
     windows.Others().weaponDetails.ShowFor(list, at);
     modals.Expect<AbilityDetailsWindow>(
         "AbilityDetailsWindow", [&](AbilityDetailsWindow& form) { clickHeader(DetailsGrid(form)); });
-    windows.Others().abilityDetails.ShowFor(list, at, 2);
+    windows.Others().abilityDetails.ShowFor(list, at);
 }
 
 TEST_F(DetailsWindowsTest, TheWindowOpensBesideThePointer)

@@ -5,7 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedModals.h"
 #include "model/ComVars.h"
-#include "platform/StringGrid.h"
+#include "platform/GridView.h"
 #include "windows/ProgramWindows.h"
 
 #include <QAbstractItemView>
@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,30 +72,54 @@ protected:
     }
 
     // The unit editor's grid of squads and the squad editor's grid of model lines.
-    static StringGrid* Grid(UnitEditor& window) { return Find<StringGrid>(window, "squadGrid"); }
-    static StringGrid* Grid(SquadEditor& window) { return Find<StringGrid>(window, "modelGrid"); }
+    static GridView* Grid(UnitEditor& window) { return Find<GridView>(window, "squadGrid"); }
+    static GridView* Grid(SquadEditor& window) { return Find<GridView>(window, "modelGrid"); }
 
-    // The rows a grid shows, each by the text of its name column: an empty row shows as "".
-    static QStringList RowNames(StringGrid* grid, int nameColumn)
+    // What a grid's cell shows, as its view asks the model for it.
+    static QVariant CellData(GridView* grid, int column, int row, int role)
+    {
+        const QModelIndex index = grid->model()->index(row, column);
+        EXPECT_TRUE(index.isValid()) << column << ' ' << row;
+        return index.data(role);
+    }
+    static QString CellText(GridView* grid, int column, int row)
+    {
+        return CellData(grid, column, row, Qt::DisplayRole).toString();
+    }
+    static bool CellBold(GridView* grid, int column, int row)
+    {
+        const QVariant font = CellData(grid, column, row, Qt::FontRole);
+        return font.isValid() && qvariant_cast<QFont>(font).bold();
+    }
+    // The grid's text colour for a cell that has none of its own.
+    static QColor CellColour(GridView* grid, int column, int row)
+    {
+        const QVariant brush = CellData(grid, column, row, Qt::ForegroundRole);
+        return brush.isValid() ? qvariant_cast<QBrush>(brush).color() : grid->palette().color(QPalette::Text);
+    }
+    static int RowCount(GridView* grid) { return grid->model()->rowCount(); }
+
+    // The rows a grid shows, each by the text of its name column.
+    static QStringList RowNames(GridView* grid, int nameColumn)
     {
         QStringList names;
-        for (int row = 1; row < grid->RowCount(); ++row)
-            names << grid->Cell(nameColumn, row);
+        for (int row = 0; row < RowCount(grid); ++row)
+            names << CellText(grid, nameColumn, row);
         return names;
     }
 
-    // The rows that show selected, counted from 1 as the windows count them.
-    static std::vector<int> HighlightedRows(StringGrid* grid)
+    // The rows that show selected.
+    static std::vector<int> HighlightedRows(GridView* grid)
     {
         std::set<int> rows;
         for (const QModelIndex& index : grid->selectionModel()->selectedIndexes())
-            rows.insert(index.row() + 1);
+            rows.insert(index.row());
         return {rows.begin(), rows.end()};
     }
 
     // Widens the editor: its grid's name column takes all of the growth, the other columns keep
     // their widths, and together they fill the grid from edge to edge.
-    static void ExpectNameColumnTakesTheGrowth(QWidget& window, StringGrid* grid, int nameColumn)
+    static void ExpectNameColumnTakesTheGrowth(QWidget& window, GridView* grid, int nameColumn)
     {
         const auto settle = [&] {
             QCoreApplication::processEvents();
@@ -103,7 +128,7 @@ protected:
         };
         const auto widths = [grid] {
             std::vector<int> columns;
-            for (int column = 0; column < grid->columnCount(); ++column)
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
                 columns.push_back(grid->columnWidth(column));
             return columns;
         };
@@ -126,9 +151,8 @@ protected:
     // Selects a cell and types into its in-place editor, replacing what it held.
     static void TypeInCell(SquadEditor& window, int column, int row, const QString& text)
     {
-        StringGrid* grid = Grid(window);
-        grid->SetRow(row);
-        grid->SetCol(column);
+        GridView* grid = Grid(window);
+        grid->SetCurrentCell(row, column);
         if (!grid->Editor())
             grid->edit(grid->currentIndex());
         QLineEdit* editor = grid->Editor();
@@ -141,8 +165,8 @@ protected:
     // Clicks a grid cell with the mouse.
     template <typename Editor> static void ClickCell(Editor& window, int column, int row)
     {
-        StringGrid* grid = Grid(window);
-        const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+        GridView* grid = Grid(window);
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
@@ -179,13 +203,13 @@ protected:
         QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, list->visualItemRect(found.constFirst()).center());
     }
 
-    static StringGrid* DetailsGrid(QWidget& window) { return Find<StringGrid>(window, "detailsGrid"); }
+    static QTableWidget* DetailsGrid(QWidget& window) { return Find<QTableWidget>(window, "detailsGrid"); }
 
-    static QStringList Row(StringGrid* grid)
+    static QStringList Row(QTableWidget* grid)
     {
         QStringList cells;
         for (int column = 0; column < grid->columnCount(); ++column)
-            cells << grid->Cell(column, 1);
+            cells << grid->item(0, column)->text();
         return cells;
     }
 

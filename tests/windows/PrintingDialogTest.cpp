@@ -207,6 +207,22 @@ TEST_F(PrintingDialogTest, ThePrintOrderMovesWithinItsEndsAndIsKept)
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
 }
 
+// Each row carries its troop type: the order never depends on the captions, even were two the same.
+TEST_F(PrintingDialogTest, ThePrintOrderIsWhatTheRowsStandForWhateverTheyShow)
+{
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        auto* order = Find<QListWidget>(dialog, "printOrderList");
+        for (int row = 0; row < order->count(); ++row)
+            order->item(row)->setText(QStringLiteral("Troops"));
+        order->setCurrentRow(2);
+        Click(dialog, "moveUpButton");
+        Click(dialog, "moveUpButton");
+        EXPECT_EQ(dialog.PrintOrder(), (std::vector<std::string>{"TR", "HQ", "EL", "FA", "HS"}));
+        Click(dialog, "cancelButton");
+    });
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+}
+
 TEST_F(PrintingDialogTest, TheNumbersLineUpWithTheOrderRowsAtEverySize)
 {
     // Each number's middle against the middle of its row, in the dialog's coordinates.

@@ -14,7 +14,7 @@ protected:
                     ScriptAddModels(entry, count);
                     Click(form, "addModelsButton");
                 }
-                ClickCell(form, 0, 1);
+                ClickCell(form, 0, 0);
                 action(form);
                 Click(form, "cancelButton");
             });
@@ -106,7 +106,7 @@ TEST_F(SquadEditorListsTest, ASquadWideAbilityIsHeldByEveryLineAndPaidOnce)
 {
     InSquad({{QStringLiteral("Trooper"), 5}, {QStringLiteral("Trooper"), 5}, {QStringLiteral("Trooper"), 5}},
         [&](SquadEditor& form) {
-            ClickCell(form, 0, 2);
+            ClickCell(form, 0, 1);
             ClickItem(form, "offeredAbilitiesList", QStringLiteral("1,Banner,10,1"));
             Click(form, "swapAbilityButton");
             for (const ModelRec& line : SquadUnderEdit().Lines())
@@ -119,7 +119,7 @@ TEST_F(SquadEditorListsTest, ASquadWideAbilityIsHeldByEveryLineAndPaidOnce)
             Click(form, "addModelsButton");
             EXPECT_FALSE(SquadUnderEdit().Lines().at(3).SpecialAbilities.has_value());
 
-            ClickCell(form, 0, 3);
+            ClickCell(form, 0, 2);
             ClickItem(form, "abilitiesList", QStringLiteral("1,Banner,10,1"));
             Click(form, "swapAbilityButton");
             for (const ModelRec& line : SquadUnderEdit().Lines())
@@ -140,12 +140,12 @@ TEST_F(SquadEditorListsTest, AnotherRowRefillsTheListsAndForgetsTheSlot)
     InSquad({{QStringLiteral("Trooper"), 5}, {QStringLiteral("Gunner"), 1}}, [&](SquadEditor& form) {
         ClickItem(form, "replaceWeaponsList", QStringLiteral("Bolter"));
         EXPECT_FALSE(Items(form, "replacementsList").empty());
-        ClickCell(form, 0, 2);
+        ClickCell(form, 0, 1);
         EXPECT_EQ(Items(form, "standardWeaponsList"), std::vector<std::string>{"Bolter"});
         EXPECT_TRUE(Items(form, "replaceWeaponsList").empty());
         EXPECT_TRUE(Items(form, "replacementsList").empty());
         EXPECT_EQ(Text(form, "additionalWeaponsCaption"), QStringLiteral("Additional Weapons[0]"));
-        ClickCell(form, 0, 1);
+        ClickCell(form, 0, 0);
         ClickItem(form, "replaceWeaponsList", QStringLiteral("Bolter"));
         EXPECT_EQ(Items(form, "replacementsList"), (std::vector<std::string>{"Plasma gun,10", "Melta gun,15"}));
     });

@@ -55,7 +55,7 @@ TEST_F(SquadEditorTest, ANewSquadOpensEmptyWithItsSuggestions)
                 QStringLiteral("Trooper"), QStringLiteral("Sergeant"), QStringLiteral("Recruit"),
                 QStringLiteral("Gunner")}));
         EXPECT_FALSE(Grid(form)->Editing());
-        EXPECT_EQ(Grid(form)->Cell(0, 1), QString());
+        EXPECT_EQ(RowCount(Grid(form)), 0);
         EXPECT_FALSE(Find<QPushButton>(form, "deleteLineButton")->isEnabled());
         EXPECT_FALSE(Find<QPushButton>(form, "defaultButton")->isEnabled());
         EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("0"));
@@ -101,7 +101,7 @@ TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists
             before.push_back(geometry(panel));
         const QRect listBefore = geometry("offeredWeaponsList");
 
-        TypeInCell(form, 2, 1, QStringLiteral("99999999999"));
+        TypeInCell(form, 2, 0, QStringLiteral("99999999999"));
         EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("2147483647"));
         for (std::size_t i = 0; i < std::size(panels); ++i) {
             EXPECT_EQ(geometry(panels[i]), before[i]) << panels[i];
@@ -110,7 +110,7 @@ TEST_F(SquadEditorTest, AHugePointsValueFitsTheTotalsPanelsWithoutMovingTheLists
                 << panels[i];
         }
         EXPECT_EQ(geometry("offeredWeaponsList"), listBefore);
-        TypeInCell(form, 2, 1, QStringLiteral("-99999999999"));
+        TypeInCell(form, 2, 0, QStringLiteral("-99999999999"));
         EXPECT_LE(
             Find<QLabel>(form, "modelTotalLabel")->fontMetrics().horizontalAdvance(Total(form, "modelTotalLabel")),
             Find<QLabel>(form, "modelTotalLabel")->contentsRect().width());
@@ -126,7 +126,7 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
             Click(form, "addModelsButton");
             ScriptAddModels(QStringLiteral("Champion"), 1);
             Click(form, "addModelsButton");
-            ClickCell(form, 0, 1);
+            ClickCell(form, 0, 0);
             ClickItem(form, "replaceWeaponsList", QStringLiteral("Rifle"));
             ClickItem(form, "replacementsList", QStringLiteral("Carbine,5"));
             Click(form, "swapReplacementButton");
@@ -164,7 +164,7 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
         EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("60"));
         EXPECT_EQ(Total(form, "armyTotalLabel"), QStringLiteral("85"));
 
-        TypeInCell(form, 0, 1, QStringLiteral("6"));
+        TypeInCell(form, 0, 0, QStringLiteral("6"));
         EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("72"));
         EXPECT_EQ(Total(form, "unitTotalLabel"), QStringLiteral("72"));
         EXPECT_EQ(Total(form, "armyTotalLabel"), QStringLiteral("97"));
@@ -178,11 +178,11 @@ TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
         } steps[] = {{"10", "10", "60", true, Qt::red}, {"14", "14", "84", true, QColor(0, 128, 0)},
             {"12", "12", "72", false, Grid(form)->palette().color(QPalette::Text)}};
         for (const auto& step : steps) {
-            TypeInCell(form, 2, 1, QString::fromLatin1(step.points));
+            TypeInCell(form, 2, 0, QString::fromLatin1(step.points));
             EXPECT_EQ(Total(form, "modelTotalLabel"), QString::fromLatin1(step.model));
             EXPECT_EQ(Total(form, "squadTotalLabel"), QString::fromLatin1(step.squad));
-            EXPECT_EQ(Grid(form)->CellBold(2, 1), step.bold) << step.points;
-            EXPECT_EQ(Grid(form)->CellColour(2, 1), step.colour) << step.points;
+            EXPECT_EQ(CellBold(Grid(form), 2, 0), step.bold) << step.points;
+            EXPECT_EQ(CellColour(Grid(form), 2, 0), step.colour) << step.points;
         }
         Click(form, "cancelButton");
     });
@@ -205,9 +205,9 @@ TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
         QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
         EXPECT_TRUE(left->isVisible());
         EXPECT_EQ(left->text(), QStringLiteral("12 left"));
-        TypeInCell(form, 0, 1, QStringLiteral("6"));
+        TypeInCell(form, 0, 0, QStringLiteral("6"));
         EXPECT_EQ(left->text(), QStringLiteral("0 left"));
-        TypeInCell(form, 0, 1, QStringLiteral("7"));
+        TypeInCell(form, 0, 0, QStringLiteral("7"));
         EXPECT_EQ(left->text(), QStringLiteral("12 over"));
         Click(form, "cancelButton");
     });
@@ -228,10 +228,10 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
             {11, "3+", true, Qt::blue, "0,2,0,0,0,0,0,0,3+"}, // the save compares as text: "3+" sorts after "0"
             {12, "13", true, Qt::blue, nullptr}, {12, "12", false, QColor(), nullptr}};
         for (const auto& step : cases) {
-            TypeInCell(form, step.column, 1, QString::fromLatin1(step.text));
-            EXPECT_EQ(Grid(form)->CellBold(step.column, 1), step.bold) << step.column << ' ' << step.text;
+            TypeInCell(form, step.column, 0, QString::fromLatin1(step.text));
+            EXPECT_EQ(CellBold(Grid(form), step.column, 0), step.bold) << step.column << ' ' << step.text;
             if (step.colour.isValid()) {
-                EXPECT_EQ(Grid(form)->CellColour(step.column, 1), step.colour) << step.column << ' ' << step.text;
+                EXPECT_EQ(CellColour(Grid(form), step.column, 0), step.colour) << step.column << ' ' << step.text;
             }
             if (step.chars) {
                 EXPECT_EQ(SquadUnderEdit().Lines().at(0).Chars, step.chars);
@@ -240,9 +240,9 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
         EXPECT_EQ(SquadUnderEdit().Lines().at(0).FrontArmour, "12");
 
         // Default brings back the catalogue's values and clears the colours.
-        TypeInCell(form, 2, 1, QStringLiteral("90"));
-        TypeInCell(form, 14, 1, QStringLiteral("9"));
-        ClickCell(form, 0, 1);
+        TypeInCell(form, 2, 0, QStringLiteral("90"));
+        TypeInCell(form, 14, 0, QStringLiteral("9"));
+        ClickCell(form, 0, 0);
         EXPECT_TRUE(Find<QPushButton>(form, "defaultButton")->isEnabled());
         Click(form, "defaultButton");
         EXPECT_FALSE(Find<QPushButton>(form, "defaultButton")->isEnabled());
@@ -252,8 +252,8 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
         EXPECT_EQ(tank.RearArmour, "10");
         EXPECT_EQ(tank.Count, 1);
         for (int column : {2, 4, 11, 14})
-            EXPECT_FALSE(Grid(form)->CellBold(column, 1)) << column;
-        EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("100"));
+            EXPECT_FALSE(CellBold(Grid(form), column, 0)) << column;
+        EXPECT_EQ(CellText(Grid(form), 2, 0), QStringLiteral("100"));
         EXPECT_EQ(Total(form, "squadTotalLabel"), QStringLiteral("100"));
         Click(form, "cancelButton");
     });
@@ -275,15 +275,15 @@ TEST_F(SquadEditorTest, DefaultFollowsTheCurrentLinesValuesAsTheyAreTyped)
             {2, "12", false}, {0, "7", false}, // the count is the player's to choose, never the datafile's
             {12, "10", true}, {12, "", false}};
         for (const auto& step : steps) {
-            TypeInCell(form, step.column, 1, QString::fromLatin1(step.text));
+            TypeInCell(form, step.column, 0, QString::fromLatin1(step.text));
             EXPECT_EQ(byDefault->isEnabled(), step.enabled) << step.column << " '" << step.text << "'";
         }
 
         // It follows the current line: the Sergeant's is the datafile's, the Trooper's is not.
-        TypeInCell(form, 2, 1, QStringLiteral("20"));
-        Grid(form)->SetRow(2);
+        TypeInCell(form, 2, 0, QStringLiteral("20"));
+        Grid(form)->SetCurrentRow(1);
         EXPECT_FALSE(byDefault->isEnabled());
-        Grid(form)->SetRow(1);
+        Grid(form)->SetCurrentRow(0);
         EXPECT_TRUE(byDefault->isEnabled());
         Click(form, "defaultButton");
         EXPECT_FALSE(byDefault->isEnabled());
@@ -294,15 +294,15 @@ TEST_F(SquadEditorTest, DefaultFollowsTheCurrentLinesValuesAsTheyAreTyped)
 TEST_F(SquadEditorTest, TheGridShowsNoEmptyRowAndItsFirstLineIsCurrent)
 {
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
-        StringGrid* grid = Grid(form);
+        GridView* grid = Grid(form);
         EXPECT_EQ(RowNames(grid, 1), QStringList());
         EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
         ScriptAddModels(QStringLiteral("Trooper"), 3, true);
         Click(form, "addModelsButton");
         EXPECT_EQ(RowNames(grid, 1),
             (QStringList{QStringLiteral("Trooper"), QStringLiteral("Trooper"), QStringLiteral("Trooper")}));
-        EXPECT_EQ(grid->Row(), 1);
-        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+        EXPECT_EQ(grid->CurrentRow(), 0);
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{0});
         EXPECT_EQ(Total(form, "modelTotalLabel"), QStringLiteral("12"));
 
         // Lines deleted one by one, down to none.
@@ -310,7 +310,7 @@ TEST_F(SquadEditorTest, TheGridShowsNoEmptyRowAndItsFirstLineIsCurrent)
             dialogs.ExpectConfirm(messages::kDeleteModel, true);
             Click(form, "deleteLineButton");
             EXPECT_EQ(RowNames(grid, 1), QStringList(left, QStringLiteral("Trooper")));
-            EXPECT_EQ(HighlightedRows(grid), left > 0 ? std::vector<int>{1} : std::vector<int>()) << left;
+            EXPECT_EQ(HighlightedRows(grid), left > 0 ? std::vector<int>{0} : std::vector<int>()) << left;
         }
         EXPECT_FALSE(grid->Editing());
         EXPECT_FALSE(Find<QPushButton>(form, "deleteLineButton")->isEnabled());
@@ -335,11 +335,11 @@ TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
         for (const char* refused : {"256", "1000", "x", "-3"}) {
-            TypeInCell(form, 0, 1, QString::fromLatin1(refused));
-            EXPECT_NE(Grid(form)->Cell(0, 1), QString::fromLatin1(refused));
+            TypeInCell(form, 0, 0, QString::fromLatin1(refused));
+            EXPECT_NE(CellText(Grid(form), 0, 0), QString::fromLatin1(refused));
         }
-        TypeInCell(form, 0, 1, QStringLiteral("255"));
-        EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("255"));
+        TypeInCell(form, 0, 0, QStringLiteral("255"));
+        EXPECT_EQ(CellText(Grid(form), 0, 0), QStringLiteral("255"));
         EXPECT_EQ(SquadUnderEdit().Lines().at(0).Count, 255);
         EXPECT_EQ(Total(form, "squadTotalLabel"), QString::number(255 * 12));
         Click(form, "cancelButton");
@@ -351,19 +351,19 @@ TEST_F(SquadEditorTest, CtrlTabLeavesTheGridWhereTabMovesFromCellToCell)
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5);
         Click(form, "addModelsButton");
-        StringGrid* grid = Grid(form);
+        GridView* grid = Grid(form);
         const auto typeInto = [&](int column) {
-            TypeInCell(form, column, 1, QStringLiteral("4"));
+            TypeInCell(form, column, 0, QStringLiteral("4"));
             return grid->Editor();
         };
         QTest::keyClick(typeInto(3), Qt::Key_Tab);
-        EXPECT_EQ(grid->Col(), 4);
+        EXPECT_EQ(grid->CurrentColumn(), 4);
 
         QTest::keyClick(typeInto(3), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(form.focusWidget(), Find<QPushButton>(form, "addModelsButton"));
         QTest::keyClick(typeInto(3), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_TRUE(Find<QComboBox>(form, "squadNameBox")->isAncestorOf(form.focusWidget()));
-        EXPECT_EQ(grid->Cell(3, 1), QStringLiteral("4")); // leaving kept what was typed
+        EXPECT_EQ(CellText(grid, 3, 0), QStringLiteral("4")); // leaving kept what was typed
         Click(form, "cancelButton");
     });
 }
@@ -374,15 +374,15 @@ TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
         "newTroopAction", QStringLiteral("Line"), {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Gunner"), 2}});
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
-        Grid(unit)->SetRow(2);
+        Grid(unit)->SetCurrentRow(1);
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
-            ClickCell(form, 0, 1);
+            ClickCell(form, 0, 0);
             dialogs.ExpectConfirm(messages::kDeleteModel, false);
             Click(form, "deleteLineButton");
-            EXPECT_EQ(Grid(form)->Cell(1, 1), QStringLiteral("Gunner"));
+            EXPECT_EQ(CellText(Grid(form), 1, 0), QStringLiteral("Gunner"));
             dialogs.ExpectConfirm(messages::kDeleteModel, true);
             Click(form, "deleteLineButton");
-            EXPECT_EQ(Grid(form)->Cell(1, 1), QString());
+            EXPECT_EQ(RowCount(Grid(form)), 0);
             EXPECT_FALSE(Grid(form)->Editing());
             dialogs.ExpectConfirm(messages::DeleteWholeSquad("Squad", "Unit"), false);
             Click(form, "okButton");
@@ -391,7 +391,7 @@ TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
             Click(form, "okButton");
         });
         Click(unit, "editSquadButton");
-        EXPECT_EQ(Grid(unit)->RowCount(), 2);
+        EXPECT_EQ(RowCount(Grid(unit)), 1);
         EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("36"));
         Click(unit, "okButton");
     });
@@ -407,8 +407,8 @@ TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
         const std::vector<SquadRec> before = UnitUnderEdit().Squads();
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
-            TypeInCell(form, 0, 1, QStringLiteral("9"));
-            TypeInCell(form, 3, 1, QStringLiteral("6"));
+            TypeInCell(form, 0, 0, QStringLiteral("9"));
+            TypeInCell(form, 3, 0, QStringLiteral("6"));
             ScriptAddModels(QStringLiteral("Gunner"), 2);
             Click(form, "addModelsButton");
             Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("Changed"));
@@ -417,12 +417,12 @@ TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)
         Click(unit, "editSquadButton");
         EXPECT_EQ(UnitUnderEdit().Squads(), before);
         EXPECT_EQ(Text(unit, "unitTotalLabel"), QStringLiteral("36"));
-        EXPECT_EQ(Grid(unit)->RowCount(), 2);
+        EXPECT_EQ(RowCount(Grid(unit)), 1);
 
         // A new squad cancelled takes its appended row with it.
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) { Click(form, "cancelButton"); });
         Click(unit, "addSquadButton");
-        EXPECT_EQ(Grid(unit)->RowCount(), 2);
+        EXPECT_EQ(RowCount(Grid(unit)), 1);
         Click(unit, "cancelButton");
     });
     windows.mainWindow.EditUnit();
@@ -433,12 +433,12 @@ TEST_F(SquadEditorTest, OneLinePerModelOrOneLineForAll)
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5, true);
         Click(form, "addModelsButton");
-        EXPECT_EQ(Grid(form)->RowCount(), 6);
-        for (int row = 1; row <= 5; ++row)
-            EXPECT_EQ(Grid(form)->Cell(0, row), QStringLiteral("1"));
+        EXPECT_EQ(RowCount(Grid(form)), 5);
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(CellText(Grid(form), 0, row), QStringLiteral("1"));
         ScriptAddModels(QStringLiteral("Sergeant"), 1);
         Click(form, "addModelsButton");
-        EXPECT_EQ(Grid(form)->RowCount(), 7);
+        EXPECT_EQ(RowCount(Grid(form)), 6);
         EXPECT_EQ(Total(form, "squadTotalLabel"), QString::number(5 * 12 + 25));
         Click(form, "cancelButton");
     });

@@ -18,9 +18,9 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
         EXPECT_FALSE(Find<QPushButton>(form, "editSquadButton")->isEnabled());
         ScriptNewSquad(QStringLiteral("Trooper"), 5, QStringLiteral("Line"));
         Click(form, "addSquadButton");
-        EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("Line"));
-        EXPECT_EQ(Grid(form)->Cell(1, 1), QStringLiteral("60"));
-        EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("5 Trooper"));
+        EXPECT_EQ(CellText(Grid(form), 0, 0), QStringLiteral("Line"));
+        EXPECT_EQ(CellText(Grid(form), 1, 0), QStringLiteral("60"));
+        EXPECT_EQ(CellText(Grid(form), 2, 0), QStringLiteral("5 Trooper"));
         EXPECT_EQ(Text(form, "unitTotalLabel"), QStringLiteral("60"));
         Click(form, "okButton");
     });
@@ -57,7 +57,7 @@ TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
         Click(form, "addSquadButton");
         EXPECT_EQ(left->text(), QStringLiteral("5 over"));
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
-        Grid(form)->SetRow(1);
+        Grid(form)->SetCurrentRow(0);
         Click(form, "deleteSquadButton");
         EXPECT_EQ(left->text(), QStringLiteral("55 left"));
         Click(form, "cancelButton");
@@ -70,21 +70,21 @@ TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         ScriptNewSquad(QStringLiteral("Trooper"), 3);
         Click(form, "addSquadButton");
-        EXPECT_EQ(Grid(form)->Row(), 1);
+        EXPECT_EQ(Grid(form)->CurrentRow(), 0);
         ScriptNewSquad(QStringLiteral("Gunner"), 2);
         Click(form, "addSquadButton");
-        EXPECT_EQ(Grid(form)->Row(), 2);
+        EXPECT_EQ(Grid(form)->CurrentRow(), 1);
         EXPECT_EQ(Items(form, "standardWeaponsList"), std::vector<std::string>{"Bolter  "});
 
         // Edited in place, the last squad stays selected; so does the first.
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) { Click(squad, "okButton"); });
         Click(form, "editSquadButton");
-        EXPECT_EQ(Grid(form)->Row(), 2);
+        EXPECT_EQ(Grid(form)->CurrentRow(), 1);
         EXPECT_EQ(Items(form, "standardWeaponsList"), std::vector<std::string>{"Bolter  "});
-        Grid(form)->SetRow(1);
+        Grid(form)->SetCurrentRow(0);
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) { Click(squad, "okButton"); });
         Click(form, "editSquadButton");
-        EXPECT_EQ(Grid(form)->Row(), 1);
+        EXPECT_EQ(Grid(form)->CurrentRow(), 0);
         EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
         EXPECT_EQ(Items(form, "replaceWeaponsList"), std::vector<std::string>{"Bolter  "});
         Click(form, "cancelButton");
@@ -95,7 +95,7 @@ TEST_F(UnitEditorTest, TheSquadJustAddedOrEditedIsSelectedWithItsWeapons)
 TEST_F(UnitEditorTest, TheGridShowsNoEmptyRowAndTheSquadAddedIsCurrent)
 {
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
-        StringGrid* grid = Grid(form);
+        GridView* grid = Grid(form);
         EXPECT_EQ(RowNames(grid, 0), QStringList());
         EXPECT_EQ(HighlightedRows(grid), std::vector<int>());
         // The new squad has no row before it is kept.
@@ -111,15 +111,15 @@ TEST_F(UnitEditorTest, TheGridShowsNoEmptyRowAndTheSquadAddedIsCurrent)
         ScriptNewSquad(QStringLiteral("Trooper"), 3, QStringLiteral("First"));
         Click(form, "addSquadButton");
         EXPECT_EQ(RowNames(grid, 0), QStringList{QStringLiteral("First")});
-        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{0});
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
             EXPECT_EQ(RowNames(grid, 0), QStringList{QStringLiteral("First")});
-            EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+            EXPECT_EQ(HighlightedRows(grid), std::vector<int>{0});
             Click(squad, "cancelButton");
         });
         Click(form, "addSquadButton");
         EXPECT_EQ(RowNames(grid, 0), QStringList{QStringLiteral("First")});
-        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{1});
+        EXPECT_EQ(HighlightedRows(grid), std::vector<int>{0});
 
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
         Click(form, "deleteSquadButton");
@@ -137,7 +137,7 @@ TEST_F(UnitEditorTest, TheGridShowsNoEmptyRowAndTheSquadAddedIsCurrent)
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(RowNames(Grid(form), 0), (QStringList{QStringLiteral("Squad"), QStringLiteral("Squad")}));
-        EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{1});
+        EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{0});
         Click(form, "cancelButton");
     });
     windows.mainWindow.EditUnit();
@@ -154,7 +154,7 @@ TEST_F(UnitEditorTest, ASquadWithoutANameIsEditedAndDeletedLikeAnyOther)
         });
         Click(form, "addSquadButton");
         ASSERT_EQ(UnitUnderEdit().Squads().at(0).Name, "");
-        EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{1});
+        EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{0});
         EXPECT_TRUE(Find<QPushButton>(form, "editSquadButton")->isEnabled());
         EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
@@ -171,7 +171,7 @@ TEST_F(UnitEditorTest, AtALargerSizeTheNameColumnTakesTheRoomAndShowsALongNameWh
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         ScriptNewSquad(QStringLiteral("Trooper"), 3, name);
         Click(form, "addSquadButton");
-        StringGrid* grid = Grid(form);
+        GridView* grid = Grid(form);
         const int nameWidth = grid->fontMetrics().horizontalAdvance(name);
         EXPECT_LT(grid->columnWidth(0), nameWidth) << "cut at the default size";
         ExpectNameColumnTakesTheGrowth(form, grid, 0);
@@ -239,20 +239,20 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         // Edit the second squad: six models instead of four.
-        Grid(form)->SetRow(2);
+        Grid(form)->SetCurrentRow(1);
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& squad) {
             EXPECT_EQ(squad.windowTitle(), QStringLiteral("Edit the Squad"));
-            TypeInCell(squad, 0, 1, QStringLiteral("6"));
+            TypeInCell(squad, 0, 0, QStringLiteral("6"));
             Click(squad, "okButton");
         });
         Click(form, "editSquadButton");
-        EXPECT_EQ(Grid(form)->Cell(2, 2), QStringLiteral("6 Trooper"));
+        EXPECT_EQ(CellText(Grid(form), 2, 1), QStringLiteral("6 Trooper"));
 
-        // Add a fourth: it lands in row 4.
+        // Add a fourth: it lands in the fourth row.
         ScriptNewSquad(QStringLiteral("Sergeant"), 1, QStringLiteral("Command"));
         Click(form, "addSquadButton");
-        EXPECT_EQ(Grid(form)->RowCount(), 5);
-        EXPECT_EQ(Grid(form)->Cell(0, 4), QStringLiteral("Command"));
+        EXPECT_EQ(RowCount(Grid(form)), 4);
+        EXPECT_EQ(CellText(Grid(form), 0, 3), QStringLiteral("Command"));
         EXPECT_EQ(Text(form, "unitTotalLabel"), QString::number(36 + 72 + 60 + 25));
         Click(form, "okButton");
     });
@@ -276,7 +276,7 @@ TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
         Click(form, "deleteSquadButton");
-        EXPECT_EQ(Grid(form)->Cell(0, 1), QString());
+        EXPECT_EQ(RowCount(Grid(form)), 0);
         EXPECT_EQ(Text(form, "unitTotalLabel"), QStringLiteral("0"));
         dialogs.ExpectConfirm(messages::kDeleteEditedUnit, false);
         Click(form, "okButton");
@@ -303,7 +303,7 @@ TEST_F(UnitEditorTest, CancelLeavesTheArmyListExactlyAsItWas)
         ScriptNewSquad(QStringLiteral("Trooper"), 9);
         Click(form, "addSquadButton");
         dialogs.ExpectConfirm(messages::DeleteSquad("Squad"), true);
-        Grid(form)->SetRow(1);
+        Grid(form)->SetCurrentRow(0);
         Click(form, "deleteSquadButton");
         QTest::keyClick(&form, Qt::Key_Escape);
     });
@@ -341,8 +341,8 @@ TEST_F(UnitEditorTest, TheSquadListsShowTheUnionOfTheSquadsLines)
             Click(squad, "okButton");
         });
         Click(form, "addSquadButton");
-        EXPECT_EQ(Grid(form)->Cell(2, 1), QStringLiteral("4 Trooper, 1 Trooper, 1 Sergeant, 1 Gunner"));
-        ClickCell(form, 0, 1);
+        EXPECT_EQ(CellText(Grid(form), 2, 0), QStringLiteral("4 Trooper, 1 Trooper, 1 Sergeant, 1 Gunner"));
+        ClickCell(form, 0, 0);
         // The Sergeant's "bolter" and the Gunner's "Bolter" are one item.
         EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"bolter  ", "Pistol  ", "Sword  "}));
         EXPECT_EQ(Items(form, "replaceWeaponsList"), (std::vector<std::string>{"Bolter  "}));

@@ -66,9 +66,9 @@ protected:
         SelectUnit(listIndex, 0);
         modals.Expect<UnitEditor>("UnitEditor", [=](UnitEditor& unit) {
             inUnit(unit);
-            Grid(unit)->SetRow(1);
+            Grid(unit)->SetCurrentRow(0);
             modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& form) {
-                ClickCell(form, 0, 1);
+                ClickCell(form, 0, 0);
                 inSquad(form);
                 Click(form, "okButton");
             });
@@ -86,7 +86,7 @@ protected:
             modals.Expect<SquadEditor>("SquadEditor", [=](SquadEditor& form) {
                 ScriptAddModels(kHauptmann, 1);
                 Click(form, "addModelsButton");
-                ClickCell(form, 0, 1);
+                ClickCell(form, 0, 0);
                 action(form);
                 Click(form, "okButton");
             });
@@ -102,7 +102,7 @@ protected:
 TEST_F(Windows1252Test, AnEntryWithSuchANameIsChosenInTheAddModelsDialog)
 {
     BuildHauptmannsUnit([&](SquadEditor& form) {
-        EXPECT_EQ(Grid(form)->Cell(1, 1), kHauptmann);
+        EXPECT_EQ(CellText(Grid(form), 1, 0), kHauptmann);
         ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
         EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Hauptmann M\xfcller");
         EXPECT_EQ(SquadUnderEdit().Lines()[0].Points, 60);
@@ -169,7 +169,7 @@ TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
     SelectUnit(0, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         EXPECT_EQ(Find<QLineEdit>(form, "unitNameEdit")->text(), QStringLiteral("M\u00fcllers Stab"));
-        EXPECT_EQ(Grid(form)->Cell(0, 1), QStringLiteral("F\u00fchrung"));
+        EXPECT_EQ(CellText(Grid(form), 0, 0), QStringLiteral("F\u00fchrung"));
         Click(form, "okButton");
     });
     windows.mainWindow.EditUnit();
@@ -239,16 +239,16 @@ TEST_F(Windows1252Test, TheEditorsRefuseWhatTheListsEncodingCannotHold)
         EXPECT_TRUE(unit.isVisible());
         Find<QLineEdit>(unit, "unitNameEdit")->setText(QStringLiteral("St\u00e4bchen"));
 
-        Grid(unit)->SetRow(1);
+        Grid(unit)->SetCurrentRow(0);
         modals.Expect<SquadEditor>("SquadEditor", [&](SquadEditor& form) {
-            const QString save = Grid(form)->Cell(kSave, 1);
+            const QString save = CellText(Grid(form), kSave, 0);
             dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", false));
-            TypeInCell(form, kSave, 1, save);
+            TypeInCell(form, kSave, 0, save);
             // Typed after it as an input method types what a keyboard has no key for.
             QInputMethodEvent typed;
             typed.setCommitString(QStringLiteral("\u03a9"));
             QCoreApplication::sendEvent(Grid(form)->Editor(), &typed);
-            EXPECT_EQ(Grid(form)->Cell(kSave, 1), save);
+            EXPECT_EQ(CellText(Grid(form), kSave, 0), save);
             Find<QComboBox>(form, "squadNameBox")->setEditText(QStringLiteral("\u03a9 Trupp"));
             dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", false));
             Click(form, "okButton");

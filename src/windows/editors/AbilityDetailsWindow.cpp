@@ -2,8 +2,8 @@
 
 #include "model/ComVars.h"
 #include "model/Text.h"
+#include "platform/ListBoxes.h"
 #include "platform/Modal.h"
-#include "platform/StringGrid.h"
 #include "platform/TextConversion.h"
 
 #include <QListWidget>
@@ -17,15 +17,15 @@ AbilityDetailsWindow::AbilityDetailsWindow(const ComVars& race, QWidget* parent)
 {
 }
 
-void AbilityDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point, int nameField)
+void AbilityDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
 {
     const QListWidgetItem* item = ItemAndPlace(list, point);
     if (!item)
         return;
     SetHeaders({"Name", "Description"});
-    const std::string name = NameField(*item, nameField);
-    detailsGrid->SetCell(0, 1, ToQt(name));
-    detailsGrid->SetCell(1, 1, ToQt(ExtractField(FindSpecLine(vars_.SpecialSpecLines, name), 2)));
+    const std::string name = ItemName(*item);
+    SetCell(0, ToQt(name));
+    SetCell(1, ToQt(ExtractField(FindSpecLine(vars_.SpecialSpecLines, name), 2)));
     ShowModal(*this);
 }
 

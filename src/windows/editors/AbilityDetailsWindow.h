@@ -13,9 +13,9 @@ class AbilityDetailsWindow : public DetailsWindow {
 public:
     explicit AbilityDetailsWindow(const ComVars& race, QWidget* parent = nullptr);
 
-    // For the item of list under point (in the list's viewport); nameField is the comma field of the
-    // item that holds the ability's name. Nothing when no item is there.
-    void ShowFor(const QListWidget& list, const QPoint& point, int nameField);
+    // For the item of list under point (in the list's viewport), by the name it carries; nothing
+    // when no item is there.
+    void ShowFor(const QListWidget& list, const QPoint& point);
 
 private:
     const ComVars& vars_;

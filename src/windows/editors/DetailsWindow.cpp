@@ -1,15 +1,13 @@
 #include "DetailsWindow.h"
 
 #include "DetailsWindowPlacement.h"
-#include "model/Text.h"
-#include "platform/ListBoxes.h"
-#include "platform/StringGrid.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace evenmarch {
@@ -23,7 +21,7 @@ DetailsWindow::DetailsWindow(
     setModal(true);
     setFixedSize(size);
 
-    detailsGrid = new StringGrid(static_cast<int>(columnWidths.size()), this);
+    detailsGrid = new QTableWidget(1, static_cast<int>(columnWidths.size()), this);
     detailsGrid->setObjectName(QStringLiteral("detailsGrid"));
     QFont small(QStringLiteral("Arial"));
     small.setPointSize(7);
@@ -34,12 +32,18 @@ DetailsWindow::DetailsWindow(
     detailsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     detailsGrid->setSelectionMode(QAbstractItemView::NoSelection);
     detailsGrid->setFocusPolicy(Qt::NoFocus);
-    for (std::size_t column = 0; column < columnWidths.size(); ++column)
+    detailsGrid->verticalHeader()->hide();
+    detailsGrid->verticalHeader()->setDefaultSectionSize(16);
+    detailsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    detailsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    detailsGrid->horizontalHeader()->setHighlightSections(false);
+    detailsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (std::size_t column = 0; column < columnWidths.size(); ++column) {
         detailsGrid->setColumnWidth(static_cast<int>(column), columnWidths[column]);
-    detailsGrid->SetRowCount(2);
-    for (std::size_t column = 0; column < columnWidths.size(); ++column)
-        detailsGrid->SetCellAlignment(static_cast<int>(column), 1, Qt::AlignLeft | Qt::AlignVCenter);
-    detailsGrid->clearSelection();
+        auto* cell = new QTableWidgetItem;
+        cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        detailsGrid->setItem(0, static_cast<int>(column), cell);
+    }
     detailsGrid->viewport()->installEventFilter(this);
     detailsGrid->horizontalHeader()->viewport()->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
@@ -47,16 +51,18 @@ DetailsWindow::DetailsWindow(
     layout->addWidget(detailsGrid);
 }
 
-std::string DetailsWindow::NameField(const QListWidgetItem& item, int field)
-{
-    return TrimTrailingSpaces(ExtractField(ItemBytes(item), field));
-}
-
 void DetailsWindow::SetHeaders(const std::vector<const char*>& headers)
 {
-    for (std::size_t column = 0; column < headers.size(); ++column)
-        detailsGrid->SetHeader(
-            static_cast<int>(column), QString::fromLatin1(headers[column]), Qt::AlignLeft | Qt::AlignVCenter);
+    for (std::size_t column = 0; column < headers.size(); ++column) {
+        auto* header = new QTableWidgetItem(QString::fromLatin1(headers[column]));
+        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        detailsGrid->setHorizontalHeaderItem(static_cast<int>(column), header);
+    }
+}
+
+void DetailsWindow::SetCell(int column, const QString& text)
+{
+    detailsGrid->item(0, column)->setText(text);
 }
 
 const QListWidgetItem* DetailsWindow::ItemAndPlace(const QListWidget& list, const QPoint& point)
@@ -82,7 +88,6 @@ bool DetailsWindow::eventFilter(QObject* watched, QEvent* event)
     // The header row is part of the grid: a click on it closes the window too.
     const bool onGrid = watched == detailsGrid->viewport() || watched == detailsGrid->horizontalHeader()->viewport();
     if (onGrid && event->type() == QEvent::MouseButtonPress) {
-        GridClicked();
         accept();
         return true;
     }

@@ -1,20 +1,16 @@
 #include "SquadEditor.h"
 
-#include "AbilityDetailsWindow.h"
 #include "AddModelsDialog.h"
-#include "DetailsWindowPlacement.h"
-#include "WeaponDetailsWindow.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/Messages.h"
-#include "model/ModelLines.h"
 #include "model/TroopTypes.h"
 #include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
-#include "platform/ListBoxes.h"
+#include "platform/GridView.h"
 #include "platform/Modal.h"
-#include "platform/StringGrid.h"
+#include "platform/SquadLinesModel.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
 #include "platform/WindowPlacement.h"
@@ -22,14 +18,13 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -39,19 +34,10 @@ namespace evenmarch {
 
 namespace {
 
-constexpr int kColumns = 15;
-constexpr int kCountColumn = 0;
-constexpr int kNameColumn = 1;
-constexpr int kPointsColumn = 2;
-constexpr int kFirstArmour = 12; // FA, SA, RA; the characteristics WS to Sv are 3 to 11
-
-const char* const kHeaders[kColumns]
-    = {"nr. ", " Name", "Points", "WS", "BS", "S", "T", "W", "I", "A", "Ld", "Sv", "FA", "SA", "RA"};
+constexpr int kColumns = SquadLinesModel::kColumns;
+constexpr int kCountColumn = SquadLinesModel::kCountColumn;
+constexpr int kNameColumn = SquadLinesModel::kNameColumn;
 const int kWidths[kColumns] = {23, 139, 40, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32, 32};
-
-const QColor kBelowColour(Qt::red);
-const QColor kPointsAboveColour(0, 128, 0);
-const QColor kAboveColour(Qt::blue);
 
 // A count as a model line holds it; empty while typing.
 class CountValidator : public QValidator {
@@ -83,61 +69,6 @@ StringList SquadNameSuggestions(const std::vector<std::string>& files)
     return lines;
 }
 
-int SelectedIndex(const QListWidget* list)
-{
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? -1 : list->row(selected.constFirst());
-}
-
-void Deselect(QListWidget* list)
-{
-    const QSignalBlocker quiet(list);
-    list->clearSelection();
-    list->setCurrentRow(-1, QItemSelectionModel::Clear);
-}
-
-void SelectRow(QListWidget* list, int row)
-{
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
-
-// A taken item selected: the swap button will drop it, so nothing stays selected on offer.
-void SelectTaken(QListWidget* taken, QListWidget* offered, QPushButton* swap)
-{
-    const bool selected = SelectedIndex(taken) >= 0;
-    if (selected)
-        Deselect(offered);
-    swap->setEnabled(selected);
-}
-
-// An offered item selected: the swap button will take it, unless the model has no room left, in
-// which case the click is undone.
-void SelectOffered(QListWidget* offered, QListWidget* taken, QPushButton* swap, int picksLeft)
-{
-    if (picksLeft <= 0) {
-        Deselect(offered);
-        return;
-    }
-    SelectTaken(offered, taken, swap);
-}
-
-void FillList(QListWidget* list, const StringList& lines)
-{
-    ShowTexts(list, lines);
-}
-
-void FillList(QListWidget* list, const OptionalStringList& lines)
-{
-    FillList(list, lines.value_or(StringList{}));
-}
-
-// The model line's value a grid column shows.
-LineField FieldOf(int column)
-{
-    return column == kCountColumn ? LineField::Count : static_cast<LineField>(column - 1);
-}
-
 } // namespace
 
 SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
@@ -164,14 +95,16 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
     troopLabel->setFont(BoldFont(troopLabel->font()));
 
     QLabel* gridLabel = MakeLabel(this, "modelsCaption", QStringLiteral("Models in Squad"));
-    modelGrid = new StringGrid(kColumns, this);
+    linesModel_ = new SquadLinesModel(this);
+    modelGrid = new GridView(this);
     modelGrid->setObjectName(QStringLiteral("modelGrid"));
+    modelGrid->setModel(linesModel_);
     int gridWidth = 4;
     for (int column = 0; column < kColumns; ++column) {
         modelGrid->setColumnWidth(column, kWidths[column]);
         gridWidth += kWidths[column];
     }
-    modelGrid->StretchColumn(kNameColumn);
+    modelGrid->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     modelGrid->setMinimumSize(gridWidth, 140);
     // A model line keeps its count in one byte: the count cell takes 0 to 255 and nothing else.
     modelGrid->SetColumnValidator(kCountColumn, new CountValidator(modelGrid));
@@ -291,9 +224,11 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
     layout->addLayout(models);
     layout->addLayout(bottom);
 
-    connect(modelGrid, &StringGrid::CellClicked, this, &SquadEditor::onGridClicked);
-    connect(modelGrid, &StringGrid::SelectedCellChanged, this, &SquadEditor::onCellSelected);
-    connect(modelGrid, &StringGrid::EditTextChanged, this, &SquadEditor::onCellEdited);
+    connect(modelGrid, &GridView::CellClicked, this, &SquadEditor::onGridClicked);
+    connect(modelGrid, &GridView::CurrentCellChanged, this, &SquadEditor::onCellSelected);
+    connect(linesModel_, &QAbstractItemModel::dataChanged, this, &SquadEditor::onLineEdited);
+    connect(linesModel_, &SquadLinesModel::TypedTextRefused, this,
+        [](const std::string& message) { dialogs().ErrorBox(message); });
     connect(addModelsButton, &QPushButton::clicked, this, &SquadEditor::onAddModelsClicked);
     connect(deleteLineButton, &QPushButton::clicked, this, &SquadEditor::onDeleteLineClicked);
     connect(defaultButton, &QPushButton::clicked, this, &SquadEditor::onDefaultClicked);
@@ -331,13 +266,13 @@ SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
 
 bool SquadEditor::Edit(SquadDraft draft, const QString& caption, const QString& troopLabelText)
 {
-    if (draft.IsNew())
-        modelGrid->SetRowCount(1);
+    linesModel_->SetDraft(nullptr);
     draft_.reset();
     draft_.emplace(std::move(draft));
     setWindowTitle(caption);
     troopLabel->setText(troopLabelText);
     const bool committed = ShowModal(*this) == QDialog::Accepted;
+    linesModel_->SetDraft(nullptr);
     draft_.reset();
     return committed;
 }
@@ -354,7 +289,7 @@ bool SquadEditor::SquadHasModels() const
 
 int SquadEditor::CurrentModelIndex() const
 {
-    const int index = modelGrid->Row() - 1;
+    const int index = modelGrid->CurrentRow();
     return SquadHasModels() && index >= 0 && index < static_cast<int>(draft_->Lines().size()) ? index : -1;
 }
 
@@ -371,12 +306,8 @@ void SquadEditor::showEvent(QShowEvent* event)
 
 void SquadEditor::onShown()
 {
-    filledRow_ = -1;
+    filledRow_.reset();
     filledSlot_ = -1;
-    for (int column = 0; column < kColumns; ++column) {
-        modelGrid->SetHeader(column, QString::fromLatin1(kHeaders[column]),
-            column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
-    }
     // Shown without a squad to work on (a test of the layout), it shows none.
     if (!draft_)
         return;
@@ -390,9 +321,8 @@ void SquadEditor::onShown()
     squadNameBox->setCurrentIndex(0);
     squadNameBox->setEditText(ToQt(draft_->Name()));
 
-    FillGrid();
-    modelGrid->SetRow(1);
-    modelGrid->SetCol(kCountColumn);
+    linesModel_->SetDraft(&*draft_);
+    modelGrid->SetCurrentCell(0, kCountColumn);
     SetGridEditable(SquadHasModels());
     AfterGridChange();
     // Last: opening the grid's editor would otherwise take the focus from the name.
@@ -400,55 +330,10 @@ void SquadEditor::onShown()
     squadNameBox->lineEdit()->selectAll();
 }
 
-void SquadEditor::FillGrid()
+bool SquadEditor::CurrentLineDiffersFromCatalogue() const
 {
-    if (!SquadHasModels())
-        return;
-    const std::vector<ModelRec>& lines = draft_->Lines();
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        const int row = static_cast<int>(line) + 1;
-        modelGrid->SetRowCount(row + 1);
-        for (int column = 0; column < kColumns; ++column) {
-            modelGrid->SetCellAlignment(
-                column, row, column == kNameColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
-            modelGrid->SetCellReadOnly(column, row, column == kNameColumn);
-        }
-        modelGrid->SetCell(kNameColumn, row, ToQt(lines[line].Name));
-        ShowValues(row);
-    }
-}
-
-void SquadEditor::ShowValues(int row)
-{
-    const std::size_t line = static_cast<std::size_t>(row - 1);
-    for (int column = 0; column < kColumns; ++column) {
-        if (column != kNameColumn)
-            modelGrid->SetCell(column, row, ToQt(draft_->Text(line, FieldOf(column))));
-    }
-    ColourRow(row);
-}
-
-void SquadEditor::ColourCell(int column, int row, Deviation deviation)
-{
-    const QColor above = column == kPointsColumn ? kPointsAboveColour : kAboveColour;
-    modelGrid->SetCellFont(column, row, deviation != Deviation::Same,
-        deviation == Deviation::Below       ? kBelowColour
-            : deviation == Deviation::Above ? above
-                                            : QColor());
-}
-
-void SquadEditor::ColourRow(int row)
-{
-    const std::size_t line = static_cast<std::size_t>(row - 1);
-    for (int column = kPointsColumn; column < kColumns; ++column)
-        ColourCell(column, row, draft_->Standing(line, FieldOf(column)));
-}
-
-bool SquadEditor::DefaultTest(int row) const
-{
-    const int index = row - 1;
-    return SquadHasModels() && index >= 0 && index < static_cast<int>(draft_->Lines().size())
-        && draft_->DiffersFromCatalogue(static_cast<std::size_t>(index));
+    const int index = CurrentModelIndex();
+    return index >= 0 && draft_->DiffersFromCatalogue(static_cast<std::size_t>(index));
 }
 
 void SquadEditor::RecomputeTotals()
@@ -463,11 +348,11 @@ void SquadEditor::RecomputeTotals()
     ShowPointsLeft(*pointsLeftLabel, draft_->PointsLeftText());
 }
 
-// What a redraw of the grid did in the original design: the selected row's line becomes the current
-// model, its lists are filled when the row changed, and the totals and Default follow.
+// The current row's line becomes the current model: its lists are filled when the row changed, and
+// the totals and Default follow.
 void SquadEditor::AfterGridChange()
 {
-    if (modelGrid->Row() != filledRow_ || !SquadHasModels())
+    if (modelGrid->CurrentRow() != filledRow_ || !SquadHasModels())
         FillListsForSelectedRow();
     RecomputeTotals();
     ShowDefaultState();
@@ -476,43 +361,25 @@ void SquadEditor::AfterGridChange()
 // Default is there while the current line differs from its datafile entry.
 void SquadEditor::ShowDefaultState()
 {
-    defaultButton->setEnabled(DefaultTest(modelGrid->Row()));
+    defaultButton->setEnabled(CurrentLineDiffersFromCatalogue());
 }
 
 void SquadEditor::onGridClicked()
 {
     if (modelGrid->Editing())
         deleteLineButton->setEnabled(true);
-    if (modelGrid->Col() == kNameColumn)
-        modelGrid->SetCol(kCountColumn);
+    if (modelGrid->CurrentColumn() == kNameColumn)
+        modelGrid->SetCurrentColumn(kCountColumn);
 }
 
-void SquadEditor::onCellSelected(int, int)
+void SquadEditor::onCellSelected()
 {
     AfterGridChange();
 }
 
-void SquadEditor::onCellEdited(int column, int row, const QString& text)
+// A value typed into the current line: the totals and Default follow it.
+void SquadEditor::onLineEdited()
 {
-    const int index = row - 1;
-    if (!SquadHasModels() || column == kNameColumn || index < 0 || index >= static_cast<int>(draft_->Lines().size()))
-        return;
-    const std::size_t line = static_cast<std::size_t>(index);
-    const LineField field = FieldOf(column);
-    const ResultWith<std::string> typedForList = TypedForList(text, vars_);
-    if (!typedForList.IsDone()) {
-        dialogs().ErrorBox(typedForList.Message());
-        ShowValues(row);
-        return;
-    }
-    const std::string& typed = typedForList.Get();
-    draft_->SetText(line, field, typed);
-    if (column >= kFirstArmour) {
-        for (int armour = kFirstArmour; armour < kColumns; ++armour)
-            ColourCell(armour, row, draft_->Standing(line, FieldOf(armour)));
-    } else if (column != kCountColumn) {
-        ColourCell(column, row, draft_->Standing(line, field, typed));
-    }
     RecomputeTotals();
     ShowDefaultState();
 }
@@ -525,20 +392,19 @@ void SquadEditor::onAddModelsClicked()
 
 void SquadEditor::ModelsChanged()
 {
-    filledRow_ = -1;
+    filledRow_.reset();
     filledSlot_ = -1;
-    FillGrid();
+    linesModel_->LinesChanged();
     SetGridEditable(SquadHasModels());
     AfterGridChange();
 }
 
 void SquadEditor::onDeleteLineClicked()
 {
-    const int row = modelGrid->Row();
-    if (row < 1 || !dialogs().Confirm(messages::kDeleteModel))
+    const int index = CurrentModelIndex();
+    if (index < 0 || !dialogs().Confirm(messages::kDeleteModel))
         return;
-    draft_->DeleteLine(static_cast<std::size_t>(row - 1));
-    modelGrid->DeleteRow(row);
+    draft_->DeleteLine(static_cast<std::size_t>(index));
     deleteLineButton->setEnabled(false);
     ModelsChanged();
 }
@@ -548,9 +414,7 @@ void SquadEditor::onDefaultClicked()
     const int index = CurrentModelIndex();
     if (index < 0 || !draft_->RestoreDefaults(static_cast<std::size_t>(index)))
         return;
-    ShowValues(modelGrid->Row());
-    RecomputeTotals();
-    ShowDefaultState();
+    linesModel_->LineChanged(index);
 }
 
 void SquadEditor::onOkClicked()
@@ -586,164 +450,6 @@ void SquadEditor::onCancelClicked()
 void SquadEditor::reject()
 {
     onCancelClicked();
-}
-
-// ---- The weapon and ability lists of the current model line ----
-
-void SquadEditor::UpdateCounters()
-{
-    const int index = CurrentModelIndex();
-    const int weapons = index < 0 ? 0 : draft_->WeaponCounter(CurrentLine());
-    const int abilities = index < 0 ? 0 : draft_->AbilityCounter(CurrentLine());
-    additionalWeaponsCaption->setText(QStringLiteral("Additional Weapons[%1]").arg(weapons));
-    abilitiesCaption->setText(QStringLiteral("Special Abilities[%1]").arg(abilities));
-}
-
-void SquadEditor::FillListsForSelectedRow()
-{
-    filledSlot_ = -1;
-    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList,
-             replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
-        const QSignalBlocker quiet(list);
-        list->clear();
-    }
-    for (QPushButton* swap : {swapReplacementButton, swapWeaponButton, swapAbilityButton})
-        swap->setEnabled(false);
-
-    if (modelGrid->Row() < 1 || CurrentModelIndex() < 0) {
-        deleteLineButton->setEnabled(false);
-        return;
-    }
-    filledRow_ = modelGrid->Row();
-    const ModelRec& model = draft_->Lines()[CurrentLine()];
-    FillList(standardWeaponsList, model.StandardWeapons);
-    FillList(replaceWeaponsList, model.ReplaceWeapons);
-    ShowHeldAndOffered();
-    UpdateCounters();
-    deleteLineButton->setEnabled(true);
-}
-
-void SquadEditor::ShowHeldAndOffered()
-{
-    const ModelRec& model = draft_->Lines()[CurrentLine()];
-    for (QListWidget* list : {additionalWeaponsList, abilitiesList, offeredWeaponsList, offeredAbilitiesList}) {
-        const QSignalBlocker quiet(list);
-        list->clear();
-    }
-    FillList(additionalWeaponsList, model.AdditionalWeapons);
-    FillList(abilitiesList, model.SpecialAbilities);
-    FillList(offeredWeaponsList, draft_->OfferedWeapons(CurrentLine()));
-    FillList(offeredAbilitiesList, draft_->OfferedAbilities(CurrentLine()));
-}
-
-void SquadEditor::onSlotSelected()
-{
-    const int slot = SelectedIndex(replaceWeaponsList);
-    if (slot >= 0 && slot != filledSlot_ && CurrentModelIndex() >= 0) {
-        filledSlot_ = slot;
-        offer_ = draft_->OfferReplacements(CurrentLine(), static_cast<std::size_t>(slot));
-        const QSignalBlocker quiet(replacementsList);
-        FillList(replacementsList, offer_.alternatives);
-    }
-    swapReplacementButton->setEnabled(SelectedIndex(replacementsList) >= 0);
-}
-
-void SquadEditor::onReplacementSelected()
-{
-    swapReplacementButton->setEnabled(SelectedIndex(replaceWeaponsList) >= 0 && SelectedIndex(replacementsList) >= 0);
-}
-
-void SquadEditor::onSwapReplacementClicked()
-{
-    const int slot = SelectedIndex(replaceWeaponsList);
-    const int offered = SelectedIndex(replacementsList);
-    if (slot < 0 || offered < 0 || CurrentModelIndex() < 0)
-        return;
-    if (!draft_->SwapReplacement(offer_, static_cast<std::size_t>(offered)))
-        return;
-    {
-        const QSignalBlocker quietSlots(replaceWeaponsList);
-        const QSignalBlocker quietOffer(replacementsList);
-        FillList(replaceWeaponsList, draft_->Lines()[CurrentLine()].ReplaceWeapons);
-        FillList(replacementsList, offer_.alternatives);
-    }
-    SelectRow(replacementsList, replacementsList->count() - 1);
-    SelectRow(replaceWeaponsList, slot);
-    RecomputeTotals();
-}
-
-void SquadEditor::onHeldWeaponSelected()
-{
-    SelectTaken(additionalWeaponsList, offeredWeaponsList, swapWeaponButton);
-}
-
-void SquadEditor::onOfferedWeaponSelected()
-{
-    SelectOffered(offeredWeaponsList, additionalWeaponsList, swapWeaponButton,
-        CurrentModelIndex() < 0 ? 0 : draft_->FreeWeaponPicks(CurrentLine()));
-}
-
-void SquadEditor::onHeldAbilitySelected()
-{
-    SelectTaken(abilitiesList, offeredAbilitiesList, swapAbilityButton);
-}
-
-void SquadEditor::onOfferedAbilitySelected()
-{
-    SelectOffered(offeredAbilitiesList, abilitiesList, swapAbilityButton,
-        CurrentModelIndex() < 0 ? 0 : draft_->FreeAbilityPicks(CurrentLine()));
-}
-
-void SquadEditor::onSwapWeaponClicked()
-{
-    if (CurrentModelIndex() < 0)
-        return;
-    const int dropped = SelectedIndex(additionalWeaponsList);
-    const int taken = SelectedIndex(offeredWeaponsList);
-    if (dropped < 0 && taken >= 0)
-        draft_->TakeWeapon(CurrentLine(), static_cast<std::size_t>(taken));
-    else if (dropped >= 0)
-        draft_->DropWeapon(CurrentLine(), static_cast<std::size_t>(dropped));
-    AfterSwap(swapWeaponButton);
-}
-
-void SquadEditor::onSwapAbilityClicked()
-{
-    if (CurrentModelIndex() < 0)
-        return;
-    const int dropped = SelectedIndex(abilitiesList);
-    const int taken = SelectedIndex(offeredAbilitiesList);
-    if (dropped < 0 && taken >= 0)
-        draft_->TakeAbility(CurrentLine(), static_cast<std::size_t>(taken));
-    else if (dropped >= 0)
-        draft_->DropAbility(CurrentLine(), static_cast<std::size_t>(dropped));
-    AfterSwap(swapAbilityButton);
-}
-
-void SquadEditor::AfterSwap(QPushButton* swap)
-{
-    ShowHeldAndOffered();
-    UpdateCounters();
-    swap->setEnabled(false);
-    RecomputeTotals();
-}
-
-// A right button released over an item, or the menu key on it, shows its specification.
-bool SquadEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList,
-             replacementsList, offeredWeaponsList, offeredAbilitiesList}) {
-        const std::optional<QPoint> at = DetailsRequest(*list, watched, event);
-        if (!at)
-            continue;
-        const bool abilities = list == abilitiesList || list == offeredAbilitiesList;
-        if (abilities && abilityDetails_)
-            abilityDetails_->ShowFor(*list, *at, 2);
-        else if (!abilities && weaponDetails_)
-            weaponDetails_->ShowFor(*list, *at);
-        return event->type() == QEvent::KeyPress; // the mouse release goes on to the list
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace evenmarch

@@ -19,7 +19,8 @@ class ComVars;
 
 class AbilityDetailsWindow;
 class AddModelsDialog;
-class StringGrid;
+class GridView;
+class SquadLinesModel;
 class WeaponDetailsWindow;
 
 // The squad editor: a squad's name and its model lines, their counts, points, characteristics,
@@ -46,8 +47,8 @@ public:
     // Handlers.
     void onShown();
     void onGridClicked();
-    void onCellSelected(int column, int row);
-    void onCellEdited(int column, int row, const QString& text);
+    void onCellSelected();
+    void onLineEdited();
     void onAddModelsClicked();
     void onDeleteLineClicked();
     void onDefaultClicked();
@@ -74,14 +75,9 @@ private:
     // The line of the grid's current row, -1 (or, as a position, out of range) for none.
     int CurrentModelIndex() const;
     std::size_t CurrentLine() const;
-    // Refills the grid from the draft once lines were added or removed.
+    // Shows the draft's lines once lines were added or removed.
     void ModelsChanged();
-    void FillGrid();
-    // A row's values and their colours, as the draft holds them.
-    void ShowValues(int row);
-    void ColourCell(int column, int row, Deviation deviation);
-    void ColourRow(int row);
-    bool DefaultTest(int row) const;
+    bool CurrentLineDiffersFromCatalogue() const;
     void ShowDefaultState();
     // The four totals panels.
     void RecomputeTotals();
@@ -97,14 +93,15 @@ private:
 
     std::optional<SquadDraft> draft_;
     StringList nameSuggestions_; // the name box's items
-    int filledRow_ = -1; // the grid row the seven lists were last filled for
+    std::optional<int> filledRow_; // the grid row the seven lists were last filled for
     int filledSlot_ = -1; // the replace slot the alternatives were last offered for
     ReplacementOffer offer_; // what the alternatives list shows
 
     QComboBox* squadNameBox;
     QLabel* troopIcon;
     QLabel* troopLabel;
-    StringGrid* modelGrid;
+    SquadLinesModel* linesModel_;
+    GridView* modelGrid;
     QPushButton* addModelsButton;
     QPushButton* deleteLineButton;
     QPushButton* defaultButton;

@@ -4,23 +4,24 @@
 #include "DetailsWindowPlacement.h"
 #include "SquadEditor.h"
 #include "WeaponDetailsWindow.h"
-#include "model/ArmyTotals.h"
 #include "model/ComVars.h"
 #include "model/Messages.h"
 #include "model/SquadDraft.h"
 #include "model/TroopTypes.h"
 #include "platform/Dialogs.h"
+#include "platform/GridView.h"
 #include "platform/ListBoxes.h"
 #include "platform/Modal.h"
-#include "platform/StringGrid.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
+#include "platform/UnitSquadsModel.h"
 #include "platform/WindowPlacement.h"
 #include "windows/WindowLook.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,13 +54,15 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     pointsLeftLabel = MakePointsLeftLabel(this);
     squadsCaption = MakeLabel(this, "squadsCaption", QStringLiteral("Squads"));
 
-    squadGrid = new StringGrid(3, this);
+    squadsModel_ = new UnitSquadsModel(this);
+    squadGrid = new GridView(this);
     squadGrid->setObjectName(QStringLiteral("squadGrid"));
+    squadGrid->setModel(squadsModel_);
     squadGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const int widths[] = {155, 39, 402};
-    for (int column = 0; column < 3; ++column)
+    const int widths[UnitSquadsModel::kColumns] = {155, 39, 402};
+    for (int column = 0; column < UnitSquadsModel::kColumns; ++column)
         squadGrid->setColumnWidth(column, widths[column]);
-    squadGrid->StretchColumn(0);
+    squadGrid->horizontalHeader()->setSectionResizeMode(UnitSquadsModel::kNameColumn, QHeaderView::Stretch);
     squadGrid->setMinimumSize(620, 150);
     squadsCaption->setBuddy(squadGrid);
 
@@ -121,7 +124,7 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     layout->addLayout(closing);
 
     connect(unitNameEdit, &QLineEdit::textChanged, this, &UnitEditor::onNameEdited);
-    connect(squadGrid, &StringGrid::CellClicked, this, &UnitEditor::onSquadClicked);
+    connect(squadGrid, &GridView::CellClicked, this, &UnitEditor::onSquadClicked);
     connect(addSquadButton, &QPushButton::clicked, this, &UnitEditor::onAddSquadClicked);
     connect(editSquadButton, &QPushButton::clicked, this, &UnitEditor::onEditSquadClicked);
     connect(deleteSquadButton, &QPushButton::clicked, this, &UnitEditor::onDeleteSquadClicked);
@@ -150,22 +153,18 @@ std::optional<UnitCommit> UnitEditor::Edit(
 {
     committed_.reset();
     const bool newUnit = !draft.StoredUnit();
+    squadsModel_->SetDraft(nullptr);
     draft_.reset();
     draft_.emplace(std::move(draft));
     if (newUnit)
-        ResetGrid();
+        ClearSquadLists();
     setWindowTitle(caption);
     troopIcon->setPixmap(TroopPixmap(iconIndex, 32));
     troopWordLabel->setText(troopWord);
     ShowModal(*this);
+    squadsModel_->SetDraft(nullptr);
     draft_.reset();
     return std::exchange(committed_, std::nullopt);
-}
-
-void UnitEditor::ResetGrid()
-{
-    squadGrid->SetRowCount(1);
-    ClearSquadLists();
 }
 
 void UnitEditor::showEvent(QShowEvent* event)
@@ -178,11 +177,9 @@ void UnitEditor::onShown()
 {
     unitNameCaption->setText(ToQt(vars_.UnitWord) + QStringLiteral("name"));
     squadsCaption->setText(ToQt(vars_.SquadWord) + QStringLiteral("s"));
-    squadGrid->SetHeader(0, QStringLiteral(" Name"), Qt::AlignLeft | Qt::AlignVCenter);
-    squadGrid->SetHeader(1, QStringLiteral("Points"));
-    squadGrid->SetHeader(2, QStringLiteral("Content"), Qt::AlignLeft | Qt::AlignVCenter);
     ClearSquadLists();
-    RefreshSquadGrid(1);
+    squadsModel_->SetDraft(draft_ ? &*draft_ : nullptr);
+    RefreshSquadGrid(0);
     unitNameEdit->setFocus();
     unitNameEdit->selectAll();
 }
@@ -197,12 +194,12 @@ void UnitEditor::onNameEdited(const QString& text)
 
 bool UnitEditor::RowHoldsSquad(int row) const
 {
-    return draft_ && row >= 1 && row <= static_cast<int>(draft_->Squads().size());
+    return draft_ && row >= 0 && row < static_cast<int>(draft_->Squads().size());
 }
 
 int UnitEditor::SelectedRow() const
 {
-    return squadGrid->Row();
+    return squadGrid->CurrentRow();
 }
 
 void UnitEditor::ClearSquadLists()
@@ -229,7 +226,7 @@ void UnitEditor::onSquadClicked()
 {
     ClearSquadLists();
     if (RowHoldsSquad(SelectedRow()))
-        FillSquadLists(SelectedRow() - 1);
+        FillSquadLists(SelectedRow());
 }
 
 void UnitEditor::RefreshSquadGrid(int rowToSelect)
@@ -239,31 +236,16 @@ void UnitEditor::RefreshSquadGrid(int rowToSelect)
         return;
     unitNameEdit->setText(ToQt(draft_->Name()));
 
-    const std::vector<SquadRec>& squads = draft_->Squads();
-    squadGrid->SetRowCount(static_cast<int>(squads.size()) + 1);
-    if (squads.empty()) {
-        editSquadButton->setEnabled(false);
-        deleteSquadButton->setEnabled(false);
-    } else {
-        squadGrid->SetRow(std::clamp(rowToSelect, 1, squadGrid->RowCount() - 1));
-    }
-    for (std::size_t i = 0; i < squads.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        const SquadRec& squad = squads[i];
-        squadGrid->SetCell(0, row, ToQt(squad.Name));
-        squadGrid->SetCell(1, row, QString::number(squad.Points));
-        squadGrid->SetCell(2, row, ToQt(SquadContentText(squad)));
-        squadGrid->SetCellAlignment(0, row, Qt::AlignLeft | Qt::AlignVCenter);
-        squadGrid->SetCellAlignment(2, row, Qt::AlignLeft | Qt::AlignVCenter);
-        if (row == SelectedRow())
-            FillSquadLists(row - 1);
+    squadsModel_->SquadsChanged();
+    const int squads = static_cast<int>(draft_->Squads().size());
+    if (squads > 0) {
+        squadGrid->SetCurrentRow(std::clamp(rowToSelect, 0, squads - 1));
+        FillSquadLists(SelectedRow());
     }
     unitTotalLabel->setText(QString::number(draft_->Total()));
     ShowPointsLeft(*pointsLeftLabel, draft_->PointsLeftText());
-    if (SelectedRow() >= 1 && RowHoldsSquad(1)) {
-        editSquadButton->setEnabled(true);
-        deleteSquadButton->setEnabled(true);
-    }
+    editSquadButton->setEnabled(squads > 0);
+    deleteSquadButton->setEnabled(squads > 0);
 }
 
 void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
@@ -271,7 +253,7 @@ void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
     // The squads there will be when the squad editor keeps its squad; a new one goes after the
     // last and is selected there, an edited one stays selected in its place.
     const std::size_t squadsKept = draft_->Squads().size() + (draft.IsNew() ? 1 : 0);
-    const int rowAfter = draft.IsNew() ? static_cast<int>(squadsKept) : SelectedRow();
+    const int rowAfter = draft.IsNew() ? static_cast<int>(squadsKept) - 1 : SelectedRow();
     const bool committed
         = squadEditor_->Edit(std::move(draft), caption, ToQt(TroopWordWithoutBlank(draft_->TroopType())));
     if (!committed)
@@ -289,7 +271,7 @@ void UnitEditor::onAddSquadClicked()
 
 void UnitEditor::onEditSquadClicked()
 {
-    const int index = SelectedRow() - 1;
+    const int index = SelectedRow();
     std::optional<SquadDraft> squad
         = index < 0 ? std::nullopt : SquadDraft::EditSquad(*draft_, static_cast<std::size_t>(index));
     if (!squad)
@@ -304,7 +286,7 @@ void UnitEditor::onDeleteSquadClicked()
         return;
     if (!dialogs().Confirm(messages::DeleteSquad(vars_.SquadWord)))
         return;
-    draft_->RemoveSquad(static_cast<std::size_t>(SelectedRow() - 1));
+    draft_->RemoveSquad(static_cast<std::size_t>(SelectedRow()));
     RefreshSquadGrid(SelectedRow());
     ClearSquadLists();
 }
@@ -351,7 +333,7 @@ bool UnitEditor::eventFilter(QObject* watched, QEvent* event)
         if (!at)
             continue;
         if (list == abilitiesList && abilityDetails_)
-            abilityDetails_->ShowFor(*abilitiesList, *at, 1);
+            abilityDetails_->ShowFor(*abilitiesList, *at);
         else if (list != abilitiesList && weaponDetails_)
             weaponDetails_->ShowFor(*list, *at);
         return event->type() == QEvent::KeyPress; // the mouse release goes on to the list

@@ -17,7 +17,8 @@ class ComVars;
 
 class AbilityDetailsWindow;
 class SquadEditor;
-class StringGrid;
+class GridView;
+class UnitSquadsModel;
 class WeaponDetailsWindow;
 
 // The unit editor: a unit's name and its ordered squads, composed on a draft of the unit (a new
@@ -56,7 +57,6 @@ protected:
 
 private:
     const ComVars& vars_;
-    void ResetGrid();
     // Shows the draft's squads, the one in the row given (or the nearest row) selected.
     void RefreshSquadGrid(int rowToSelect);
     int SelectedRow() const;
@@ -79,7 +79,8 @@ private:
     QLabel* unitTotalLabel;
     QLabel* pointsLeftLabel;
     QLabel* squadsCaption;
-    StringGrid* squadGrid;
+    UnitSquadsModel* squadsModel_;
+    GridView* squadGrid;
     QPushButton* addSquadButton;
     QPushButton* editSquadButton;
     QPushButton* deleteSquadButton;

@@ -2,8 +2,8 @@
 
 #include "model/ComVars.h"
 #include "model/Text.h"
+#include "platform/ListBoxes.h"
 #include "platform/Modal.h"
-#include "platform/StringGrid.h"
 #include "platform/TextConversion.h"
 
 #include <QListWidget>
@@ -24,16 +24,11 @@ void WeaponDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
         return;
     SetHeaders({"Name", "R", "S", "AP", "Type", "Description"});
     // The name as the list shows it, blanks and all.
-    detailsGrid->SetCell(0, 1, item->text().section(QLatin1Char(','), 0, 0));
-    const std::string_view line = FindSpecLine(vars_.WeaponSpecLines, NameField(*item, 1));
+    SetCell(0, ShownItemName(*item));
+    const std::string_view line = FindSpecLine(vars_.WeaponSpecLines, ItemName(*item));
     for (int column = 1; column <= 5; ++column)
-        detailsGrid->SetCell(column, 1, ToQt(ExtractField(line, column + 1)));
+        SetCell(column, ToQt(ExtractField(line, column + 1)));
     ShowModal(*this);
-}
-
-void WeaponDetailsWindow::GridClicked()
-{
-    detailsGrid->SetCol(0);
 }
 
 } // namespace evenmarch

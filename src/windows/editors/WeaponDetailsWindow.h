@@ -13,11 +13,9 @@ class WeaponDetailsWindow : public DetailsWindow {
 public:
     explicit WeaponDetailsWindow(const ComVars& race, QWidget* parent = nullptr);
 
-    // For the item of list under point (in the list's viewport); nothing when no item is there.
+    // For the item of list under point (in the list's viewport), by the name it carries; nothing
+    // when no item is there.
     void ShowFor(const QListWidget& list, const QPoint& point);
-
-protected:
-    void GridClicked() override;
 
 private:
     const ComVars& vars_;

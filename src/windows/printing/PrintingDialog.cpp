@@ -6,7 +6,6 @@
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextConversion.h"
-#include "report/PrintEngine.h"
 #include "windows/WindowLook.h"
 #include "windows/main/MainWindow.h"
 
@@ -21,6 +20,13 @@
 #include <QVBoxLayout>
 
 namespace evenmarch {
+
+namespace {
+
+// What each item of the print order stands for.
+constexpr int kTroopTypeCodeRole = Qt::UserRole;
+
+} // namespace
 
 PrintingDialog::PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -39,8 +45,10 @@ PrintingDialog::PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* p
     orderPanel->setObjectName(QStringLiteral("printOrderPanel"));
     orderPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     printOrderList = MakeListBox(orderPanel, "printOrderList");
-    for (const TroopTypeInfo& type : kTroopTypes)
-        printOrderList->addItem(QString::fromLatin1(type.plural));
+    for (const TroopTypeInfo& type : kTroopTypes) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(type.plural), printOrderList);
+        item->setData(kTroopTypeCodeRole, QString::fromLatin1(type.code));
+    }
     printOrderList->setFixedHeight(printOrderList->sizeHintForRow(0) * 5 + 2 * printOrderList->frameWidth());
     orderTitle->setBuddy(printOrderList);
     moveUpButton = MakeButton(orderPanel, "moveUpButton", QStringLiteral("Move Trooptype &Up"));
@@ -181,7 +189,7 @@ std::vector<std::string> PrintingDialog::PrintOrder() const
 {
     std::vector<std::string> order;
     for (int row = 0; row < printOrderList->count(); ++row)
-        order.push_back(TroopTypeCode(FromQt(printOrderList->item(row)->text())));
+        order.push_back(printOrderList->item(row)->data(kTroopTypeCodeRole).toString().toStdString());
     return order;
 }
 
