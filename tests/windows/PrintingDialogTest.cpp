@@ -456,10 +456,11 @@ class PrintPreviewTest : public PrintingDialogTest { };
 
 TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {
-    windows.vars.TemplateFileName = "/templates/roster.evr";
+    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
     windows.Others().printPreview.PageScrollArea()->verticalScrollBar()->setValue(300);
     modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
-        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
+        EXPECT_EQ(preview.windowTitle(),
+            QStringLiteral("Preview <%1/templates/roster.evr>").arg(QString::fromStdString(kData)));
         EXPECT_EQ(preview.PageScrollArea()->verticalScrollBar()->value(), 0);
         EXPECT_EQ(preview.PageView()->size(), QSize(680, 1000));
         Click(preview, "okButton");
@@ -469,7 +470,7 @@ TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 
 TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
+    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
     for (bool fast : {false, true}) {
         windows.vars.FastPrinting = fast;
         testing::RecordingSurface surface;
@@ -495,8 +496,8 @@ TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 
 TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
-    windows.vars.Template.PageBreakOn = true;
+    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
+    windows.templateDocument.SetPageBreak(true);
     testing::RecordingSurface surface;
     windows.Others().printPreview.RenderPage(surface);
     const auto drawn = [&](const char* text) {
