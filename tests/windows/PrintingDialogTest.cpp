@@ -309,6 +309,23 @@ TEST_F(PrintingDialogTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
     EXPECT_TRUE(pages[5].contains(QStringLiteral("Kiln Crawler")));
 }
 
+TEST_F(PrintingDialogTest, PrintingReadsItsTemplateApartAndLeavesTheDesignAlone)
+{
+    // An unsaved design in the report generator: no labels, the page break on.
+    windows.templateDocument.SetPageBreak(true);
+    const TemplateModel designed = windows.templateDocument.Template();
+    const std::string paper = Path("flowing.pdf");
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(paper);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    const QStringList pages = PdfPages(paper);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_LT(pages.size(), 6); // the chosen file's flowing units, not the design's page break
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Forgeguard")));
+    EXPECT_TRUE(windows.templateDocument.Template() == designed);
+    EXPECT_TRUE(windows.templateDocument.Modified());
+}
+
 TEST_F(PrintingDialogTest, ThePopupPrintsTheSelectedUnitAlone)
 {
     const std::string paper = Path("unit.pdf");
