@@ -87,7 +87,7 @@ void ChangeLabelCommand::undo()
 bool ChangeLabelCommand::mergeWith(const QUndoCommand* other)
 {
     const auto* next = dynamic_cast<const ChangeLabelCommand*>(other);
-    if (!next || kind_ == LabelChangeKind::Properties || next->kind_ != kind_ || next->band_ != band_
+    if (!next || kind_ == LabelChangeKind::Unmerged || next->kind_ != kind_ || next->band_ != band_
         || next->index_ != index_ || next->gesture_ != gesture_)
         return false;
     after_ = next->after_;

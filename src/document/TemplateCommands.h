@@ -53,8 +53,8 @@ private:
 };
 
 // What made a label change, for merging: the changes of one kind to one label within one
-// gesture make one step.
-enum class LabelChangeKind { Properties = -1, DragMove = 1, KeyMove, DragSize, KeySize, MoveText };
+// gesture make one step. Unmerged changes (properties, centring) are steps of their own.
+enum class LabelChangeKind { Unmerged = -1, DragMove = 1, KeyMove, DragSize, KeySize, MoveText };
 
 // One label's fields replaced by others.
 class ChangeLabelCommand : public QUndoCommand {

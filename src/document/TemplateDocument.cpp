@@ -14,8 +14,6 @@ TemplateDocument::TemplateDocument(QObject* parent)
     connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
-TemplateDocument::~TemplateDocument() = default;
-
 bool TemplateDocument::HasLabels() const
 {
     return !template_.HeaderLabels.empty() || !template_.BodyLabels.empty() || !template_.FooterLabels.empty();
@@ -51,11 +49,6 @@ TemplateRead TemplateDocument::Open(const std::string& fileName)
     if (result)
         StartAfresh(std::move(read), fileName);
     return result;
-}
-
-std::optional<FileError> TemplateDocument::Save()
-{
-    return SaveAs(fileName_);
 }
 
 std::optional<FileError> TemplateDocument::SaveAs(const std::string& fileName)
@@ -104,7 +97,7 @@ void TemplateDocument::ChangeLabel(
 
 void TemplateDocument::ChangeLabelProperties(Band band, std::size_t index, const RepRec& label)
 {
-    ChangeLabel(band, index, label, "Label Properties", LabelChangeKind::Properties);
+    ChangeLabel(band, index, label, "Label Properties", LabelChangeKind::Unmerged);
 }
 
 void TemplateDocument::MoveLabel(Band band, std::size_t index, std::int32_t dx, std::int32_t dy, Input input)
@@ -144,7 +137,7 @@ void TemplateDocument::SetCentredHorizontally(Band band, std::size_t index, bool
     label.CenterH = centred;
     if (centred)
         label.TextX = CentredOffset(std::int64_t{label.Right} - label.Left, text.width);
-    ChangeLabel(band, index, label, "Horizontally Centered", LabelChangeKind::Properties);
+    ChangeLabel(band, index, label, "Horizontally Centered", LabelChangeKind::Unmerged);
 }
 
 void TemplateDocument::SetCentredVertically(Band band, std::size_t index, bool centred, TextExtent text)
@@ -155,7 +148,7 @@ void TemplateDocument::SetCentredVertically(Band band, std::size_t index, bool c
     label.CenterV = centred;
     if (centred)
         label.TextY = CentredOffset(std::int64_t{label.Bottom} - label.Top, text.height);
-    ChangeLabel(band, index, label, "Vertically Centered", LabelChangeKind::Properties);
+    ChangeLabel(band, index, label, "Vertically Centered", LabelChangeKind::Unmerged);
 }
 
 void TemplateDocument::StartMovingText(Band band, std::size_t index)

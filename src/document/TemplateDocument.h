@@ -30,7 +30,6 @@ public:
     enum class Input { Drag, Key };
 
     explicit TemplateDocument(QObject* parent = nullptr);
-    ~TemplateDocument() override;
 
     const TemplateModel& Template() const { return template_; }
     const std::vector<RepRec>& Labels(Band band) const { return template_.Labels(band); }
@@ -47,9 +46,8 @@ public:
     void New();
     // Reads the file in place of the template, with a new history; on refusal nothing changes.
     TemplateRead Open(const std::string& fileName);
-    // Writes the template to its file, or to another that becomes its file; marks it saved when
-    // written. A failure changes nothing.
-    std::optional<FileError> Save();
+    // Writes the template to the file, which becomes its file, and marks it saved; a failure
+    // changes nothing.
     std::optional<FileError> SaveAs(const std::string& fileName);
 
     // The defaults new labels take. They belong to the run rather than to the template's file,
@@ -65,8 +63,9 @@ public:
     // Puts the label as its properties dialog left it in place of the one at index.
     void ChangeLabelProperties(Band band, std::size_t index, const RepRec& label);
     void MoveLabel(Band band, std::size_t index, std::int32_t dx, std::int32_t dy, Input input);
-    // A handle dragged to the point (Input::Drag), or the bottom-right corner moved by arrow keys.
+    // A handle dragged to the point; a drag is one step.
     void ResizeLabel(Band band, std::size_t index, int handle, std::int64_t x, std::int64_t y, TextExtent text);
+    // The bottom-right corner moved by arrow keys, one after another on one label one step.
     void StretchLabel(Band band, std::size_t index, std::int32_t dx, std::int32_t dy, TextExtent text);
     void SetCentredHorizontally(Band band, std::size_t index, bool centred, TextExtent text);
     void SetCentredVertically(Band band, std::size_t index, bool centred, TextExtent text);
@@ -83,7 +82,7 @@ signals:
     // The band's labels changed; shown is the label the change leaves in view, -1 for none.
     void labelsChanged(Band band, int shown);
     void pageBreakChanged(bool on);
-    // The whole template was replaced (new or opened), or its file changed.
+    // The whole template was replaced: a new one or one opened.
     void templateReplaced();
     void fileNameChanged();
     void modifiedChanged(bool modified);
