@@ -2,7 +2,6 @@
 
 #include "ArmyRules.h"
 #include "Records.h"
-#include "Template.h"
 #include "TextEncoding.h"
 
 #include <array>
@@ -13,9 +12,8 @@
 
 namespace evenmarch {
 
-// The loaded race and what the windows keep beside it: the list's file, the report template and
-// the print settings. The windows share the one their program made; the command-line tool makes
-// one for each run.
+// The loaded race and what the windows keep beside it: the list's file and the print settings.
+// The windows share the one their program made; the command-line tool makes one for each run.
 class ComVars {
 public:
     static constexpr int kCatalogueSize = 99;
@@ -44,22 +42,18 @@ public:
 
     // Names stay the files' bytes; what the user types is written in the encoding of the file it
     // goes into. A list copies its names from the race datafile, so a new list, or one whose
-    // bytes show no encoding (ASCII alone), takes the datafile's; a template likewise, so that
-    // one player's files keep to one encoding.
+    // bytes show no encoding (ASCII alone), takes the datafile's, so that one player's files keep
+    // to one encoding.
     TextEncoding DatafileEncoding = TextEncoding::Utf8;
     std::optional<TextEncoding> ListFileEncoding; // what the open list file's bytes show
     TextEncoding ListEncoding() const { return ListFileEncoding.value_or(DatafileEncoding); }
-    TextEncoding TemplateEncoding() const { return Template.FileEncoding.value_or(DatafileEncoding); }
 
     bool DatafileLoaded = false;
     std::string DatafileName; // the loaded race's file, as it was chosen
     std::string ListFileName;
-    std::string TemplateFileName;
     std::string PrintTemplateFile;
 
-    // The report template in memory, and fast printing (no page frames) as the printing dialog
-    // last set it.
-    TemplateModel Template;
+    // Fast printing (no page frames) as the printing dialog last set it.
     bool FastPrinting = false;
 
 private:

@@ -215,6 +215,10 @@ inline std::string UnitWithoutModels(const std::string& troopTypeSingular, const
     return "The " + troopTypeSingular + " unit '" + name + "' has no models: every count is 0.";
 }
 
+// The report generator, asked with Save, Discard and Cancel before its design would be dropped.
+inline constexpr const char* kUnsavedTemplate
+    = "The report template has changes that are not saved. Do you want to save them first?";
+
 // Label properties; the field is named as the dialog captions it.
 inline std::string NotASize(const std::string& field)
 {

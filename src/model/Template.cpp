@@ -24,6 +24,15 @@ const std::vector<RepRec>& TemplateModel::Labels(Band band) const
     return band == Band::Header ? HeaderLabels : band == Band::Body ? BodyLabels : FooterLabels;
 }
 
+bool TemplateModel::operator==(const TemplateModel& other) const
+{
+    const auto fields = [](const TemplateModel& t) {
+        return std::tie(t.HeaderLabels, t.BodyLabels, t.FooterLabels, t.PageBreakOn, t.FooterSpan, t.FooterBottom,
+            t.DefaultLabel, t.FileEncoding);
+    };
+    return fields(*this) == fields(other);
+}
+
 void TemplateModel::ClearTemplate()
 {
     HeaderLabels.clear();

@@ -71,6 +71,8 @@ struct TemplateModel {
     // Removes every label of the three bands and forgets the file's encoding (a new template);
     // the page break, the footer measures and the defaults stay.
     void ClearTemplate();
+
+    bool operator==(const TemplateModel& other) const;
 };
 
 // The 55 variables a label can show, by index: code, the caption of its menu item and its level.

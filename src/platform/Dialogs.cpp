@@ -86,6 +86,20 @@ bool QtDialogs::Confirm(const std::string& text)
         == QMessageBox::Yes;
 }
 
+SaveChoice QtDialogs::AskToSave(const std::string& text)
+{
+    // Cancel is what Escape and the title bar's close button answer: nothing is lost.
+    switch (QMessageBox::warning(QApplication::activeWindow(), Title(), MessageText(text),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request)
 {
     return RunFileDialog(request, QFileDialog::AcceptOpen);

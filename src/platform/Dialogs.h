@@ -22,6 +22,9 @@ struct FileDialogRequest {
     bool nameTakesFilterExtension = false;
 };
 
+// The answers to a question about unsaved changes.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Every message box and file dialog of the program passes through here, so tests can answer them.
 // Texts and file names are the program's 8-bit texts.
 class Dialogs {
@@ -33,6 +36,9 @@ public:
 
     // A question with Yes and No buttons; true for Yes.
     virtual bool Confirm(const std::string& text) = 0;
+
+    // A question with Save, Discard and Cancel buttons, asked before unsaved work would be lost.
+    virtual SaveChoice AskToSave(const std::string& text) = 0;
 
     // The chosen file, or nullopt when the user cancels.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
@@ -59,6 +65,7 @@ class QtDialogs : public Dialogs {
 public:
     void ErrorBox(const std::string& text) override;
     bool Confirm(const std::string& text) override;
+    SaveChoice AskToSave(const std::string& text) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;

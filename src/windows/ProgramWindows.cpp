@@ -9,15 +9,15 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list)
+OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list, TemplateDocument& templateDocument)
     : unitEditor(vars, &mainWindow)
     , squadEditor(vars, &unitEditor)
     , addModelsDialog(&squadEditor)
     , printingDialog(vars, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
-    , labelPropertiesDialog(vars, &mainWindow)
-    , printPreview(vars, list, &mainWindow)
-    , reportDesigner(vars, labelPropertiesDialog, printPreview, &mainWindow)
+    , labelPropertiesDialog(templateDocument, &mainWindow)
+    , printPreview(vars, templateDocument, list, &mainWindow)
+    , reportDesigner(templateDocument, labelPropertiesDialog, printPreview, &mainWindow)
     , weaponDetails(vars, &mainWindow)
     , abilityDetails(vars, &mainWindow)
 {
@@ -34,7 +34,7 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
     : list(vars)
     , mainWindow(vars, list, std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(mainWindow, vars, list))
+    , others_(std::make_unique<OtherWindows>(mainWindow, vars, list, templateDocument))
 {
 }
 
@@ -59,7 +59,8 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     // only after this queued call, as the window can take none before it is painted.
     if (watched == &mainWindow && event->type() == QEvent::Paint) {
         mainWindow.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, list); });
+        QTimer::singleShot(
+            0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, list, templateDocument); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about/AboutBox.h"
+#include "document/TemplateDocument.h"
 #include "editors/AbilityDetailsWindow.h"
 #include "editors/AddModelsDialog.h"
 #include "editors/SquadEditor.h"
@@ -24,7 +25,7 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list);
+    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list, TemplateDocument& templateDocument);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -50,10 +51,11 @@ public:
     // buttons that are not shown).
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
-    // The race, the list file and the print settings, and the army list the windows show; made
-    // before the windows and outliving them.
+    // The race, the list file and the print settings, the army list and the report template the
+    // windows show; made before the windows and outliving them.
     ComVars vars;
     ArmyList list;
+    TemplateDocument templateDocument;
     MainWindow mainWindow;
     OtherWindows& Others() { return *others_; }
     bool OthersCreated() const { return others_ != nullptr; }

@@ -100,15 +100,5 @@ TEST_F(FileEncodings, AListIsWhatItsBytesShowElseItsRaceDatafiles)
     EXPECT_EQ(refused.encoding, std::nullopt);
 }
 
-TEST_F(FileEncodings, ATemplateIsWhatItsFileShowedElseTheRaceDatafiles)
-{
-    LoadRace("[Race]\r\nName=Gr\xfcnwald\r\n");
-    EXPECT_EQ(vars.TemplateEncoding(), TextEncoding::Windows1252);
-    vars.Template.FileEncoding = TextEncoding::Utf8;
-    EXPECT_EQ(vars.TemplateEncoding(), TextEncoding::Utf8);
-    vars.Template.ClearTemplate();
-    EXPECT_EQ(vars.TemplateEncoding(), TextEncoding::Windows1252);
-}
-
 } // namespace
 } // namespace evenmarch

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace evenmarch {
 namespace {
@@ -30,6 +33,7 @@ class SilentDialogs : public Dialogs {
 public:
     void ErrorBox(const std::string&) override { }
     bool Confirm(const std::string&) override { return true; }
+    SaveChoice AskToSave(const std::string&) override { return SaveChoice::Discard; }
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return "chosen"; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     bool ChoosePrinter(QPrinter&) override { return false; }
@@ -76,6 +80,29 @@ TEST(QtDialogs, ANameWithoutExtensionTakesTheChosenFiltersWhenAsked)
     EXPECT_EQ(SaveWithFilterRow(request, 1), name + ".md");
     // Otherwise a name is taken as typed.
     EXPECT_EQ(SaveWithFilterRow({filter, name}, 1), name);
+}
+
+// The Qt question about unsaved changes, answered by a person who presses the button, or Escape
+// without one.
+SaveChoice AnswerAskToSave(std::optional<QMessageBox::StandardButton> button)
+{
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (button)
+            box->button(*button)->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    return QtDialogs().AskToSave("Save the changes?");
+}
+
+TEST(QtDialogs, TheSaveQuestionAnswersWithThePressedButtonAndEscapeCancels)
+{
+    EXPECT_EQ(AnswerAskToSave(QMessageBox::Save), SaveChoice::Save);
+    EXPECT_EQ(AnswerAskToSave(QMessageBox::Discard), SaveChoice::Discard);
+    EXPECT_EQ(AnswerAskToSave(QMessageBox::Cancel), SaveChoice::Cancel);
+    EXPECT_EQ(AnswerAskToSave(std::nullopt), SaveChoice::Cancel);
 }
 
 } // namespace

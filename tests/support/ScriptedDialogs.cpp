@@ -10,8 +10,8 @@ namespace {
 
 const char* KindName(int kind)
 {
-    static const char* const names[]
-        = {"error box", "Yes/No question", "open dialog", "save dialog", "print dialog", "colour dialog"};
+    static const char* const names[] = {"error box", "Yes/No question", "Save/Discard/Cancel question", "open dialog",
+        "save dialog", "print dialog", "colour dialog"};
     return names[kind];
 }
 
@@ -31,32 +31,37 @@ ScriptedDialogs::~ScriptedDialogs()
 
 void ScriptedDialogs::ExpectError(const std::string& text)
 {
-    script_.push_back({Kind::Error, text, false, std::nullopt, std::nullopt});
+    script_.push_back({Kind::Error, text, false, std::nullopt, std::nullopt, SaveChoice::Cancel});
 }
 
 void ScriptedDialogs::ExpectConfirm(const std::string& text, bool answerYes)
 {
-    script_.push_back({Kind::Confirm, text, answerYes, std::nullopt, std::nullopt});
+    script_.push_back({Kind::Confirm, text, answerYes, std::nullopt, std::nullopt, SaveChoice::Cancel});
+}
+
+void ScriptedDialogs::ExpectAskToSave(const std::string& text, SaveChoice answer)
+{
+    script_.push_back({Kind::AskToSave, text, false, std::nullopt, std::nullopt, answer});
 }
 
 void ScriptedDialogs::ExpectOpenFile(std::optional<std::string> answer)
 {
-    script_.push_back({Kind::OpenFile, {}, false, std::move(answer), std::nullopt});
+    script_.push_back({Kind::OpenFile, {}, false, std::move(answer), std::nullopt, SaveChoice::Cancel});
 }
 
 void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> answer)
 {
-    script_.push_back({Kind::SaveFile, {}, false, std::move(answer), std::nullopt});
+    script_.push_back({Kind::SaveFile, {}, false, std::move(answer), std::nullopt, SaveChoice::Cancel});
 }
 
 void ScriptedDialogs::ExpectPrinter(std::optional<std::string> pdfFile)
 {
-    script_.push_back({Kind::Printer, {}, false, std::move(pdfFile), std::nullopt});
+    script_.push_back({Kind::Printer, {}, false, std::move(pdfFile), std::nullopt, SaveChoice::Cancel});
 }
 
 void ScriptedDialogs::ExpectColour(std::optional<std::uint32_t> answer)
 {
-    script_.push_back({Kind::Colour, {}, false, std::nullopt, answer});
+    script_.push_back({Kind::Colour, {}, false, std::nullopt, answer, SaveChoice::Cancel});
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std::string& text)
@@ -72,7 +77,7 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std:
                       << KindName(static_cast<int>(kind)) << ": " << text;
         return std::nullopt;
     }
-    if ((kind == Kind::Error || kind == Kind::Confirm) && step.text != text)
+    if ((kind == Kind::Error || kind == Kind::Confirm || kind == Kind::AskToSave) && step.text != text)
         ADD_FAILURE() << "expected the text\n  " << step.text << "\nbut the program showed\n  " << text;
     return step;
 }
@@ -88,6 +93,14 @@ bool ScriptedDialogs::Confirm(const std::string& text)
     shown_.push_back(text);
     const auto step = Take(Kind::Confirm, text);
     return step && step->yes;
+}
+
+SaveChoice ScriptedDialogs::AskToSave(const std::string& text)
+{
+    shown_.push_back(text);
+    const auto step = Take(Kind::AskToSave, text);
+    // An unscripted question has failed the test; Cancel loses nothing while it ends.
+    return step ? step->saveChoice : SaveChoice::Cancel;
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request)

@@ -21,6 +21,7 @@ public:
 
     void ExpectError(const std::string& text);
     void ExpectConfirm(const std::string& text, bool answerYes);
+    void ExpectAskToSave(const std::string& text, SaveChoice answer);
     // nullopt answers as a person pressing Cancel.
     void ExpectOpenFile(std::optional<std::string> answer);
     void ExpectSaveFile(std::optional<std::string> answer);
@@ -39,6 +40,7 @@ public:
 
     void ErrorBox(const std::string& text) override;
     bool Confirm(const std::string& text) override;
+    SaveChoice AskToSave(const std::string& text) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
@@ -46,13 +48,14 @@ public:
         std::uint32_t initial, const std::vector<std::string>& customColours) override;
 
 private:
-    enum class Kind { Error, Confirm, OpenFile, SaveFile, Printer, Colour };
+    enum class Kind { Error, Confirm, AskToSave, OpenFile, SaveFile, Printer, Colour };
     struct Step {
         Kind kind;
         std::string text;
         bool yes = false;
         std::optional<std::string> file;
         std::optional<std::uint32_t> colour;
+        SaveChoice saveChoice = SaveChoice::Cancel;
     };
 
     std::optional<Step> Take(Kind kind, const std::string& text);

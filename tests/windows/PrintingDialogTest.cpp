@@ -325,6 +325,23 @@ TEST_F(PrintingDialogTest, WithThePageBreakEveryUnitHasAPageOfItsOwn)
     EXPECT_TRUE(pages[5].contains(QStringLiteral("Kiln Crawler")));
 }
 
+TEST_F(PrintingDialogTest, PrintingReadsItsTemplateApartAndLeavesTheDesignAlone)
+{
+    // An unsaved design in the report generator: no labels, the page break on.
+    windows.templateDocument.SetPageBreak(true);
+    const TemplateModel designed = windows.templateDocument.Template();
+    const std::string paper = Path("flowing.pdf");
+    ScriptPrintingDialog(Template(false));
+    dialogs.ExpectPrinter(paper);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    const QStringList pages = PdfPages(paper);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_LT(pages.size(), 6); // the chosen file's flowing units, not the design's page break
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Forgeguard")));
+    EXPECT_TRUE(windows.templateDocument.Template() == designed);
+    EXPECT_TRUE(windows.templateDocument.Modified());
+}
+
 TEST_F(PrintingDialogTest, ThePopupPrintsTheSelectedUnitAlone)
 {
     const std::string paper = Path("unit.pdf");
@@ -472,10 +489,11 @@ class PrintPreviewTest : public PrintingDialogTest { };
 
 TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 {
-    windows.vars.TemplateFileName = "/templates/roster.evr";
+    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
     windows.Others().printPreview.PageScrollArea()->verticalScrollBar()->setValue(300);
     modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
-        EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview </templates/roster.evr>"));
+        EXPECT_EQ(preview.windowTitle(),
+            QStringLiteral("Preview <%1/templates/roster.evr>").arg(QString::fromStdString(kData)));
         EXPECT_EQ(preview.PageScrollArea()->verticalScrollBar()->value(), 0);
         EXPECT_EQ(preview.PageView()->size(), QSize(680, 1000));
         Click(preview, "okButton");
@@ -485,7 +503,7 @@ TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
 
 TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
+    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
     for (bool fast : {false, true}) {
         windows.vars.FastPrinting = fast;
         testing::RecordingSurface surface;
@@ -511,8 +529,8 @@ TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 
 TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 {
-    ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", windows.vars.Template));
-    windows.vars.Template.PageBreakOn = true;
+    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
+    windows.templateDocument.SetPageBreak(true);
     testing::RecordingSurface surface;
     windows.Others().printPreview.RenderPage(surface);
     const auto drawn = [&](const char* text) {

@@ -1,17 +1,12 @@
-#include "EditorsFixture.h"
 #include "RecordingSurface.h"
+#include "ReportDesignerFixture.h"
 #include "model/Messages.h"
 #include "platform/DesignerText.h"
 #include "platform/QtSurface.h"
 #include "report/TemplateFile.h"
-#include "windows/printing/BandArea.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QTemporaryDir>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,77 +16,13 @@
 namespace evenmarch {
 namespace {
 
-class ReportDesignerTest : public EditorsTest {
-protected:
-    // Runs the action in the report generator, then closes it as a person would.
-    void InDesigner(std::function<void(ReportDesigner&)> action)
-    {
-        modals.Expect<ReportDesigner>("ReportDesigner", [=](ReportDesigner& designer) {
-            action(designer);
-            Click(designer, "closeButton");
-        });
-        Find<QAction>(windows.mainWindow, "reportDesignerAction")->trigger();
-    }
-
-    static BandArea* Area(ReportDesigner& designer, Band band) { return designer.BandAreaFor(band); }
-
-    void Press(ReportDesigner& designer, Band band, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(Area(designer, band), button, {}, at);
-        held_ = button;
-    }
-    // The pointer moves over a band, with the button held since the last press, if any.
-    void MoveTo(ReportDesigner& designer, Band band, QPoint at)
-    {
-        BandArea* area = Area(designer, band);
-        QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton, held_, Qt::NoModifier);
-        QApplication::sendEvent(area, &move);
-    }
-    void Release(ReportDesigner& designer, Band band, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseRelease(Area(designer, band), button, {}, at);
-        held_ = Qt::NoButton;
-    }
-    void Drag(ReportDesigner& designer, Band band, QPoint from, QPoint to)
-    {
-        MoveTo(designer, band, from);
-        Press(designer, band, from);
-        MoveTo(designer, band, to);
-        Release(designer, band, to);
-    }
-
-    // Makes a label where the left button is released: with the Textbox tool, or a pending
-    // variable. The properties dialog that follows is confirmed with OK unless told otherwise.
-    void MakeLabel(
-        ReportDesigner& designer, Band band, QPoint at, std::function<void(LabelPropertiesDialog&)> properties = {})
-    {
-        modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [properties](LabelPropertiesDialog& dialog) {
-            if (properties)
-                properties(dialog);
-            if (dialog.isVisible())
-                Click(dialog, "okButton");
-        });
-        Press(designer, band, at);
-        Release(designer, band, at);
-    }
-
-    static void UseTextbox(ReportDesigner& designer) { Find<QToolButton>(designer, "textboxToolButton")->click(); }
-    static void ChooseVariable(ReportDesigner& designer, const char* code) { Find<QAction>(designer, code)->trigger(); }
-    static void Command(ReportDesigner& designer, const char* item) { Find<QAction>(designer, item)->trigger(); }
-    const std::vector<RepRec>& Labels(Band band) const { return windows.vars.Template.Labels(band); }
-
-    QTemporaryDir folder;
-    Qt::MouseButtons held_ = Qt::NoButton;
-};
-
 TEST_F(ReportDesignerTest, OpensEmptyWithGridAndNoFile)
 {
-    windows.vars.Template.BodyLabels.emplace_back();
-    windows.vars.Template.PageBreakOn = true;
     InDesigner([&](ReportDesigner& designer) {
-        EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <No File>"));
+        EXPECT_EQ(designer.windowTitle(), Title("No File"));
+        EXPECT_FALSE(designer.isWindowModified());
         EXPECT_TRUE(Labels(Band::Body).empty());
-        EXPECT_FALSE(windows.vars.Template.PageBreakOn);
+        EXPECT_FALSE(Document().Template().PageBreakOn);
         EXPECT_EQ(Find<QToolButton>(designer, "pageBreakButton")->toolTip(), QStringLiteral("Set PageBreak ON"));
         EXPECT_TRUE(designer.GridOn());
         EXPECT_FALSE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
@@ -154,7 +85,8 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
 TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
 {
     for (int border : {1, 3}) {
-        windows.vars.Template.DefaultLabel.BorderWidth = border;
+        SetDefaults([border](RepRec& defaults) { defaults.BorderWidth = border; });
+        Document().New();
         InDesigner([&](ReportDesigner& designer) {
             for (Band band : {Band::Body, Band::Header}) {
                 UseTextbox(designer);
@@ -200,8 +132,9 @@ TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
 
     // Insert places a label at the top left corner: one too tall for the room below that corner
     // is lifted, in the header and footer alike.
-    windows.vars.Template.DefaultLabel.FontSize = 50;
-    const int height = BoxSizeForText(LabelTextExtent(windows.vars.Template.DefaultLabel)).height;
+    SetDefaults([](RepRec& defaults) { defaults.FontSize = 50; });
+    const int height = BoxSizeForText(LabelTextExtent(Document().LabelDefaults())).height;
+    Document().New();
     ASSERT_GT(8 + height, 95);
     ASSERT_LE(height, 94);
     InDesigner([&](ReportDesigner& designer) {
@@ -361,10 +294,10 @@ TEST_F(ReportDesignerTest, OverlapSelectionAndTheOrderCommands)
             UseTextbox(designer);
             MakeLabel(designer, Band::Body, at);
         }
-        std::vector<RepRec>& labels = windows.vars.Template.BodyLabels;
-        labels[0].Text = "back";
-        labels[1].Text = "front";
-        labels[2].Text = "apart";
+        const std::vector<RepRec>& labels = Labels(Band::Body);
+        Relabel(Band::Body, 0, [](RepRec& label) { label.Text = "back"; });
+        Relabel(Band::Body, 1, [](RepRec& label) { label.Text = "front"; });
+        Relabel(Band::Body, 2, [](RepRec& label) { label.Text = "apart"; });
         const QPoint overlap(25, 20);
         Press(designer, Band::Body, overlap);
         Release(designer, Band::Body, overlap);
@@ -474,14 +407,14 @@ TEST_F(ReportDesignerTest, CentringTogglesAndMoveTextPlacesTheTextAtThePointer)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {100, 100});
-        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec& label = Labels(Band::Body).back();
         const int centred = label.TextX;
         QAction* horizontally = Find<QAction>(designer, "horizontallyCenteredAction");
         horizontally->setChecked(true);
         horizontally->trigger(); // unchecks
         EXPECT_FALSE(label.CenterH);
         EXPECT_EQ(label.TextX, centred);
-        label.TextX = 2;
+        Relabel(Band::Body, 0, [](RepRec& moved) { moved.TextX = 2; });
         horizontally->trigger(); // checks again: recentred
         EXPECT_TRUE(label.CenterH);
         EXPECT_EQ(label.TextX, centred);
@@ -523,10 +456,10 @@ TEST_F(ReportDesignerTest, ThePageBreakAndGridButtonsToggle)
     InDesigner([&](ReportDesigner& designer) {
         auto* pageBreak = Find<QToolButton>(designer, "pageBreakButton");
         pageBreak->click();
-        EXPECT_TRUE(windows.vars.Template.PageBreakOn);
+        EXPECT_TRUE(Document().Template().PageBreakOn);
         EXPECT_EQ(pageBreak->toolTip(), QStringLiteral("Set PageBreak OFF"));
         pageBreak->click();
-        EXPECT_FALSE(windows.vars.Template.PageBreakOn);
+        EXPECT_FALSE(Document().Template().PageBreakOn);
         EXPECT_EQ(pageBreak->toolTip(), QStringLiteral("Set PageBreak ON"));
         Find<QToolButton>(designer, "gridLinesButton")->click();
         EXPECT_FALSE(designer.GridOn());
@@ -545,15 +478,20 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         dialogs.ExpectSaveFile(file);
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Templates|*.evr");
-        EXPECT_EQ(designer.windowTitle(),
-            QStringLiteral("Report Generator <") + QString::fromStdString(file) + QStringLiteral(">"));
-        EXPECT_EQ(windows.vars.TemplateFileName, file); // the preview names the file saved
+        EXPECT_EQ(designer.windowTitle(), Title(file));
+        EXPECT_EQ(Document().FileName(), file); // the preview names the file saved
     });
-    EXPECT_TRUE(Labels(Band::Header).empty()); // closing empties the template
+    EXPECT_EQ(Labels(Band::Header).size(), 1u); // closing keeps the design
 
     InDesigner([&](ReportDesigner& designer) {
-        EXPECT_EQ(designer.windowTitle(), QStringLiteral("Report Generator <No File>"));
-        EXPECT_FALSE(windows.vars.Template.PageBreakOn);
+        EXPECT_EQ(designer.windowTitle(), Title(file));
+        EXPECT_TRUE(Find<QToolButton>(designer, "pageBreakButton")->isChecked());
+        Find<QToolButton>(designer, "newTemplateButton")->click(); // saved: no question
+        EXPECT_EQ(designer.windowTitle(), Title("No File"));
+        EXPECT_TRUE(Labels(Band::Header).empty());
+        EXPECT_FALSE(Document().Template().PageBreakOn);
+        EXPECT_FALSE(Find<QToolButton>(designer, "pageBreakButton")->isChecked());
+        EXPECT_FALSE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
         dialogs.ExpectOpenFile(file);
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         ASSERT_EQ(Labels(Band::Body).size(), 1u);
@@ -561,7 +499,7 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         EXPECT_EQ(Labels(Band::Body)[0].VariableIndex, 44);
         EXPECT_EQ(Labels(Band::Header).size(), 1u);
         EXPECT_TRUE(Find<QToolButton>(designer, "pageBreakButton")->isChecked());
-        EXPECT_EQ(windows.vars.TemplateFileName, file);
+        EXPECT_EQ(Document().FileName(), file);
         EXPECT_TRUE(Find<QToolButton>(designer, "previewButton")->isEnabled());
 
         modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
@@ -621,13 +559,14 @@ TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNames
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(foot->c_str(), "text %d,%d", &x, &y), 2) << *foot;
     EXPECT_LT(y, 1000) << *foot;
-    ASSERT_TRUE(ReadTemplate(file, windows.vars.Template));
+    ASSERT_TRUE(Document().Open(file));
     testing::RecordingSurface printed;
     windows.Others().printPreview.RenderPage(printed);
     EXPECT_EQ(designed, printed.calls);
 
     // A new design in the generator has no file, whatever was loaded or saved before.
     InDesigner([&](ReportDesigner& designer) {
+        Find<QToolButton>(designer, "newTemplateButton")->click();
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
         modals.Expect<PrintPreview>("PrintPreview", [](PrintPreview& preview) {
@@ -691,7 +630,7 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
         });
         Command(designer, "labelPropertiesAction");
 
-        windows.vars.Template.BodyLabels.back().Level = -1;
+        Relabel(Band::Body, Labels(Band::Body).size() - 1, [](RepRec& label) { label.Level = -1; });
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentIndex(), -1);
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentText(), QString());
@@ -745,9 +684,9 @@ TEST_F(LabelPropertiesDialogTest, CancelKeepsTheLabelButCentresItsText)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec& label = Labels(Band::Body).back();
         const RepRec before = label;
-        label.TextX = 0;
+        Relabel(Band::Body, 0, [](RepRec& moved) { moved.TextX = 0; });
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             Line(dialog, "labelTextEdit")->setText(QStringLiteral("Much longer text"));
             Combo(dialog, "fontSizeCombo")->setEditText(QStringLiteral("18"));
@@ -827,7 +766,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec& label = Labels(Band::Body).back();
         const RepRec before = label;
         const struct {
             const char* control;
@@ -852,7 +791,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
         }
 
         // Set as Default refuses the same for the two values it takes.
-        const RepRec defaults = windows.vars.Template.DefaultLabel;
+        const RepRec defaults = Document().LabelDefaults();
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             Combo(dialog, "borderWidthCombo")->setEditText(QStringLiteral("-3"));
             dialogs.ExpectError(messages::NotASize("Borderwidth"));
@@ -860,7 +799,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
             Click(dialog, "cancelButton");
         });
         Command(designer, "labelPropertiesAction");
-        EXPECT_EQ(windows.vars.Template.DefaultLabel, defaults);
+        EXPECT_EQ(Document().LabelDefaults(), defaults);
 
         // Blanks around a number do no harm.
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
@@ -877,7 +816,7 @@ TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheR
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec& label = Labels(Band::Body).back();
         const RepRec before = label;
         const std::string range = messages::SizeOutOfRange("Size", kSmallestLabelFontSize, kLargestLabelFontSize);
         EXPECT_EQ(range, "The Size must be a whole number from 1 to 720.");
@@ -896,7 +835,7 @@ TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheR
             Command(designer, "labelPropertiesAction");
             EXPECT_EQ(label, before) << refused.toStdString();
         }
-        EXPECT_EQ(windows.vars.Template.DefaultLabel.FontSize, before.FontSize);
+        EXPECT_EQ(Document().LabelDefaults().FontSize, before.FontSize);
 
         for (int taken : {kSmallestLabelFontSize, kLargestLabelFontSize}) {
             modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
@@ -916,7 +855,7 @@ TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTh
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        RepRec& label = windows.vars.Template.BodyLabels.back();
+        const RepRec& label = Labels(Band::Body).back();
         const RepRec before = label;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             Line(dialog, "labelTextEdit")
@@ -959,7 +898,7 @@ TEST_F(LabelPropertiesDialogTest, TheDialogKeepsItsSizeFromOpeningToOpening)
             EXPECT_EQ(dialog.size(), first);
         });
         for (const char* size : {"32", "6"}) {
-            windows.vars.Template.BodyLabels.back().FontSize = std::atoi(size);
+            Relabel(Band::Body, 0, [size](RepRec& label) { label.FontSize = std::atoi(size); });
             modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
                 QCoreApplication::processEvents();
                 EXPECT_EQ(dialog.size(), first) << size;

@@ -383,6 +383,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // The report generator keeps its design when it closes; quitting is when it would be lost.
+    if (reportDesigner_ && !reportDesigner_->DesignMayBeDropped()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

@@ -30,6 +30,7 @@ class ComVars;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
+struct TemplateModel;
 class RecentFilesMenus;
 class UnitDraft;
 class UnitEditor;
@@ -150,8 +151,9 @@ private:
     ListView* CurrentTroopList() const;
     // The unit selected in the current troop type's list, or nullptr after saying so.
     const UnitRec* SelectedUnitToPrint();
-    // Lets the user choose a printer, then runs print on it as one document.
-    void PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print);
+    // Lets the user choose a printer, then runs print on it as one document with the template
+    // chosen to print with.
+    void PrintOnChosenPrinter(const std::function<void(PrintEngine&, const TemplateModel&)>& print);
     // Opens the list file after the questions were asked: read whole, or the units whole before
     // its damage when the user wants them.
     void OpenListFile(const std::string& fileName);

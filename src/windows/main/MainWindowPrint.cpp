@@ -39,20 +39,22 @@ const UnitRec* MainWindow::SelectedUnitToPrint()
     return unit;
 }
 
-void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& print)
+void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, const TemplateModel&)>& print)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setDocName(ToQt(PrintJobTitle(vars_.RaceName, vars_.ListFileName)));
     if (!dialogs().ChoosePrinter(printer))
         return;
-    // The template is read before the document begins, so a missing file prints no empty pages.
-    const TemplateRead read = ReadTemplate(vars_.PrintTemplateFile, vars_.Template);
+    // The template is read before the document begins, so a missing file prints no empty pages. It
+    // is read apart from the one the report generator designs, which printing leaves alone.
+    TemplateModel printTemplate;
+    const TemplateRead read = ReadTemplate(vars_.PrintTemplateFile, printTemplate);
     if (!read) {
         dialogs().ErrorBox(read.refusal);
         return;
     }
-    if (!BodyFitsOnPage(vars_.Template)) {
+    if (!BodyFitsOnPage(printTemplate)) {
         dialogs().ErrorBox(messages::kNoRoomForBody);
         return;
     }
@@ -85,10 +87,10 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&)>& p
         return;
     }
     QtSurface surface(painter, &pages);
-    PrintEngine engine(vars_, list_.Units(), vars_.Template, surface, PrintEngine::kPrinterZoom, vars_.FastPrinting,
+    PrintEngine engine(vars_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom, vars_.FastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
-    print(engine);
+    print(engine, printTemplate);
     const bool ended = painter.end();
     if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error) {
         dialogs().ErrorBox(messages::PrintFailed(target));
@@ -114,12 +116,12 @@ void MainWindow::onPrintClicked()
         return;
     if (selection->ItemIndex() == 1) {
         if (const UnitRec* unit = SelectedUnitToPrint())
-            PrintOnChosenPrinter([unit](PrintEngine& engine) { PrintSingleUnit(engine, *unit); });
+            PrintOnChosenPrinter([unit](PrintEngine& engine, const TemplateModel&) { PrintSingleUnit(engine, *unit); });
         return;
     }
     const std::vector<std::string> order = printDialog_->PrintOrder();
-    PrintOnChosenPrinter([this, &order](PrintEngine& engine) {
-        PrintArmyList(engine, list_.Units(), order, vars_.Template.PageBreakOn);
+    PrintOnChosenPrinter([this, &order](PrintEngine& engine, const TemplateModel& printTemplate) {
+        PrintArmyList(engine, list_.Units(), order, printTemplate.PageBreakOn);
     });
 }
 
@@ -131,7 +133,7 @@ void MainWindow::onPrintUnitClicked()
     if (ShowModal(*printDialog_) != QDialog::Accepted)
         return;
     if (const UnitRec* unit = SelectedUnitToPrint())
-        PrintOnChosenPrinter([unit](PrintEngine& engine) { PrintSingleUnit(engine, *unit); });
+        PrintOnChosenPrinter([unit](PrintEngine& engine, const TemplateModel&) { PrintSingleUnit(engine, *unit); });
 }
 
 } // namespace evenmarch

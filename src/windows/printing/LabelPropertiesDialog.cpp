@@ -2,7 +2,7 @@
 
 #include "ColourStrip.h"
 
-#include "model/ComVars.h"
+#include "document/TemplateDocument.h"
 #include "model/Messages.h"
 #include "model/Template.h"
 #include "model/Text.h"
@@ -67,9 +67,9 @@ std::string Hex(std::uint32_t colour)
 
 } // namespace
 
-LabelPropertiesDialog::LabelPropertiesDialog(ComVars& vars, QWidget* parent)
+LabelPropertiesDialog::LabelPropertiesDialog(TemplateDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , vars_(vars)
+    , document_(document)
 {
     setObjectName(QStringLiteral("LabelPropertiesDialog"));
     setWindowTitle(QStringLiteral("Label Properties"));
@@ -232,12 +232,14 @@ LabelPropertiesDialog::LabelPropertiesDialog(ComVars& vars, QWidget* parent)
     connect(setAsDefaultButton, &QPushButton::clicked, this, &LabelPropertiesDialog::onSetAsDefaultClicked);
 }
 
-void LabelPropertiesDialog::Edit(RepRec& label, bool outsideBody)
+RepRec LabelPropertiesDialog::Edit(const RepRec& label, bool outsideBody)
 {
-    label_ = &label;
+    label_ = label;
     outsideBody_ = outsideBody;
     ShowModal(*this);
-    label_ = nullptr;
+    const RepRec edited = *label_;
+    label_.reset();
+    return edited;
 }
 
 void LabelPropertiesDialog::showEvent(QShowEvent* event)
@@ -424,7 +426,7 @@ void LabelPropertiesDialog::onSetAsDefaultClicked()
 {
     if (!SizesAccepted({{fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}) || !FontSizeAccepted())
         return;
-    RepRec& defaults = vars_.Template.DefaultLabel;
+    RepRec defaults = document_.LabelDefaults();
     defaults.FillColor = chosenFillColor_;
     defaults.BorderColor = chosenBorderColor_;
     defaults.BorderWidth = Number(borderWidthCombo->currentText());
@@ -433,6 +435,7 @@ void LabelPropertiesDialog::onSetAsDefaultClicked()
     defaults.Italic = (StyleNumber() & 2) != 0;
     defaults.FontSize = Number(fontSizeCombo->currentText());
     defaults.FontColor = chosenFontColor_;
+    document_.SetLabelDefaults(defaults);
 }
 
 } // namespace evenmarch

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/Template.h"
+
 #include <QDialog>
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,21 +20,21 @@ class QToolButton;
 
 namespace evenmarch {
 
-class ComVars;
-
-struct RepRec;
 class ColourStrip;
+class TemplateDocument;
 
 // The label properties dialog: a label's text, font, colours, frame, level, every-iteration flag
-// and size, edited on the dialog's controls and stored into the label on OK only.
+// and size, edited on the dialog's controls and stored into the label on OK only. Set as Default
+// gives the template document the defaults of new labels.
 class LabelPropertiesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LabelPropertiesDialog(ComVars& vars, QWidget* parent = nullptr);
+    explicit LabelPropertiesDialog(TemplateDocument& document, QWidget* parent = nullptr);
 
-    // Opens the dialog modally on the label; outsideBody tells it lies in the header or footer.
-    void Edit(RepRec& label, bool outsideBody);
+    // Opens the dialog modally on a copy of the label and gives back the copy as the dialog left
+    // it; outsideBody tells it lies in the header or footer.
+    RepRec Edit(const RepRec& label, bool outsideBody);
 
     // The custom colours of the colour dialog, kept for the run.
     const std::vector<std::string>& CustomColorList() const { return customColours_; }
@@ -51,7 +54,6 @@ protected:
     void reject() override;
 
 private:
-    ComVars& vars_;
     void ApplySampleFont();
     // False, after telling the user which, when a field does not hold a size of 0 or more.
     bool SizesAccepted(std::initializer_list<std::pair<QWidget*, const char*>> fields);
@@ -61,7 +63,8 @@ private:
     bool TextAccepted();
     int StyleNumber() const;
 
-    RepRec* label_ = nullptr;
+    TemplateDocument& document_;
+    std::optional<RepRec> label_; // the copy under edit while the dialog is open
     bool outsideBody_ = false;
     std::uint32_t chosenFontColor_ = 0;
     std::uint32_t chosenBorderColor_ = 0;

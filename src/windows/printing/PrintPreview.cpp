@@ -1,5 +1,6 @@
 #include "PrintPreview.h"
 
+#include "document/TemplateDocument.h"
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "platform/QtSurface.h"
@@ -48,9 +49,10 @@ private:
 
 } // namespace
 
-PrintPreview::PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* parent)
+PrintPreview::PrintPreview(const ComVars& vars, const TemplateDocument& document, const ArmyList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , vars_(vars)
+    , document_(document)
     , list_(list)
 {
     setObjectName(QStringLiteral("PrintPreview"));
@@ -84,7 +86,7 @@ void PrintPreview::showEvent(QShowEvent* event)
 void PrintPreview::onShown()
 {
     // Named as the report generator names the template it designs.
-    const QString file = vars_.TemplateFileName.empty() ? QStringLiteral("No File") : ToQt(vars_.TemplateFileName);
+    const QString file = document_.FileName().empty() ? QStringLiteral("No File") : ToQt(document_.FileName());
     setWindowTitle(QStringLiteral("Preview <") + file + QStringLiteral(">"));
     pageScrollArea->verticalScrollBar()->setValue(0);
 }
@@ -93,11 +95,12 @@ void PrintPreview::RenderPage(Surface& surface) const
 {
     if (list_.Empty())
         return;
-    PrintEngine engine(vars_, list_.Units(), vars_.Template, surface, PrintEngine::kPreviewZoom, vars_.FastPrinting,
+    const TemplateModel& model = document_.Template();
+    PrintEngine engine(vars_, list_.Units(), model, surface, PrintEngine::kPreviewZoom, vars_.FastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     for (const UnitRec& unit : list_.Units()) {
-        if (!engine.StartPending() && vars_.Template.PageBreakOn)
+        if (!engine.StartPending() && model.PageBreakOn)
             break;
         engine.RenderUnit(unit);
     }

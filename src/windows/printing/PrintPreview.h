@@ -11,14 +11,16 @@ class ComVars;
 
 class ArmyList;
 class Surface;
+class TemplateDocument;
 
-// The print preview: the first page the template in memory prints for the army list, drawn by the
-// print engine in preview mode at every repaint.
+// The print preview: the first page the template being designed prints for the army list, drawn by
+// the print engine in preview mode at every repaint.
 class PrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    PrintPreview(const ComVars& vars, const ArmyList& list, QWidget* parent = nullptr);
+    PrintPreview(
+        const ComVars& vars, const TemplateDocument& document, const ArmyList& list, QWidget* parent = nullptr);
 
     // Lays the first page out on a surface, as every repaint of the page does.
     void RenderPage(Surface& surface) const;
@@ -33,6 +35,7 @@ protected:
 
 private:
     const ComVars& vars_;
+    const TemplateDocument& document_;
     const ArmyList& list_;
     QScrollArea* pageScrollArea;
     QWidget* pageView;

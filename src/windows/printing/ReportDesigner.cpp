@@ -3,39 +3,32 @@
 #include "BandArea.h"
 #include "LabelPropertiesDialog.h"
 #include "PrintPreview.h"
-#include "model/ComVars.h"
-#include "model/Messages.h"
-#include "platform/DesignerText.h"
-#include "platform/Dialogs.h"
+#include "document/TemplateDocument.h"
 #include "platform/Glyphs.h"
 #include "platform/Modal.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowPlacement.h"
 #include "report/DesignerGeometry.h"
-#include "report/TemplateFile.h"
 #include "windows/WindowLook.h"
 
 #include <QButtonGroup>
-#include <QCursor>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <algorithm>
-
 namespace evenmarch {
 
 namespace {
 
-const char* const kTemplateFilter = "Evenmarch Templates|*.evr";
-// The window as designed: a toolbar, the three bands below it, the Close button at the foot.
-const QSize kDefaultSize(745, 640);
+// The window as designed below its menu bar: a toolbar, the three bands below it, the Close button
+// at the foot.
+const QSize kDesignedSize(745, 640);
 constexpr int kToolBarHeight = 40;
 constexpr int kCloseLeft = 336;
 constexpr int kCloseTop = 608;
@@ -73,16 +66,17 @@ const VariableMenu kVariableMenus[] = {
 } // namespace
 
 ReportDesigner::ReportDesigner(
-    ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
+    TemplateDocument& document, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , vars_(vars)
+    , document_(document)
     , labelProperties_(labelProperties)
     , preview_(preview)
 {
     setObjectName(QStringLiteral("ReportDesigner"));
     setModal(true);
-    setMinimumSize(kDefaultSize);
-    resize(kDefaultSize);
+    CreateMenuBar();
+    setMinimumSize(DefaultSize());
+    resize(DefaultSize());
     CreateToolBar();
 
     // The bands keep the size of the page they design; the area around them grows with the window.
@@ -92,7 +86,7 @@ ReportDesigner::ReportDesigner(
     bandScrollArea->setFocusPolicy(Qt::NoFocus);
     bandScrollArea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* bands = new QWidget(bandScrollArea);
-    bands->setFixedSize(kDefaultSize.width(), kCloseTop - kToolBarHeight);
+    bands->setFixedSize(kDesignedSize.width(), kCloseTop - kToolBarHeight);
     for (const BandLayout& layout : kBands) {
         QLabel* caption = MakePanel(bands, nullptr, Qt::black);
         caption->setFont(BoldFont(font()));
@@ -124,6 +118,17 @@ ReportDesigner::ReportDesigner(
     CreateLabelMenu();
     ArrangeControls();
     new WindowPlacement(*this); // owned by the window
+
+    connect(&document_, &TemplateDocument::labelsChanged, this, &ReportDesigner::ShowChangedLabels);
+    connect(&document_, &TemplateDocument::pageBreakChanged, this, &ReportDesigner::ShowPageBreak);
+    connect(&document_, &TemplateDocument::templateReplaced, this, &ReportDesigner::ShowReplacedTemplate);
+    connect(&document_, &TemplateDocument::fileNameChanged, this, &ReportDesigner::ShowTitle);
+    connect(&document_, &TemplateDocument::modifiedChanged, this, &QWidget::setWindowModified);
+}
+
+QSize ReportDesigner::DefaultSize() const
+{
+    return kDesignedSize + QSize(0, menuBar->sizeHint().height());
 }
 
 void ReportDesigner::resizeEvent(QResizeEvent* event)
@@ -132,14 +137,32 @@ void ReportDesigner::resizeEvent(QResizeEvent* event)
     ArrangeControls();
 }
 
-// The toolbar spans the window, the band area takes what the window has beyond its default size,
-// the Close button stays centred below it.
+// The menu bar and the toolbar span the window, the band area takes what the window has beyond its
+// default size, the Close button stays centred below it.
 void ReportDesigner::ArrangeControls()
 {
-    const QSize extra = size() - kDefaultSize;
-    toolBar->setGeometry(0, 0, width(), kToolBarHeight);
-    bandScrollArea->setGeometry(0, kToolBarHeight, width(), kCloseTop - kToolBarHeight + extra.height());
-    closeButton->move(kCloseLeft + extra.width() / 2, kCloseTop + extra.height());
+    const QSize extra = size() - DefaultSize();
+    const int top = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, width(), top);
+    toolBar->setGeometry(0, top, width(), kToolBarHeight);
+    bandScrollArea->setGeometry(0, top + kToolBarHeight, width(), kCloseTop - kToolBarHeight + extra.height());
+    closeButton->move(kCloseLeft + extra.width() / 2, top + kCloseTop + extra.height());
+}
+
+void ReportDesigner::CreateMenuBar()
+{
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
+    edit->menuAction()->setObjectName(QStringLiteral("editMenu"));
+    undoAction = document_.UndoStack().createUndoAction(this);
+    undoAction->setObjectName(QStringLiteral("undoAction"));
+    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    redoAction = document_.UndoStack().createRedoAction(this);
+    redoAction->setObjectName(QStringLiteral("redoAction"));
+    redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    edit->addAction(undoAction);
+    edit->addAction(redoAction);
 }
 
 void ReportDesigner::CreateToolBar()
@@ -156,6 +179,8 @@ void ReportDesigner::CreateToolBar()
         toolBar->addWidget(tool);
         return tool;
     };
+    newTemplateButton = button("newTemplateButton", "New Template", style()->standardIcon(QStyle::SP_FileIcon));
+    connect(newTemplateButton, &QToolButton::clicked, this, &ReportDesigner::onNewTemplateClicked);
     saveTemplateButton
         = button("saveTemplateButton", "Save Template", style()->standardIcon(QStyle::SP_DialogSaveButton));
     loadTemplateButton
@@ -236,23 +261,13 @@ void ReportDesigner::CreateLabelMenu()
 
 const std::vector<RepRec>& ReportDesigner::Labels(Band band) const
 {
-    return vars_.Template.Labels(band);
-}
-
-std::vector<RepRec>& ReportDesigner::BandLabels(Band band)
-{
-    return vars_.Template.Labels(band);
+    return document_.Labels(band);
 }
 
 const RepRec* ReportDesigner::SelectedLabel() const
 {
     const std::vector<RepRec>& labels = Labels(currentBand_);
     return selected_ && *selected_ < labels.size() ? &labels[*selected_] : nullptr;
-}
-
-RepRec* ReportDesigner::Selected()
-{
-    return const_cast<RepRec*>(SelectedLabel());
 }
 
 void ReportDesigner::Repaint(Band band)
@@ -266,17 +281,49 @@ void ReportDesigner::RepaintAll()
         area->update();
 }
 
-void ReportDesigner::SetDesignEnabled(bool enabled)
+void ReportDesigner::ShowDesignEnabled()
 {
+    const bool enabled = document_.HasLabels() || !document_.FileName().empty();
     saveTemplateButton->setEnabled(enabled);
     previewButton->setEnabled(enabled);
 }
 
 void ReportDesigner::ShowPageBreak()
 {
-    pageBreakButton->setChecked(vars_.Template.PageBreakOn);
-    pageBreakButton->setToolTip(
-        vars_.Template.PageBreakOn ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
+    const bool on = document_.Template().PageBreakOn;
+    pageBreakButton->setChecked(on);
+    pageBreakButton->setToolTip(on ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
+}
+
+void ReportDesigner::ShowTitle()
+{
+    const QString file = document_.FileName().empty() ? QStringLiteral("No File") : ToQt(document_.FileName());
+    setWindowTitle(QStringLiteral("Report Generator <") + file + QStringLiteral(">[*]"));
+    setWindowModified(document_.Modified());
+}
+
+void ReportDesigner::ShowReplacedTemplate()
+{
+    selected_.reset();
+    dragging_ = false;
+    moveTextMode_ = false;
+    activeHandle_ = handle::kNone;
+    ShowPageBreak();
+    ShowDesignEnabled();
+    RepaintAll();
+}
+
+// A step done, undone or redone: the label it leaves in view is the selected one.
+void ReportDesigner::ShowChangedLabels(Band band, int shown)
+{
+    if (shown >= 0) {
+        currentBand_ = band;
+        selected_ = static_cast<std::size_t>(shown);
+    } else if (band == currentBand_) {
+        selected_.reset();
+    }
+    ShowDesignEnabled();
+    RepaintAll();
 }
 
 void ReportDesigner::showEvent(QShowEvent* event)
@@ -285,22 +332,14 @@ void ReportDesigner::showEvent(QShowEvent* event)
     onShown();
 }
 
+// Each opening shows the design in memory afresh: nothing selected, the Select tool, the grid on.
 void ReportDesigner::onShown()
 {
     gridOn_ = true;
     gridLinesButton->setChecked(true);
     variablePending_ = false;
-    moveTextMode_ = false;
-    dragging_ = false;
-    selected_.reset();
-    activeHandle_ = handle::kNone;
-    vars_.Template.PageBreakOn = false;
-    ShowPageBreak();
-    vars_.Template.ClearTemplate();
-    vars_.TemplateFileName.clear();
-    setWindowTitle(QStringLiteral("Report Generator <No File>"));
-    SetDesignEnabled(false);
-    RepaintAll();
+    ShowReplacedTemplate();
+    ShowTitle();
 }
 
 QRect ReportDesigner::HandleSquare(const RepRec& label, int handle)
@@ -309,204 +348,6 @@ QRect ReportDesigner::HandleSquare(const RepRec& label, int handle)
         evenmarch::HandleSquare(label, handle), kBandAreaWidth, BandAreaHeight(Band::Body), kBeyondAnyScreen);
     return QRect(QPoint(static_cast<int>(square.left), static_cast<int>(square.top)),
         QPoint(static_cast<int>(square.right), static_cast<int>(square.bottom)));
-}
-
-void ReportDesigner::onBandMousePressed(Band band, Qt::MouseButton, int x, int y)
-{
-    dragOrigin_ = QPoint(x, y);
-    currentBand_ = band;
-    if (moveTextMode_) {
-        moveTextMode_ = false;
-        return;
-    }
-    if (activeHandle_ == handle::kNone) {
-        selected_ = LabelAt(Labels(band), x, y);
-        Repaint(band);
-    }
-    if (previousBand_ && *previousBand_ != band)
-        Repaint(*previousBand_);
-    previousBand_ = band;
-    if (selected_)
-        dragging_ = true;
-}
-
-void ReportDesigner::onBandMouseMoved(Band band, int x, int y)
-{
-    RepRec* label = Selected();
-    if (!dragging_ && moveTextMode_) {
-        if (label) {
-            PlaceTextCorner(*label, x, y, LabelTextExtent(*label));
-            Repaint(currentBand_);
-        }
-        return;
-    }
-    if (!dragging_) {
-        activeHandle_ = label && band == currentBand_ ? HandleAt(*label, x, y) : handle::kNone;
-        const Qt::CursorShape shape = activeHandle_ == handle::kNone                     ? Qt::ArrowCursor
-            : activeHandle_ == handle::kTopLeft || activeHandle_ == handle::kBottomRight ? Qt::SizeFDiagCursor
-                                                                                         : Qt::SizeBDiagCursor;
-        BandAreaFor(band)->setCursor(shape);
-        return;
-    }
-    if (!label)
-        return;
-    if (activeHandle_ != handle::kNone) {
-        ResizeLabel(*label, band, activeHandle_, x, y, LabelTextExtent(*label));
-        Repaint(band);
-    } else if (QPoint(x, y) != dragOrigin_) {
-        MoveLabel(*label, band, x - dragOrigin_.x(), y - dragOrigin_.y());
-        dragOrigin_ = QPoint(x, y);
-        Repaint(band);
-    }
-}
-
-void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int x, int y)
-{
-    dragging_ = false;
-    if (button == Qt::LeftButton && (textboxToolButton->isChecked() || variablePending_)) {
-        SetDesignEnabled(true);
-        selectToolButton->setChecked(true);
-        const RepRec& defaults = vars_.Template.DefaultLabel;
-        RepRec label;
-        label.IsVariable = variablePending_;
-        label.VariableIndex = variablePending_ ? pendingVariableIndex_ : -1;
-        if (!variablePending_)
-            pendingText_ = "Label";
-        label.Text = pendingText_;
-        label.Level = label.IsVariable ? VariableLevel(label.VariableIndex) : level::kArmy;
-        label.EveryIteration = defaults.EveryIteration;
-        label.FontName = defaults.FontName;
-        label.Bold = defaults.Bold;
-        label.Italic = defaults.Italic;
-        label.FontSize = defaults.FontSize;
-        label.FillColor = defaults.FillColor;
-        label.BorderColor = defaults.BorderColor;
-        label.BorderWidth = defaults.BorderWidth;
-        label.FontColor = defaults.FontColor;
-        PlaceNewLabel(label, band, x, y, LabelTextExtent(label));
-        label.CenterH = true;
-        label.CenterV = true;
-        BandLabels(band).push_back(label);
-        EditLabelProperties(band, BandLabels(band).size() - 1);
-        variablePending_ = false;
-        Repaint(band);
-        return;
-    }
-    if (button == Qt::RightButton && Selected()) {
-        activeHandle_ = handle::kNone;
-        horizontallyCenteredAction->setChecked(Selected()->CenterH);
-        verticallyCenteredAction->setChecked(Selected()->CenterV);
-        labelMenu->popup(BandAreaFor(band)->mapToGlobal(QPoint(x, y)));
-    }
-}
-
-// Insert places a label with the chosen tool at the band's top left corner, Page Down and Page Up
-// select the next and the previous label, the arrows move the selected one by a pixel and
-// Shift with the arrows sizes it; Enter edits its properties, Delete deletes it, and the menu key
-// opens its menu.
-bool ReportDesigner::onBandKey(Band band, int key, Qt::KeyboardModifiers modifiers)
-{
-    if (band != currentBand_) {
-        const Band previous = currentBand_;
-        currentBand_ = band;
-        selected_.reset();
-        Repaint(previous);
-    }
-    const std::vector<RepRec>& labels = Labels(band);
-    RepRec* label = Selected();
-    const bool shift = modifiers & Qt::ShiftModifier;
-    switch (key) {
-    case Qt::Key_Insert: {
-        constexpr int kCorner = 8;
-        onBandMousePressed(band, Qt::LeftButton, kCorner, kCorner);
-        onBandMouseReleased(band, Qt::LeftButton, kCorner, kCorner);
-        return true;
-    }
-    case Qt::Key_PageDown:
-    case Qt::Key_PageUp:
-        if (labels.empty())
-            return true;
-        if (!selected_)
-            selected_ = key == Qt::Key_PageDown ? 0 : labels.size() - 1;
-        else
-            selected_ = (*selected_ + (key == Qt::Key_PageDown ? 1 : labels.size() - 1)) % labels.size();
-        Repaint(band);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        if (!label)
-            return true;
-        const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
-        const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-        if (shift)
-            StretchLabel(*label, band, dx, dy, LabelTextExtent(*label));
-        else
-            MoveLabel(*label, band, dx, dy);
-        Repaint(band);
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        onLabelProperties();
-        return true;
-    case Qt::Key_Delete:
-        onDeleteLabel();
-        return true;
-    case Qt::Key_Menu:
-        if (label) {
-            const PixelPoint centre = BoxCentre(*label); // halfway between two 32-bit edges fits 32 bits
-            onBandMouseReleased(band, Qt::RightButton, static_cast<int>(centre.x), static_cast<int>(centre.y));
-        }
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ReportDesigner::EditLabelProperties(Band band, std::size_t index)
-{
-    labelProperties_.Edit(BandLabels(band)[index], band != Band::Body);
-    // Whichever way the dialog closed, the label is the selected one.
-    currentBand_ = band;
-    selected_ = index;
-    Repaint(band);
-}
-
-void ReportDesigner::onSaveTemplateClicked()
-{
-    const auto chosen = dialogs().SaveFile({kTemplateFilter, "*.evr"});
-    if (!chosen)
-        return;
-    if (const auto error = WriteTemplate(*chosen, vars_.Template)) {
-        // A design that was not saved is lost when the window closes: say so now.
-        dialogs().ErrorBox(SaveFailureMessage(*error, *chosen));
-    } else {
-        setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
-        vars_.TemplateFileName = *chosen;
-    }
-    unsetCursor();
-}
-
-void ReportDesigner::onLoadTemplateClicked()
-{
-    const auto chosen = dialogs().OpenFile({kTemplateFilter, "*.evr"});
-    if (!chosen)
-        return;
-    const TemplateRead read = ReadTemplate(*chosen, vars_.Template);
-    if (read) {
-        selected_.reset();
-        ShowPageBreak();
-        RepaintAll();
-        setWindowTitle(QStringLiteral("Report Generator <") + ToQt(*chosen) + QStringLiteral(">"));
-        vars_.TemplateFileName = *chosen;
-        SetDesignEnabled(true);
-    } else {
-        dialogs().ErrorBox(read.refusal);
-    }
-    dragging_ = false;
-    unsetCursor();
 }
 
 void ReportDesigner::onToolChosen()
@@ -523,9 +364,6 @@ void ReportDesigner::onVariableChosen(int index)
 
 void ReportDesigner::onPreviewClicked()
 {
-    // Printing places the footer by measures taken when the template is read; the labels designed
-    // here need them just the same.
-    ComputeFooterMeasures(vars_.Template);
     ShowModal(preview_);
 }
 
@@ -537,117 +375,19 @@ void ReportDesigner::onGridLinesClicked()
 
 void ReportDesigner::onPageBreakClicked()
 {
-    vars_.Template.PageBreakOn = pageBreakButton->isChecked();
+    document_.SetPageBreak(pageBreakButton->isChecked());
     ShowPageBreak();
 }
 
+// The design stays in memory, to be shown at the next opening and asked about before it is lost.
 void ReportDesigner::onCloseClicked()
 {
-    vars_.Template.ClearTemplate();
     accept();
 }
 
 void ReportDesigner::reject()
 {
     onCloseClicked();
-}
-
-void ReportDesigner::Reorder(std::size_t to)
-{
-    std::vector<RepRec>& labels = BandLabels(currentBand_);
-    if (!selected_ || *selected_ >= labels.size() || to >= labels.size() || to == *selected_)
-        return;
-    const std::size_t from = *selected_;
-    if (from < to)
-        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(from),
-            labels.begin() + static_cast<std::ptrdiff_t>(from) + 1,
-            labels.begin() + static_cast<std::ptrdiff_t>(to) + 1);
-    else
-        std::rotate(labels.begin() + static_cast<std::ptrdiff_t>(to),
-            labels.begin() + static_cast<std::ptrdiff_t>(from), labels.begin() + static_cast<std::ptrdiff_t>(from) + 1);
-    selected_ = to;
-    Repaint(currentBand_);
-}
-
-void ReportDesigner::onOneStepUp()
-{
-    if (selected_)
-        Reorder(*selected_ + 1);
-}
-
-void ReportDesigner::onOneStepDown()
-{
-    if (selected_ && *selected_ > 0)
-        Reorder(*selected_ - 1);
-}
-
-void ReportDesigner::onToFront()
-{
-    if (selected_ && !Labels(currentBand_).empty())
-        Reorder(Labels(currentBand_).size() - 1);
-}
-
-void ReportDesigner::onToBack()
-{
-    Reorder(0);
-}
-
-void ReportDesigner::onHorizontallyCentered()
-{
-    RepRec* label = Selected();
-    if (!label)
-        return;
-    label->CenterH = horizontallyCenteredAction->isChecked();
-    if (label->CenterH)
-        label->TextX = CentredOffset(std::int64_t{label->Right} - label->Left, LabelTextExtent(*label).width);
-    Repaint(currentBand_);
-}
-
-void ReportDesigner::onVerticallyCentered()
-{
-    RepRec* label = Selected();
-    if (!label)
-        return;
-    label->CenterV = verticallyCenteredAction->isChecked();
-    if (label->CenterV)
-        label->TextY = CentredOffset(std::int64_t{label->Bottom} - label->Top, LabelTextExtent(*label).height);
-    Repaint(currentBand_);
-}
-
-void ReportDesigner::onMoveText()
-{
-    RepRec* label = Selected();
-    if (!label)
-        return;
-    moveTextMode_ = true;
-    const PixelPoint corner = TextCorner(*label, LabelTextExtent(*label));
-    const PixelRect target = DrawableNear(
-        {corner.x, corner.y, corner.x, corner.y}, kBandAreaWidth, BandAreaHeight(currentBand_), kBeyondAnyScreen);
-    QCursor::setPos(
-        BandAreaFor(currentBand_)->mapToGlobal(QPoint(static_cast<int>(target.left), static_cast<int>(target.top))));
-    label->CenterH = false;
-    label->CenterV = false;
-    horizontallyCenteredAction->setChecked(false);
-    verticallyCenteredAction->setChecked(false);
-}
-
-void ReportDesigner::onDeleteLabel()
-{
-    std::vector<RepRec>& labels = BandLabels(currentBand_);
-    if (!selected_ || *selected_ >= labels.size())
-        return;
-    labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(*selected_));
-    selected_.reset();
-    const TemplateModel& model = vars_.Template;
-    if (model.HeaderLabels.empty() && model.BodyLabels.empty() && model.FooterLabels.empty())
-        SetDesignEnabled(false);
-    Repaint(currentBand_);
-}
-
-void ReportDesigner::onLabelProperties()
-{
-    if (selected_ && Selected())
-        EditLabelProperties(currentBand_, *selected_);
 }
 
 } // namespace evenmarch

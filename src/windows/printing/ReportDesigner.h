@@ -14,6 +14,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QToolBar;
@@ -21,20 +22,21 @@ class QToolButton;
 
 namespace evenmarch {
 
-class ComVars;
-
 class BandArea;
 class LabelPropertiesDialog;
 class PrintPreview;
+class TemplateDocument;
 
 // The report generator: designs a report template on three bands of labels placed, moved and
 // sized with the mouse, with variables from the toolbar's menus; saves, loads and previews it.
+// Every change goes to the template document, whose history Edit undoes and redoes; closing the
+// window keeps the design.
 class ReportDesigner : public QDialog {
     Q_OBJECT
 
 public:
-    ReportDesigner(
-        ComVars& vars, LabelPropertiesDialog& labelProperties, PrintPreview& preview, QWidget* parent = nullptr);
+    ReportDesigner(TemplateDocument& document, LabelPropertiesDialog& labelProperties, PrintPreview& preview,
+        QWidget* parent = nullptr);
 
     // What the bands show.
     const std::vector<RepRec>& Labels(Band band) const;
@@ -50,6 +52,10 @@ public:
     // A handle's square as the bands draw it, both bounds included.
     static QRect HandleSquare(const RepRec& label, int handle);
 
+    // Before the design would be dropped: true when nothing unsaved is lost, or when the user
+    // saved it or chose to discard it; false when the user cancelled or the save failed.
+    bool DesignMayBeDropped();
+
     // Handlers.
     void onShown();
     void onBandMousePressed(Band band, Qt::MouseButton button, int x, int y);
@@ -57,6 +63,7 @@ public:
     void onBandMouseReleased(Band band, Qt::MouseButton button, int x, int y);
     // The keyboard's way through a band; false for a key it leaves to the band.
     bool onBandKey(Band band, int key, Qt::KeyboardModifiers modifiers);
+    void onNewTemplateClicked();
     void onSaveTemplateClicked();
     void onLoadTemplateClicked();
     void onToolChosen();
@@ -81,20 +88,29 @@ protected:
     void reject() override;
 
 private:
-    ComVars& vars_;
+    // The designed size with the menu bar above it: the smallest the window becomes.
+    QSize DefaultSize() const;
+    void CreateMenuBar();
     void CreateToolBar();
     void CreateLabelMenu();
     void ArrangeControls();
-    std::vector<RepRec>& BandLabels(Band band);
-    RepRec* Selected();
     void Repaint(Band band);
     void RepaintAll();
-    void SetDesignEnabled(bool enabled);
+    // Save Template and Preview serve a design with labels or a file.
+    void ShowDesignEnabled();
     void ShowPageBreak();
+    void ShowTitle();
+    void ShowReplacedTemplate();
+    void ShowChangedLabels(Band band, int shown);
+    void AddLabel(Band band, int x, int y);
     void EditLabelProperties(Band band, std::size_t index);
     // Moves the selected label to another place in its band's drawing order.
     void Reorder(std::size_t to);
+    // Writes the design to its file, or to one the user chooses (always when asked to); false
+    // when the user cancelled or the file could not be written (which is said).
+    bool SaveDesign(bool chooseFile);
 
+    TemplateDocument& document_;
     LabelPropertiesDialog& labelProperties_;
     PrintPreview& preview_;
 
@@ -111,8 +127,12 @@ private:
     bool gridOn_ = true;
 
     std::array<BandArea*, 3> bandAreas_{};
+    QMenuBar* menuBar;
+    QAction* undoAction;
+    QAction* redoAction;
     QToolBar* toolBar;
     QScrollArea* bandScrollArea;
+    QToolButton* newTemplateButton;
     QToolButton* saveTemplateButton;
     QToolButton* loadTemplateButton;
     QToolButton* selectToolButton;

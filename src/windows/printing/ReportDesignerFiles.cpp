@@ -1,0 +1,72 @@
+// The report generator's file commands and the question before a design is dropped.
+#include "ReportDesigner.h"
+
+#include "document/TemplateDocument.h"
+#include "model/Messages.h"
+#include "platform/Dialogs.h"
+
+namespace evenmarch {
+
+namespace {
+
+const char* const kTemplateFilter = "Evenmarch Templates|*.evr";
+
+} // namespace
+
+bool ReportDesigner::SaveDesign(bool chooseFile)
+{
+    std::string fileName = document_.FileName();
+    if (chooseFile || fileName.empty()) {
+        const auto chosen = dialogs().SaveFile({kTemplateFilter, "*.evr"});
+        if (!chosen)
+            return false;
+        fileName = *chosen;
+    }
+    const auto error = document_.SaveAs(fileName);
+    // The design stays as it is, unsaved, and the user is told why.
+    if (error)
+        dialogs().ErrorBox(SaveFailureMessage(*error, fileName));
+    unsetCursor();
+    return !error;
+}
+
+bool ReportDesigner::DesignMayBeDropped()
+{
+    if (!document_.Modified())
+        return true;
+    switch (dialogs().AskToSave(messages::kUnsavedTemplate)) {
+    case SaveChoice::Save:
+        return SaveDesign(false);
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void ReportDesigner::onNewTemplateClicked()
+{
+    if (DesignMayBeDropped())
+        document_.New();
+}
+
+void ReportDesigner::onSaveTemplateClicked()
+{
+    SaveDesign(true);
+}
+
+void ReportDesigner::onLoadTemplateClicked()
+{
+    if (!DesignMayBeDropped())
+        return;
+    const auto chosen = dialogs().OpenFile({kTemplateFilter, "*.evr"});
+    if (!chosen)
+        return;
+    if (const TemplateRead read = document_.Open(*chosen); !read)
+        dialogs().ErrorBox(read.refusal);
+    dragging_ = false;
+    unsetCursor();
+}
+
+} // namespace evenmarch
