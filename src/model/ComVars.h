@@ -13,8 +13,7 @@
 
 namespace evenmarch {
 
-// The loaded race and what the windows keep beside it: the list's file, the report template and
-// the print settings. The windows share the one their program made; the command-line tool makes
+// The loaded race and what the windows keep beside it: the report template and the print settings. The windows share the one their program made; the command-line tool makes
 // one for each run.
 class ComVars {
 public:
@@ -31,9 +30,6 @@ public:
     // Index (1 to 99) of the first entry with exactly this name and troop type code, or 0.
     int FindEntry(const std::string& name, const std::string& troopType) const;
 
-    // Forgets the army list's file (the list was closed).
-    void ForgetListFile();
-
     // Race
     std::string RaceName;
     std::string UnitWord;
@@ -47,13 +43,10 @@ public:
     // bytes show no encoding (ASCII alone), takes the datafile's; a template likewise, so that
     // one player's files keep to one encoding.
     TextEncoding DatafileEncoding = TextEncoding::Utf8;
-    std::optional<TextEncoding> ListFileEncoding; // what the open list file's bytes show
-    TextEncoding ListEncoding() const { return ListFileEncoding.value_or(DatafileEncoding); }
     TextEncoding TemplateEncoding() const { return Template.FileEncoding.value_or(DatafileEncoding); }
 
     bool DatafileLoaded = false;
     std::string DatafileName; // the loaded race's file, as it was chosen
-    std::string ListFileName;
     std::string TemplateFileName;
     std::string PrintTemplateFile;
 

@@ -9,14 +9,14 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list)
-    : unitEditor(vars, &mainWindow)
+OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& document)
+    : unitEditor(vars, document, &mainWindow)
     , squadEditor(vars, &unitEditor)
     , addModelsDialog(&squadEditor)
     , printingDialog(vars, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
     , labelPropertiesDialog(vars, &mainWindow)
-    , printPreview(vars, list, &mainWindow)
+    , printPreview(vars, document.List(), &mainWindow)
     , reportDesigner(vars, labelPropertiesDialog, printPreview, &mainWindow)
     , weaponDetails(vars, &mainWindow)
     , abilityDetails(vars, &mainWindow)
@@ -32,15 +32,15 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
-    : list(vars)
-    , mainWindow(vars, list, std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(mainWindow, vars, list))
+    : document(vars)
+    , mainWindow(vars, document, std::move(commandLineDatafile))
+    , others_(std::make_unique<OtherWindows>(mainWindow, vars, document))
 {
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred)
-    : list(vars)
-    , mainWindow(vars, list, std::move(commandLineDatafile))
+    : document(vars)
+    , mainWindow(vars, document, std::move(commandLineDatafile))
 {
 }
 
@@ -59,7 +59,7 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     // only after this queued call, as the window can take none before it is painted.
     if (watched == &mainWindow && event->type() == QEvent::Paint) {
         mainWindow.removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, list); });
+        QTimer::singleShot(0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, document); });
     }
     return QObject::eventFilter(watched, event);
 }

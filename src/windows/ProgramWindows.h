@@ -1,13 +1,13 @@
 #pragma once
 
 #include "about/AboutBox.h"
+#include "document/ArmyDocument.h"
 #include "editors/AbilityDetailsWindow.h"
 #include "editors/AddModelsDialog.h"
 #include "editors/SquadEditor.h"
 #include "editors/UnitEditor.h"
 #include "editors/WeaponDetailsWindow.h"
 #include "main/MainWindow.h"
-#include "model/ArmyList.h"
 #include "printing/LabelPropertiesDialog.h"
 #include "printing/PrintPreview.h"
 #include "printing/PrintingDialog.h"
@@ -24,7 +24,7 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list);
+    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& document);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -50,10 +50,10 @@ public:
     // buttons that are not shown).
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
-    // The race, the list file and the print settings, and the army list the windows show; made
-    // before the windows and outliving them.
+    // The race and the print settings, and the army document the windows show; made before the
+    // windows and outliving them.
     ComVars vars;
-    ArmyList list;
+    ArmyDocument document;
     MainWindow mainWindow;
     OtherWindows& Others() { return *others_; }
     bool OthersCreated() const { return others_ != nullptr; }

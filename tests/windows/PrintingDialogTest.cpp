@@ -374,7 +374,8 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
     EXPECT_EQ(Title(fromTool).toStdString(), "Ashen Concord - ashen_host");
 
     // A list not saved yet has no name: the race alone.
-    windows.vars.ListFileName.clear();
+    windows.document.Open(std::vector<UnitRec>(Units()), windows.document.List().Limit(), std::string(),
+        windows.document.FileEncoding(), true);
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(fromWindow);
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
@@ -384,15 +385,17 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
 TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
 {
     const std::string unreachable = Path("no such folder/army.pdf");
-    windows.list.MarkUnsaved(); // as a change not saved would
+    // The list as opened, with a change not saved.
+    windows.document.Open(
+        std::vector<UnitRec>(Units()), windows.document.List().Limit(), kList, windows.document.FileEncoding(), false);
     const std::size_t units = Units().size();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(unreachable);
     dialogs.ExpectError(messages::PrintNotStarted(unreachable));
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_EQ(Units().size(), units);
-    EXPECT_TRUE(windows.list.Modified());
-    EXPECT_EQ(windows.vars.ListFileName, kList);
+    EXPECT_TRUE(windows.document.HasUnsavedChanges());
+    EXPECT_EQ(windows.document.FileName(), kList);
 }
 
 TEST_F(PrintingDialogTest, APdfThatCannotBeWrittenIsSaidAndTheOldOneStaysWhole)
@@ -506,7 +509,7 @@ TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
     EXPECT_TRUE(drawn("Marshal's Host"));
     EXPECT_FALSE(drawn("First Line"));
 
-    windows.list.Clear();
+    windows.document.CloseList();
     testing::RecordingSurface empty;
     windows.Others().printPreview.RenderPage(empty);
     EXPECT_TRUE(empty.calls.empty());

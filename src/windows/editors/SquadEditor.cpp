@@ -499,7 +499,7 @@ void SquadEditor::onCellEdited(int column, int row, const QString& text)
         return;
     const std::size_t line = static_cast<std::size_t>(index);
     const LineField field = FieldOf(column);
-    const ResultWith<std::string> typedForList = TypedForList(text, vars_);
+    const ResultWith<std::string> typedForList = TypedForList(text, draft_->ListEncoding(), vars_.DatafileEncoding);
     if (!typedForList.IsDone()) {
         dialogs().ErrorBox(typedForList.Message());
         ShowValues(row);
@@ -565,7 +565,7 @@ void SquadEditor::onOkClicked()
     if (suggested) {
         draft_->SetName(nameSuggestions_[static_cast<std::size_t>(suggestion)]);
     } else {
-        const ResultWith<std::string> typed = TypedForList(name, vars_);
+        const ResultWith<std::string> typed = TypedForList(name, draft_->ListEncoding(), vars_.DatafileEncoding);
         if (!typed.IsDone()) {
             dialogs().ErrorBox(typed.Message());
             return;

@@ -4,6 +4,7 @@
 #include "DetailsWindowPlacement.h"
 #include "SquadEditor.h"
 #include "WeaponDetailsWindow.h"
+#include "document/ArmyDocument.h"
 #include "model/ArmyTotals.h"
 #include "model/ComVars.h"
 #include "model/Messages.h"
@@ -32,9 +33,10 @@
 
 namespace evenmarch {
 
-UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
+UnitEditor::UnitEditor(const ComVars& race, ArmyDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , vars_(race)
+    , document_(document)
 {
     setObjectName(QStringLiteral("UnitEditor"));
     setModal(true);
@@ -145,10 +147,8 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     new WindowPlacement(*this); // owned by the window
 }
 
-std::optional<UnitCommit> UnitEditor::Edit(
-    UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
+void UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
 {
-    committed_.reset();
     const bool newUnit = !draft.StoredUnit();
     draft_.reset();
     draft_.emplace(std::move(draft));
@@ -159,7 +159,6 @@ std::optional<UnitCommit> UnitEditor::Edit(
     troopWordLabel->setText(troopWord);
     ShowModal(*this);
     draft_.reset();
-    return std::exchange(committed_, std::nullopt);
 }
 
 void UnitEditor::ResetGrid()
@@ -192,7 +191,7 @@ void UnitEditor::onNameEdited(const QString& text)
     // The name shown as it stands keeps its bytes; typed text goes in the list file's encoding.
     // What that encoding cannot hold is left out of the draft's name, and OK refuses it.
     if (draft_ && text != ToQt(draft_->Name()))
-        draft_->SetName(FromQt(text, vars_.ListEncoding()).bytes);
+        draft_->SetName(FromQt(text, draft_->ListEncoding()).bytes);
 }
 
 bool UnitEditor::RowHoldsSquad(int row) const
@@ -312,7 +311,8 @@ void UnitEditor::onDeleteSquadClicked()
 void UnitEditor::onOkClicked()
 {
     if (const QString typed = unitNameEdit->text(); typed != ToQt(draft_->Name())) {
-        if (const ResultWith<std::string> held = TypedForList(typed, vars_); !held.IsDone()) {
+        if (const ResultWith<std::string> held = TypedForList(typed, draft_->ListEncoding(), vars_.DatafileEncoding);
+            !held.IsDone()) {
             dialogs().ErrorBox(held.Message());
             return;
         }
@@ -324,12 +324,11 @@ void UnitEditor::onOkClicked()
     }
     if (draft_->CommitDeletesUnit() && !dialogs().Confirm(messages::kDeleteEditedUnit))
         return;
-    const auto committed = draft_->Commit();
+    const Result committed = document_.CommitUnit(*draft_);
     if (!committed.IsDone()) {
         dialogs().ErrorBox(committed.Message());
         return;
     }
-    committed_ = committed.Get();
     accept();
 }
 
