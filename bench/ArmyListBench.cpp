@@ -59,8 +59,9 @@ UnitDraft EditedCount(const ArmyList& list, UnitId id)
 // The unit editor's OK on that edit: one step of the document's history.
 void ChangeCount(ArmyDocument& document, UnitId id)
 {
-    const int steps = document.UndoStack().index();
-    if (!document.CommitUnit(EditedCount(document.List(), id)).IsDone() || document.UndoStack().index() == steps)
+    const UnitRec before = *document.List().Find(id);
+    if (!document.CommitUnit(EditedCount(document.List(), id)).IsDone() || *document.List().Find(id) == before
+        || !document.UndoStack().canUndo())
         throw std::runtime_error("the changed unit was not put back as a step");
 }
 
