@@ -59,8 +59,8 @@ public:
     // A list read from its file. heldAsInFile: the list holds what the file holds; otherwise (the
     // whole units of a damaged file, units kept under new names) it has changes to save from the
     // start.
-    void Open(std::vector<UnitRec> units, PointsLimit limit, std::string fileName,
-        std::optional<TextEncoding> encoding, bool heldAsInFile);
+    void Open(std::vector<UnitRec> units, PointsLimit limit, std::string fileName, std::optional<TextEncoding> encoding,
+        bool heldAsInFile);
     // Drops the units and the file of a race no longer loaded.
     void Discard();
     // Another race loaded: earlier steps no longer apply. A list kept with changes to save keeps

@@ -118,9 +118,8 @@ UnitRec Neuer(const char* name)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EveryChange,
-    ::testing::Values(
-        ChangeCase{"add", [](ArmyDocument& d) { ASSERT_TRUE(d.AddUnit(Neuer("Neuer Zug")).IsDone()); },
-            QStringLiteral("Add 'Neuer Zug'")},
+    ::testing::Values(ChangeCase{"add", [](ArmyDocument& d) { ASSERT_TRUE(d.AddUnit(Neuer("Neuer Zug")).IsDone()); },
+                          QStringLiteral("Add 'Neuer Zug'")},
         ChangeCase{"insert", [](ArmyDocument& d) { ASSERT_TRUE(d.InsertUnit(0, Neuer("Vorhut")).IsDone()); },
             QStringLiteral("Add 'Vorhut'")},
         ChangeCase{"delete", [](ArmyDocument& d) { ASSERT_TRUE(d.RemoveUnit(d.List().IdAt(0))); },
@@ -195,7 +194,8 @@ TEST_F(ArmyDocumentTest, AnActionThatChangesNothingLeavesNoStep)
         {"the same limit", [&] { EXPECT_TRUE(document.SetLimit(1500).IsDone()); }},
         {"a limit of 0", [&] { EXPECT_EQ(document.SetLimit(0).Message(), messages::kNotAPointsLimit); }},
         {"OK on a unit as it was", [&] { EXPECT_TRUE(document.CommitUnit(*document.EditUnitDraft(Zug())).IsDone()); }},
-        {"OK on a new unit without squads", [&] { EXPECT_TRUE(document.CommitUnit(document.NewUnitDraft("HQ")).IsDone()); }},
+        {"OK on a new unit without squads",
+            [&] { EXPECT_TRUE(document.CommitUnit(document.NewUnitDraft("HQ")).IsDone()); }},
         {"a unit the list does not hold",
             [&] {
                 EXPECT_FALSE(document.RemoveUnit(UnitId{999}));
@@ -207,8 +207,8 @@ TEST_F(ArmyDocumentTest, AnActionThatChangesNothingLeavesNoStep)
         {"nothing to paste", [&] { EXPECT_EQ(document.PasteUnit("").Message(), messages::kNotAUnitToPaste); }},
         {"a troop file of another race",
             [&] {
-                EXPECT_EQ(document.ImportUnit(TroopFileText("Orcs", Neuer("Boyz"))).result.Message(),
-                    messages::kNotThisRace);
+                EXPECT_EQ(
+                    document.ImportUnit(TroopFileText("Orcs", Neuer("Boyz"))).result.Message(), messages::kNotThisRace);
             }},
         {"UTF-8 for a list of a Windows-1252 datafile", [&] { EXPECT_FALSE(document.StoreAsUtf8()); }},
     };
@@ -224,8 +224,7 @@ TEST_F(ArmyDocumentTest, AnActionThatChangesNothingLeavesNoStep)
 
 TEST_F(ArmyDocumentTest, ARefusedTroopFileOfTheRaceCountsAsAChangeThoughNoStep)
 {
-    const TroopFileImport refused
-        = document.ImportUnit(TroopFileText(race.RaceName, *document.List().Find(Zug())));
+    const TroopFileImport refused = document.ImportUnit(TroopFileText(race.RaceName, *document.List().Find(Zug())));
     EXPECT_EQ(refused.result.Message(), messages::TroopfileNameTaken("Troop", "J\xe4gerzug"));
     EXPECT_EQ(refused.troopType, "TR");
     EXPECT_EQ(document.UndoStack().count(), 0);
@@ -277,8 +276,8 @@ TEST_F(ArmyDocumentTest, ModifiedIsTheStacksCleanStateAndNothingElse)
 TEST_F(ArmyDocumentTest, UndoAndRedoShowTheUnitTheStepTouchedWhileTheFirstDoingLeavesItToTheWindow)
 {
     std::vector<std::string> shown;
-    QObject::connect(&document, &ArmyDocument::stepShown,
-        [&](const std::string& troopType, std::optional<UnitId> unit) {
+    QObject::connect(
+        &document, &ArmyDocument::stepShown, [&](const std::string& troopType, std::optional<UnitId> unit) {
             shown.push_back(troopType + (unit ? " " + std::to_string(unit->value) : std::string(" none")));
         });
     const UnitId zug = Zug();

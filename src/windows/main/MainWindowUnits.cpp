@@ -69,8 +69,8 @@ void MainWindow::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
     if (!unitEditor_)
         return;
     const std::string troopType = draft.TroopType();
-    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord),
-        TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
+    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord), TroopIconIndex(troopType),
+        ToQt(TroopWord(troopType)));
 }
 
 void MainWindow::onTroopListClicked(int listIndex)
