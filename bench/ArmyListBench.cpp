@@ -1,31 +1,39 @@
-// The army list model on a large army: one change made as the unit and squad editors commit it,
-// and undoing and redoing a thousand such changes, each beside the least the change itself needs.
+// The army list on a large army: one change made as the unit and squad editors commit it through
+// the army document, and undoing and redoing a thousand such changes, each beside the least the
+// change itself needs.
 #include "SampleArmy.h"
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/PointsRule.h"
 #include "model/SquadDraft.h"
 #include "model/UnitDraft.h"
-#include "windows/main/ArmyListHistory.h"
 
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace evenmarch {
 namespace {
 
-// A list holding the sample army repeated to the wanted number of units.
+constexpr int kSteps = 1000;
+
+// A document holding the sample army repeated to the wanted number of units, as opened.
 struct ListOfUnits {
     explicit ListOfUnits(int units)
-        : list(vars)
+        : document(vars)
     {
-        list.ReplaceAll(bench::SampleArmyOf(units, vars));
+        // Enough for the thousand steps undone and redone; a run of single changes keeps no more.
+        document.UndoStack().setUndoLimit(kSteps);
+        document.Open(bench::SampleArmyOf(units, vars), std::nullopt, std::string(), std::nullopt, true);
     }
     ComVars vars;
-    ArmyList list;
+    ArmyDocument document;
+    const ArmyList& list = document.List();
 };
 
 // The unit the changes touch: halfway down the army.
@@ -34,19 +42,27 @@ UnitId ChangedUnit(const ArmyList& list)
     return list.IdAt(list.Size() / 2);
 }
 
-// The count of the first model line of the unit's first squad typed anew in the squad editor,
-// committed by the squad editor, then by the unit editor: what one edit of the user is.
-UnitCommit ChangeCount(ArmyList& list, UnitId id, const std::string& count)
+// The unit's draft with the count of its first squad's first model line typed anew in the squad
+// editor and committed by it: what one edit of the user is. The count typed always differs from
+// the one there, so the edit changes the unit.
+UnitDraft EditedCount(const ArmyList& list, UnitId id)
 {
-    std::optional<UnitDraft> unit = UnitDraft::EditUnit(list, id);
+    std::optional<UnitDraft> unit = UnitDraft::EditUnit(list, TextEncoding::Utf8, id);
     std::optional<SquadDraft> squad = unit ? SquadDraft::EditSquad(*unit, 0) : std::nullopt;
-    if (!squad || !squad->SetText(0, LineField::Count, count))
+    const int count = squad ? squad->Lines().at(0).Count : 0;
+    if (!squad || !squad->SetText(0, LineField::Count, std::to_string(count % 9 + 1)))
         throw std::runtime_error("the sample unit has no model line to change");
     squad->Commit();
-    ResultWith<UnitCommit> commit = unit->Commit();
-    if (!commit.IsDone() || commit.Get().change != UnitCommit::Change::Replaced)
-        throw std::runtime_error("the changed unit was not put back");
-    return commit.Get();
+    return std::move(*unit);
+}
+
+// The unit editor's OK on that edit: one step of the document's history.
+void ChangeCount(ArmyDocument& document, UnitId id)
+{
+    const UnitRec before = *document.List().Find(id);
+    if (!document.CommitUnit(EditedCount(document.List(), id)).IsDone() || *document.List().Find(id) == before
+        || !document.UndoStack().canUndo())
+        throw std::runtime_error("the changed unit was not put back as a step");
 }
 
 // Every total the main window shows, as the list keeps them.
@@ -62,9 +78,8 @@ void OneChangeInArmy(benchmark::State& state)
 {
     ListOfUnits army(static_cast<int>(state.range(0)));
     const UnitId id = ChangedUnit(army.list);
-    int count = 0;
     for (auto _ : state) {
-        ChangeCount(army.list, id, std::to_string(1 + count++ % 9));
+        ChangeCount(army.document, id);
         ReadTotals(army.list);
     }
 }
@@ -81,29 +96,16 @@ void PointsOfChangedSquad(benchmark::State& state)
 }
 BENCHMARK(PointsOfChangedSquad)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-constexpr int kSteps = 1000;
-
-// A thousand changes, one to each unit, as the editors commit them: what each commit handed back.
-std::vector<UnitCommit> ChangeEveryUnit(ArmyList& list)
-{
-    std::vector<UnitCommit> commits;
-    for (std::size_t i = 0; i < kSteps; ++i)
-        commits.push_back(ChangeCount(list, list.IdAt(i % list.Size()), std::to_string(2 + i % 7)));
-    return commits;
-}
-
-// The main window's history of those changes, with its Undo and Redo commands.
+// The document's history of a thousand changes, one to each unit, with Edit > Undo and Redo.
 void HistoryUndoRedo(benchmark::State& state)
 {
     ListOfUnits army(static_cast<int>(state.range(0)));
     QObject owner;
-    ArmyListHistory history(
-        army.list, army.vars, [](const std::string&, std::optional<UnitId>) {}, &owner);
-    history.CreateUndoAction(&owner);
-    history.CreateRedoAction(&owner);
-    for (const UnitCommit& commit : ChangeEveryUnit(army.list))
-        history.Committed(commit);
-    QUndoStack& stack = history.Stack();
+    QUndoStack& stack = army.document.UndoStack();
+    stack.createUndoAction(&owner);
+    stack.createRedoAction(&owner);
+    for (std::size_t i = 0; i < kSteps; ++i)
+        ChangeCount(army.document, army.list.IdAt(i % army.list.Size()));
     for (auto _ : state) {
         for (int step = 0; step < kSteps; ++step)
             stack.undo();
@@ -115,19 +117,28 @@ void HistoryUndoRedo(benchmark::State& state)
 }
 BENCHMARK(HistoryUndoRedo)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The same changes taken back and made again on the list itself: each unit swapped with the
-// version the commit handed back.
+// The same changes taken back and made again on a list itself: each unit swapped with the
+// version it had before.
 void ModelUndoRedo(benchmark::State& state)
 {
-    ListOfUnits army(static_cast<int>(state.range(0)));
-    std::vector<UnitCommit> commits = ChangeEveryUnit(army.list);
-    const auto swap = [&](UnitCommit& commit) {
-        commit.before = std::move(army.list.Replace(commit.unit, std::move(*commit.before)).Get());
+    ComVars vars;
+    ArmyList list(vars);
+    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), vars));
+    std::vector<std::pair<UnitId, UnitRec>> others;
+    for (std::size_t i = 0; i < kSteps; ++i) {
+        const UnitId id = list.IdAt(i % list.Size());
+        ResultWith<UnitCommit> commit = EditedCount(list, id).Commit();
+        if (!commit.IsDone() || commit.Get().change != UnitCommit::Change::Replace)
+            throw std::runtime_error("the changed unit was not put back");
+        others.emplace_back(id, std::move(list.Replace(id, std::move(commit.Get().unit)).Get()));
+    }
+    const auto swap = [&](std::pair<UnitId, UnitRec>& other) {
+        other.second = std::move(list.Replace(other.first, std::move(other.second)).Get());
     };
     for (auto _ : state) {
-        for (auto step = commits.rbegin(); step != commits.rend(); ++step)
+        for (auto step = others.rbegin(); step != others.rend(); ++step)
             swap(*step);
-        for (UnitCommit& step : commits)
+        for (auto& step : others)
             swap(step);
     }
 }

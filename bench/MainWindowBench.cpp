@@ -1,18 +1,24 @@
 // The main window showing one change of a 1,000-unit list, beside the changed row's texts filled
 // into a plain Qt item view: what the window's own work adds to showing what changed.
 #include "SampleArmy.h"
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ArmyTotals.h"
+#include "model/SquadDraft.h"
+#include "model/UnitDraft.h"
 #include "platform/TextConversion.h"
 #include "windows/main/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace evenmarch {
 namespace {
@@ -42,17 +48,31 @@ struct ChangedUnit {
 void MainWindowAfterOneChange(benchmark::State& state)
 {
     ComVars vars;
-    ArmyList list(vars);
-    MainWindow window(vars, list);
-    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), vars));
+    ArmyDocument document(vars);
+    MainWindow window(vars, document);
+    document.Open(
+        bench::SampleArmyOf(static_cast<int>(state.range(0)), vars), std::nullopt, std::string(), std::nullopt, true);
     window.onViewStyleClicked(ListView::ViewStyle::Report);
     window.show();
-    // The user has just edited the unit: its row is selected and in sight.
+    // The user has just edited the unit: its row is selected and in sight. The edit is one step,
+    // each run takes it back or makes it again.
+    const ArmyList& list = document.List();
     ChangedUnit changed(list);
     window.SelectInLists(changed.other.TroopType, changed.id);
+    std::optional<UnitDraft> draft = document.EditUnitDraft(changed.id);
+    std::optional<SquadDraft> squad = draft ? SquadDraft::EditSquad(*draft, 0) : std::nullopt;
+    if (!squad || !squad->SetText(0, LineField::Count, std::to_string(changed.other.Squads[0].Models[0].Count)))
+        throw std::runtime_error("the sample unit has no model line to change");
+    squad->Commit();
+    if (!document.CommitUnit(*draft).IsDone() || !document.UndoStack().canUndo())
+        throw std::runtime_error("the edit left no step");
     PaintPending();
+    QUndoStack& stack = document.UndoStack();
     for (auto _ : state) {
-        changed.other = std::move(list.Replace(changed.id, std::move(changed.other)).Get());
+        if (stack.canUndo())
+            stack.undo();
+        else
+            stack.redo();
         PaintPending();
     }
 }

@@ -51,10 +51,10 @@ void InSquadEditorOnFiftyLines(const std::function<void(SquadEditor&)>& measure)
     ProgramWindows windows;
     windows.mainWindow.LoadDatafile(std::string(EVENMARCH_BENCH_DATA) + "/test_legion.ini");
     const ResultWith<UnitId> added
-        = windows.list.Add(UnitRec{"Unit", "TR", 0, {SquadRec{"Squad", 0, 0, FiftyLines()}}});
+        = windows.armyDocument.AddUnit(UnitRec{"Unit", "TR", 0, {SquadRec{"Squad", 0, 0, FiftyLines()}}});
     if (!added.IsDone())
         throw std::runtime_error("the bench unit was refused: " + added.Message());
-    std::optional<UnitDraft> unit = UnitDraft::EditUnit(windows.list, added.Get());
+    std::optional<UnitDraft> unit = windows.armyDocument.EditUnitDraft(added.Get());
     SquadEditor& editor = windows.Others().squadEditor;
     editor.SetGridEditable(true);
     // The editor is modal: the measurement runs once its loop has started.

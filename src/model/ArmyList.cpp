@@ -118,8 +118,7 @@ Result ArmyList::SetLimit(PointsLimit limit)
 {
     if (limit && !IsValidPointsLimit(*limit))
         return Result::Refused(messages::kNotAPointsLimit);
-    if (PlaceLimit(limit))
-        MarkChanged();
+    PlaceLimit(limit);
     return Result::Done();
 }
 
@@ -157,7 +156,6 @@ void ArmyList::Place(std::size_t position, UnitRec unit, UnitId id)
     IndexFrom(position);
     Notify([&](ArmyListObserver& observer) { observer.UnitInserted(id); });
     NotifyTotalsIfChanged(before);
-    MarkChanged();
 }
 
 ResultWith<UnitRec> ArmyList::Replace(UnitId id, UnitRec unit)
@@ -187,7 +185,6 @@ Result ArmyList::Exchange(UnitId id, UnitRec& unit)
     std::swap(stored, unit);
     Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
     NotifyTotalsIfChanged(before);
-    MarkChanged();
     return Result::Done();
 }
 
@@ -204,7 +201,6 @@ Result ArmyList::ExchangeAll(std::vector<UnitRec>& units)
     }
     std::swap(units_, units);
     Rebuild();
-    MarkChanged();
     return Result::Done();
 }
 
@@ -223,7 +219,6 @@ ResultWith<std::optional<std::string>> ArmyList::Rename(UnitId id, std::string n
     names_.Add(unit.TroopType, name);
     std::swap(unit.Name, name);
     Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
-    MarkChanged();
     return Renamed::Done(std::move(name));
 }
 
@@ -243,25 +238,24 @@ std::optional<RemovedUnit> ArmyList::Remove(UnitId id)
     Count(removed.unit, id, -1);
     Notify([&](ArmyListObserver& observer) { observer.UnitRemoved(id, removed.unit, row); });
     NotifyTotalsIfChanged(before);
-    MarkChanged();
     return removed;
 }
 
-TroopFileImport ArmyList::Import(std::string_view troopFileText)
+TroopFileUnit ArmyList::UnitToImport(
+    std::string_view troopFileText, TextEncoding listEncoding, TextEncoding datafileEncoding) const
 {
     // Read as if no name were taken: the name is checked once it is in the list's encoding.
     TakenUnitNames none;
     std::vector<UnitRec> read;
     const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
     if (!outcome)
-        return {Result::Refused(messages::kNotThisRace), std::nullopt, {}};
+        return {Result::Refused(messages::kNotThisRace), std::nullopt, {}, false};
 
-    TroopFileImport imported{Result::Done(), std::nullopt, outcome->troopType};
+    TroopFileUnit imported{Result::Done(), std::nullopt, outcome->troopType, true};
     if (outcome->status == UnitBlockOutcome::Status::Added) {
-        ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), race_);
+        ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), listEncoding, datafileEncoding);
         if (unit.IsDone() && !NameTaken(unit.Get().TroopType, unit.Get().Name)) {
-            imported.added = NewId();
-            Place(units_.size(), std::move(unit.Get()), *imported.added);
+            imported.unit = std::move(unit.Get());
             return imported;
         }
         const UnitBlockOutcome taken{
@@ -271,7 +265,6 @@ TroopFileImport ArmyList::Import(std::string_view troopFileText)
     } else {
         imported.result = Result::Refused(RefusalMessage(*outcome, UnitFileKind::TroopFile));
     }
-    MarkChanged();
     return imported;
 }
 
@@ -280,29 +273,29 @@ std::string ArmyList::FreeName(const std::string& troopType, const std::string& 
     return names_.FreeName(troopType, name);
 }
 
-ResultWith<UnitId> ArmyList::Duplicate(UnitId id)
+std::optional<UnitRec> ArmyList::CopyOf(UnitId id) const
 {
-    const std::optional<std::size_t> position = PositionOf(id);
-    if (!position)
-        return ResultWith<UnitId>::Refused({});
-    UnitRec copy = units_[*position];
+    const UnitRec* unit = Find(id);
+    if (!unit)
+        return std::nullopt;
+    UnitRec copy = *unit;
     copy.Name = FreeName(copy.TroopType, copy.Name);
-    return Insert(*position + 1, std::move(copy));
+    return copy;
 }
 
-ResultWith<UnitId> ArmyList::Paste(std::string_view troopFileText)
+ResultWith<UnitRec> ArmyList::UnitToPaste(
+    std::string_view troopFileText, TextEncoding listEncoding, TextEncoding datafileEncoding) const
 {
     // Read as if no name were taken: a taken name gets a free one instead of a refusal.
     TakenUnitNames none;
     std::vector<UnitRec> read;
     const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
     if (!outcome || outcome->status != UnitBlockOutcome::Status::Added)
-        return ResultWith<UnitId>::Refused(messages::kNotAUnitToPaste);
-    ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), race_);
-    if (!unit.IsDone())
-        return ResultWith<UnitId>::Refused(unit.Message());
-    unit.Get().Name = FreeName(unit.Get().TroopType, unit.Get().Name);
-    return Add(std::move(unit.Get()));
+        return ResultWith<UnitRec>::Refused(messages::kNotAUnitToPaste);
+    ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), listEncoding, datafileEncoding);
+    if (unit.IsDone())
+        unit.Get().Name = FreeName(unit.Get().TroopType, unit.Get().Name);
+    return unit;
 }
 
 std::optional<std::string> ArmyList::TroopFileTextOf(UnitId id) const
@@ -319,7 +312,6 @@ ListContents ArmyList::Clear()
     units_.clear();
     ids_.clear();
     Rebuild();
-    SetModified(false);
     return contents;
 }
 
@@ -331,7 +323,6 @@ void ArmyList::ReplaceAll(std::vector<UnitRec> units, PointsLimit limit)
         ids_.push_back(NewId());
     Rebuild();
     PlaceLimit(limit && IsValidPointsLimit(*limit) ? limit : std::nullopt);
-    SetModified(false);
 }
 
 void ArmyList::RestoreAll(ListContents contents)
@@ -344,25 +335,14 @@ void ArmyList::RestoreAll(ListContents contents)
             id = NewId();
     }
     Rebuild();
-    MarkChanged();
 }
 
-void ArmyList::MarkSaved()
-{
-    SetModified(false);
-}
-
-void ArmyList::MarkUnsaved()
-{
-    MarkChanged();
-}
-
-void ArmyList::AddObserver(ArmyListObserver& observer)
+void ArmyList::AddObserver(ArmyListObserver& observer) const
 {
     observers_.push_back(&observer);
 }
 
-void ArmyList::RemoveObserver(ArmyListObserver& observer)
+void ArmyList::RemoveObserver(ArmyListObserver& observer) const
 {
     observers_.erase(std::remove(observers_.begin(), observers_.end(), &observer), observers_.end());
 }
@@ -406,26 +386,12 @@ void ArmyList::Rebuild()
     Notify([](ArmyListObserver& observer) { observer.TotalsChanged(); });
 }
 
-void ArmyList::MarkChanged()
-{
-    SetModified(!units_.empty());
-}
-
-void ArmyList::SetModified(bool modified)
-{
-    if (modified_ == modified)
-        return;
-    modified_ = modified;
-    Notify([&](ArmyListObserver& observer) { observer.ModifiedChanged(modified); });
-}
-
-bool ArmyList::PlaceLimit(PointsLimit limit)
+void ArmyList::PlaceLimit(PointsLimit limit)
 {
     if (limit_ == limit)
-        return false;
+        return;
     limit_ = limit;
     Notify([](ArmyListObserver& observer) { observer.PointsLimitChanged(); });
-    return true;
 }
 
 void ArmyList::NotifyTotalsIfChanged(const Tally& before)

@@ -34,17 +34,19 @@ struct ListContents {
     std::vector<UnitId> ids;
 };
 
-// What a troop file import did. troopType is the file unit's troop type (the one the user works
-// on afterwards), empty when the file is not of the loaded race.
-struct TroopFileImport {
+// What importing a troop file would append, worked out without changing the list. troopType is
+// the file unit's troop type (the one the user works on afterwards), empty when the file is not
+// of the loaded race; unit is none when the file's unit is refused.
+struct TroopFileUnit {
     Result result;
-    std::optional<UnitId> added;
+    std::optional<UnitRec> unit;
     std::string troopType;
+    bool ofLoadedRace = false;
 };
 
 // The army list: the units in army order, each with a stable identity, and every change to them.
 // It keeps the totals per troop type and the army's up to date from what each change touched,
-// sets the modified mark, and tells its observers what changed.
+// and tells its observers what changed. Whether a change is saved is its owner's to know.
 //
 // No two units of one troop type share a name (compared exactly); the changes that could break
 // that refuse with the message to show. Each change hands back what it takes to reverse it.
@@ -84,9 +86,6 @@ public:
     std::int64_t ArmyTotal() const;
     std::array<int, kTroopTypeCount> UnitCounts() const { return tally_.units; }
 
-    // Whether the list has changes that are not saved. A list without units has none.
-    bool Modified() const { return modified_; }
-
     // ---- The rules: the points limit and the race's force organisation chart
 
     PointsLimit Limit() const { return limit_; }
@@ -119,43 +118,41 @@ public:
     ResultWith<std::optional<std::string>> Rename(UnitId id, std::string name);
     std::optional<RemovedUnit> Remove(UnitId id);
 
-    // Appends the unit of a troop file of the loaded race, its texts in the list's encoding. A file
-    // of the race counts as a change even when its unit is refused (its name taken, an unknown
-    // troop type, cut short, a character the list's encoding cannot hold).
-    TroopFileImport Import(std::string_view troopFileText);
+    // The unit of a troop file of the loaded race as importing appends it, its texts in the
+    // list's encoding. Refused for a name taken, an unknown troop type, a file cut short, a
+    // character the list's encoding cannot hold.
+    TroopFileUnit UnitToImport(
+        std::string_view troopFileText, TextEncoding listEncoding, TextEncoding datafileEncoding) const;
 
     // A name no other unit of the troop type has (TakenUnitNames::FreeName).
     std::string FreeName(const std::string& troopType, const std::string& name) const;
-    // A copy of the unit right after it, under a free name; the copy's id (undo: Remove).
-    ResultWith<UnitId> Duplicate(UnitId id);
-    // Appends the unit of a troop file's text (what copying a unit gives, TroopFileTextOf), its
-    // texts in the list's encoding, under a free name when its own is taken; the new unit's id
-    // (undo: Remove). Text that is not a whole unit of the loaded race is refused with
-    // kNotAUnitToPaste, and one the list's encoding cannot hold as InListEncoding refuses; nothing
-    // changes.
-    ResultWith<UnitId> Paste(std::string_view troopFileText);
+    // A copy of the unit under a free name, to go right after it; nullopt when the list does not
+    // hold the unit.
+    std::optional<UnitRec> CopyOf(UnitId id) const;
+    // The unit of a troop file's text (what copying a unit gives, TroopFileTextOf) as pasting
+    // appends it: its texts in the list's encoding, under a free name when its own is taken. Text
+    // that is not a whole unit of the loaded race is refused with kNotAUnitToPaste, and one the
+    // list's encoding cannot hold as InListEncoding refuses.
+    ResultWith<UnitRec> UnitToPaste(
+        std::string_view troopFileText, TextEncoding listEncoding, TextEncoding datafileEncoding) const;
     // The unit as a troop file's text, for the clipboard; nullopt when the list does not hold it.
     std::optional<std::string> TroopFileTextOf(UnitId id) const;
 
-    // Empties the list (nothing left to save) and hands back what it held.
+    // Empties the list and hands back what it held.
     ListContents Clear();
-    // Opening a list: its units, each with a new identity, and its limit; nothing is unsaved
-    // afterwards. Clear keeps the limit: it is the game's size, which the next list shares.
+    // Opening a list: its units, each with a new identity, and its limit. Clear keeps the limit:
+    // it is the game's size, which the next list shares.
     void ReplaceAll(std::vector<UnitRec> units, PointsLimit limit = std::nullopt);
-    // Puts back what Clear took (a change like any other).
+    // Puts back what Clear took.
     void RestoreAll(ListContents contents);
 
-    // A change of the list like any other; refused with the message to show when the limit is
-    // not a whole number of 1 or more. The same limit again changes nothing.
+    // Refused with the message to show when the limit is not a whole number of 1 or more. The
+    // same limit again changes nothing.
     Result SetLimit(PointsLimit limit);
 
-    // The list was written to its file.
-    void MarkSaved();
-    // The list holds what no file holds (the whole units of a damaged file, opened without it).
-    void MarkUnsaved();
-
-    void AddObserver(ArmyListObserver& observer);
-    void RemoveObserver(ArmyListObserver& observer);
+    // Watching is no change: a view that holds the list const may watch it.
+    void AddObserver(ArmyListObserver& observer) const;
+    void RemoveObserver(ArmyListObserver& observer) const;
 
 private:
     struct Tally {
@@ -170,11 +167,8 @@ private:
     void Count(const UnitRec& unit, UnitId id, int sign);
     void IndexFrom(std::size_t position);
     void Rebuild();
-    // The one place the modified mark is set on a change: a list without units has nothing to save.
-    void MarkChanged();
-    void SetModified(bool modified);
-    // Sets the limit and tells the observers when it differs; false when it was the same.
-    bool PlaceLimit(PointsLimit limit);
+    // Sets the limit and tells the observers when it differs.
+    void PlaceLimit(PointsLimit limit);
     void NotifyTotalsIfChanged(const Tally& before);
     template <typename Call> void Notify(Call call);
 
@@ -187,8 +181,7 @@ private:
     std::unordered_set<std::uint64_t> withoutModels_; // ids of listed units whose every model count is 0
     std::uint64_t lastId_ = 0;
     PointsLimit limit_;
-    bool modified_ = false;
-    std::vector<ArmyListObserver*> observers_;
+    mutable std::vector<ArmyListObserver*> observers_;
 };
 
 } // namespace evenmarch

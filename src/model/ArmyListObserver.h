@@ -24,7 +24,6 @@ public:
     virtual void TotalsChanged() { }
     // The list's points limit was set, changed or taken away.
     virtual void PointsLimitChanged() { }
-    virtual void ModifiedChanged(bool /*modified*/) { }
 };
 
 } // namespace evenmarch

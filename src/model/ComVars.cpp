@@ -31,12 +31,6 @@ int ComVars::FindEntry(const std::string& name, const std::string& troopType) co
     return 0;
 }
 
-void ComVars::ForgetListFile()
-{
-    ListFileName.clear();
-    ListFileEncoding.reset();
-}
-
 std::string_view FindSpecLine(const StringList& list, std::string_view key)
 {
     const auto found

@@ -12,8 +12,8 @@
 
 namespace evenmarch {
 
-// The loaded race and what the windows keep beside it: the list's file and the print settings.
-// The windows share the one their program made; the command-line tool makes one for each run.
+// The loaded race and the print settings. The windows share the one their program made; the
+// command-line tool makes one for each run.
 class ComVars {
 public:
     static constexpr int kCatalogueSize = 99;
@@ -29,9 +29,6 @@ public:
     // Index (1 to 99) of the first entry with exactly this name and troop type code, or 0.
     int FindEntry(const std::string& name, const std::string& troopType) const;
 
-    // Forgets the army list's file (the list was closed).
-    void ForgetListFile();
-
     // Race
     std::string RaceName;
     std::string UnitWord;
@@ -45,12 +42,9 @@ public:
     // bytes show no encoding (ASCII alone), takes the datafile's, so that one player's files keep
     // to one encoding.
     TextEncoding DatafileEncoding = TextEncoding::Utf8;
-    std::optional<TextEncoding> ListFileEncoding; // what the open list file's bytes show
-    TextEncoding ListEncoding() const { return ListFileEncoding.value_or(DatafileEncoding); }
 
     bool DatafileLoaded = false;
     std::string DatafileName; // the loaded race's file, as it was chosen
-    std::string ListFileName;
     std::string PrintTemplateFile;
 
     // Fast printing (no page frames) as the printing dialog last set it.

@@ -62,40 +62,39 @@ std::string QuotedCharacters(std::string_view characters)
     return quoted;
 }
 
-std::string UnheldMessage(std::string_view characters, const ComVars& vars)
+std::string UnheldMessage(std::string_view characters, TextEncoding listEncoding, TextEncoding datafileEncoding)
 {
-    return messages::CharactersNotHeld(QuotedCharacters(characters), ListCanBecomeUtf8(vars));
+    return messages::CharactersNotHeld(QuotedCharacters(characters), ListCanBecomeUtf8(listEncoding, datafileEncoding));
 }
 
 } // namespace
 
-ResultWith<std::string> InListEncoding(std::string_view shown, const ComVars& vars)
+ResultWith<std::string> InListEncoding(std::string_view shown, TextEncoding listEncoding, TextEncoding datafileEncoding)
 {
-    EncodedText encoded = EncodedAs(shown, vars.ListEncoding());
+    EncodedText encoded = EncodedAs(shown, listEncoding);
     if (!encoded.unheld.empty())
-        return ResultWith<std::string>::Refused(UnheldMessage(encoded.unheld, vars));
+        return ResultWith<std::string>::Refused(UnheldMessage(encoded.unheld, listEncoding, datafileEncoding));
     return ResultWith<std::string>::Done(std::move(encoded.bytes));
 }
 
-ResultWith<UnitRec> UnitInListEncoding(UnitRec unit, const ComVars& vars)
+ResultWith<UnitRec> UnitInListEncoding(UnitRec unit, TextEncoding listEncoding, TextEncoding datafileEncoding)
 {
-    const TextEncoding encoding = vars.ListEncoding();
     std::string unheld;
     ForEachText(unit, [&](std::string& text) {
-        if (EncodingShownBy(text).value_or(encoding) == encoding)
+        if (EncodingShownBy(text).value_or(listEncoding) == listEncoding)
             return;
-        EncodedText encoded = EncodedAs(ShownAsUtf8(text), encoding);
+        EncodedText encoded = EncodedAs(ShownAsUtf8(text), listEncoding);
         AddCharacters(unheld, encoded.unheld);
         text = std::move(encoded.bytes);
     });
     if (!unheld.empty())
-        return ResultWith<UnitRec>::Refused(UnheldMessage(unheld, vars));
+        return ResultWith<UnitRec>::Refused(UnheldMessage(unheld, listEncoding, datafileEncoding));
     return ResultWith<UnitRec>::Done(std::move(unit));
 }
 
-bool ListCanBecomeUtf8(const ComVars& vars)
+bool ListCanBecomeUtf8(TextEncoding listEncoding, TextEncoding datafileEncoding)
 {
-    return vars.ListEncoding() == TextEncoding::Windows1252 && vars.DatafileEncoding != TextEncoding::Windows1252;
+    return listEncoding == TextEncoding::Windows1252 && datafileEncoding != TextEncoding::Windows1252;
 }
 
 std::vector<UnitRec> UnitsAsUtf8(const std::vector<UnitRec>& units)

@@ -113,6 +113,11 @@ const ComVars& SquadDraft::Race() const
     return unit_.Race();
 }
 
+TextEncoding SquadDraft::ListEncoding() const
+{
+    return unit_.ListEncoding();
+}
+
 StringList SquadDraft::NameSuggestions(const StringList& fromFile) const
 {
     StringList names{name_};

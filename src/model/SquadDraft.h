@@ -2,6 +2,7 @@
 
 #include "ModelLines.h"
 #include "Records.h"
+#include "TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -48,9 +49,10 @@ public:
     static std::optional<SquadDraft> EditSquad(UnitDraft& unit, std::size_t index);
 
     bool IsNew() const { return !index_; }
-    // The unit's troop type and race.
+    // The unit's troop type and race, and the encoding of the list it goes into.
     const std::string& TroopType() const;
     const ComVars& Race() const;
+    TextEncoding ListEncoding() const;
 
     // Taken as typed: two squads may share a name, and an empty name is kept.
     const std::string& Name() const { return name_; }

@@ -18,9 +18,10 @@ void Gather(SortedStringList& into, const OptionalStringList& lines, int field)
 
 } // namespace
 
-UnitDraft::UnitDraft(ArmyList& list, std::optional<UnitId> stored, std::string troopType, std::string name,
-    std::vector<SquadRec> squads, std::int32_t storedPoints)
+UnitDraft::UnitDraft(const ArmyList& list, TextEncoding listEncoding, std::optional<UnitId> stored,
+    std::string troopType, std::string name, std::vector<SquadRec> squads, std::int32_t storedPoints)
     : list_(list)
+    , listEncoding_(listEncoding)
     , stored_(stored)
     , troopType_(std::move(troopType))
     , name_(std::move(name))
@@ -30,17 +31,17 @@ UnitDraft::UnitDraft(ArmyList& list, std::optional<UnitId> stored, std::string t
     NameFallsBackToUnitWord();
 }
 
-UnitDraft UnitDraft::NewUnit(ArmyList& list, std::string troopType)
+UnitDraft UnitDraft::NewUnit(const ArmyList& list, TextEncoding listEncoding, std::string troopType)
 {
-    return UnitDraft(list, std::nullopt, std::move(troopType), list.Race().UnitWord, {}, 0);
+    return UnitDraft(list, listEncoding, std::nullopt, std::move(troopType), list.Race().UnitWord, {}, 0);
 }
 
-std::optional<UnitDraft> UnitDraft::EditUnit(ArmyList& list, UnitId id)
+std::optional<UnitDraft> UnitDraft::EditUnit(const ArmyList& list, TextEncoding listEncoding, UnitId id)
 {
     const UnitRec* stored = list.Find(id);
     if (!stored)
         return std::nullopt;
-    return UnitDraft(list, id, stored->TroopType, stored->Name, stored->Squads, stored->Points);
+    return UnitDraft(list, listEncoding, id, stored->TroopType, stored->Name, stored->Squads, stored->Points);
 }
 
 void UnitDraft::RemoveSquad(std::size_t index)
@@ -125,25 +126,20 @@ ResultWith<UnitCommit> UnitDraft::Commit()
     UnitCommit commit;
     if (squads_.empty()) {
         if (CommitDeletesUnit()) {
-            commit.change = UnitCommit::Change::Removed;
-            commit.unit = *stored_;
-            commit.removed = list_.Remove(*stored_);
+            commit.change = UnitCommit::Change::Remove;
+            commit.stored = *stored_;
         }
         return ResultWith<UnitCommit>::Done(std::move(commit));
     }
 
     const std::int32_t points = Total();
     UnitRec unit{std::move(name_), troopType_, points, std::move(squads_)};
-    if (const UnitRec* stored = stored_ ? list_.Find(*stored_) : nullptr; stored && *stored == unit) {
-        commit.change = UnitCommit::Change::Nothing; // OK on what was opened: no change to record
-    } else if (stored) {
-        commit.change = UnitCommit::Change::Replaced;
-        commit.unit = *stored_;
-        commit.before = std::move(list_.Replace(*stored_, std::move(unit)).Get());
-    } else {
-        commit.change = UnitCommit::Change::Added;
-        commit.unit = list_.Add(std::move(unit)).Get();
-    }
+    const UnitRec* stored = stored_ ? list_.Find(*stored_) : nullptr;
+    if (stored && *stored == unit)
+        return ResultWith<UnitCommit>::Done(std::move(commit)); // OK on what was opened: no change
+    commit.change = stored ? UnitCommit::Change::Replace : UnitCommit::Change::Add;
+    commit.stored = stored_.value_or(UnitId{});
+    commit.unit = std::move(unit);
     return ResultWith<UnitCommit>::Done(std::move(commit));
 }
 

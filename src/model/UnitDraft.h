@@ -25,31 +25,33 @@ struct SquadEquipment {
     SortedStringList abilities; // their names
 };
 
-// What a unit editor's commit did to the army list, with what it takes to reverse it.
+// What the unit editor's OK does to the army list, worked out without changing it: the list's
+// owner makes it one change.
 struct UnitCommit {
     enum class Change {
-        Nothing, // a new unit without squads, or an edited one as it was: the list is unchanged
-        Added, // take back with ArmyList::Remove(unit)
-        Replaced, // take back with ArmyList::Replace(unit, *before)
-        Removed, // an edited unit left without squads; take back with ArmyList::Restore(*removed)
+        Nothing, // a new unit without squads, or an edited one as it was: the list stays as it is
+        Add, // unit goes at the end of the list
+        Replace, // unit takes the place of the stored unit
+        Remove, // the stored unit, left without squads, goes
     };
     Change change = Change::Nothing;
-    UnitId unit;
-    std::optional<UnitRec> before;
-    std::optional<RemovedUnit> removed;
+    UnitId stored; // Replace and Remove
+    UnitRec unit; // Add and Replace
 };
 
-// The unit editor's copy of one unit: a new unit of a troop type, or a copy of a stored one. The
-// army list does not change until Commit; dropping the draft is Cancel.
+// The unit editor's copy of one unit: a new unit of a troop type, or a copy of a stored one. It
+// reads the army list and never changes it: Commit hands over what OK does; dropping the draft is
+// Cancel. Texts typed into it go in the list's encoding.
 class UnitDraft {
 public:
     // A new unit, named with the race's unit word and without squads.
-    static UnitDraft NewUnit(ArmyList& list, std::string troopType);
+    static UnitDraft NewUnit(const ArmyList& list, TextEncoding listEncoding, std::string troopType);
     // A copy of a stored unit; nullopt when the list does not hold it.
-    static std::optional<UnitDraft> EditUnit(ArmyList& list, UnitId id);
+    static std::optional<UnitDraft> EditUnit(const ArmyList& list, TextEncoding listEncoding, UnitId id);
 
-    ArmyList& List() const { return list_; }
+    const ArmyList& List() const { return list_; }
     const ComVars& Race() const { return list_.Race(); }
+    TextEncoding ListEncoding() const { return listEncoding_; }
     const std::string& TroopType() const { return troopType_; }
     // The stored unit this draft is a copy of; none for a new unit.
     std::optional<UnitId> StoredUnit() const { return stored_; }
@@ -76,16 +78,16 @@ public:
     Result CheckName() const;
     // Whether committing would delete the stored unit, which has no squads left: ask first.
     bool CommitDeletesUnit() const;
-    // Puts the unit into the army list in one change: a new unit is appended, an edited one takes
+    // What OK does to the army list, as one change: a new unit is appended, an edited one takes
     // the place of the stored unit, an edited one without squads is removed, a new one without
-    // squads adds nothing. Refused (nothing changes) when the name is taken. Done, the draft is spent.
+    // squads adds nothing. Refused when the name is taken. Done, the draft is spent.
     ResultWith<UnitCommit> Commit();
 
 private:
     friend class SquadDraft;
 
-    UnitDraft(ArmyList& list, std::optional<UnitId> stored, std::string troopType, std::string name,
-        std::vector<SquadRec> squads, std::int32_t storedPoints);
+    UnitDraft(const ArmyList& list, TextEncoding listEncoding, std::optional<UnitId> stored, std::string troopType,
+        std::string name, std::vector<SquadRec> squads, std::int32_t storedPoints);
 
     // A squad draft's commit: in place of the squad at index, or appended when index is none or
     // beyond the last squad.
@@ -93,7 +95,8 @@ private:
     // A name emptied in the editor comes back as the unit word whenever the squads change.
     void NameFallsBackToUnitWord();
 
-    ArmyList& list_;
+    const ArmyList& list_;
+    TextEncoding listEncoding_;
     std::optional<UnitId> stored_;
     std::string troopType_;
     std::string name_;

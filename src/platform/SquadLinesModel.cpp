@@ -1,6 +1,7 @@
 #include "SquadLinesModel.h"
 
 #include "TextConversion.h"
+#include "model/ComVars.h"
 #include "model/SquadDraft.h"
 
 #include <QBrush>
@@ -123,7 +124,8 @@ bool SquadLinesModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !draft_ || !checkIndex(index, CheckIndexOption::IndexIsValid)
         || index.column() == kNameColumn)
         return false;
-    const ResultWith<std::string> typed = TypedForList(value.toString(), draft_->Race());
+    const ResultWith<std::string> typed
+        = TypedForList(value.toString(), draft_->ListEncoding(), draft_->Race().DatafileEncoding);
     if (!typed.IsDone()) {
         emit TypedTextRefused(typed.Message());
         return false;

@@ -36,9 +36,9 @@ EncodedText FromQt(const QString& text, TextEncoding encoding)
     return EncodedAs(text.toStdString(), encoding);
 }
 
-ResultWith<std::string> TypedForList(const QString& text, const ComVars& vars)
+ResultWith<std::string> TypedForList(const QString& text, TextEncoding listEncoding, TextEncoding datafileEncoding)
 {
-    return InListEncoding(text.toStdString(), vars);
+    return InListEncoding(text.toStdString(), listEncoding, datafileEncoding);
 }
 
 std::string FromQt(const QString& text)

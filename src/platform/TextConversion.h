@@ -9,8 +9,6 @@
 
 namespace evenmarch {
 
-class ComVars;
-
 // The one crossing between the model's texts, kept as the bytes of the files they came from, and
 // Qt's strings.
 
@@ -24,7 +22,7 @@ EncodedText FromQt(const QString& text, TextEncoding encoding);
 
 // What the user typed as it goes into the army list (InListEncoding): in the list's encoding, or
 // refused with the message that names the characters the encoding cannot hold.
-ResultWith<std::string> TypedForList(const QString& text, const ComVars& vars);
+ResultWith<std::string> TypedForList(const QString& text, TextEncoding listEncoding, TextEncoding datafileEncoding);
 
 // Text for the system rather than for a file of ours, such as a file name, in the system's 8-bit
 // encoding.

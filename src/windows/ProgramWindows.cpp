@@ -9,14 +9,15 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list, TemplateDocument& templateDocument)
-    : unitEditor(vars, &mainWindow)
+OtherWindows::OtherWindows(
+    MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument, TemplateDocument& templateDocument)
+    : unitEditor(vars, armyDocument, &mainWindow)
     , squadEditor(vars, &unitEditor)
     , addModelsDialog(&squadEditor)
     , printingDialog(vars, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
     , labelPropertiesDialog(templateDocument, &mainWindow)
-    , printPreview(vars, templateDocument, list, &mainWindow)
+    , printPreview(vars, templateDocument, armyDocument.List(), &mainWindow)
     , reportDesigner(templateDocument, labelPropertiesDialog, printPreview, &mainWindow)
     , weaponDetails(vars, &mainWindow)
     , abilityDetails(vars, &mainWindow)
@@ -32,15 +33,15 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
-    : list(vars)
-    , mainWindow(vars, list, std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(mainWindow, vars, list, templateDocument))
+    : armyDocument(vars)
+    , mainWindow(vars, armyDocument, std::move(commandLineDatafile))
+    , others_(std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument))
 {
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred)
-    : list(vars)
-    , mainWindow(vars, list, std::move(commandLineDatafile))
+    : armyDocument(vars)
+    , mainWindow(vars, armyDocument, std::move(commandLineDatafile))
 {
 }
 
@@ -59,8 +60,8 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     // only after this queued call, as the window can take none before it is painted.
     if (watched == &mainWindow && event->type() == QEvent::Paint) {
         mainWindow.removeEventFilter(this);
-        QTimer::singleShot(
-            0, this, [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, list, templateDocument); });
+        QTimer::singleShot(0, this,
+            [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about/AboutBox.h"
+#include "document/ArmyDocument.h"
 #include "document/TemplateDocument.h"
 #include "editors/AbilityDetailsWindow.h"
 #include "editors/AddModelsDialog.h"
@@ -8,7 +9,6 @@
 #include "editors/UnitEditor.h"
 #include "editors/WeaponDetailsWindow.h"
 #include "main/MainWindow.h"
-#include "model/ArmyList.h"
 #include "printing/LabelPropertiesDialog.h"
 #include "printing/PrintPreview.h"
 #include "printing/PrintingDialog.h"
@@ -25,7 +25,7 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyList& list, TemplateDocument& templateDocument);
+    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument, TemplateDocument& templateDocument);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -51,10 +51,10 @@ public:
     // buttons that are not shown).
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
-    // The race, the list file and the print settings, the army list and the report template the
-    // windows show; made before the windows and outliving them.
+    // The race and the print settings, and the two documents the windows show: the army list and
+    // the report template being designed. Made before the windows and outliving them.
     ComVars vars;
-    ArmyList list;
+    ArmyDocument armyDocument;
     TemplateDocument templateDocument;
     MainWindow mainWindow;
     OtherWindows& Others() { return *others_; }

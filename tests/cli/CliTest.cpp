@@ -1,5 +1,6 @@
 #include "CliRun.h"
 #include "CliSupport.h"
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
@@ -73,8 +74,8 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
     // Build and save a list through the main window, as a user would.
     testing::ScriptedDialogs dialogs;
     ComVars vars;
-    ArmyList list(vars);
-    MainWindow window(vars, list);
+    ArmyDocument document(vars);
+    MainWindow window(vars, document);
     window.LoadDatafile(kIronLegion);
     ModelRec trooper;
     trooper.Name = "Trooper";
@@ -91,7 +92,7 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
     SquadRec command{"Command", 1, 50, {captain}};
     for (UnitRec unit : {UnitRec{"Guard", "HQ", 50, {command}}, UnitRec{"First", "TR", line.Points, {line}},
              UnitRec{"Second", "TR", 50, {command}}})
-        ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
+        ASSERT_TRUE(document.AddUnit(std::move(unit)).IsDone());
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
     window.findChild<QAction*>(QStringLiteral("saveListAsAction"))->trigger();

@@ -23,6 +23,15 @@ UnitRec Unit(const std::string& troopType, const std::string& name, std::int32_t
 
 using testing::RealUnit;
 
+// A copy of the unit right after it, as the army document puts it.
+ResultWith<UnitId> Duplicate(ArmyList& list, UnitId id)
+{
+    const std::optional<UnitRec> copy = list.CopyOf(id);
+    if (!copy)
+        return ResultWith<UnitId>::Refused({});
+    return list.Insert(*list.PositionOf(id) + 1, *copy);
+}
+
 std::vector<std::string> NamesOf(const ArmyList& list)
 {
     std::vector<std::string> names;
@@ -42,7 +51,6 @@ struct Recorder : ArmyListObserver {
     void ListReset() override { events.push_back("reset"); }
     void TotalsChanged() override { events.push_back("totals"); }
     void PointsLimitChanged() override { events.push_back("limit"); }
-    void ModifiedChanged(bool modified) override { events.push_back(modified ? "modified" : "unmodified"); }
 
     std::vector<std::string> events;
 };
@@ -51,12 +59,11 @@ class ArmyListTest : public ::testing::Test {
 protected:
     void SetUp() override { race.RaceName = "Iron Legion"; }
 
-    // Alpha (HQ), Blades (EL), Beta (HQ): ids 1, 2, 3; saved.
+    // Alpha (HQ), Blades (EL), Beta (HQ): ids 1, 2, 3.
     void AddThree()
     {
         for (UnitRec unit : {Unit("HQ", "Alpha", 100), Unit("EL", "Blades", 40), Unit("HQ", "Beta", 85)})
             ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
-        list.MarkSaved();
     }
 
     ComVars race;
@@ -112,7 +119,6 @@ TEST_F(ArmyListTest, ChangesThatWouldShareANameAreRefusedAndChangeNothing)
     EXPECT_EQ(list.Replace(UnitId{3}, Unit("HQ", "Alpha", 1)).Message(), messages::kUnitNameTaken);
     EXPECT_EQ(list.Rename(UnitId{3}, "Alpha").Message(), messages::kUnitNameTaken);
     EXPECT_EQ(list.Units(), before);
-    EXPECT_FALSE(list.Modified());
 
     // A unit the list no longer holds: nothing to change, nothing to say.
     const auto gone = list.Rename(UnitId{99}, "Gamma");
@@ -170,120 +176,107 @@ TEST_F(ArmyListTest, EachChangeHandsBackWhatTakesItBack)
 
     ListContents cleared = list.Clear();
     EXPECT_TRUE(list.Empty());
-    EXPECT_FALSE(list.Modified());
     list.RestoreAll(std::move(cleared));
     EXPECT_EQ(list.Units(), start);
     EXPECT_EQ(list.IdAt(2), UnitId{3});
-    EXPECT_TRUE(list.Modified());
 }
 
 struct NotificationCase {
     const char* what;
     std::function<void(ArmyList&)> change;
     std::vector<std::string> events;
-    bool modified;
 };
 
 class Notifications : public ArmyListTest, public ::testing::WithParamInterface<NotificationCase> { };
 
-TEST_P(Notifications, TellWhatChangedThenTheTotalsThenTheMark)
+TEST_P(Notifications, TellWhatChangedThenTheTotals)
 {
     AddThree();
     Recorder recorder;
     list.AddObserver(recorder);
     GetParam().change(list);
     EXPECT_EQ(recorder.events, GetParam().events) << GetParam().what;
-    EXPECT_EQ(list.Modified(), GetParam().modified) << GetParam().what;
     list.RemoveObserver(recorder);
     list.Rename(UnitId{1}, "Other");
     EXPECT_EQ(recorder.events, GetParam().events) << "no word after leaving";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Notifications,
-    ::testing::Values(NotificationCase{"add", [](ArmyList& l) { l.Add(Unit("TR", "Line", 30)); },
-                          {"inserted 4", "totals", "modified"}, true},
+    ::testing::Values(
+        NotificationCase{"add", [](ArmyList& l) { l.Add(Unit("TR", "Line", 30)); }, {"inserted 4", "totals"}},
         NotificationCase{"replace with other points", [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 25)); },
-            {"changed 3", "totals", "modified"}, true},
+            {"changed 3", "totals"}},
         NotificationCase{"replace with the same points",
-            [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 85)); }, {"changed 3", "modified"}, true},
+            [](ArmyList& l) { l.Replace(UnitId{3}, Unit("HQ", "Beta", 85)); }, {"changed 3"}},
         NotificationCase{"rename to the same name",
-            [](ArmyList& l) { EXPECT_EQ(l.Rename(UnitId{1}, "Alpha").Get(), std::nullopt); }, {}, false},
-        NotificationCase{"refused rename", [](ArmyList& l) { l.Rename(UnitId{1}, "Beta"); }, {}, false},
-        NotificationCase{
-            "remove", [](ArmyList& l) { l.Remove(UnitId{3}); }, {"removed 3 HQ row 1", "totals", "modified"}, true},
+            [](ArmyList& l) { EXPECT_EQ(l.Rename(UnitId{1}, "Alpha").Get(), std::nullopt); }, {}},
+        NotificationCase{"refused rename", [](ArmyList& l) { l.Rename(UnitId{1}, "Beta"); }, {}},
+        NotificationCase{"remove", [](ArmyList& l) { l.Remove(UnitId{3}); }, {"removed 3 HQ row 1", "totals"}},
         NotificationCase{"remove every unit",
             [](ArmyList& l) {
                 for (std::uint64_t id : {1, 2, 3})
                     l.Remove(UnitId{id});
             },
-            {"removed 1 HQ row 0", "totals", "modified", "removed 2 EL row 0", "totals", "removed 3 HQ row 0", "totals",
-                "unmodified"},
-            false},
-        NotificationCase{"clear", [](ArmyList& l) { l.Clear(); }, {"reset", "totals"}, false},
+            {"removed 1 HQ row 0", "totals", "removed 2 EL row 0", "totals", "removed 3 HQ row 0", "totals"}},
+        NotificationCase{"clear", [](ArmyList& l) { l.Clear(); }, {"reset", "totals"}},
         NotificationCase{
-            "open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}, false},
-        NotificationCase{"set a limit", [](ArmyList& l) { l.SetLimit(1500); }, {"limit", "modified"}, true},
+            "open a list", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}); }, {"reset", "totals"}},
+        NotificationCase{"set a limit", [](ArmyList& l) { l.SetLimit(1500); }, {"limit"}},
         NotificationCase{"the same limit again",
             [](ArmyList& l) {
                 l.SetLimit(1500);
-                l.MarkSaved();
                 l.SetLimit(1500);
             },
-            {"limit", "modified", "unmodified"}, false},
-        NotificationCase{"a limit of 0",
-            [](ArmyList& l) { EXPECT_EQ(l.SetLimit(0).Message(), messages::kNotAPointsLimit); }, {}, false},
+            {"limit"}},
+        NotificationCase{
+            "a limit of 0", [](ArmyList& l) { EXPECT_EQ(l.SetLimit(0).Message(), messages::kNotAPointsLimit); }, {}},
         NotificationCase{"open a list with a limit", [](ArmyList& l) { l.ReplaceAll({Unit("FA", "Riders", 60)}, 750); },
-            {"reset", "totals", "limit"}, false},
-        NotificationCase{"save",
-            [](ArmyList& l) {
-                l.Rename(UnitId{2}, "Knives");
-                l.MarkSaved();
-            },
-            {"changed 2", "modified", "unmodified"}, false}));
+            {"reset", "totals", "limit"}}));
 
-TEST_F(ArmyListTest, ImportAppendsTheUnitToItsOwnTroopTypeUnlessItIsRefused)
+TEST_F(ArmyListTest, ImportGivesTheUnitOfItsOwnTroopTypeUnlessItIsRefused)
 {
     AddThree();
     const std::string troopFile = TroopFileText("Iron Legion", RealUnit("TR", "Line", 5, 10));
+    const auto import
+        = [&](std::string_view text) { return list.UnitToImport(text, TextEncoding::Utf8, TextEncoding::Utf8); };
 
-    const TroopFileImport added = list.Import(troopFile);
+    const TroopFileUnit added = import(troopFile);
     ASSERT_TRUE(added.result.IsDone());
-    ASSERT_TRUE(added.added.has_value());
+    ASSERT_TRUE(added.unit.has_value());
     EXPECT_EQ(added.troopType, "TR");
-    EXPECT_EQ(list.Find(*added.added)->Points, 50);
+    EXPECT_TRUE(added.ofLoadedRace);
+    EXPECT_EQ(added.unit->Points, 50);
+    EXPECT_EQ(list.Size(), 3u) << "reading the file changes nothing";
+    ASSERT_TRUE(list.Add(*added.unit).IsDone());
     EXPECT_EQ(list.ArmyTotal(), 275);
-    EXPECT_TRUE(list.Modified());
 
-    // Refused, yet the list counts as changed, as an import always did.
-    list.MarkSaved();
-    const TroopFileImport again = list.Import(troopFile);
+    // Refused, yet a file of the race, which counts as a change.
+    const TroopFileUnit again = import(troopFile);
     EXPECT_EQ(again.result.Message(), messages::TroopfileNameTaken("Troop", "Line"));
-    EXPECT_FALSE(again.added.has_value());
-    EXPECT_EQ(list.Size(), 4u);
-    EXPECT_TRUE(list.Modified());
+    EXPECT_FALSE(again.unit.has_value());
+    EXPECT_TRUE(again.ofLoadedRace);
 
-    list.MarkSaved();
-    const TroopFileImport otherRace = list.Import(TroopFileText("Orcs", RealUnit("TR", "Boyz", 10, 6)));
+    const TroopFileUnit otherRace = import(TroopFileText("Orcs", RealUnit("TR", "Boyz", 10, 6)));
     EXPECT_EQ(otherRace.result.Message(), messages::kNotThisRace);
     EXPECT_EQ(otherRace.troopType, "");
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(otherRace.ofLoadedRace);
 
-    const TroopFileImport armyList = list.Import(ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50)}));
+    const TroopFileUnit armyList = import(ArmyListText("Iron Legion", {RealUnit("HQ", "Guard", 1, 50)}));
     EXPECT_EQ(armyList.result.Message(), messages::NotATroopFile("Version 2.0"));
+    EXPECT_FALSE(armyList.unit.has_value());
 
     // A unit cut short leaves its name free.
     const std::string cut = TroopFileText("Iron Legion", RealUnit("FA", "Riders", 3, 20));
-    EXPECT_EQ(list.Import(cut.substr(0, cut.find("AW$"))).result.Message(), messages::kFileCutShort);
+    EXPECT_EQ(import(cut.substr(0, cut.find("AW$"))).result.Message(), messages::kFileCutShort);
     EXPECT_FALSE(list.NameTaken("FA", "Riders"));
-    EXPECT_TRUE(list.Import(cut).result.IsDone());
+    EXPECT_TRUE(import(cut).result.IsDone());
 }
 
-TEST_F(ArmyListTest, OpeningAListGivesNewIdentitiesAndNothingUnsaved)
+TEST_F(ArmyListTest, OpeningAListGivesNewIdentities)
 {
     AddThree();
     list.Rename(UnitId{1}, "Changed");
     list.ReplaceAll({Unit("HQ", "Alpha", 10), Unit("TR", "Line", 20)});
-    EXPECT_FALSE(list.Modified());
     EXPECT_EQ(list.IdAt(0), UnitId{4});
     EXPECT_FALSE(list.Find(UnitId{1}));
     EXPECT_TRUE(list.NameTaken("TR", "Line"));
@@ -347,7 +340,7 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
             break;
         }
         case 6: {
-            auto copy = list.Duplicate(id);
+            auto copy = Duplicate(list, id);
             if ((done = copy.IsDone()))
                 takeBack.push_back([this, id = copy.Get()] { ASSERT_TRUE(list.Remove(id)); });
             break;
@@ -374,7 +367,6 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
             ASSERT_FALSE(list.NameTaken(unit.TroopType, unit.Name, list.IdAt(i)));
         }
         ASSERT_EQ(list.UnitCounts(), counts) << "step " << step;
-        ASSERT_EQ(list.Modified(), !list.Empty());
     }
 
     while (!takeBack.empty()) {
@@ -420,7 +412,7 @@ TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
     Recorder recorder;
     list.AddObserver(recorder);
 
-    const ResultWith<UnitId> copy = list.Duplicate(UnitId{1});
+    const ResultWith<UnitId> copy = Duplicate(list, UnitId{1});
     ASSERT_TRUE(copy.IsDone());
     EXPECT_EQ(copy.Get(), UnitId{4});
     EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (2)", "EL:Blades", "HQ:Beta"}));
@@ -429,14 +421,14 @@ TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
     expected.Name = "Alpha (2)";
     EXPECT_EQ(*list.Find(copy.Get()), expected);
     EXPECT_EQ(list.TroopTypeTotals()[0], 285);
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"inserted 4", "totals", "modified"}));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"inserted 4", "totals"}));
 
     // Again from the original, then from the copy: each next to the unit it copies.
-    ASSERT_TRUE(list.Duplicate(UnitId{1}).IsDone());
-    ASSERT_TRUE(list.Duplicate(UnitId{4}).IsDone());
+    ASSERT_TRUE(Duplicate(list, UnitId{1}).IsDone());
+    ASSERT_TRUE(Duplicate(list, UnitId{4}).IsDone());
     EXPECT_EQ(NamesOf(list),
         (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (3)", "HQ:Alpha (2)", "HQ:Alpha (4)", "EL:Blades", "HQ:Beta"}));
-    ASSERT_TRUE(list.Duplicate(UnitId{2}).IsDone());
+    ASSERT_TRUE(Duplicate(list, UnitId{2}).IsDone());
     EXPECT_EQ(list.UnitAtRow("EL", 1), UnitId{7});
     EXPECT_EQ(list.Find(UnitId{7})->Name, "Blades (2)");
 
@@ -444,7 +436,8 @@ TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
     for (const std::uint64_t id : {7, 6, 5, 4})
         ASSERT_TRUE(list.Remove(UnitId{id}));
     EXPECT_EQ(list.Units(), start);
-    const ResultWith<UnitId> gone = list.Duplicate(UnitId{99});
+    EXPECT_FALSE(list.CopyOf(UnitId{99}).has_value());
+    const ResultWith<UnitId> gone = Duplicate(list, UnitId{99});
     EXPECT_FALSE(gone.IsDone());
     EXPECT_EQ(gone.Message(), "");
     EXPECT_EQ(list.Units(), start);
@@ -467,27 +460,22 @@ std::string WithLineFeeds(std::string text)
     return text;
 }
 
-// Pasted into a saved list holding a unit named Guard among the Headquarters.
-TEST_P(Paste, AddsAUnitOfTheRaceUnderAFreeNameAndRefusesAnythingElseChangingNothing)
+// Pasted into a list holding a unit named Guard among the Headquarters.
+TEST_P(Paste, GivesAUnitOfTheRaceUnderAFreeNameAndRefusesAnythingElse)
 {
     ASSERT_TRUE(list.Add(kGuard).IsDone());
-    list.MarkSaved();
     const std::vector<UnitRec> before = list.Units();
     const PasteCase& c = GetParam();
 
-    const ResultWith<UnitId> pasted = list.Paste(c.text);
+    const ResultWith<UnitRec> pasted = list.UnitToPaste(c.text, TextEncoding::Utf8, TextEncoding::Utf8);
+    EXPECT_EQ(list.Units(), before) << c.what;
     if (c.pastedName.empty()) {
         EXPECT_EQ(pasted.Message(), messages::kNotAUnitToPaste) << c.what;
-        EXPECT_EQ(list.Units(), before) << c.what;
-        EXPECT_FALSE(list.Modified()) << c.what;
         return;
     }
     ASSERT_TRUE(pasted.IsDone()) << c.what << ": " << pasted.Message();
-    EXPECT_EQ(list.PositionOf(pasted.Get()), 1u) << c.what;
-    EXPECT_EQ(list.Find(pasted.Get())->Name, c.pastedName) << c.what;
-    EXPECT_TRUE(list.Modified()) << c.what;
-    ASSERT_TRUE(list.Remove(pasted.Get()));
-    EXPECT_EQ(list.Units(), before) << c.what;
+    EXPECT_EQ(pasted.Get().Name, c.pastedName) << c.what;
+    EXPECT_TRUE(list.Add(pasted.Get()).IsDone()) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Paste,
@@ -616,11 +604,9 @@ TEST_F(ArmyListTest, TheLimitBelongsToTheListUntilAnotherListIsOpened)
 {
     EXPECT_EQ(list.Limit(), std::nullopt);
     EXPECT_TRUE(list.SetLimit(1000).IsDone());
-    EXPECT_FALSE(list.Modified()) << "a list without units has nothing to save";
     AddThree();
     EXPECT_EQ(list.PointsLeft(), 775);
     EXPECT_TRUE(list.SetLimit(std::nullopt).IsDone());
-    EXPECT_TRUE(list.Modified());
     EXPECT_EQ(list.PointsLeft(), std::nullopt);
     list.SetLimit(-3);
     EXPECT_EQ(list.Limit(), std::nullopt);

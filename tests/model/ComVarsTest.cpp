@@ -63,20 +63,6 @@ TEST(ComVars, FindEntryScansPastAnEmptyName)
     EXPECT_EQ(vars.FindEntry("Entry1", "EL"), 1);
 }
 
-TEST(ComVars, ForgetListFileKeepsTheRace)
-{
-    ComVars vars;
-    vars.ListFileName = "army.evl";
-    vars.ListFileEncoding = TextEncoding::Windows1252;
-    vars.RaceName = "Iron Legion";
-
-    vars.ForgetListFile();
-
-    EXPECT_EQ(vars.ListFileName, "");
-    EXPECT_EQ(vars.ListFileEncoding, std::nullopt);
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
-}
-
 TEST(ComVars, CopiedUnitsShareNothingWithTheirSource)
 {
     UnitRec source = MakeUnit("A", "HQ");

@@ -35,19 +35,38 @@ protected:
         squad.Commit();
     }
 
+    // Makes a unit draft's commit on the list, as the army document does; the unit it touched.
+    UnitId Apply(const UnitCommit& commit)
+    {
+        switch (commit.change) {
+        case UnitCommit::Change::Add:
+            return list.Add(commit.unit).Get();
+        case UnitCommit::Change::Replace:
+            EXPECT_TRUE(list.Replace(commit.stored, commit.unit).IsDone());
+            return commit.stored;
+        case UnitCommit::Change::Remove:
+            EXPECT_TRUE(list.Remove(commit.stored).has_value());
+            return commit.stored;
+        case UnitCommit::Change::Nothing:
+            break;
+        }
+        return UnitId{};
+    }
+
     // A committed unit with one squad of one line per (entry, count).
     UnitId BuildUnit(
         const std::string& troopType, const std::string& name, const std::vector<std::pair<std::string, int>>& squads)
     {
-        UnitDraft unit = UnitDraft::NewUnit(list, troopType);
+        UnitDraft unit = UnitDraft::NewUnit(list, kListEncoding, troopType);
         unit.SetName(name);
         for (const auto& squad : squads)
             AddSquad(unit, {squad});
         ResultWith<UnitCommit> commit = unit.Commit();
         EXPECT_TRUE(commit.IsDone()) << commit.Message();
-        return commit.IsDone() ? commit.Get().unit : UnitId{};
+        return commit.IsDone() ? Apply(commit.Get()) : UnitId{};
     }
 
+    static constexpr TextEncoding kListEncoding = TextEncoding::Utf8;
     ComVars race;
     ArmyList list{race};
 };

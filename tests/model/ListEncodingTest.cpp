@@ -33,11 +33,9 @@ class TextInTheList : public ::testing::TestWithParam<HeldCase> { };
 TEST_P(TextInTheList, IsWrittenInItsEncodingOrRefusedNamingWhatItCannotHold)
 {
     const HeldCase& c = GetParam();
-    ComVars vars;
-    vars.DatafileEncoding = c.datafile;
-    vars.ListFileEncoding = c.listFile;
-    const ResultWith<std::string> held = InListEncoding(c.shown, vars);
-    EXPECT_EQ(ListCanBecomeUtf8(vars), c.canBecomeUtf8) << c.what;
+    const TextEncoding list = c.listFile.value_or(c.datafile);
+    const ResultWith<std::string> held = InListEncoding(c.shown, list, c.datafile);
+    EXPECT_EQ(ListCanBecomeUtf8(list, c.datafile), c.canBecomeUtf8) << c.what;
     if (c.bytes) {
         ASSERT_TRUE(held.IsDone()) << c.what;
         EXPECT_EQ(held.Get(), *c.bytes) << c.what;
@@ -58,25 +56,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextInTheList,
 
 TEST(ListEncoding, AUnitComesIntoTheListInItsEncodingEveryTextOfIt)
 {
-    ComVars vars;
-    vars.ListFileEncoding = TextEncoding::Windows1252;
+    constexpr TextEncoding kDatafile = TextEncoding::Utf8;
     const UnitRec fromUtf8 = Unit("EL", "W\xc3\xb6lfe",
         "B\xc3\xbc"
         "chse");
-    const ResultWith<UnitRec> held = UnitInListEncoding(fromUtf8, vars);
+    const ResultWith<UnitRec> held = UnitInListEncoding(fromUtf8, TextEncoding::Windows1252, kDatafile);
     ASSERT_TRUE(held.IsDone());
     EXPECT_EQ(held.Get(),
         Unit("EL", "W\xf6lfe",
             "B\xfc"
             "chse"));
     // Already in the list's encoding: unchanged.
-    EXPECT_EQ(UnitInListEncoding(held.Get(), vars).Get(), held.Get());
+    EXPECT_EQ(UnitInListEncoding(held.Get(), TextEncoding::Windows1252, kDatafile).Get(), held.Get());
 
-    vars.ListFileEncoding = TextEncoding::Utf8;
-    EXPECT_EQ(UnitInListEncoding(held.Get(), vars).Get(), fromUtf8);
+    EXPECT_EQ(UnitInListEncoding(held.Get(), TextEncoding::Utf8, kDatafile).Get(), fromUtf8);
 
-    vars.ListFileEncoding = TextEncoding::Windows1252;
-    const ResultWith<UnitRec> refused = UnitInListEncoding(Unit("EL", "\xce\xa9mega", "\xd0\x96 \xce\xa9"), vars);
+    const ResultWith<UnitRec> refused
+        = UnitInListEncoding(Unit("EL", "\xce\xa9mega", "\xd0\x96 \xce\xa9"), TextEncoding::Windows1252, kDatafile);
     EXPECT_EQ(refused.Message(), messages::CharactersNotHeld("'\xce\xa9', '\xd0\x96'", true));
 }
 
@@ -111,7 +107,6 @@ TEST(ListEncoding, TheListExchangesItsUnitsWholeOrNotAtAll)
     EXPECT_EQ(list.IdAt(0), first);
     EXPECT_TRUE(list.NameTaken("HQ", "C"));
     EXPECT_FALSE(list.NameTaken("HQ", "A"));
-    EXPECT_TRUE(list.Modified());
 
     for (std::vector<UnitRec> wrong : {std::vector<UnitRec>{Unit("HQ", "E", "Rifle")},
              std::vector<UnitRec>{Unit("HQ", "E", "Rifle"), Unit("HQ", "F", "Rifle")},

@@ -13,7 +13,7 @@ protected:
     SquadDraft& Squad(
         const std::string& troopType, const std::vector<std::pair<std::string, int>>& lines, bool linePerModel = false)
     {
-        unit.emplace(UnitDraft::NewUnit(list, troopType));
+        unit.emplace(UnitDraft::NewUnit(list, kListEncoding, troopType));
         squad.emplace(SquadDraft::NewSquad(*unit));
         for (const auto& [entry, count] : lines)
             EXPECT_TRUE(squad->AddModels(Entry(entry, troopType), count, linePerModel)) << entry;
@@ -207,7 +207,7 @@ TEST_F(SquadDraftTest, AnEmptiedCountLeavesOutThatLineOnly)
 TEST_F(SquadDraftTest, ASquadBeingEditedCountsTheUnitsOtherSquadsOnce)
 {
     const UnitId line = BuildUnit("TR", "Line", {{"Trooper", 3}, {"Trooper", 4}});
-    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, line);
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kListEncoding, line);
     std::optional<SquadDraft> second = SquadDraft::EditSquad(*draft, 1);
     ASSERT_TRUE(second.has_value());
     EXPECT_FALSE(second->IsNew());
@@ -411,7 +411,7 @@ TEST_F(SquadDraftTest, ASquadWideAbilityStopsCountingWhenTheFirstLineNoLongerHol
 TEST_F(SquadDraftTest, CommitPlacesTheSquadOrRemovesItWhenItHasNoModels)
 {
     const UnitId line = BuildUnit("TR", "Line", {{"Trooper", 3}, {"Trooper", 4}, {"Trooper", 5}});
-    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, line);
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kListEncoding, line);
 
     std::optional<SquadDraft> second = SquadDraft::EditSquad(*draft, 1);
     second->SetName("Renamed");

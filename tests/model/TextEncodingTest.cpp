@@ -51,13 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, EncodingShown,
 class FileEncodings : public ::testing::Test {
 protected:
     void LoadRace(const std::string& text) { ReadDatafile(vars, IniFile::Parse(text)); }
-    void OpenList(const std::string& names)
+    // The encoding a list of the race shows, holding one unit of the name.
+    std::optional<TextEncoding> EncodingOfList(const std::string& names)
     {
         const std::string text = vars.RaceName + "\r\nVersion 2.0\r\nHQ\r\n" + names
             + "\r\nSquad\r\nModel\r\n1\r\n10\r\n\r\n\r\n\r\n1,1,1,1,1,1,1,1,1+\r\nRW$\r\nAW$\r\nSP$\r\n";
         const ArmyListRead read = ReadArmyList(text, vars.RaceName);
-        ASSERT_EQ(read.status, ArmyListRead::Status::Read);
-        vars.ListFileEncoding = read.encoding; // as opening the list does
+        EXPECT_EQ(read.status, ArmyListRead::Status::Read);
+        return read.encoding;
     }
     ComVars vars;
 };
@@ -76,23 +77,13 @@ TEST_F(FileEncodings, ADatafileIsWhatItsBytesShowAndUtf8WhenTheyShowNothing)
     EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
 }
 
-TEST_F(FileEncodings, AListIsWhatItsBytesShowElseItsRaceDatafiles)
+TEST_F(FileEncodings, AListIsWhatItsBytesShow)
 {
     LoadRace("[Race]\r\nName=Wardens\r\n[Troop1]\r\nName=J\xe4ger\r\n");
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252); // a new list
-
-    OpenList("Gr\xc3\xbcne");
-    EXPECT_EQ(vars.ListFileEncoding, TextEncoding::Utf8);
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Utf8);
-
+    EXPECT_EQ(EncodingOfList("Gr\xc3\xbcne"), TextEncoding::Utf8);
+    EXPECT_EQ(EncodingOfList("Gr\xfcne"), TextEncoding::Windows1252);
     // A list of ASCII alone may still take the race's names, so it goes with the race.
-    OpenList("Plain");
-    EXPECT_EQ(vars.ListFileEncoding, std::nullopt);
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
-
-    OpenList("Gr\xc3\xbcne");
-    vars.ForgetListFile();
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(EncodingOfList("Plain"), std::nullopt);
 
     // A list that is not read shows no encoding.
     const ArmyListRead refused = ReadArmyList("Wardens\r\nVersion 2.0\r\nHQ\r\nGr\xc3\xbcne\r\n", vars.RaceName);

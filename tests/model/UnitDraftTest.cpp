@@ -9,7 +9,7 @@ using UnitDraftTest = DraftTest;
 TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
 {
     BuildUnit("EL", "Other", {{"Champion", 1}});
-    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    UnitDraft draft = UnitDraft::NewUnit(list, kListEncoding, "TR");
     EXPECT_EQ(draft.Name(), "Unit");
     EXPECT_FALSE(draft.StoredUnit().has_value());
     AddSquad(draft, {{"Trooper", 5}});
@@ -22,24 +22,25 @@ TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
 
     const ResultWith<UnitCommit> commit = draft.Commit();
     ASSERT_TRUE(commit.IsDone());
-    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Added);
-    const UnitRec* unit = list.Find(commit.Get().unit);
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Add);
+    EXPECT_EQ(list.ArmyTotal(), 25); // the commit says what to do; the list's owner does it
+    const UnitId added = Apply(commit.Get());
+    const UnitRec* unit = list.Find(added);
     ASSERT_NE(unit, nullptr);
-    EXPECT_EQ(list.PositionOf(commit.Get().unit), 1u);
+    EXPECT_EQ(list.PositionOf(added), 1u);
     EXPECT_EQ(unit->Name, "Unit");
     EXPECT_EQ(unit->TroopType, "TR");
     EXPECT_EQ(unit->Points, 85);
     ASSERT_EQ(unit->Squads.size(), 2u);
     EXPECT_EQ(unit->Squads[0].ModelCount, 5);
     EXPECT_EQ(list.ArmyTotal(), 110);
-    EXPECT_TRUE(list.Modified());
 }
 
 // The limit counts the draft's own squads with the rest of the army, before anything is committed.
 TEST_F(UnitDraftTest, WhatTheLimitLeavesFollowsTheDraft)
 {
     BuildUnit("EL", "Other", {{"Champion", 1}}); // 25
-    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    UnitDraft draft = UnitDraft::NewUnit(list, kListEncoding, "TR");
     EXPECT_EQ(draft.PointsLeftText(), "");
     ASSERT_TRUE(list.SetLimit(100).IsDone());
     EXPECT_EQ(draft.PointsLeftText(), "75 left");
@@ -53,13 +54,12 @@ TEST_F(UnitDraftTest, WhatTheLimitLeavesFollowsTheDraft)
 
 TEST_F(UnitDraftTest, ANewUnitWithoutSquadsAddsNothing)
 {
-    UnitDraft draft = UnitDraft::NewUnit(list, "EL");
+    UnitDraft draft = UnitDraft::NewUnit(list, kListEncoding, "EL");
     EXPECT_FALSE(draft.CommitDeletesUnit());
     const ResultWith<UnitCommit> commit = draft.Commit();
     ASSERT_TRUE(commit.IsDone());
     EXPECT_EQ(commit.Get().change, UnitCommit::Change::Nothing);
     EXPECT_TRUE(list.Empty());
-    EXPECT_FALSE(list.Modified());
 }
 
 struct NameCase {
@@ -77,8 +77,8 @@ TEST_P(UnitDraftNames, LeaveOutTheEditedUnitOnly)
     BuildUnit("EL", "Gamma", {{"Veteran", 1}});
     const std::vector<UnitRec> before = list.Units();
 
-    std::optional<UnitDraft> draft
-        = GetParam().editBeta ? UnitDraft::EditUnit(list, beta) : UnitDraft::NewUnit(list, "TR");
+    std::optional<UnitDraft> draft = GetParam().editBeta ? UnitDraft::EditUnit(list, kListEncoding, beta)
+                                                         : UnitDraft::NewUnit(list, kListEncoding, "TR");
     ASSERT_TRUE(draft.has_value());
     if (!GetParam().editBeta)
         AddSquad(*draft, {{"Trooper", 3}});
@@ -91,7 +91,9 @@ TEST_P(UnitDraftNames, LeaveOutTheEditedUnitOnly)
         EXPECT_EQ(list.Units(), before);
         // The refused draft stays whole: another name commits it.
         draft->SetName("Delta");
-        ASSERT_TRUE(draft->Commit().IsDone());
+        const ResultWith<UnitCommit> again = draft->Commit();
+        ASSERT_TRUE(again.IsDone());
+        Apply(again.Get());
         EXPECT_EQ(list.Units().back().Name, GetParam().editBeta ? "Gamma" : "Delta");
         EXPECT_EQ(list.Size(), GetParam().editBeta ? 3u : 4u);
     }
@@ -107,9 +109,8 @@ TEST_F(UnitDraftTest, AnEditedUnitTakesThePlaceOfTheStoredOneWithItsIdentity)
     const UnitId line = BuildUnit("TR", "Line", {{"Trooper", 3}, {"Trooper", 4}, {"Trooper", 5}});
     BuildUnit("TR", "After", {{"Gunner", 1}});
     const UnitRec stored = *list.Find(line);
-    list.MarkSaved();
 
-    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, line);
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kListEncoding, line);
     ASSERT_TRUE(draft.has_value());
     EXPECT_EQ(draft->Name(), "Line");
     EXPECT_EQ(draft->ArmyTotalWithoutUnit(), 20);
@@ -122,9 +123,10 @@ TEST_F(UnitDraftTest, AnEditedUnitTakesThePlaceOfTheStoredOneWithItsIdentity)
 
     const ResultWith<UnitCommit> commit = draft->Commit();
     ASSERT_TRUE(commit.IsDone());
-    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Replaced);
-    EXPECT_EQ(commit.Get().unit, line);
-    EXPECT_EQ(commit.Get().before, stored);
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Replace);
+    EXPECT_EQ(commit.Get().stored, line);
+    EXPECT_EQ(*list.Find(line), stored);
+    EXPECT_EQ(Apply(commit.Get()), line);
     EXPECT_EQ(list.PositionOf(line), 0u);
     const UnitRec& edited = *list.Find(line);
     std::vector<int> counts;
@@ -133,14 +135,12 @@ TEST_F(UnitDraftTest, AnEditedUnitTakesThePlaceOfTheStoredOneWithItsIdentity)
     EXPECT_EQ(counts, (std::vector<int>{3, 6, 5, 1}));
     EXPECT_EQ(edited.Points, 193);
     EXPECT_EQ(list.ArmyTotal(), 213);
-    EXPECT_TRUE(list.Modified());
 }
 
 TEST_F(UnitDraftTest, AnEditedUnitCommittedAsItWasChangesNothing)
 {
     const UnitId line = BuildUnit("TR", "Line", {{"Trooper", 3}, {"Trooper", 4}});
-    list.MarkSaved();
-    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, line);
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kListEncoding, line);
     ASSERT_TRUE(draft.has_value());
     // A squad opened and committed as it was, a name typed back as it was.
     std::optional<SquadDraft> squad = SquadDraft::EditSquad(*draft, 1);
@@ -152,14 +152,13 @@ TEST_F(UnitDraftTest, AnEditedUnitCommittedAsItWasChangesNothing)
     const ResultWith<UnitCommit> commit = draft->Commit();
     ASSERT_TRUE(commit.IsDone());
     EXPECT_EQ(commit.Get().change, UnitCommit::Change::Nothing);
-    EXPECT_FALSE(list.Modified());
 }
 
 TEST_F(UnitDraftTest, AnEditedUnitLeftWithoutSquadsIsDeletedByItsCommit)
 {
     BuildUnit("TR", "Kept", {{"Trooper", 3}});
     const UnitId doomed = BuildUnit("TR", "Doomed", {{"Trooper", 3}});
-    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, doomed);
+    std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kListEncoding, doomed);
     ASSERT_TRUE(draft.has_value());
     EXPECT_FALSE(draft->CommitDeletesUnit());
     draft->RemoveSquad(0);
@@ -168,9 +167,11 @@ TEST_F(UnitDraftTest, AnEditedUnitLeftWithoutSquadsIsDeletedByItsCommit)
 
     const ResultWith<UnitCommit> commit = draft->Commit();
     ASSERT_TRUE(commit.IsDone());
-    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Removed);
-    ASSERT_TRUE(commit.Get().removed.has_value());
-    EXPECT_EQ(commit.Get().removed->position, 1u);
+    EXPECT_EQ(commit.Get().change, UnitCommit::Change::Remove);
+    EXPECT_EQ(commit.Get().stored, doomed);
+    const std::optional<RemovedUnit> removed = list.Remove(commit.Get().stored);
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->position, 1u);
     EXPECT_EQ(list.Size(), 1u);
     EXPECT_EQ(list.Find(doomed), nullptr);
 }
@@ -179,9 +180,8 @@ TEST_F(UnitDraftTest, ADroppedDraftLeavesTheArmyListAsItWas)
 {
     const UnitId kept = BuildUnit("TR", "Kept", {{"Trooper", 3}, {"Trooper", 4}});
     const std::vector<UnitRec> before = list.Units();
-    list.MarkSaved();
     {
-        std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kept);
+        std::optional<UnitDraft> draft = UnitDraft::EditUnit(list, kListEncoding, kept);
         ASSERT_TRUE(draft.has_value());
         draft->SetName("Renamed");
         AddSquad(*draft, {{"Sergeant", 1}});
@@ -192,12 +192,11 @@ TEST_F(UnitDraftTest, ADroppedDraftLeavesTheArmyListAsItWas)
         squad->SetText(0, LineField::Points, "99");
     }
     EXPECT_EQ(list.Units(), before);
-    EXPECT_FALSE(list.Modified());
 }
 
 TEST_F(UnitDraftTest, AnEmptiedNameFallsBackToTheUnitWordWhenTheSquadsChange)
 {
-    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    UnitDraft draft = UnitDraft::NewUnit(list, kListEncoding, "TR");
     draft.SetName("");
     EXPECT_EQ(draft.Name(), ""); // typing keeps what is typed
     AddSquad(draft, {{"Trooper", 3}});
@@ -214,12 +213,12 @@ TEST_F(UnitDraftTest, AnEmptiedNameFallsBackToTheUnitWordWhenTheSquadsChange)
 
     // A stored unit without a name opens with the unit word.
     ASSERT_TRUE(list.Add(UnitRec{"", "TR", 0, {SquadRec{"Squad", 0, 0, {}}}}).IsDone());
-    EXPECT_EQ(UnitDraft::EditUnit(list, list.IdAt(0))->Name(), "Unit");
+    EXPECT_EQ(UnitDraft::EditUnit(list, kListEncoding, list.IdAt(0))->Name(), "Unit");
 }
 
 TEST_F(UnitDraftTest, TheEquipmentOfASquadIsEachKindOnceWithoutRegardToCase)
 {
-    UnitDraft draft = UnitDraft::NewUnit(list, "TR");
+    UnitDraft draft = UnitDraft::NewUnit(list, kListEncoding, "TR");
     SquadDraft squad = SquadDraft::NewSquad(draft);
     for (const auto& [entry, count] :
         std::vector<std::pair<std::string, int>>{{"Trooper", 4}, {"Trooper", 1}, {"Sergeant", 1}, {"Gunner", 1}})

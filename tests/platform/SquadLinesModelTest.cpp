@@ -18,7 +18,14 @@ protected:
     void SetUp() override
     {
         DraftTest::SetUp();
-        unit.emplace(UnitDraft::NewUnit(list, "HS"));
+        StartSquad(kListEncoding);
+    }
+
+    void StartSquad(TextEncoding listEncoding)
+    {
+        model.SetDraft(nullptr);
+        squad.reset();
+        unit.emplace(UnitDraft::NewUnit(list, listEncoding, "HS"));
         squad.emplace(SquadDraft::NewSquad(*unit));
         ASSERT_TRUE(squad->AddModels(Entry("Tank", "HS"), 1, false));
         model.SetDraft(&*squad);
@@ -111,7 +118,7 @@ TEST_F(SquadLinesModelTest, TypedTextGoesIntoTheDraftAndTellsTheCellsThatChange)
 
 TEST_F(SquadLinesModelTest, ARefusedValueChangesNothing)
 {
-    race.ListFileEncoding = TextEncoding::Windows1252;
+    StartSquad(TextEncoding::Windows1252);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy refused(&model, &SquadLinesModel::TypedTextRefused);
     const ModelRec before = squad->Lines()[0];

@@ -17,7 +17,7 @@ protected:
 
 TEST_F(UnitSquadsModelTest, ShowsTheDraftsSquadsAsTheyChange)
 {
-    UnitDraft unit = UnitDraft::NewUnit(list, "TR");
+    UnitDraft unit = UnitDraft::NewUnit(list, kListEncoding, "TR");
     model.SetDraft(&unit);
     EXPECT_EQ(model.rowCount(), 0);
 

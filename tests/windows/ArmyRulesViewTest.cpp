@@ -66,7 +66,7 @@ TEST_F(ArmyRulesViewTest, TheArmyTotalReadsAgainstTheLimitAndTurnsRedWhenOver)
     SetUnits({Unit("Lord", "HQ", 1480)});
     EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1480"));
 
-    ASSERT_TRUE(list.SetLimit(1500).IsDone());
+    ASSERT_TRUE(document.SetLimit(1500).IsDone());
     EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1480 / 1500"));
     EXPECT_EQ(TotalColour(), kNavy);
     EXPECT_EQ(ArmyTotal()->geometry().right(), plain.right());
@@ -79,7 +79,7 @@ TEST_F(ArmyRulesViewTest, TheArmyTotalReadsAgainstTheLimitAndTurnsRedWhenOver)
     EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1501 / 1500"));
     EXPECT_EQ(TotalColour(), kWarningRed);
 
-    ASSERT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    ASSERT_TRUE(document.SetLimit(std::nullopt).IsDone());
     EXPECT_EQ(ArmyTotal()->text(), QStringLiteral("1501"));
     EXPECT_EQ(ArmyTotal()->geometry(), plain);
     EXPECT_EQ(TotalColour(), kNavy);
@@ -98,7 +98,7 @@ TEST_F(ArmyRulesViewTest, TheTotalsShowEveryDigitOfAnyTotal)
         {7, std::nullopt, "7"}};
     for (const auto& c : cases) {
         SetUnits({Unit("Host", "HQ", c.points)});
-        ASSERT_TRUE(list.SetLimit(c.limit).IsDone());
+        ASSERT_TRUE(document.SetLimit(c.limit).IsDone());
         EXPECT_EQ(ArmyTotal()->text(), QString::fromLatin1(c.text));
         EXPECT_LE(
             ArmyTotal()->fontMetrics().horizontalAdvance(ArmyTotal()->text()), ArmyTotal()->contentsRect().width())
@@ -141,7 +141,7 @@ TEST_F(ArmyRulesViewTest, TheWarningsPanelFollowsEveryChangeAndHidesWhenTheArmyI
     ASSERT_TRUE(Panel()->isVisible());
     EXPECT_EQ(WarningTexts(), QStringList{QString::fromStdString(messages::TooFewUnits("Troops", 1, 2))});
 
-    ASSERT_TRUE(list.SetLimit(100).IsDone());
+    ASSERT_TRUE(document.SetLimit(100).IsDone());
     AddUnits({Fielded("Empty", "EL", 0, 0)});
     QStringList expected;
     for (const ArmyWarning& warning : list.Warnings())
@@ -150,8 +150,8 @@ TEST_F(ArmyRulesViewTest, TheWarningsPanelFollowsEveryChangeAndHidesWhenTheArmyI
     EXPECT_EQ(WarningTexts().size(), 3);
     EXPECT_EQ(WarningTexts().first(), QString::fromStdString(messages::OverPointsLimit(10, 100)));
 
-    ASSERT_TRUE(list.Remove(list.IdAt(2)).has_value());
-    ASSERT_TRUE(list.SetLimit(std::nullopt).IsDone());
+    ASSERT_TRUE(document.RemoveUnit(list.IdAt(2)));
+    ASSERT_TRUE(document.SetLimit(std::nullopt).IsDone());
     AddUnits({Fielded("Second Line", "TR", 60)});
     EXPECT_EQ(Warnings()->count(), 0);
     EXPECT_FALSE(Panel()->isVisible());
@@ -177,7 +177,7 @@ TEST_F(ArmyRulesViewTest, TheWarningsPanelShowsFourWholeRows)
     // Over the limit, too few Headquarters and Troops, too many Elites, a unit without models.
     SetUnits({Fielded("A", "EL", 10), Fielded("B", "EL", 10), Fielded("C", "EL", 10), Fielded("D", "EL", 10),
         Fielded("Empty", "FA", 0, 0)});
-    ASSERT_TRUE(list.SetLimit(20).IsDone());
+    ASSERT_TRUE(document.SetLimit(20).IsDone());
     QListWidget* warnings = Warnings();
     ASSERT_EQ(warnings->count(), 5);
     QCoreApplication::processEvents();
@@ -232,7 +232,7 @@ TEST_F(ArmyRulesViewTest, TheLimitIsSetFromTheMenuOrAClickOnTheTotal)
     ScriptLimit(QStringLiteral("1500")); // a common size as offered
     Action("pointsLimitAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 
     // Anything but a whole number of 1 or more is refused with the list's message; the dialog stays.
     modals.Expect<PointsLimitDialog>("PointsLimitDialog", [&](PointsLimitDialog& dialog) {

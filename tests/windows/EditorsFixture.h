@@ -244,8 +244,8 @@ protected:
         Find<QAction>(windows.mainWindow, newItem)->trigger();
     }
 
-    std::vector<std::string> UnitNames() const { return testing::UnitNames(windows.list); }
-    const std::vector<UnitRec>& Units() const { return windows.list.Units(); }
+    std::vector<std::string> UnitNames() const { return testing::UnitNames(windows.armyDocument.List()); }
+    const std::vector<UnitRec>& Units() const { return windows.armyDocument.List().Units(); }
     // The unit editor's and squad editor's drafts while they are shown.
     const UnitDraft& UnitUnderEdit() { return *windows.Others().unitEditor.Draft(); }
     const SquadDraft& SquadUnderEdit() { return *windows.Others().squadEditor.Draft(); }

@@ -40,7 +40,7 @@ protected:
     {
         const std::string path = Path("opened.evl");
         std::ofstream(path, std::ios::binary) << ArmyListText("Iron Legion", units);
-        if (list.Modified())
+        if (document.HasUnsavedChanges())
             dialogs.ExpectConfirm(messages::kListNotSaved, true);
         dialogs.ExpectOpenFile(path);
         window.OpenList();
@@ -74,18 +74,18 @@ protected:
 TEST_F(ListEncodingTest, ANameTheListCannotHoldIsRefusedUntilTheListIsStoredAsUtf8)
 {
     OpenList({RealUnit(kWolvesWindows1252, "HQ", 1, 50)});
-    ASSERT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
+    ASSERT_EQ(document.ListEncoding(), TextEncoding::Windows1252);
     ClickItem(0, 0);
     dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", true));
     EXPECT_FALSE(window.onTroopListEdited(0, kOmega));
     EXPECT_EQ(UnitNames(), std::vector<std::string>{kWolvesWindows1252});
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     ASSERT_TRUE(StoreAsUtf8Offered());
     Action("storeAsUtf8Action")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{kWolvesUtf8});
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("W\u00f6lfe"));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_FALSE(StoreAsUtf8Offered());
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Store as UTF-8"));
 
@@ -99,10 +99,10 @@ TEST_F(ListEncodingTest, ANameTheListCannotHoldIsRefusedUntilTheListIsStoredAsUt
     Action("undoAction")->trigger();
     Action("undoAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{kWolvesWindows1252});
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(document.ListEncoding(), TextEncoding::Windows1252);
     Action("redoAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{kWolvesUtf8});
-    EXPECT_EQ(vars.ListEncoding(), TextEncoding::Utf8);
+    EXPECT_EQ(document.ListEncoding(), TextEncoding::Utf8);
 }
 
 TEST_F(ListEncodingTest, AUnitPastedFromAListOfTheOtherEncodingIsWrittenInThisOne)
@@ -111,7 +111,7 @@ TEST_F(ListEncodingTest, AUnitPastedFromAListOfTheOtherEncodingIsWrittenInThisOn
     OpenList({RealUnit(kWolvesWindows1252, "HQ", 1, 50)});
     CopyUnitAt(0, 0);
     OpenList({RealUnit(kHuntersUtf8, "TR", 5, 10)});
-    ASSERT_EQ(vars.ListEncoding(), TextEncoding::Utf8);
+    ASSERT_EQ(document.ListEncoding(), TextEncoding::Utf8);
     Action("pasteUnitAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{kHuntersUtf8, kWolvesUtf8}));
     const std::string saved = SaveAs("mixed.evl");
@@ -152,7 +152,7 @@ TEST_F(ListEncodingTest, AListOfADatafileInWindows1252IsNotOfferedUtf8)
 {
     window.LoadDatafile(std::string(EVENMARCH_WINDOWS1252_FIXTURES) + "/gruenwald.ini");
     ASSERT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
-    list.ReplaceAll({RealUnit("Stab", "HQ", 1, 50)});
+    SetUnits({RealUnit("Stab", "HQ", 1, 50)});
     EXPECT_FALSE(StoreAsUtf8Offered());
     ClickItem(0, 0);
     dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9', '\xd0\x96'", false));

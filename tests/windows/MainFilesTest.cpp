@@ -53,17 +53,17 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
     Action("saveListAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists|*.evl|Any files|*.*");
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 
     const std::string path = Path("army.evl");
     dialogs.ExpectSaveFile(path);
     Action("saveListAction")->trigger();
-    EXPECT_EQ(vars.ListFileName, path);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(document.FileName(), path);
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 
-    list.Remove(list.IdAt(2));
+    document.RemoveUnit(list.IdAt(2));
     Action("saveListAction")->trigger(); // no dialog now
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 }
@@ -71,17 +71,17 @@ TEST_F(MainFilesTest, SaveAsksForANameOnlyForAListNeverSaved)
 TEST_F(MainFilesTest, SaveAsAlwaysProposesTheRaceName)
 {
     SetUnits({RealUnit("First", "HQ", 1, 50)});
-    vars.ListFileName = Path("current.evl");
+    SetFileName(Path("current.evl"));
     dialogs.ExpectSaveFile(Path("copy"));
     Action("saveListAsAction")->trigger();
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "Iron Legion.evl");
-    EXPECT_EQ(vars.ListFileName, Path("copy")); // taken as typed, no extension added
+    EXPECT_EQ(document.FileName(), Path("copy")); // taken as typed, no extension added
     EXPECT_FALSE(ReadWholeFile(Path("copy"), kMaxListFileSize).error.has_value());
 }
 
 TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
 {
-    vars.ListFileName = "earlier.evl";
+    SetFileName("earlier.evl");
     AddUnits({RealUnit("First", "HQ", 1, 50)});
 
     dialogs.ExpectSaveFile(Path("no-such-folder/army.evl"));
@@ -94,8 +94,8 @@ TEST_F(MainFilesTest, AFailedSaveSaysWhyAndChangesNothing)
     dialogs.ExpectError(messages::SaveFailed("it is not a regular file"));
     Action("saveListAsAction")->trigger();
 
-    EXPECT_EQ(vars.ListFileName, "earlier.evl");
-    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(document.FileName(), "earlier.evl");
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
@@ -117,8 +117,8 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch lists(*.evl)|*.evl|Any files(*.*)|*.*");
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.evl");
     EXPECT_EQ(list.Units(), saved);
-    EXPECT_EQ(vars.ListFileName, path);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(document.FileName(), path);
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
     ASSERT_EQ(List(0)->Count(), 2);
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
@@ -126,8 +126,8 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
 
     // Saving straight after opening writes the same bytes back without a dialog.
     WriteText(path, "overwritten meanwhile");
-    list.MarkUnsaved(); // as a change would, so that Save is offered
-    Action("saveListAction")->trigger();
+    window.SaveList(false); // what Save does once a change offers it
+
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
 }
 
@@ -145,8 +145,8 @@ TEST_F(MainFilesTest, AListRepeatingAUnitNameOpensEveryUnitAsAChangedList)
     ASSERT_EQ(list.Size(), 3u);
     EXPECT_EQ(list.Units()[1].Name, "First (2)");
     EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167"));
-    EXPECT_EQ(vars.ListFileName, path);
-    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(document.FileName(), path);
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
     ASSERT_EQ(List(0)->Count(), 2);
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("First (2)"));
@@ -158,22 +158,22 @@ TEST_F(MainFilesTest, ADamagedListIsNeverMisreadAndOffersItsWholeUnits)
     const std::string damage = "Line 32 of the file is empty inside a unit, where no line may be: the file is damaged "
                                "or was edited by hand.";
     AddUnits({RealUnit("Kept", "EL", 4, 18)});
-    vars.ListFileName = "kept.evl";
+    SetFileName("kept.evl");
 
     dialogs.ExpectConfirm(messages::kListNotSaved, true);
     dialogs.ExpectOpenFile(damaged);
     dialogs.ExpectConfirm(messages::OpenWholeUnits(damage, 1), false);
     Action("openListAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(vars.ListFileName, "kept.evl");
+    EXPECT_EQ(document.FileName(), "kept.evl");
 
     dialogs.ExpectConfirm(messages::kListNotSaved, true);
     dialogs.ExpectOpenFile(damaged);
     dialogs.ExpectConfirm(messages::OpenWholeUnits(damage, 1), true);
     Action("openListAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_TRUE(vars.ListFileName.empty());
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.FileName().empty());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 }
 
 TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
@@ -185,9 +185,8 @@ TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
     Action("openListAction")->trigger();
     EXPECT_EQ(list.Limit(), 1500);
 
-    list.MarkUnsaved(); // as a change would, so that Save is offered
     WriteText(path, "overwritten meanwhile");
-    Action("saveListAction")->trigger();
+    window.SaveList(false); // what Save does once a change offers it
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved, 1500));
 }
 
@@ -217,13 +216,13 @@ TEST_F(MainFilesTest, OpenRefusesOtherRacesVersionsAndUnreadableOrCutFiles)
     Action("openListAction")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(vars.ListFileName, "");
+    EXPECT_EQ(document.FileName(), "");
 }
 
 TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable)
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
-    vars.ListFileName = Path("kept.evl");
+    SetFileName(Path("kept.evl"));
     const std::string whole = ArmyListText("Iron Legion", {RealUnit("One", "TR", 2, 10), RealUnit("Two", "TR", 3, 10)});
     const std::string afterSeparator = whole.substr(0, whole.find("**\r\n") + 4);
     std::string garbage = "Iron Legion\r\nVersion 2.0\r\n\x1b]0;owned\x07\r\n";
@@ -245,14 +244,14 @@ TEST_F(MainFilesTest, OpenRefusesAListCutAfterASeparatorOrHoldingNothingReadable
     Action("openListAction")->trigger();
 
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(vars.ListFileName, Path("kept.evl"));
+    EXPECT_EQ(document.FileName(), Path("kept.evl"));
     ASSERT_EQ(List(0)->Count(), 1);
 }
 
 TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSavedOverIt)
 {
     SetUnits({RealUnit("Kept", "HQ", 1, 50)});
-    vars.ListFileName = Path("kept.evl");
+    SetFileName(Path("kept.evl"));
     const std::vector<UnitRec> units{RealUnit("One", "HQ", 1, 50), RealUnit("Two", "EL", 4, 18),
         RealUnit("Three", "TR", 2, 10), RealUnit("Four", "TR", 3, 10), RealUnit("Five", "HQ", 1, 45)};
     const std::string whole = ArmyListText("Iron Legion", units, 1500);
@@ -267,16 +266,16 @@ TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSa
     dialogs.ExpectConfirm(question, false);
     Action("openListAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Kept"});
-    EXPECT_EQ(vars.ListFileName, Path("kept.evl"));
-    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(document.FileName(), Path("kept.evl"));
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     dialogs.ExpectOpenFile(path);
     dialogs.ExpectConfirm(question, true);
     Action("openListAction")->trigger();
     EXPECT_EQ(list.Units(), std::vector<UnitRec>(units.begin(), units.begin() + 4));
     EXPECT_EQ(list.Limit(), 1500);
-    EXPECT_EQ(vars.ListFileName, "");
-    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(document.FileName(), "");
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
     EXPECT_EQ(window.CurrentTroopType(), "TR");
     EXPECT_EQ(List(2)->Count(), 2);
@@ -287,7 +286,7 @@ TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSa
     Rename(0, QStringLiteral("Alpha"));
     Action("undoAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"One", "Two", "Three", "Four"}));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("undoAction")->isEnabled());
 
     // Ctrl+S asks for a name, and the damaged file keeps its bytes.
@@ -300,7 +299,7 @@ TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSa
     EXPECT_EQ(ReadWholeFile(Path("rescued.evl"), kMaxListFileSize).text,
         ArmyListText("Iron Legion", std::vector<UnitRec>(units.begin(), units.begin() + 4), 1500));
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, damaged);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 }
 
 TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextEscaped)
@@ -334,7 +333,7 @@ TEST_F(MainFilesTest, ExportWritesTheSelectedUnitAloneAndChangesNothing)
     EXPECT_EQ(dialogs.LastFileRequest().filter, "Evenmarch Troopfiles(*.evu)|*.evu|Any files(*.*)|*.*");
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, TroopFileText("Iron Legion", list.Units()[1]));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"One", "Two", "Three"}));
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 }
 
 TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
@@ -350,16 +349,16 @@ TEST_F(MainFilesTest, ImportAddsTheUnitToItsOwnTroopTypeUnlessItsNameIsTaken)
     ASSERT_EQ(List(1)->Count(), 1);
     EXPECT_EQ(List(1)->Caption(0), QStringLiteral("Blades"));
     EXPECT_EQ(window.CurrentTroopType(), "EL");
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 
-    list.MarkSaved();
+    MarkSaved();
     dialogs.ExpectOpenFile(path);
     dialogs.ExpectError(
         "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this unit "
         "before loading this troopfile or pick another troopfile");
     Action("importUnitAction")->trigger();
     EXPECT_EQ(List(1)->Count(), 1);
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 
     // Renamed in the list, the unit no longer blocks a second copy under the old name.
     ClickItem(1, 0);
@@ -379,7 +378,7 @@ TEST_F(MainFilesTest, ImportRefusesOtherRacesAndArmyListFiles)
     dialogs.ExpectOpenFile(orcs);
     dialogs.ExpectError(messages::kNotThisRace);
     window.ImportUnit();
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     dialogs.ExpectOpenFile(listFile);
     dialogs.ExpectError(messages::NotATroopFile("Version 2.0"));
@@ -405,8 +404,8 @@ TEST_F(MainFilesTest, SaveRefusesAReadOnlyListFileAsTheSystemDoes)
     std::ifstream saved(path, std::ios::binary);
     EXPECT_EQ(
         std::string(std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()), "the list as it was");
-    EXPECT_EQ(vars.ListFileName, "");
-    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(document.FileName(), "");
+    EXPECT_TRUE(document.HasUnsavedChanges());
 }
 
 TEST_F(MainFilesTest, AListWhoseFolderTakesNoNewFileIsOfferedAnotherPlace)
@@ -423,14 +422,14 @@ TEST_F(MainFilesTest, AListWhoseFolderTakesNoNewFileIsOfferedAnotherPlace)
     fs::permissions(locked,
         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
             | fs::perms::others_read | fs::perms::others_exec);
-    vars.ListFileName = path;
+    SetFileName(path);
     const std::string question = messages::FolderTakesNoNewFile(path, std::strerror(EACCES), true);
     {
         const testing::OrdinaryUser user;
         dialogs.ExpectConfirm(question, false);
         Action("saveListAction")->trigger();
-        EXPECT_EQ(vars.ListFileName, path);
-        EXPECT_TRUE(list.Modified());
+        EXPECT_EQ(document.FileName(), path);
+        EXPECT_TRUE(document.HasUnsavedChanges());
 
         dialogs.ExpectConfirm(question, true);
         dialogs.ExpectSaveFile(Path("elsewhere.evl"));
@@ -440,8 +439,8 @@ TEST_F(MainFilesTest, AListWhoseFolderTakesNoNewFileIsOfferedAnotherPlace)
     std::ifstream old(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()), "the list as it was");
     EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1) << "nothing left beside it";
-    EXPECT_EQ(vars.ListFileName, Path("elsewhere.evl"));
-    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(document.FileName(), Path("elsewhere.evl"));
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_EQ(ReadWholeFile(Path("elsewhere.evl"), kMaxListFileSize).text, ArmyListText("Iron Legion", list.Units()));
 }
 

@@ -80,7 +80,7 @@ TEST_F(MainWindowClipboardTest, DuplicatePutsTheCopyRightAfterItsOriginalUnderAF
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Guard (2)", "Blades", "Second"}));
     EXPECT_EQ(Selection(), (std::pair{0, 1}));
     EXPECT_EQ(UndoText(), QStringLiteral("Undo Duplicate 'Guard'"));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_EQ(list.Units()[1].Squads, list.Units()[0].Squads);
 
     // The copy of a copy counts on from the original's name.
@@ -91,11 +91,11 @@ TEST_F(MainWindowClipboardTest, DuplicatePutsTheCopyRightAfterItsOriginalUnderAF
     Action("undoAction")->trigger();
     Action("undoAction")->trigger();
     EXPECT_EQ(UnitNames(), kStart);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     Action("redoAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Guard (2)", "Blades", "Second"}));
     EXPECT_EQ(Selection(), (std::pair{0, 1}));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 }
 
 TEST_F(MainWindowClipboardTest, DuplicateWorksFromTheKeyboardAndTheUnitPopup)
@@ -129,7 +129,7 @@ TEST_F(MainWindowClipboardTest, ACopiedUnitIsOnTheClipboardAsItsTroopFileAndAsTe
     EXPECT_EQ(copied->data(kTroopFileMime).toStdString(), TroopFileText("Iron Legion", list.Units()[1]));
     EXPECT_EQ(copied->text().toStdString(), UnitAsText(list.Units()[1]));
     EXPECT_TRUE(copied->text().contains(QStringLiteral("Blades")));
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("undoAction")->isEnabled());
 }
 
@@ -147,7 +147,7 @@ TEST_F(MainWindowClipboardTest, APastedUnitGetsAFreeNameAndIsOneStep)
 
     Action("undoAction")->trigger();
     EXPECT_EQ(UnitNames(), kStart);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     Action("redoAction")->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Blades", "Second", "Blades (2)"}));
 }
@@ -155,8 +155,8 @@ TEST_F(MainWindowClipboardTest, APastedUnitGetsAFreeNameAndIsOneStep)
 TEST_F(MainWindowClipboardTest, AUnitCopiedInOneWindowIsPastedInAnotherWithTheSameRace)
 {
     ComVars otherVars;
-    ArmyList otherList{otherVars};
-    MainWindow other{otherVars, otherList};
+    ArmyDocument otherDocument{otherVars};
+    MainWindow other{otherVars, otherDocument};
     other.LoadDatafile(kIronLegion);
 
     ClickItem(1, 0);
@@ -164,9 +164,9 @@ TEST_F(MainWindowClipboardTest, AUnitCopiedInOneWindowIsPastedInAnotherWithTheSa
     auto* paste = other.findChild<QAction*>(QStringLiteral("pasteUnitAction"));
     ASSERT_NE(paste, nullptr);
     paste->trigger();
-    ASSERT_EQ(testing::UnitNames(otherList), (std::vector<std::string>{"Blades"}));
-    EXPECT_EQ(otherList.Units()[0].Squads, list.Units()[1].Squads);
-    EXPECT_TRUE(otherList.Modified());
+    ASSERT_EQ(testing::UnitNames(otherDocument.List()), (std::vector<std::string>{"Blades"}));
+    EXPECT_EQ(otherDocument.List().Units()[0].Squads, list.Units()[1].Squads);
+    EXPECT_TRUE(otherDocument.HasUnsavedChanges());
     EXPECT_EQ(other.findChild<QAction*>(QStringLiteral("undoAction"))->text(), QStringLiteral("Undo Paste 'Blades'"));
     EXPECT_EQ(UnitNames(), kStart);
 }
@@ -202,7 +202,7 @@ TEST_F(MainWindowClipboardTest, WhatIsNotAUnitOfThisRaceIsRefusedAndNothingChang
         Action("pasteUnitAction")->trigger();
         EXPECT_TRUE(dialogs.Finished());
         EXPECT_EQ(UnitNames(), kStart);
-        EXPECT_FALSE(list.Modified());
+        EXPECT_FALSE(document.HasUnsavedChanges());
         EXPECT_FALSE(Action("saveListAction")->isEnabled());
         EXPECT_FALSE(Action("undoAction")->isEnabled());
     }
@@ -235,7 +235,7 @@ TEST_F(MainWindowClipboardTest, TheLineEditorKeepsItsOwnCopyAndPasteKeys)
 
 TEST_F(MainWindowClipboardTest, TheListIsCopiedAsPlainTextWithItsLimit)
 {
-    ASSERT_TRUE(list.SetLimit(1500).IsDone());
+    ASSERT_TRUE(document.SetLimit(1500).IsDone());
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     const QString text = Clipboard().text();
     EXPECT_EQ(text.toStdString(), ArmyAsText("Iron Legion", list.Units(), TextStyle::Plain, 1500));
@@ -261,7 +261,7 @@ TEST_F(MainWindowClipboardTest, TheListIsExportedAsPlainTextOrMarkdownByTheFiles
         EXPECT_TRUE(dialogs.LastFileRequest().nameTakesFilterExtension);
     }
     EXPECT_EQ(FileBytes(Path("army.md")).rfind("# Iron Legion\n\n", 0), 0u);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     dialogs.ExpectSaveFile(Path("missing/army.txt"));
     dialogs.ExpectError(messages::WriteError(ENOENT, Path("missing/army.txt"), std::strerror(ENOENT)));
@@ -273,7 +273,7 @@ TEST_F(MainWindowClipboardTest, TheListIsExportedAsPlainTextOrMarkdownByTheFiles
 
 TEST_F(MainWindowClipboardTest, TheExportProposesTheListsOwnNameAndWritesWhatTheToolPrints)
 {
-    ASSERT_TRUE(list.SetLimit(100).IsDone()); // over it
+    ASSERT_TRUE(document.SetLimit(100).IsDone()); // over it
     dialogs.ExpectSaveFile(Path("Second Host.evl"));
     Action("saveListAsAction")->trigger();
     ASSERT_TRUE(dialogs.Finished());
@@ -313,8 +313,8 @@ TEST_F(MainWindowClipboardTest, TheCommandsHaveShortcutsAndFollowWhatTheListHold
 
     // Before any race is loaded there is nothing to paste into.
     ComVars otherVars;
-    ArmyList otherList{otherVars};
-    MainWindow other{otherVars, otherList};
+    ArmyDocument otherDocument{otherVars};
+    MainWindow other{otherVars, otherDocument};
     for (const char* name :
         {"copyUnitAction", "pasteUnitAction", "duplicateAction", "copyListAsTextAction", "exportAsTextAction"})
         EXPECT_FALSE(other.findChild<QAction*>(QLatin1String(name))->isEnabled()) << name;

@@ -3,6 +3,7 @@
 #include "ArmyListNames.h"
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
+#include "document/ArmyDocument.h"
 #include "model/ComVars.h"
 #include "model/PointsRule.h"
 #include "windows/main/MainWindow.h"
@@ -61,13 +62,24 @@ protected:
     ListView* List(int index) const { return window.TroopList(index); }
     QMenu* Popup() const { return window.findChild<QMenu*>(QStringLiteral("unitPopupMenu")); }
 
-    // The list as opened from a file: nothing to save.
-    void SetUnits(std::vector<UnitRec> units) { list.ReplaceAll(std::move(units)); }
+    // The list as opened from its file (the one it has): nothing to save, a new history.
+    void SetUnits(std::vector<UnitRec> units)
+    {
+        document.Open(std::move(units), std::nullopt, document.FileName(), document.FileEncoding(), true);
+    }
     // The list as built by hand: changes to save.
     void AddUnits(std::vector<UnitRec> units)
     {
         for (UnitRec& unit : units)
-            ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
+            ASSERT_TRUE(document.AddUnit(std::move(unit)).IsDone());
+    }
+    // As saving the list to its file does.
+    void MarkSaved() { document.Saved(document.FileName()); }
+    // The list as it stands, taken to belong to the file, with its changes to save if it has any.
+    void SetFileName(const std::string& fileName)
+    {
+        document.Open(std::vector<UnitRec>(list.Units()), list.Limit(), fileName, document.FileEncoding(),
+            !document.HasUnsavedChanges());
     }
 
     void ClickItem(int listIndex, int row, Qt::MouseButton button = Qt::LeftButton)
@@ -101,8 +113,9 @@ protected:
 
     testing::ScriptedDialogs dialogs;
     ComVars vars;
-    ArmyList list{vars};
-    MainWindow window{vars, list};
+    ArmyDocument document{vars};
+    const ArmyList& list = document.List();
+    MainWindow window{vars, document};
 };
 
 } // namespace evenmarch

@@ -2,6 +2,7 @@
 #include "RecordingDesktop.h"
 #include "ScriptedModals.h"
 #include "model/Messages.h"
+#include "model/SquadDraft.h"
 #include "platform/DataFiles.h"
 #include "platform/TroopIcons.h"
 #include "windows/ProgramWindows.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     testing::ScriptedModals modals;
-    UnitEditor editor{vars, &window};
+    UnitEditor editor{vars, document, &window};
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
@@ -105,22 +106,21 @@ TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
 TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
 {
     window.LoadDatafile(kIronLegion);
-    AddUnits({Unit("Guard", "HQ", 50)});
-    vars.ListFileName = "guard.evl";
+    document.Open({Unit("Guard", "HQ", 50)}, std::nullopt, "guard.evl", std::nullopt, false); // with changes
 
     dialogs.ExpectConfirm(messages::kRaceChange, false);
     window.LoadDatafile(kSampleRace);
     EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
     EXPECT_EQ(vars.RaceName, "Ashen Concord");
     EXPECT_TRUE(list.Empty());
-    EXPECT_FALSE(list.Modified());
-    EXPECT_EQ(vars.ListFileName, "");
+    EXPECT_FALSE(document.HasUnsavedChanges());
+    EXPECT_EQ(document.FileName(), "");
     EXPECT_EQ(List(0)->Count(), 0);
 }
 
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, AnotherRaceOverAnUnsavedListAsksOnce)
 
     // A saved list is not asked about before the file dialog, so the change of race asks.
     AddUnits({Unit("Marshal", "HQ", 50)});
-    list.MarkSaved();
+    MarkSaved();
     dialogs.ExpectOpenFile(kIronLegion);
     dialogs.ExpectConfirm(messages::kRaceChange, false);
     Action("loadDatafileAction")->trigger();
@@ -153,7 +153,7 @@ TEST_F(MainWindowTest, TheSameRaceReloadsWithoutAQuestionAndKeepsTheList)
     AddUnits({Unit("Guard", "HQ", 50)});
     window.LoadDatafile(kIronLegion);
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
 }
 
 TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpenDialog)
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
     EXPECT_EQ(dialogs.LastFileRequest().fileName, "*.ini");
     EXPECT_FALSE(Action("openListAction")->isEnabled());
 
-    list.MarkSaved();
+    MarkSaved();
     dialogs.ExpectOpenFile(kIronLegion);
     Action("loadDatafileAction")->trigger();
     EXPECT_EQ(vars.RaceName, "Iron Legion");
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
 
 TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 {
-    MainWindow started(vars, list, kIronLegion);
+    MainWindow started(vars, document, kIronLegion);
     EXPECT_FALSE(vars.DatafileLoaded);
     started.onActivated();
     EXPECT_TRUE(vars.DatafileLoaded);
@@ -192,7 +192,7 @@ TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
 {
     const std::string missing = std::string(EVENMARCH_FIXTURES) + "/missing.ini";
-    MainWindow started(vars, list, missing);
+    MainWindow started(vars, document, missing);
     dialogs.ExpectError(messages::ReadError(ENOENT, missing, std::strerror(ENOENT)));
     started.onActivated();
     EXPECT_TRUE(vars.DatafileLoaded);
@@ -237,6 +237,7 @@ TEST_F(MainWindowTest, TotalsAndRowsFollowTheArmyList)
 
 TEST_F(MainWindowTest, AChangedUnitChangesOnlyItsOwnRowInArmyOrder)
 {
+    window.LoadDatafile(kIronLegion);
     SetUnits({Unit("Alpha", "HQ", 10), Unit("Blades", "EL", 20), Unit("Gamma", "HQ", 30), Unit("Empty", "HQ", 0, {})});
     std::vector<std::string> changes;
     for (int i = 0; i < 2; ++i) {
@@ -260,30 +261,32 @@ TEST_F(MainWindowTest, AChangedUnitChangesOnlyItsOwnRowInArmyOrder)
         return shown.join(QLatin1Char(','));
     };
 
-    const UnitId middle = list.Insert(2, Unit("Middle", "HQ", 5)).Get();
+    const UnitId middle = document.InsertUnit(2, Unit("Middle", "HQ", 5)).Get();
     EXPECT_EQ(captions(0), QStringLiteral("Alpha,Middle,Gamma"));
-    ASSERT_TRUE(list.Replace(list.IdAt(0), Unit("Alpha", "EL", 15)).IsDone());
-    EXPECT_EQ(captions(0), QStringLiteral("Middle,Gamma"));
-    EXPECT_EQ(captions(1), QStringLiteral("Alpha,Blades"));
-    ASSERT_TRUE(list.Rename(middle, "Centre").IsDone());
+    ASSERT_TRUE(document.RenameUnit(middle, "Centre").IsDone());
+    EXPECT_EQ(captions(0), QStringLiteral("Alpha,Centre,Gamma"));
+    ASSERT_TRUE(document.RemoveUnit(list.IdAt(0)));
     EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma"));
-    std::optional<RemovedUnit> removed = list.Remove(middle);
-    ASSERT_TRUE(removed);
-    EXPECT_EQ(captions(0), QStringLiteral("Gamma"));
-    ASSERT_TRUE(list.Restore(std::move(*removed)).IsDone());
-    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma"));
+    document.UndoStack().undo(); // back in its place
+    EXPECT_EQ(captions(0), QStringLiteral("Alpha,Centre,Gamma"));
+    ASSERT_TRUE(document.RemoveUnit(middle));
+    EXPECT_EQ(captions(0), QStringLiteral("Alpha,Gamma"));
     // A unit without squads is not listed, and becomes so once it has one.
-    ASSERT_TRUE(list.Replace(list.IdAt(4), Unit("Empty", "HQ", 0)).IsDone());
-    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma,Empty"));
-    EXPECT_EQ(List(0)->SubItem(2, 0), QStringLiteral("0"));
+    std::optional<UnitDraft> empty = document.EditUnitDraft(list.IdAt(3));
+    ASSERT_TRUE(empty.has_value());
+    SquadDraft squad = SquadDraft::NewSquad(*empty);
+    ASSERT_TRUE(squad.AddModels(vars.FindEntry("Captain", "HQ"), 1, false));
+    squad.Commit();
+    ASSERT_TRUE(document.CommitUnit(*empty).IsDone());
+    EXPECT_EQ(captions(0), QStringLiteral("Alpha,Gamma,Empty"));
+    EXPECT_EQ(List(0)->SubItem(2, 0), QString::number(list.Units()[3].Points));
 
     EXPECT_EQ(changes,
-        (std::vector<std::string>{
-            "0 inserted 1", "0 removed 0", "1 inserted 0", "0 removed 0", "0 inserted 0", "0 inserted 2"}));
+        (std::vector<std::string>{"0 inserted 1", "0 removed 0", "0 inserted 0", "0 removed 1", "0 inserted 2"}));
     // What the lists show is what showing the whole list afresh would.
-    list.ReplaceAll(std::vector<UnitRec>(list.Units()));
-    EXPECT_EQ(captions(0), QStringLiteral("Centre,Gamma,Empty"));
-    EXPECT_EQ(captions(1), QStringLiteral("Alpha,Blades"));
+    SetUnits(std::vector<UnitRec>(list.Units()));
+    EXPECT_EQ(captions(0), QStringLiteral("Alpha,Gamma,Empty"));
+    EXPECT_EQ(captions(1), QStringLiteral("Blades"));
 }
 
 TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
@@ -295,12 +298,12 @@ TEST_F(MainWindowTest, RenameRefusesANameTakenInTheSameTroopType)
     Rename(0, QStringLiteral("Beta"));
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Alpha"));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     Rename(0, QStringLiteral("Gamma")); // an Elite unit's name is free among HQ units
     EXPECT_EQ(List(0)->Caption(0), QStringLiteral("Gamma"));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Gamma", "Beta", "Gamma"}));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
@@ -309,10 +312,10 @@ TEST_F(MainWindowTest, ConfirmingTheUnchangedNameIsNoChange)
     SetUnits({Unit("Alpha", "HQ", 10)});
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
     Rename(0, QStringLiteral("Beta"));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
 }
 
@@ -331,7 +334,7 @@ TEST_F(MainWindowTest, DeletingAUnitIsAnUnsavedChange)
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
     Action("deleteUnitAction")->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Alpha"});
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_TRUE(Action("saveListAction")->isEnabled());
     EXPECT_EQ(Text("headquartersTotalLabel"), QStringLiteral("10"));
 
@@ -350,15 +353,14 @@ TEST_F(MainWindowTest, DeletingTheOnlyUnitLeavesNothingToSave)
     dialogs.ExpectConfirm(messages::kDeleteUnit, true);
     Action("deleteUnitAction")->trigger();
     EXPECT_TRUE(list.Empty());
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     for (const char* disabled : {"saveListAction", "saveListAsAction", "closeListAction", "printAction"})
         EXPECT_FALSE(Action(disabled)->isEnabled()) << disabled;
 }
 
 TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
 {
-    AddUnits({Unit("Alpha", "HQ", 10)});
-    vars.ListFileName = "a.evl";
+    document.Open({Unit("Alpha", "HQ", 10)}, std::nullopt, "a.evl", std::nullopt, false); // with changes
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, false);
     Action("closeListAction")->trigger();
@@ -367,7 +369,7 @@ TEST_F(MainWindowTest, CloseAsksOnlyAboutAnUnsavedList)
     dialogs.ExpectConfirm(messages::kUnsavedBeforeClose, true);
     Action("closeListAction")->trigger();
     EXPECT_TRUE(list.Empty());
-    EXPECT_EQ(vars.ListFileName, "");
+    EXPECT_EQ(document.FileName(), "");
 
     SetUnits({Unit("Beta", "HQ", 10)});
     Action("closeListAction")->trigger(); // saved: no question
@@ -389,7 +391,7 @@ TEST_F(MainWindowTest, QuitWithAnUnsavedListAsksAndNoKeepsTheProgramRunning)
     EXPECT_FALSE(window.isVisible());
 
     window.show();
-    list.MarkSaved();
+    MarkSaved();
     Action("quitAction")->trigger();
     EXPECT_FALSE(window.isVisible());
 }

@@ -407,7 +407,8 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
     EXPECT_EQ(Title(fromTool).toStdString(), "Ashen Concord - ashen_host");
 
     // A list not saved yet has no name: the race alone.
-    windows.vars.ListFileName.clear();
+    windows.armyDocument.Open(std::vector<UnitRec>(Units()), windows.armyDocument.List().Limit(), std::string(),
+        windows.armyDocument.FileEncoding(), true);
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(fromWindow);
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
@@ -417,15 +418,17 @@ TEST_F(PrintingDialogTest, APrintJobIsTitledWithTheRaceAndTheList)
 TEST_F(PrintingDialogTest, APrintJobThatCannotBeginIsSaidNamingWhereItWentAndTheListStays)
 {
     const std::string unreachable = Path("no such folder/army.pdf");
-    windows.list.MarkUnsaved(); // as a change not saved would
+    // The list as opened, with a change not saved.
+    windows.armyDocument.Open(std::vector<UnitRec>(Units()), windows.armyDocument.List().Limit(), kList,
+        windows.armyDocument.FileEncoding(), false);
     const std::size_t units = Units().size();
     ScriptPrintingDialog(Template(false));
     dialogs.ExpectPrinter(unreachable);
     dialogs.ExpectError(messages::PrintNotStarted(unreachable));
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
     EXPECT_EQ(Units().size(), units);
-    EXPECT_TRUE(windows.list.Modified());
-    EXPECT_EQ(windows.vars.ListFileName, kList);
+    EXPECT_TRUE(windows.armyDocument.HasUnsavedChanges());
+    EXPECT_EQ(windows.armyDocument.FileName(), kList);
 }
 
 TEST_F(PrintingDialogTest, APdfThatCannotBeWrittenIsSaidAndTheOldOneStaysWhole)
@@ -540,7 +543,7 @@ TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
     EXPECT_TRUE(drawn("Marshal's Host"));
     EXPECT_FALSE(drawn("First Line"));
 
-    windows.list.Clear();
+    windows.armyDocument.CloseList();
     testing::RecordingSurface empty;
     windows.Others().printPreview.RenderPage(empty);
     EXPECT_TRUE(empty.calls.empty());

@@ -109,8 +109,8 @@ TEST_F(RecentFilesMenusTest, ListsOpenedOrSavedAndDatafilesLoadedComeFirstEachOn
 
     // The next run offers the same.
     ComVars nextVars;
-    ArmyList nextList{nextVars};
-    MainWindow next{nextVars, nextList};
+    ArmyDocument nextDocument{nextVars};
+    MainWindow next{nextVars, nextDocument};
     EXPECT_EQ(Entries(Menu(next, "recentListsMenu")), expected);
     EXPECT_EQ(Entries(Menu(next, "recentDatafilesMenu")).size(), 1u);
 }
@@ -157,8 +157,8 @@ TEST_F(RecentFilesMenusTest, ARecentListOpensWithTheQuestionsOfOpenAndFromTheKey
     ASSERT_EQ(QApplication::activePopupWidget(), RecentLists());
     QTest::keyClick(RecentLists(), Qt::Key_2);
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_EQ(vars.ListFileName, first);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_EQ(document.FileName(), first);
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_EQ(Entries(RecentLists()).front().second, first);
 }
 
@@ -183,7 +183,7 @@ TEST_F(RecentFilesMenusTest, ARecentListOfARaceNotLoadedLoadsItsDatafileFirst)
     RecentLists()->actions().at(0)->trigger();
     EXPECT_EQ(vars.RaceName, "Iron Legion");
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
-    EXPECT_EQ(vars.ListFileName, guard);
+    EXPECT_EQ(document.FileName(), guard);
     EXPECT_EQ(Entries(RecentDatafiles()).front().second, std::filesystem::canonical(kIronLegion).string());
 }
 
@@ -259,8 +259,8 @@ TEST_F(RecentFilesMenusTest, ADamagedRecentListOffersItsWholeUnitsAndKeepsItsPla
     dialogs.ExpectConfirm(messages::OpenWholeUnits(messages::kCutShort, 1), true);
     RecentLists()->actions().at(1)->trigger();
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"One"});
-    EXPECT_EQ(vars.ListFileName, "");
-    EXPECT_TRUE(list.Modified());
+    EXPECT_EQ(document.FileName(), "");
+    EXPECT_TRUE(document.HasUnsavedChanges());
     ASSERT_EQ(Entries(RecentLists()).size(), 2u);
     EXPECT_EQ(Entries(RecentLists()).at(1).second, path);
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, damaged);

@@ -198,7 +198,7 @@ TEST_F(SquadEditorTest, WhatTheLimitLeavesFollowsEveryKeystroke)
         EXPECT_FALSE(Find<QLabel>(form, "pointsLeftLabel")->isVisible());
         Click(form, "cancelButton");
     });
-    ASSERT_TRUE(windows.list.SetLimit(97).IsDone());
+    ASSERT_TRUE(windows.armyDocument.SetLimit(97).IsDone());
     InNewSquad("newTroopAction", [&](SquadEditor& form) {
         ScriptAddModels(QStringLiteral("Trooper"), 5); // 60
         Click(form, "addModelsButton");

@@ -33,7 +33,7 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
     EXPECT_EQ(unit.Points, 60);
     ASSERT_EQ(unit.Squads.size(), 1u);
     EXPECT_EQ(unit.Squads[0].ModelCount, 5);
-    EXPECT_TRUE(windows.list.Modified());
+    EXPECT_TRUE(windows.armyDocument.HasUnsavedChanges());
     EXPECT_EQ(Text(windows.mainWindow, "armyTotalLabel"), QStringLiteral("60"));
     EXPECT_EQ(windows.mainWindow.TroopList(2)->Caption(0), QStringLiteral("Unit"));
 }
@@ -48,7 +48,7 @@ TEST_F(UnitEditorTest, WhatTheLimitLeavesFollowsTheSquads)
     });
     Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
 
-    ASSERT_TRUE(windows.list.SetLimit(80).IsDone());
+    ASSERT_TRUE(windows.armyDocument.SetLimit(80).IsDone());
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
         QLabel* left = Find<QLabel>(form, "pointsLeftLabel");
         EXPECT_TRUE(left->isVisible());
@@ -186,7 +186,7 @@ TEST_F(UnitEditorTest, OkWithoutSquadsAddsNothingInAddMode)
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) { Click(form, "okButton"); });
     Find<QAction>(windows.mainWindow, "newEliteAction")->trigger();
     EXPECT_TRUE(Units().empty());
-    EXPECT_FALSE(windows.list.Modified());
+    EXPECT_FALSE(windows.armyDocument.HasUnsavedChanges());
 }
 
 TEST_F(UnitEditorTest, TheNameCheckLeavesOutTheEditedUnitOnly)
@@ -270,7 +270,7 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
 TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)
 {
     BuildUnit("newTroopAction", QStringLiteral("Doomed"), {{QStringLiteral("Trooper"), 3}});
-    windows.list.MarkSaved();
+    windows.armyDocument.Saved(windows.armyDocument.FileName());
     SelectUnit(2, 0);
 
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {

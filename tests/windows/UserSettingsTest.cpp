@@ -134,8 +134,8 @@ TEST_F(UserSettingsTest, APipeInPlaceOfTheSettingsFileIsNeverWaitedOn)
         const PipeWatch watch(pipe);
         // A window made, shown, used and hidden reads and writes its settings at every step.
         ComVars nextVars;
-        ArmyList nextList{nextVars};
-        MainWindow next{nextVars, nextList};
+        ArmyDocument nextDocument{nextVars};
+        MainWindow next{nextVars, nextDocument};
         next.show();
         next.LoadDatafile(kSampleRace);
         emit next.menuBar()->actions().front()->menu()->aboutToShow(); // the recent files shown afresh

@@ -210,10 +210,10 @@ TEST_F(WindowSizingTest, TheTroopListsShareTheExtraHeightEquallyAndTheTotalKeeps
 
     auto* armyTotal = window.findChild<QLabel*>(QStringLiteral("armyTotalLabel"));
     const int right = window.centralWidget()->width() - 16;
-    ASSERT_TRUE(windows.list.SetLimit(1500).IsDone());
+    ASSERT_TRUE(windows.armyDocument.SetLimit(1500).IsDone());
     EXPECT_EQ(armyTotal->geometry().right() + 1, right);
     EXPECT_GT(armyTotal->width(), 57);
-    ASSERT_TRUE(windows.list.SetLimit(std::nullopt).IsDone());
+    ASSERT_TRUE(windows.armyDocument.SetLimit(std::nullopt).IsDone());
     EXPECT_EQ(armyTotal->geometry(), QRect(right - 57, 8, 57, 30));
 }
 
@@ -239,7 +239,8 @@ TEST_F(WindowSizingTest, TheMainWindowKeepsItsSizeAndItsListsMakeRoomForTheWarni
     EXPECT_LE(bottom(lastList), top(statusLine));
     EXPECT_LE(bottom(statusLine), window.height());
 
-    windows.list.ReplaceAll({UnitRec{"Guard", "HQ", 50, {SquadRec{"Team", 5, 50, {}}}}}); // too few Troops
+    windows.armyDocument.Open({UnitRec{"Guard", "HQ", 50, {SquadRec{"Team", 5, 50, {}}}}}, std::nullopt, std::string(),
+        std::nullopt, true); // too few Troops
     Settle(window);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_EQ(window.size(), size);
@@ -249,7 +250,7 @@ TEST_F(WindowSizingTest, TheMainWindowKeepsItsSizeAndItsListsMakeRoomForTheWarni
         EXPECT_LT(window.TroopList(i)->height(), heights[static_cast<std::size_t>(i)]) << i;
 
     // Each gives its room back when it hides.
-    windows.list.Clear();
+    windows.armyDocument.Discard();
     window.LoadDatafile(kSampleRaceFile); // no problems in it
     Settle(window);
     ASSERT_FALSE(panel->isVisible());

@@ -55,7 +55,8 @@ protected:
         ASSERT_EQ(read.units.size(), 2u);
         read.units[0].Name = "Stab";
         read.units[1].Name = "Zug";
-        windows.list.ReplaceAll(std::move(read.units));
+        windows.armyDocument.Open(std::move(read.units), std::nullopt, windows.armyDocument.FileName(),
+            windows.armyDocument.FileEncoding(), true);
     }
 
     // Opens the first unit of a troop type's list and its first squad, does what the test asks in

@@ -429,7 +429,7 @@ void SquadEditor::onOkClicked()
     if (suggested) {
         draft_->SetName(nameSuggestions_[static_cast<std::size_t>(suggestion)]);
     } else {
-        const ResultWith<std::string> typed = TypedForList(name, vars_);
+        const ResultWith<std::string> typed = TypedForList(name, draft_->ListEncoding(), vars_.DatafileEncoding);
         if (!typed.IsDone()) {
             dialogs().ErrorBox(typed.Message());
             return;

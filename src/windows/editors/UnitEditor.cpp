@@ -4,6 +4,7 @@
 #include "DetailsWindowPlacement.h"
 #include "SquadEditor.h"
 #include "WeaponDetailsWindow.h"
+#include "document/ArmyDocument.h"
 #include "model/ComVars.h"
 #include "model/Messages.h"
 #include "model/SquadDraft.h"
@@ -33,9 +34,10 @@
 
 namespace evenmarch {
 
-UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
+UnitEditor::UnitEditor(const ComVars& race, ArmyDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , vars_(race)
+    , document_(document)
 {
     setObjectName(QStringLiteral("UnitEditor"));
     setModal(true);
@@ -148,10 +150,8 @@ UnitEditor::UnitEditor(const ComVars& race, QWidget* parent)
     new WindowPlacement(*this); // owned by the window
 }
 
-std::optional<UnitCommit> UnitEditor::Edit(
-    UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
+void UnitEditor::Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord)
 {
-    committed_.reset();
     const bool newUnit = !draft.StoredUnit();
     squadsModel_->SetDraft(nullptr);
     draft_.reset();
@@ -164,7 +164,6 @@ std::optional<UnitCommit> UnitEditor::Edit(
     ShowModal(*this);
     squadsModel_->SetDraft(nullptr);
     draft_.reset();
-    return std::exchange(committed_, std::nullopt);
 }
 
 void UnitEditor::showEvent(QShowEvent* event)
@@ -189,7 +188,7 @@ void UnitEditor::onNameEdited(const QString& text)
     // The name shown as it stands keeps its bytes; typed text goes in the list file's encoding.
     // What that encoding cannot hold is left out of the draft's name, and OK refuses it.
     if (draft_ && text != ToQt(draft_->Name()))
-        draft_->SetName(FromQt(text, vars_.ListEncoding()).bytes);
+        draft_->SetName(FromQt(text, draft_->ListEncoding()).bytes);
 }
 
 bool UnitEditor::RowHoldsSquad(int row) const
@@ -294,7 +293,8 @@ void UnitEditor::onDeleteSquadClicked()
 void UnitEditor::onOkClicked()
 {
     if (const QString typed = unitNameEdit->text(); typed != ToQt(draft_->Name())) {
-        if (const ResultWith<std::string> held = TypedForList(typed, vars_); !held.IsDone()) {
+        if (const ResultWith<std::string> held = TypedForList(typed, draft_->ListEncoding(), vars_.DatafileEncoding);
+            !held.IsDone()) {
             dialogs().ErrorBox(held.Message());
             return;
         }
@@ -306,12 +306,11 @@ void UnitEditor::onOkClicked()
     }
     if (draft_->CommitDeletesUnit() && !dialogs().Confirm(messages::kDeleteEditedUnit))
         return;
-    const auto committed = draft_->Commit();
+    const Result committed = document_.CommitUnit(*draft_);
     if (!committed.IsDone()) {
         dialogs().ErrorBox(committed.Message());
         return;
     }
-    committed_ = committed.Get();
     accept();
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace evenmarch {
 
+class ArmyDocument;
 class ComVars;
 
 class AbilityDetailsWindow;
@@ -22,12 +23,12 @@ class UnitSquadsModel;
 class WeaponDetailsWindow;
 
 // The unit editor: a unit's name and its ordered squads, composed on a draft of the unit (a new
-// one, or a copy of a stored one). OK commits the draft to the army list, Cancel drops it.
+// one, or a copy of a stored one). OK commits the draft to the army document, Cancel drops it.
 class UnitEditor : public QDialog {
     Q_OBJECT
 
 public:
-    explicit UnitEditor(const ComVars& race, QWidget* parent = nullptr);
+    UnitEditor(const ComVars& race, ArmyDocument& document, QWidget* parent = nullptr);
     void SetSquadEditor(SquadEditor* squadEditor) { squadEditor_ = squadEditor; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -35,8 +36,8 @@ public:
         abilityDetails_ = abilities;
     }
 
-    // Shows the editor on the draft until OK or Cancel; what OK did to the army list, nothing on Cancel.
-    std::optional<UnitCommit> Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord);
+    // Shows the editor on the draft until OK or Cancel.
+    void Edit(UnitDraft draft, const QString& caption, int iconIndex, const QString& troopWord);
     // The draft while the editor shows one.
     const UnitDraft* Draft() const { return draft_ ? &*draft_ : nullptr; }
 
@@ -57,6 +58,7 @@ protected:
 
 private:
     const ComVars& vars_;
+    ArmyDocument& document_;
     // Shows the draft's squads, the one in the row given (or the nearest row) selected.
     void RefreshSquadGrid(int rowToSelect);
     int SelectedRow() const;
@@ -67,7 +69,6 @@ private:
     void OpenSquadEditor(SquadDraft draft, const QString& caption);
 
     std::optional<UnitDraft> draft_;
-    std::optional<UnitCommit> committed_;
     SquadEditor* squadEditor_ = nullptr;
     WeaponDetailsWindow* weaponDetails_ = nullptr;
     AbilityDetailsWindow* abilityDetails_ = nullptr;

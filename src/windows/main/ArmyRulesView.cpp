@@ -1,6 +1,6 @@
 #include "ArmyRulesView.h"
 
-#include "model/ArmyList.h"
+#include "document/ArmyDocument.h"
 #include "platform/HeaderLabel.h"
 #include "windows/WindowLook.h"
 #include "windows/main/PointsLimitDialog.h"
@@ -15,10 +15,11 @@
 
 namespace evenmarch {
 
-ArmyRulesView::ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
+ArmyRulesView::ArmyRulesView(QWidget& window, ArmyDocument& document, QLabel& armyTotal,
     const std::array<HeaderLabel*, kTroopTypeCount>& headers, QMenu& menu)
     : QObject(&window)
-    , list_(list)
+    , document_(document)
+    , list_(document.List())
     , window_(window)
     , armyTotal_(armyTotal)
     , headers_(headers)
@@ -55,7 +56,7 @@ void ArmyRulesView::EditLimit()
     // Made on first use: the main window's first paint does not wait for a dialog nobody opened.
     if (!pointsLimitDialog)
         pointsLimitDialog = new PointsLimitDialog(&window_);
-    pointsLimitDialog->Edit(list_);
+    pointsLimitDialog->Edit(document_);
 }
 
 bool ArmyRulesView::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace evenmarch {
 
+class ArmyDocument;
 class ArmyList;
 class HeaderLabel;
 class PointsLimitDialog;
@@ -25,7 +26,7 @@ class ArmyRulesView : public QObject {
 
 public:
     // Adds the menu entry at the end of menu; the total and the headers are the window's.
-    ArmyRulesView(QWidget& window, ArmyList& list, QLabel& armyTotal,
+    ArmyRulesView(QWidget& window, ArmyDocument& document, QLabel& armyTotal,
         const std::array<HeaderLabel*, kTroopTypeCount>& headers, QMenu& menu);
 
     // Shows the total and the counts as the list has them now.
@@ -36,7 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ArmyList& list_;
+    ArmyDocument& document_;
+    const ArmyList& list_;
     QWidget& window_;
     QLabel& armyTotal_;
     std::array<HeaderLabel*, kTroopTypeCount> headers_;

@@ -1,42 +1,33 @@
 #include "MainWindow.h"
 
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ArmyTotals.h"
 #include "model/ComVars.h"
 #include "model/Datafile.h"
-#include "model/ListEncoding.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
-#include "model/UnitDraft.h"
 #include "platform/DataFiles.h"
 #include "platform/Desktop.h"
 #include "platform/Dialogs.h"
 #include "platform/HeaderLabel.h"
-#include "platform/Modal.h"
 #include "platform/TextConversion.h"
 #include "platform/TroopIcons.h"
 #include "platform/WaitCursor.h"
 #include "platform/WindowPlacement.h"
 #include "windows/WindowLook.h"
-#include "windows/about/AboutBox.h"
-#include "windows/editors/UnitEditor.h"
-#include "windows/main/ArmyListHistory.h"
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/RecentFilesMenus.h"
-#include "windows/main/SettingsNotice.h"
 #include "windows/main/WarningsPanel.h"
 #include "windows/printing/ReportDesigner.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -61,14 +52,6 @@ constexpr std::array<int, 5> kHeaderIndent{16, 16, 17, 19, 19};
 // What each troop type's header, total label and list are called ("headquartersList").
 constexpr std::array<const char*, 5> kTroopNameStems{"headquarters", "elites", "troops", "fastAttack", "heavySupport"};
 
-QAction* MakeAction(QMenu* menu, const char* name, const char* caption, bool enabled = true)
-{
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    action->setObjectName(QLatin1String(name));
-    action->setEnabled(enabled);
-    return action;
-}
-
 // A unit's identity as its list view item carries it.
 ListView::Key ItemKey(UnitId id)
 {
@@ -91,28 +74,22 @@ public:
     void UnitRemoved(UnitId id, const UnitRec&, int) override { window_.ShowUnit(id); }
     void ListReset() override { window_.ShowList(); }
     void TotalsChanged() override { window_.ShowTotals(); }
-    void PointsLimitChanged() override
-    {
-        window_.history_->ChangedBesideTheSteps();
-        window_.ShowArmyRules();
-    }
-    void ModifiedChanged(bool modified) override { window_.saveListAction->setEnabled(modified); }
+    void PointsLimitChanged() override { window_.ShowArmyRules(); }
 
 private:
     MainWindow& window_;
 };
 
-MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile, QWidget* parent)
+MainWindow::MainWindow(
+    ComVars& vars, ArmyDocument& document, std::optional<std::string> commandLineDatafile, QWidget* parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint)
     , vars_(vars)
-    , list_(list)
+    , document_(document)
+    , list_(document.List())
     , observer_(std::make_unique<ListObserver>(*this))
     , commandLineDatafile_(std::move(commandLineDatafile))
-    , history_(new ArmyListHistory(
-          list, vars,
-          [this](const std::string& troopType, std::optional<UnitId> unit) { SelectInLists(troopType, unit); }, this))
 {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("The Evenmarch  V" EVENMARCH_VERSION));
@@ -130,6 +107,8 @@ MainWindow::MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string>
     centralWidget()->setMinimumHeight(kClientHeight - listCount * (kDesignedListHeight - kSmallestListHeight));
     placement_ = new WindowPlacement(*this);
     list_.AddObserver(*observer_);
+    connect(&document_, &ArmyDocument::stepShown, this, &MainWindow::SelectInLists);
+    connect(&document_, &ArmyDocument::modifiedChanged, this, &MainWindow::ShowListCommands);
     ShowArmyRules();
 }
 
@@ -237,118 +216,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::CreateMenus()
-{
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    loadDatafileAction = MakeAction(file, "loadDatafileAction", "&Load Datafile");
-    datafileProblems_ = new DatafileProblemsCommand(*this, *file);
-    openListAction = MakeAction(file, "openListAction", "&Open", false);
-    openListAction->setShortcut(QKeySequence::Open);
-
-    recentFiles_ = new RecentFilesMenus(*file, this);
-    new SettingsNotice(*this);
-    recentFiles_->onListChosen = [this](const std::string& fileName) { OpenRecentList(fileName); };
-    recentFiles_->onDatafileChosen = [this](const std::string& fileName) { LoadRecentDatafile(fileName); };
-
-    saveListAction = MakeAction(file, "saveListAction", "&Save", false);
-    saveListAction->setShortcut(QKeySequence::Save);
-    saveListAsAction = MakeAction(file, "saveListAsAction", "Save &as", false);
-    saveListAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    storeAsUtf8Action = MakeAction(file, "storeAsUtf8Action", "Store List as &UTF-8", false);
-    connect(file, &QMenu::aboutToShow, this, [this] { storeAsUtf8Action->setEnabled(ListCanBecomeUtf8(vars_)); });
-    connect(storeAsUtf8Action, &QAction::triggered, this, &MainWindow::StoreListAsUtf8);
-    armyRules_ = new ArmyRulesView(*this, list_, *armyTotalLabel, troopHeaders, *file);
-    file->addSeparator();
-    CreateListAsTextCommands(*file);
-    file->addSeparator();
-    closeListAction = MakeAction(file, "closeListAction", "&Close", false);
-    quitAction = MakeAction(file, "quitAction", "&Quit");
-    quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(loadDatafileAction, &QAction::triggered, this, &MainWindow::onLoadDatafileClicked);
-    connect(openListAction, &QAction::triggered, this, &MainWindow::OpenList);
-    connect(saveListAction, &QAction::triggered, this, &MainWindow::onSaveClicked);
-    connect(saveListAsAction, &QAction::triggered, this, [this] { SaveList(true); });
-    connect(closeListAction, &QAction::triggered, this, &MainWindow::onCloseClicked);
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    undoAction = history_->CreateUndoAction(this);
-    redoAction = history_->CreateRedoAction(this);
-    edit->addAction(undoAction);
-    edit->addAction(redoAction);
-    edit->addSeparator();
-    CreateUnitClipboardCommands(*edit);
-
-    QMenu* newMenu = menuBar()->addMenu(QStringLiteral("&New"));
-    const std::array<const char*, 5> newNames{
-        "newHeadquarterAction", "newEliteAction", "newTroopAction", "newFastAttackAction", "newHeavySupportAction"};
-    const std::array<const char*, 5> newCaptions{"&Headquarter", "&Elite", "&Troop", "&Fast Attack", "Heavy &Support"};
-    for (std::size_t i = 0; i < newUnitActions.size(); ++i) {
-        newUnitActions[i] = MakeAction(newMenu, newNames[i], newCaptions[i], false);
-        const std::string code = kTroopTypes[i].code;
-        connect(newUnitActions[i], &QAction::triggered, this, [this, code] { onNewUnitClicked(code); });
-    }
-
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    viewStyleActions = new QActionGroup(this);
-    const std::array<std::pair<const char*, const char*>, 4> styleItems{
-        {{"listStyleAction", "&List"}, {"detailedListStyleAction", "&Detailed List"},
-            {"largeIconsStyleAction", "Large &Icons"}, {"smallIconsStyleAction", "&Small Icons"}}};
-    const std::array<ListView::ViewStyle, 4> styles{ListView::ViewStyle::List, ListView::ViewStyle::Report,
-        ListView::ViewStyle::LargeIcon, ListView::ViewStyle::SmallIcon};
-    for (std::size_t i = 0; i < styles.size(); ++i) {
-        QAction* item = MakeAction(view, styleItems[i].first, styleItems[i].second);
-        item->setCheckable(true);
-        item->setChecked(i == 0);
-        viewStyleActions->addAction(item);
-        const ListView::ViewStyle style = styles[i];
-        connect(item, &QAction::triggered, this, [this, style] { onViewStyleClicked(style); });
-    }
-
-    QMenu* printer = menuBar()->addMenu(QStringLiteral("&Printer"));
-    printAction = MakeAction(printer, "printAction", "&Print", false);
-    printAction->setShortcut(QKeySequence::Print);
-    printer->addSeparator();
-    reportDesignerAction = MakeAction(printer, "reportDesignerAction", "&Report Generator");
-    connect(reportDesignerAction, &QAction::triggered, this, [this] {
-        if (reportDesigner_)
-            ShowModal(*reportDesigner_);
-    });
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    helpContentsAction = MakeAction(help, "helpContentsAction", "&Contents");
-    helpContentsAction->setShortcut(QKeySequence::HelpContents);
-    connect(helpContentsAction, &QAction::triggered, this, &MainWindow::onContentsClicked);
-    help->addSeparator();
-    aboutAction = MakeAction(help, "aboutAction", "&About");
-    connect(aboutAction, &QAction::triggered, this, [this] {
-        if (aboutBox_)
-            ShowModal(*aboutBox_);
-    });
-
-    unitPopupMenu = new QMenu(this);
-    unitPopupMenu->setObjectName(QStringLiteral("unitPopupMenu"));
-    editUnitAction = MakeAction(unitPopupMenu, "editUnitAction", "&Edit", false);
-    addUnitAction = MakeAction(unitPopupMenu, "addUnitAction", "&Add");
-    deleteUnitAction = MakeAction(unitPopupMenu, "deleteUnitAction", "&Delete", false);
-    renameUnitAction = MakeAction(unitPopupMenu, "renameUnitAction", "&Rename", false);
-    duplicateUnitPopupAction = MakeAction(unitPopupMenu, "duplicateUnitPopupAction", "D&uplicate", false);
-    unitPopupMenu->addSeparator();
-    exportUnitAction = MakeAction(unitPopupMenu, "exportUnitAction", "&Save", false);
-    importUnitAction = MakeAction(unitPopupMenu, "importUnitAction", "&Load");
-    unitPopupMenu->addSeparator();
-    printUnitAction = MakeAction(unitPopupMenu, "printUnitAction", "&Print", false);
-    connect(printAction, &QAction::triggered, this, &MainWindow::onPrintClicked);
-    connect(printUnitAction, &QAction::triggered, this, &MainWindow::onPrintUnitClicked);
-    connect(editUnitAction, &QAction::triggered, this, &MainWindow::onEditUnitClicked);
-    connect(addUnitAction, &QAction::triggered, this, &MainWindow::onAddUnitClicked);
-    connect(deleteUnitAction, &QAction::triggered, this, &MainWindow::onDeleteUnitClicked);
-    connect(renameUnitAction, &QAction::triggered, this, &MainWindow::onRenameUnitClicked);
-    connect(duplicateUnitPopupAction, &QAction::triggered, this, &MainWindow::DuplicateUnit);
-    connect(exportUnitAction, &QAction::triggered, this, &MainWindow::ExportUnit);
-    connect(importUnitAction, &QAction::triggered, this, &MainWindow::ImportUnit);
-}
-
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
@@ -379,7 +246,7 @@ void MainWindow::onActivated()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeClose)) {
+    if (document_.HasUnsavedChanges() && !dialogs().Confirm(messages::kUnsavedBeforeClose)) {
         event->ignore();
         return;
     }
@@ -389,26 +256,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-}
-
-ListView* MainWindow::CurrentTroopList() const
-{
-    const int index = TroopTypeIndex(currentTroopType_);
-    return index < 0 ? nullptr : TroopList(index);
-}
-
-void MainWindow::SetCurrentTroopType(int listIndex)
-{
-    currentTroopType_ = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
-}
-
-std::optional<UnitId> MainWindow::SelectedUnit() const
-{
-    const ListView* list = CurrentTroopList();
-    const int row = list ? list->SelectedRow() : -1;
-    if (row < 0)
-        return std::nullopt;
-    return UnitId{list->KeyOf(row)};
 }
 
 void MainWindow::ShowList()
@@ -425,7 +272,6 @@ void MainWindow::ShowList()
     }
     ShowTotals();
     ShowListCommands();
-    saveListAction->setEnabled(list_.Modified());
 }
 
 void MainWindow::ShowUnit(UnitId id)
@@ -496,18 +342,13 @@ void MainWindow::SelectInLists(const std::string& troopType, std::optional<UnitI
 
 void MainWindow::ShowListCommands()
 {
+    saveListAction->setEnabled(document_.HasUnsavedChanges());
     const bool firstHasSquads = !list_.Empty() && !list_.Units().front().Squads.empty();
     saveListAsAction->setEnabled(firstHasSquads);
     closeListAction->setEnabled(!list_.Empty());
     printAction->setEnabled(!list_.Empty());
     for (QAction* item : {duplicateAction, copyUnitAction, copyListAsTextAction, exportAsTextAction})
         item->setEnabled(!list_.Empty());
-}
-
-void MainWindow::ClearArmyList()
-{
-    list_.Clear();
-    vars_.ForgetListFile();
 }
 
 bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGivenUp)
@@ -523,7 +364,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
     if (!vars_.RaceName.empty() && anotherRace && !list_.Empty()) {
         if (!unsavedListGivenUp && !dialogs().Confirm(messages::kRaceChange))
             return false;
-        ClearArmyList();
+        document_.Discard();
     }
 
     {
@@ -550,7 +391,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
     vars_.DatafileName = fileName;
     // The same race again keeps its list, and the list its history.
     if (anotherRace)
-        history_->StartAfresh();
+        document_.StartNewHistory();
     ShowArmyRules(); // the race may bring its own chart
     recentFiles_->DatafileLoaded(fileName);
     return true;
@@ -558,7 +399,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
 
 void MainWindow::onLoadDatafileClicked()
 {
-    const bool unsaved = list_.Modified();
+    const bool unsaved = document_.HasUnsavedChanges();
     if (unsaved && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
         return;
     const auto chosen = dialogs().OpenFile({"Ini Files(*.ini)|*.ini|All Files(*.*)|*.*", "*.ini"});
@@ -566,47 +407,6 @@ void MainWindow::onLoadDatafileClicked()
         return;
     openListAction->setEnabled(true);
     LoadDatafile(*chosen, unsaved);
-}
-
-void MainWindow::onCloseClicked()
-{
-    if (list_.Modified() && !dialogs().Confirm(messages::kUnsavedBeforeClose))
-        return;
-    std::string fileName = vars_.ListFileName;
-    const std::optional<TextEncoding> fileEncoding = vars_.ListFileEncoding;
-    ListContents contents = list_.Clear();
-    vars_.ForgetListFile();
-    history_->Cleared(std::move(contents), std::move(fileName), fileEncoding);
-}
-
-void MainWindow::onNewUnitClicked(const std::string& troopType)
-{
-    currentTroopType_ = troopType;
-    NewUnit();
-}
-
-void MainWindow::NewUnit()
-{
-    OpenUnitEditor(UnitDraft::NewUnit(list_, currentTroopType_), "Add a new ");
-}
-
-void MainWindow::EditUnit()
-{
-    const std::optional<UnitId> selected = SelectedUnit();
-    std::optional<UnitDraft> draft = selected ? UnitDraft::EditUnit(list_, *selected) : std::nullopt;
-    if (draft)
-        OpenUnitEditor(std::move(*draft), "Edit ");
-}
-
-void MainWindow::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
-{
-    if (!unitEditor_)
-        return;
-    const std::string troopType = draft.TroopType();
-    const std::optional<UnitCommit> committed = unitEditor_->Edit(std::move(draft),
-        ToQt(prefix + TroopWord(troopType) + vars_.UnitWord), TroopIconIndex(troopType), ToQt(TroopWord(troopType)));
-    if (committed)
-        history_->Committed(*committed);
 }
 
 void MainWindow::onViewStyleClicked(ListView::ViewStyle style)
@@ -624,79 +424,6 @@ void MainWindow::onContentsClicked()
     }
     if (!desktop().OpenUrl(QUrl::fromLocalFile(*guide)))
         dialogs().ErrorBox(messages::kHelpNotOpened + FromQt(*guide));
-}
-
-void MainWindow::onTroopListClicked(int listIndex)
-{
-    SetCurrentTroopType(listIndex);
-}
-
-void MainWindow::onTroopListDoubleClicked(int listIndex)
-{
-    if (TroopList(listIndex)->SelectedRow() < 0)
-        return;
-    SetCurrentTroopType(listIndex);
-    EditUnit();
-}
-
-void MainWindow::onTroopListRightPressed(int listIndex, const QPoint& position)
-{
-    if (!vars_.DatafileLoaded)
-        return;
-    const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
-    for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, duplicateUnitPopupAction,
-             exportUnitAction, printUnitAction})
-        item->setEnabled(selected);
-    SetCurrentTroopType(listIndex);
-    unitPopupMenu->popup(TroopList(listIndex)->mapToGlobal(position));
-}
-
-bool MainWindow::onTroopListEdited(int listIndex, const QString& newName)
-{
-    SetCurrentTroopType(listIndex);
-    const std::optional<UnitId> unit = SelectedUnit();
-    if (!unit)
-        return false;
-    const ResultWith<std::string> typed = TypedForList(newName, vars_);
-    if (!typed.IsDone()) {
-        dialogs().ErrorBox(typed.Message());
-        return false;
-    }
-    const auto renamed = list_.Rename(*unit, typed.Get());
-    if (!renamed.IsDone()) {
-        if (!renamed.Message().empty())
-            dialogs().ErrorBox(renamed.Message());
-        return false;
-    }
-    if (renamed.Get())
-        history_->Renamed(*unit, *renamed.Get());
-    return true;
-}
-
-void MainWindow::onEditUnitClicked()
-{
-    EditUnit();
-}
-
-void MainWindow::onAddUnitClicked()
-{
-    NewUnit();
-}
-
-void MainWindow::onDeleteUnitClicked()
-{
-    if (!dialogs().Confirm(messages::kDeleteUnit))
-        return;
-    const std::optional<UnitId> unit = SelectedUnit();
-    if (std::optional<RemovedUnit> removed = unit ? list_.Remove(*unit) : std::nullopt)
-        history_->Removed(std::move(*removed));
-}
-
-void MainWindow::onRenameUnitClicked()
-{
-    ListView* list = CurrentTroopList();
-    if (list && list->SelectedRow() >= 0)
-        list->StartEditing(list->SelectedRow());
 }
 
 } // namespace evenmarch

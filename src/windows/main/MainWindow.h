@@ -21,8 +21,8 @@ class QMenu;
 
 namespace evenmarch {
 
+class ArmyDocument;
 class ArmyList;
-class ArmyListHistory;
 class ArmyRulesView;
 struct ArmyWarning;
 class WarningsPanel;
@@ -40,15 +40,16 @@ class ReportDesigner;
 class WindowPlacement;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
-// totals, the menus and the unit popup, showing the army list it is given. It is the root every
-// other window opens over.
+// totals, the menus and the unit popup, showing the army document it is given. It changes the
+// list only through the document, one call per command. It is the root every other window opens
+// over.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
-    // vars: the race, the list file and the print settings the windows share; they outlive the window.
-    MainWindow(ComVars& vars, ArmyList& list, std::optional<std::string> commandLineDatafile = std::nullopt,
+    // vars: the race and the print settings the windows share; they and the document outlive the window.
+    MainWindow(ComVars& vars, ArmyDocument& document, std::optional<std::string> commandLineDatafile = std::nullopt,
         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -67,7 +68,6 @@ public:
     void SelectInLists(const std::string& troopType, std::optional<UnitId> unit);
 
     // Operations the other windows and the file commands use.
-    void ClearArmyList();
     // True when the datafile was loaded; false when it was refused or the user kept the race.
     // unsavedListGivenUp: the user already agreed to lose the list's unsaved changes, so another
     // race clears the list without a second question.
@@ -163,7 +163,8 @@ private:
         const std::string& fileName, const std::string& content, const std::function<void()>& saveElsewhere = {});
 
     ComVars& vars_;
-    ArmyList& list_;
+    ArmyDocument& document_;
+    const ArmyList& list_;
     std::unique_ptr<ListObserver> observer_;
     std::string currentTroopType_;
     std::optional<std::string> commandLineDatafile_;
@@ -171,7 +172,6 @@ private:
     PrintingDialog* printDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     ReportDesigner* reportDesigner_ = nullptr;
-    ArmyListHistory* history_;
     RecentFilesMenus* recentFiles_ = nullptr;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;

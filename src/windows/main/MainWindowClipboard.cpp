@@ -2,13 +2,13 @@
 // window, another window or another copy of the program), and the list as text to share.
 #include "MainWindow.h"
 
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/ListAsText.h"
 #include "model/UnitBlocks.h"
 #include "platform/Dialogs.h"
 #include "platform/TextConversion.h"
-#include "windows/main/ArmyListHistory.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -105,14 +105,9 @@ void MainWindow::CreateListAsTextCommands(QMenu& file)
 void MainWindow::DuplicateUnit()
 {
     const std::optional<UnitId> selected = SelectedUnit();
-    const UnitRec* original = selected ? list_.Find(*selected) : nullptr;
-    if (!original)
-        return;
-    const std::string originalName = original->Name;
-    const ResultWith<UnitId> copy = list_.Duplicate(*selected);
+    const ResultWith<UnitId> copy = selected ? document_.DuplicateUnit(*selected) : ResultWith<UnitId>::Refused({});
     if (!copy.IsDone())
         return;
-    history_->Duplicated(copy.Get(), originalName);
     SelectInLists(currentTroopType_, copy.Get());
 }
 
@@ -137,12 +132,11 @@ void MainWindow::PasteUnit()
     else if (clipboard && clipboard->hasText())
         // Text typed or copied elsewhere is taken as it shows; pasting writes it in the list's encoding.
         troopFileText = FromQt(clipboard->text(), TextEncoding::Utf8).bytes;
-    const ResultWith<UnitId> pasted = list_.Paste(troopFileText);
+    const ResultWith<UnitId> pasted = document_.PasteUnit(troopFileText);
     if (!pasted.IsDone()) {
         dialogs().ErrorBox(pasted.Message());
         return;
     }
-    history_->Pasted(pasted.Get());
     SelectInLists(list_.Find(pasted.Get())->TroopType, pasted.Get());
 }
 
@@ -154,7 +148,7 @@ void MainWindow::CopyListAsText()
 
 void MainWindow::ExportListAsText()
 {
-    FileDialogRequest request{kTextFilter, ProposedTextFileName(vars_.ListFileName, vars_.RaceName)};
+    FileDialogRequest request{kTextFilter, ProposedTextFileName(document_.FileName(), vars_.RaceName)};
     request.nameTakesFilterExtension = true;
     const auto chosen = dialogs().SaveFile(request);
     if (!chosen)

@@ -1,6 +1,7 @@
 // The main window's file commands: army list files and troop files.
 #include "MainWindow.h"
 
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
@@ -8,7 +9,6 @@
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
-#include "windows/main/ArmyListHistory.h"
 #include "windows/main/RecentFilesMenus.h"
 
 #include <QAction>
@@ -55,12 +55,12 @@ bool MainWindow::WriteReporting(
 
 void MainWindow::onSaveClicked()
 {
-    SaveList(vars_.ListFileName.empty());
+    SaveList(document_.FileName().empty());
 }
 
 void MainWindow::SaveList(bool askForName)
 {
-    std::string fileName = vars_.ListFileName;
+    std::string fileName = document_.FileName();
     if (askForName) {
         const auto chosen = dialogs().SaveFile({kListFilter, vars_.RaceName + ".evl"});
         if (!chosen)
@@ -70,15 +70,13 @@ void MainWindow::SaveList(bool askForName)
     const std::string text = ArmyListText(vars_.RaceName, list_.Units(), list_.Limit());
     if (!WriteReporting(fileName, text, [this] { SaveList(true); }))
         return;
-    vars_.ListFileName = fileName;
-    list_.MarkSaved();
-    history_->Saved();
+    document_.Saved(fileName);
     recentFiles_->ListOpenedOrSaved(fileName);
 }
 
 void MainWindow::OpenList()
 {
-    if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
+    if (document_.HasUnsavedChanges() && !dialogs().Confirm(messages::kListNotSaved))
         return;
     const auto chosen = dialogs().OpenFile({kOpenListFilter, "*.evl"});
     if (chosen)
@@ -106,29 +104,19 @@ void MainWindow::OpenListFile(const std::string& fileName)
         dialogs().ErrorBox(RefusalMessage(refused, UnitFileKind::ArmyList));
     if (!read.renamed.empty())
         dialogs().ErrorBox(RenamedUnitsMessage(read.renamed));
-    // What was saved of a damaged file has no file: Save asks for a name, so the damaged file
-    // is never written over.
-    vars_.ListFileName = whole ? fileName : std::string();
-    vars_.ListFileEncoding = read.encoding;
     if (!read.lastTroopType.empty())
         currentTroopType_ = read.lastTroopType;
-    list_.ReplaceAll(std::move(read.units), read.pointsLimit);
+    // What was saved of a damaged file has no file: Save asks for a name, so the damaged file
+    // is never written over. Units kept under new names are not what the file holds either.
+    document_.Open(std::move(read.units), read.pointsLimit, whole ? fileName : std::string(), read.encoding,
+        whole && read.renamed.empty());
     if (whole)
         recentFiles_->ListOpenedOrSaved(fileName);
-    // Units kept under new names are not what the file holds.
-    if (!whole || !read.renamed.empty())
-        list_.MarkUnsaved();
-    history_->StartAfresh();
 }
 
 void MainWindow::StoreListAsUtf8()
 {
-    if (!ListCanBecomeUtf8(vars_))
-        return;
-    std::vector<UnitRec> units = UnitsAsUtf8(list_.Units());
-    if (!list_.ExchangeAll(units).IsDone())
-        return;
-    history_->StoredAsUtf8(std::move(units), std::exchange(vars_.ListFileEncoding, TextEncoding::Utf8));
+    document_.StoreAsUtf8();
 }
 
 void MainWindow::ExportUnit()
@@ -151,11 +139,9 @@ void MainWindow::ImportUnit()
     const std::optional<std::string> text = ReadReporting(*chosen);
     if (!text)
         return;
-    const TroopFileImport imported = list_.Import(*text);
+    const TroopFileImport imported = document_.ImportUnit(*text);
     if (!imported.troopType.empty())
         currentTroopType_ = imported.troopType;
-    if (imported.added)
-        history_->Imported(*imported.added);
     if (!imported.result.IsDone())
         dialogs().ErrorBox(imported.result.Message());
 }

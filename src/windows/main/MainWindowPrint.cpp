@@ -1,6 +1,7 @@
 // The main window's print commands.
 #include "MainWindow.h"
 
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
@@ -43,7 +44,7 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, con
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(ToQt(PrintJobTitle(vars_.RaceName, vars_.ListFileName)));
+    printer.setDocName(ToQt(PrintJobTitle(vars_.RaceName, document_.FileName())));
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages. It

@@ -2,6 +2,7 @@
 // File > Recent Datafiles.
 #include "MainWindow.h"
 
+#include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ComVars.h"
 #include "model/FileAccess.h"
@@ -23,14 +24,14 @@ void MainWindow::OpenRecentList(const std::string& fileName)
                 return;
         }
     }
-    if (list_.Modified() && !dialogs().Confirm(messages::kListNotSaved))
+    if (document_.HasUnsavedChanges() && !dialogs().Confirm(messages::kListNotSaved))
         return;
     OpenListFile(fileName);
 }
 
 bool MainWindow::LoadRecentDatafile(const std::string& fileName)
 {
-    const bool unsaved = list_.Modified();
+    const bool unsaved = document_.HasUnsavedChanges();
     if (unsaved && !dialogs().Confirm(messages::kUnsavedBeforeDatafile))
         return false;
     return LoadDatafile(fileName, unsaved);

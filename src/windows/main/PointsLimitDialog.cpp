@@ -1,6 +1,6 @@
 #include "PointsLimitDialog.h"
 
-#include "model/ArmyList.h"
+#include "document/ArmyDocument.h"
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
@@ -56,19 +56,20 @@ PointsLimitDialog::PointsLimitDialog(QWidget* parent)
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void PointsLimitDialog::Edit(ArmyList& list)
+void PointsLimitDialog::Edit(ArmyDocument& document)
 {
-    list_ = &list;
-    limitBox->setEditText(list.Limit() ? QString::number(*list.Limit()) : kNoLimit);
+    document_ = &document;
+    const PointsLimit limit = document.List().Limit();
+    limitBox->setEditText(limit ? QString::number(*limit) : kNoLimit);
     limitBox->lineEdit()->selectAll();
     limitBox->setFocus();
     ShowModal(*this);
-    list_ = nullptr;
+    document_ = nullptr;
 }
 
 void PointsLimitDialog::onOkClicked()
 {
-    if (!list_)
+    if (!document_)
         return;
     const QString typed = limitBox->currentText().trimmed();
     PointsLimit limit;
@@ -79,7 +80,7 @@ void PointsLimitDialog::onOkClicked()
             return;
         }
     }
-    const Result set = list_->SetLimit(limit);
+    const Result set = document_->SetLimit(limit);
     if (!set.IsDone()) {
         dialogs().ErrorBox(set.Message());
         return;

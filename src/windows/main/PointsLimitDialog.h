@@ -9,10 +9,11 @@ class QPushButton;
 
 namespace evenmarch {
 
-class ArmyList;
+class ArmyDocument;
 
 // Asks for the game's points limit: a common size picked, any whole number typed, or no limit.
-// OK sets it on the army list; a limit the list refuses keeps the dialog open after saying why.
+// OK sets it on the army document, one step; a limit it refuses keeps the dialog open after saying
+// why.
 class PointsLimitDialog : public QDialog {
     Q_OBJECT
 
@@ -20,12 +21,12 @@ public:
     explicit PointsLimitDialog(QWidget* parent = nullptr);
 
     // Shows the dialog on the list's limit until OK sets one or Cancel.
-    void Edit(ArmyList& list);
+    void Edit(ArmyDocument& document);
 
     void onOkClicked();
 
 private:
-    ArmyList* list_ = nullptr;
+    ArmyDocument* document_ = nullptr;
     QComboBox* limitBox;
     QPushButton* okButton;
     QPushButton* cancelButton;

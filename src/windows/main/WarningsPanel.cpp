@@ -17,7 +17,7 @@ constexpr int kVisibleRows = 4;
 
 } // namespace
 
-WarningsPanel::WarningsPanel(ArmyList& list, QMainWindow& window)
+WarningsPanel::WarningsPanel(const ArmyList& list, QMainWindow& window)
     : QDockWidget(QStringLiteral("Warnings"), &window)
     , list_(list)
 {

@@ -23,7 +23,7 @@ class WarningsPanel : public QDockWidget, private ArmyListObserver {
     Q_OBJECT
 
 public:
-    WarningsPanel(ArmyList& list, QMainWindow& window);
+    WarningsPanel(const ArmyList& list, QMainWindow& window);
     ~WarningsPanel() override;
 
     std::function<void(const ArmyWarning&)> onWarningClicked;
@@ -42,7 +42,7 @@ private:
     void TotalsChanged() override { Refresh(); }
     void PointsLimitChanged() override { Refresh(); }
 
-    ArmyList& list_;
+    const ArmyList& list_;
     std::vector<ArmyWarning> warnings_;
     QListWidget* warningsList;
 };

@@ -2,8 +2,11 @@
 #include "MainWindowFixture.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "windows/main/PointsLimitDialog.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -12,7 +15,7 @@
 namespace evenmarch {
 namespace {
 
-class ArmyListHistoryTest : public MainWindowTest {
+class MainWindowUndoTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -39,6 +42,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    testing::ScriptedModals modals;
 };
 
 const std::vector<std::string> kStart{"Guard", "Blades", "Second"};
@@ -54,7 +58,7 @@ struct StepCase {
     std::pair<int, int> shownAfterRedo;
 };
 
-TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
+TEST_F(MainWindowUndoTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
 {
     const std::vector<StepCase> cases{
         {"delete", [this] { DeleteSelected(0, 1); }, QStringLiteral("Delete 'Second'"), {"Guard", "Blades"}, true,
@@ -78,7 +82,7 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
     for (const StepCase& step : cases) {
         SCOPED_TRACE(step.kind);
         // A history of its own for each case: another race loaded, then this one again.
-        list.Clear();
+        document.Discard();
         window.LoadDatafile(kSampleRace);
         window.LoadDatafile(kIronLegion);
         SetUnits({RealUnit("Guard", "HQ", 1, 50), RealUnit("Blades", "EL", 4, 18), RealUnit("Second", "HQ", 1, 45)});
@@ -86,12 +90,12 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
 
         step.step();
         EXPECT_EQ(UnitNames(), step.after);
-        EXPECT_EQ(list.Modified(), step.modifiedAfter);
+        EXPECT_EQ(document.HasUnsavedChanges(), step.modifiedAfter);
         EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo ") + step.undoText);
 
         Undo();
         EXPECT_EQ(UnitNames(), kStart);
-        EXPECT_FALSE(list.Modified()); // back where the list was opened
+        EXPECT_FALSE(document.HasUnsavedChanges()); // back where the list was opened
         EXPECT_EQ(Action("redoAction")->text(), QStringLiteral("Redo ") + step.undoText);
         if (step.shownAfterUndo.first >= 0) {
             EXPECT_EQ(Selection(), step.shownAfterUndo);
@@ -99,7 +103,7 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
 
         Redo();
         EXPECT_EQ(UnitNames(), step.after);
-        EXPECT_EQ(list.Modified(), step.modifiedAfter);
+        EXPECT_EQ(document.HasUnsavedChanges(), step.modifiedAfter);
         if (step.shownAfterRedo.first >= 0) {
             EXPECT_EQ(Selection(), step.shownAfterRedo);
         }
@@ -107,7 +111,7 @@ TEST_F(ArmyListHistoryTest, EveryKindOfStepIsUndoneAndRedoneAndShowsItsUnit)
     }
 }
 
-TEST_F(ArmyListHistoryTest, TheCommandsSitInTheEditMenuWithTheirShortcuts)
+TEST_F(MainWindowUndoTest, TheCommandsSitInTheEditMenuWithTheirShortcuts)
 {
     EXPECT_EQ(Action("undoAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
     EXPECT_EQ(Action("redoAction")->shortcuts(),
@@ -124,7 +128,7 @@ TEST_F(ArmyListHistoryTest, TheCommandsSitInTheEditMenuWithTheirShortcuts)
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
 }
 
-TEST_F(ArmyListHistoryTest, AnAmpersandInAUnitsNameIsShownInTheEditMenuAndTakesNoAccessLetter)
+TEST_F(MainWindowUndoTest, AnAmpersandInAUnitsNameIsShownInTheEditMenuAndTakesNoAccessLetter)
 {
     SetUnits({RealUnit("Salt&Copper", "HQ", 1, 50)});
     ClickItem(0, 0);
@@ -136,43 +140,71 @@ TEST_F(ArmyListHistoryTest, AnAmpersandInAUnitsNameIsShownInTheEditMenuAndTakesN
     EXPECT_TRUE(QKeySequence::mnemonic(Action("redoAction")->text()).isEmpty());
 }
 
-TEST_F(ArmyListHistoryTest, UndoingBackToTheSavedListClearsTheModifiedMarkAndAStepPastItSetsItAgain)
+TEST_F(MainWindowUndoTest, UndoingBackToTheSavedListClearsTheModifiedMarkAndAStepPastItSetsItAgain)
 {
     DeleteSelected(0, 1);
     dialogs.ExpectSaveFile(Path("saved.evl"));
     window.SaveList(true);
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     Undo();
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("saveListAction")->isEnabled());
     Undo(); // past the saved list: the deleted unit back
     EXPECT_EQ(UnitNames(), kStart);
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     Redo();
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
 
     // Closed and taken back, the list is the saved one again, with its file.
     window.onCloseClicked();
-    EXPECT_TRUE(vars.ListFileName.empty());
+    EXPECT_TRUE(document.FileName().empty());
     Undo();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Blades"}));
-    EXPECT_EQ(vars.ListFileName, Path("saved.evl"));
-    EXPECT_FALSE(list.Modified());
-
-    // A new points limit is no step: undoing a step after it leaves the list marked.
-    ASSERT_TRUE(list.SetLimit(1500).IsDone());
-    ClickItem(0, 0);
-    Rename(0, QStringLiteral("Alpha"));
-    Undo();
-    EXPECT_TRUE(list.Modified());
-    EXPECT_TRUE(Action("saveListAction")->isEnabled());
+    EXPECT_EQ(document.FileName(), Path("saved.evl"));
+    EXPECT_FALSE(document.HasUnsavedChanges());
 }
 
-TEST_F(ArmyListHistoryTest, ANewChangeDropsTheStepsToRedo)
+TEST_F(MainWindowUndoTest, ThePointsLimitIsAStepAndTheSavedMarkFollowsIt)
+{
+    dialogs.ExpectSaveFile(Path("saved.evl"));
+    window.SaveList(true);
+    ASSERT_FALSE(Action("saveListAction")->isEnabled());
+
+    modals.Expect<PointsLimitDialog>("PointsLimitDialog", [](PointsLimitDialog& dialog) {
+        dialog.findChild<QComboBox*>(QStringLiteral("limitBox"))->setEditText(QStringLiteral("1500"));
+        dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+    Action("pointsLimitAction")->trigger();
+    EXPECT_EQ(list.Limit(), 1500);
+    EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167 / 1500"));
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
+    EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Points Limit"));
+
+    Undo();
+    EXPECT_EQ(list.Limit(), std::nullopt);
+    EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167"));
+    EXPECT_FALSE(document.HasUnsavedChanges());
+    EXPECT_FALSE(Action("saveListAction")->isEnabled());
+    EXPECT_EQ(Action("redoAction")->text(), QStringLiteral("Redo Points Limit"));
+
+    Redo();
+    EXPECT_EQ(list.Limit(), 1500);
+    EXPECT_TRUE(Action("saveListAction")->isEnabled());
+
+    // The same limit again is no step.
+    modals.Expect<PointsLimitDialog>("PointsLimitDialog",
+        [](PointsLimitDialog& dialog) { dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click(); });
+    Action("pointsLimitAction")->trigger();
+    Undo();
+    EXPECT_EQ(list.Limit(), std::nullopt);
+    EXPECT_FALSE(Action("undoAction")->isEnabled());
+}
+
+TEST_F(MainWindowUndoTest, ANewChangeDropsTheStepsToRedo)
 {
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
@@ -186,22 +218,22 @@ TEST_F(ArmyListHistoryTest, ANewChangeDropsTheStepsToRedo)
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Delete 'Blades'"));
 }
 
-TEST_F(ArmyListHistoryTest, ReloadingTheRacesDatafileKeepsTheHistory)
+TEST_F(MainWindowUndoTest, ReloadingTheRacesDatafileKeepsTheHistory)
 {
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
     window.LoadDatafile(kIronLegion);
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
-    EXPECT_TRUE(list.Modified());
+    EXPECT_TRUE(document.HasUnsavedChanges());
     EXPECT_EQ(Action("undoAction")->text(), QStringLiteral("Undo Rename 'Guard'"));
     Undo();
     EXPECT_EQ(UnitNames(), kStart);
-    EXPECT_FALSE(list.Modified()); // still the list as opened
+    EXPECT_FALSE(document.HasUnsavedChanges()); // still the list as opened
     Redo();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Alpha", "Blades", "Second"}));
 }
 
-TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
+TEST_F(MainWindowUndoTest, AnotherRaceOrOpeningAListStartsANewHistory)
 {
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
@@ -218,7 +250,7 @@ TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
     SetUnits({RealUnit("Guard", "HQ", 1, 50)});
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
-    list.Clear();
+    document.Discard();
     window.LoadDatafile(kSampleRace);
     EXPECT_FALSE(Action("undoAction")->isEnabled());
 
@@ -237,25 +269,25 @@ TEST_F(ArmyListHistoryTest, AnotherRaceOrOpeningAListStartsANewHistory)
     EXPECT_FALSE(Action("redoAction")->isEnabled());
 }
 
-TEST_F(ArmyListHistoryTest, ConfirmingAnUnchangedNameIsNoStep)
+TEST_F(MainWindowUndoTest, ConfirmingAnUnchangedNameIsNoStep)
 {
     ClickItem(0, 0);
     Rename(0, QStringLiteral("Alpha"));
     Undo();
-    ASSERT_FALSE(list.Modified());
+    ASSERT_FALSE(document.HasUnsavedChanges());
     ASSERT_TRUE(Action("redoAction")->isEnabled());
     ASSERT_EQ(Selection(), (std::pair<int, int>{0, 0})); // undoing shows the unit
 
     Rename(0, QStringLiteral("Guard")); // F2, the name as it stands, Enter
-    EXPECT_FALSE(list.Modified());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_FALSE(Action("undoAction")->isEnabled());
     EXPECT_EQ(Action("redoAction")->text(), QStringLiteral("Redo Rename 'Guard'"));
     EXPECT_EQ(UnitNames(), kStart);
 }
 
-using ArmyListHistoryEditorsTest = EditorsTest;
+using MainWindowUndoEditorsTest = EditorsTest;
 
-TEST_F(ArmyListHistoryEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
+TEST_F(MainWindowUndoEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
 {
     QAction* undo = Find<QAction>(windows.mainWindow, "undoAction");
     QAction* redo = Find<QAction>(windows.mainWindow, "redoAction");
@@ -296,12 +328,12 @@ TEST_F(ArmyListHistoryEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
     EXPECT_EQ(windows.mainWindow.TroopList(2)->SelectedRow(), 0);
     undo->trigger();
     EXPECT_TRUE(Units().empty());
-    EXPECT_FALSE(windows.list.Modified());
+    EXPECT_FALSE(windows.armyDocument.HasUnsavedChanges());
     redo->trigger();
     redo->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Wall"}));
     EXPECT_EQ(Units()[0].Squads.size(), 2u);
-    EXPECT_TRUE(windows.list.Modified());
+    EXPECT_TRUE(windows.armyDocument.HasUnsavedChanges());
 }
 
 } // namespace

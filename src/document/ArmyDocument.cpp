@@ -1,0 +1,203 @@
+#include "ArmyDocument.h"
+
+#include "ArmyListCommands.h"
+#include "model/ListEncoding.h"
+#include "model/Messages.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace evenmarch {
+
+ArmyDocument::ArmyDocument(const ComVars& race, QObject* parent)
+    : QObject(parent)
+    , list_(race)
+{
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+TextEncoding ArmyDocument::ListEncoding() const
+{
+    return fileEncoding_.value_or(Race().DatafileEncoding);
+}
+
+bool ArmyDocument::CanBecomeUtf8() const
+{
+    return ListCanBecomeUtf8(ListEncoding(), Race().DatafileEncoding);
+}
+
+void ArmyDocument::Open(std::vector<UnitRec> units, PointsLimit limit, std::string fileName,
+    std::optional<TextEncoding> encoding, bool heldAsInFile)
+{
+    fileName_ = std::move(fileName);
+    fileEncoding_ = encoding;
+    list_.ReplaceAll(std::move(units), limit);
+    StartHistory(heldAsInFile);
+}
+
+void ArmyDocument::Discard()
+{
+    list_.Clear();
+    fileName_.clear();
+    fileEncoding_.reset();
+    StartNewHistory();
+}
+
+void ArmyDocument::StartNewHistory()
+{
+    StartHistory(!HasUnsavedChanges());
+}
+
+void ArmyDocument::StartHistory(bool clean)
+{
+    undoStack_.clear();
+    // Clearing an empty stack leaves its clean state as it was.
+    if (clean)
+        undoStack_.setClean();
+    else
+        undoStack_.resetClean();
+}
+
+void ArmyDocument::Saved(std::string fileName)
+{
+    fileName_ = std::move(fileName);
+    undoStack_.setClean();
+}
+
+ResultWith<UnitId> ArmyDocument::AddUnit(UnitRec unit)
+{
+    return InsertUnit(list_.Size(), std::move(unit));
+}
+
+ResultWith<UnitId> ArmyDocument::InsertUnit(std::size_t position, UnitRec unit)
+{
+    if (list_.NameTaken(unit.TroopType, unit.Name))
+        return ResultWith<UnitId>::Refused(messages::kUnitNameTaken);
+    const QString text = StepText("Add", unit.Name);
+    auto* command = new InsertUnitCommand(*this, text, std::min(position, list_.Size()), std::move(unit));
+    undoStack_.push(command);
+    return ResultWith<UnitId>::Done(*command->Inserted());
+}
+
+bool ArmyDocument::RemoveUnit(UnitId id)
+{
+    const UnitRec* unit = list_.Find(id);
+    if (!unit)
+        return false;
+    undoStack_.push(new RemoveUnitCommand(*this, StepText("Delete", unit->Name), id));
+    return true;
+}
+
+Result ArmyDocument::RenameUnit(UnitId id, std::string name)
+{
+    const UnitRec* unit = list_.Find(id);
+    if (!unit)
+        return Result::Refused({});
+    if (unit->Name == name)
+        return Result::Done();
+    if (list_.NameTaken(unit->TroopType, name, id))
+        return Result::Refused(messages::kUnitNameTaken);
+    undoStack_.push(new RenameUnitCommand(*this, StepText("Rename", unit->Name), id, std::move(name)));
+    return Result::Done();
+}
+
+Result ArmyDocument::CommitUnit(UnitDraft draft)
+{
+    ResultWith<UnitCommit> commit = draft.Commit();
+    if (!commit.IsDone())
+        return commit.AsResult();
+    UnitCommit& change = commit.Get();
+    switch (change.change) {
+    case UnitCommit::Change::Nothing:
+        break;
+    case UnitCommit::Change::Add:
+        return AddUnit(std::move(change.unit)).AsResult();
+    case UnitCommit::Change::Replace: {
+        const UnitRec* stored = list_.Find(change.stored);
+        if (!stored)
+            return Result::Refused({});
+        const QString text = StepText("Edit", stored->Name);
+        undoStack_.push(new ExchangeUnitCommand(*this, text, change.stored, std::move(change.unit)));
+        break;
+    }
+    case UnitCommit::Change::Remove:
+        RemoveUnit(change.stored);
+        break;
+    }
+    return Result::Done();
+}
+
+ResultWith<UnitId> ArmyDocument::DuplicateUnit(UnitId id)
+{
+    const std::optional<std::size_t> position = list_.PositionOf(id);
+    std::optional<UnitRec> copy = list_.CopyOf(id);
+    if (!position || !copy)
+        return ResultWith<UnitId>::Refused({});
+    const QString text = StepText("Duplicate", list_.Find(id)->Name);
+    auto* command = new InsertUnitCommand(*this, text, *position + 1, std::move(*copy));
+    undoStack_.push(command);
+    return ResultWith<UnitId>::Done(*command->Inserted());
+}
+
+ResultWith<UnitId> ArmyDocument::PasteUnit(std::string_view troopFileText)
+{
+    ResultWith<UnitRec> unit = list_.UnitToPaste(troopFileText, ListEncoding(), Race().DatafileEncoding);
+    if (!unit.IsDone())
+        return ResultWith<UnitId>::Refused(unit.Message());
+    const QString text = StepText("Paste", unit.Get().Name);
+    auto* command = new InsertUnitCommand(*this, text, list_.Size(), std::move(unit.Get()));
+    undoStack_.push(command);
+    return ResultWith<UnitId>::Done(*command->Inserted());
+}
+
+TroopFileImport ArmyDocument::ImportUnit(std::string_view troopFileText)
+{
+    TroopFileUnit read = list_.UnitToImport(troopFileText, ListEncoding(), Race().DatafileEncoding);
+    TroopFileImport imported{read.result, std::nullopt, read.troopType};
+    if (read.unit) {
+        const QString text = StepText("Import", read.unit->Name);
+        auto* command = new InsertUnitCommand(*this, text, list_.Size(), std::move(*read.unit));
+        undoStack_.push(command);
+        imported.added = command->Inserted();
+    } else if (read.ofLoadedRace) {
+        // No state of this history holds what the user expects saved after it.
+        undoStack_.resetClean();
+    }
+    return imported;
+}
+
+void ArmyDocument::CloseList()
+{
+    if (list_.Empty() && fileName_.empty() && !fileEncoding_)
+        return;
+    undoStack_.push(new CloseListCommand(*this));
+}
+
+bool ArmyDocument::StoreAsUtf8()
+{
+    if (!CanBecomeUtf8())
+        return false;
+    undoStack_.push(new StoreAsUtf8Command(*this, UnitsAsUtf8(list_.Units())));
+    return true;
+}
+
+Result ArmyDocument::SetLimit(PointsLimit limit)
+{
+    if (limit && !IsValidPointsLimit(*limit))
+        return Result::Refused(messages::kNotAPointsLimit);
+    if (limit != list_.Limit())
+        undoStack_.push(new SetLimitCommand(*this, limit));
+    return Result::Done();
+}
+
+UnitDraft ArmyDocument::NewUnitDraft(std::string troopType) const
+{
+    return UnitDraft::NewUnit(list_, ListEncoding(), std::move(troopType));
+}
+
+std::optional<UnitDraft> ArmyDocument::EditUnitDraft(UnitId id) const
+{
+    return UnitDraft::EditUnit(list_, ListEncoding(), id);
+}
+
+} // namespace evenmarch
