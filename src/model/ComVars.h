@@ -12,8 +12,8 @@
 
 namespace evenmarch {
 
-// The loaded race and the print settings. The windows share the one their program made; the
-// command-line tool makes one for each run.
+// The loaded race. The windows share the one their program made; the command-line tool makes one
+// for each run.
 class ComVars {
 public:
     static constexpr int kCatalogueSize = 99;
@@ -45,10 +45,6 @@ public:
 
     bool DatafileLoaded = false;
     std::string DatafileName; // the loaded race's file, as it was chosen
-    std::string PrintTemplateFile;
-
-    // Fast printing (no page frames) as the printing dialog last set it.
-    bool FastPrinting = false;
 
 private:
     std::array<AllModelRec, kCatalogueSize> catalogue_{};

@@ -9,15 +9,15 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(
-    MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument, TemplateDocument& templateDocument)
+OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument,
+    TemplateDocument& templateDocument, PrintSettings& printSettings)
     : unitEditor(vars, armyDocument, &mainWindow)
     , squadEditor(vars, &unitEditor)
     , addModelsDialog(&squadEditor)
-    , printingDialog(vars, mainWindow, &mainWindow)
+    , printingDialog(printSettings, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
     , labelPropertiesDialog(templateDocument, &mainWindow)
-    , printPreview(vars, templateDocument, armyDocument.List(), &mainWindow)
+    , printPreview(vars, printSettings, templateDocument, armyDocument.List(), &mainWindow)
     , reportDesigner(templateDocument, labelPropertiesDialog, printPreview, &mainWindow)
     , weaponDetails(vars, &mainWindow)
     , abilityDetails(vars, &mainWindow)
@@ -35,7 +35,7 @@ OtherWindows::OtherWindows(
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
     : armyDocument(vars)
     , mainWindow(vars, armyDocument, std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument))
+    , others_(std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument, printSettings))
 {
 }
 
@@ -60,8 +60,9 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     // only after this queued call, as the window can take none before it is painted.
     if (watched == &mainWindow && event->type() == QEvent::Paint) {
         mainWindow.removeEventFilter(this);
-        QTimer::singleShot(0, this,
-            [this] { others_ = std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument); });
+        QTimer::singleShot(0, this, [this] {
+            others_ = std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument, printSettings);
+        });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -25,7 +25,8 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument, TemplateDocument& templateDocument);
+    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument, TemplateDocument& templateDocument,
+        PrintSettings& printSettings);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -51,11 +52,13 @@ public:
     // buttons that are not shown).
     static std::unique_ptr<ProgramWindows> Start(std::optional<std::string> commandLineDatafile);
 
-    // The race and the print settings, and the two documents the windows show: the army list and
-    // the report template being designed. Made before the windows and outliving them.
+    // The race, the two documents the windows show (the army list and the report template being
+    // designed) and the print settings chosen in the printing dialog. Made before the windows and
+    // outliving them.
     ComVars vars;
     ArmyDocument armyDocument;
     TemplateDocument templateDocument;
+    PrintSettings printSettings;
     MainWindow mainWindow;
     OtherWindows& Others() { return *others_; }
     bool OthersCreated() const { return others_ != nullptr; }

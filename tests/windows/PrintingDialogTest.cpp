@@ -273,8 +273,8 @@ TEST_F(PrintingDialogTest, OkWaitsForATemplateFile)
         Click(dialog, "okButton");
     });
     Find<QAction>(windows.mainWindow, "printAction")->trigger();
-    EXPECT_EQ(windows.vars.PrintTemplateFile, chosen);
-    EXPECT_TRUE(windows.vars.FastPrinting);
+    EXPECT_EQ(windows.printSettings.templateFile, chosen);
+    EXPECT_TRUE(windows.printSettings.fastPrinting);
 
     modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
         EXPECT_TRUE(Find<QPushButton>(dialog, "okButton")->isEnabled()); // the name is still there
@@ -508,7 +508,7 @@ TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
 {
     ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
     for (bool fast : {false, true}) {
-        windows.vars.FastPrinting = fast;
+        windows.printSettings.fastPrinting = fast;
         testing::RecordingSurface surface;
         windows.Others().printPreview.RenderPage(surface);
         EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);

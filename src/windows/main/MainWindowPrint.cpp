@@ -50,7 +50,7 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, con
     // The template is read before the document begins, so a missing file prints no empty pages. It
     // is read apart from the one the report generator designs, which printing leaves alone.
     TemplateModel printTemplate;
-    const TemplateRead read = ReadTemplate(vars_.PrintTemplateFile, printTemplate);
+    const TemplateRead read = ReadTemplate(printDialog_->Settings().templateFile, printTemplate);
     if (!read) {
         dialogs().ErrorBox(read.refusal);
         return;
@@ -88,8 +88,8 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, con
         return;
     }
     QtSurface surface(painter, &pages);
-    PrintEngine engine(vars_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom, vars_.FastPrinting,
-        std::to_string(list_.ArmyTotal()));
+    PrintEngine engine(vars_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom,
+        printDialog_->Settings().fastPrinting, std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     print(engine, printTemplate);
     const bool ended = painter.end();
@@ -120,7 +120,7 @@ void MainWindow::onPrintClicked()
             PrintOnChosenPrinter([unit](PrintEngine& engine, const TemplateModel&) { PrintSingleUnit(engine, *unit); });
         return;
     }
-    const std::vector<std::string> order = printDialog_->PrintOrder();
+    const std::vector<std::string>& order = printDialog_->Settings().order;
     PrintOnChosenPrinter([this, &order](PrintEngine& engine, const TemplateModel& printTemplate) {
         PrintArmyList(engine, list_.Units(), order, printTemplate.PageBreakOn);
     });

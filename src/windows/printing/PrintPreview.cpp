@@ -49,9 +49,11 @@ private:
 
 } // namespace
 
-PrintPreview::PrintPreview(const ComVars& vars, const TemplateDocument& document, const ArmyList& list, QWidget* parent)
+PrintPreview::PrintPreview(const ComVars& vars, const PrintSettings& printSettings, const TemplateDocument& document,
+    const ArmyList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , vars_(vars)
+    , printSettings_(printSettings)
     , document_(document)
     , list_(list)
 {
@@ -96,7 +98,7 @@ void PrintPreview::RenderPage(Surface& surface) const
     if (list_.Empty())
         return;
     const TemplateModel& model = document_.Template();
-    PrintEngine engine(vars_, list_.Units(), model, surface, PrintEngine::kPreviewZoom, vars_.FastPrinting,
+    PrintEngine engine(vars_, list_.Units(), model, surface, PrintEngine::kPreviewZoom, printSettings_.fastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     for (const UnitRec& unit : list_.Units()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/PrintSettings.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -19,8 +21,8 @@ class PrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    PrintPreview(
-        const ComVars& vars, const TemplateDocument& document, const ArmyList& list, QWidget* parent = nullptr);
+    PrintPreview(const ComVars& vars, const PrintSettings& printSettings, const TemplateDocument& document,
+        const ArmyList& list, QWidget* parent = nullptr);
 
     // Lays the first page out on a surface, as every repaint of the page does.
     void RenderPage(Surface& surface) const;
@@ -35,6 +37,7 @@ protected:
 
 private:
     const ComVars& vars_;
+    const PrintSettings& printSettings_;
     const TemplateDocument& document_;
     const ArmyList& list_;
     QScrollArea* pageScrollArea;

@@ -28,9 +28,9 @@ constexpr int kTroopTypeCodeRole = Qt::UserRole;
 
 } // namespace
 
-PrintingDialog::PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* parent)
+PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , vars_(vars)
+    , settings_(settings)
     , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("PrintingDialog"));
@@ -180,8 +180,9 @@ void PrintingDialog::onOkClicked()
         dialogs().ErrorBox(messages::kNoTemplateChosen);
         return;
     }
-    vars_.FastPrinting = fastPrintingCheckBox->isChecked();
-    vars_.PrintTemplateFile = FromQt(templateFileEdit->text());
+    settings_.fastPrinting = fastPrintingCheckBox->isChecked();
+    settings_.templateFile = FromQt(templateFileEdit->text());
+    settings_.order = PrintOrder();
     accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/PrintSettings.h"
+
 #include <QDialog>
 
 #include <string>
@@ -11,8 +13,6 @@ class QListWidget;
 class QPushButton;
 
 namespace evenmarch {
-
-class ComVars;
 
 class RadioGroup;
 class MainWindow;
@@ -26,12 +26,14 @@ public:
     static constexpr const char* kArmyListItem = "Print the Army List";
     static constexpr const char* kSelectedUnitItem = "Print the Selected Unit only";
 
-    PrintingDialog(ComVars& vars, MainWindow& mainWindow, QWidget* parent = nullptr);
+    PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, QWidget* parent = nullptr);
 
     // The selection group, rebuilt by each print command before the dialog is shown.
     RadioGroup* SelectionGroup() const { return selectionGroup; }
-    // The troop type codes in the chosen print order.
+    // The troop type codes in the order shown.
     std::vector<std::string> PrintOrder() const;
+    // What OK last kept.
+    const PrintSettings& Settings() const { return settings_; }
 
     // Handlers.
     void onShown();
@@ -45,7 +47,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ComVars& vars_;
+    PrintSettings& settings_;
     void EnablePrintOrder(bool enabled);
 
     MainWindow& mainWindow_;
