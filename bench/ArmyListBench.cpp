@@ -25,13 +25,13 @@ constexpr int kSteps = 1000;
 // A document holding the sample army repeated to the wanted number of units, as opened.
 struct ListOfUnits {
     explicit ListOfUnits(int units)
-        : document(vars)
+        : document(race)
     {
         // Enough for the thousand steps undone and redone; a run of single changes keeps no more.
         document.UndoStack().setUndoLimit(kSteps);
-        document.Open(bench::SampleArmyOf(units, vars), std::nullopt, std::string(), std::nullopt, true);
+        document.Open(bench::SampleArmyOf(units, race), std::nullopt, std::string(), std::nullopt, true);
     }
-    ComVars vars;
+    Race race;
     ArmyDocument document;
     const ArmyList& list = document.List();
 };
@@ -49,7 +49,7 @@ UnitDraft EditedCount(const ArmyList& list, UnitId id)
 {
     std::optional<UnitDraft> unit = UnitDraft::EditUnit(list, TextEncoding::Utf8, id);
     std::optional<SquadDraft> squad = unit ? SquadDraft::EditSquad(*unit, 0) : std::nullopt;
-    const int count = squad ? squad->Lines().at(0).Count : 0;
+    const int count = squad ? squad->Lines().at(0).count : 0;
     if (!squad || !squad->SetText(0, LineField::Count, std::to_string(count % 9 + 1)))
         throw std::runtime_error("the sample unit has no model line to change");
     squad->Commit();
@@ -90,7 +90,7 @@ BENCHMARK(OneChangeInArmy)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 void PointsOfChangedSquad(benchmark::State& state)
 {
     ListOfUnits army(static_cast<int>(state.range(0)));
-    const std::vector<ModelRec>& lines = army.list.Find(ChangedUnit(army.list))->Squads.front().Models;
+    const std::vector<ModelRec>& lines = army.list.Find(ChangedUnit(army.list))->squads.front().models;
     for (auto _ : state)
         benchmark::DoNotOptimize(SquadPoints(lines));
 }
@@ -121,9 +121,9 @@ BENCHMARK(HistoryUndoRedo)->Arg(1000)->Unit(benchmark::kMillisecond);
 // version it had before.
 void ModelUndoRedo(benchmark::State& state)
 {
-    ComVars vars;
-    ArmyList list(vars);
-    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), vars));
+    Race race;
+    ArmyList list(race);
+    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), race));
     std::vector<std::pair<UnitId, UnitRec>> others;
     for (std::size_t i = 0; i < kSteps; ++i) {
         const UnitId id = list.IdAt(i % list.Size());

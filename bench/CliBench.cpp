@@ -45,9 +45,9 @@ void CliReadInputs(benchmark::State& state)
     cli::Arguments arguments;
     arguments.positional = {bench::SampleRaceFile(), bench::SampleListFile(static_cast<int>(state.range(0)))};
     for (auto _ : state) {
-        ComVars vars;
+        Race race;
         std::ostringstream err;
-        if (!cli::LoadDatafileAndList(vars, arguments, err)) {
+        if (!cli::LoadDatafileAndList(race, arguments, err)) {
             state.SkipWithError("the list was refused");
             break;
         }

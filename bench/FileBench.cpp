@@ -1,12 +1,12 @@
 // Loading a race datafile, and opening and saving army lists, each beside what merely reading the
 // same file's lines, or writing the same bytes, costs; checking a datafile beside loading it.
 #include "SampleArmy.h"
-#include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/DatafileCheck.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/ListFiles.h"
+#include "model/Race.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +39,7 @@ std::string GeneratedDatafile(int size)
     for (int s = 1; s <= 20 * size; ++s)
         out << s << "=Ability " << s << ",What the ability does on the table\r\n";
     static const char* const types[] = {"HQ", "EL", "TR", "FA", "HS"};
-    for (int t = 1; t <= ComVars::kCatalogueSize; ++t) {
+    for (int t = 1; t <= Race::kCatalogueSize; ++t) {
         out << "\r\n[Troop" << t << "]\r\nName=Trooper " << t << "\r\nPoints=" << 10 + t << "\r\nType=" << types[t % 5]
             << "\r\nMin=1\r\nMax=10\r\nF_Arm=\r\nS_Arm=\r\nR_Arm=\r\nChars=4,4,3,3,1,3,1,7,4+\r\nWeapons=2\r\nSpecials="
                "3\r\n";
@@ -98,14 +98,14 @@ BENCHMARK(DatafileLines)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecon
 void DatafileLoad(benchmark::State& state)
 {
     const std::string path = DatafilePath(static_cast<int>(state.range(0)));
-    ComVars vars;
+    Race race;
     for (auto _ : state) {
         const std::optional<IniFile> file = IniFile::Load(path);
         if (DatafileRaceName(file).empty()) {
             state.SkipWithError("the generated datafile was refused");
             break;
         }
-        ReadDatafile(vars, *file);
+        ReadDatafile(race, *file);
     }
     SetBytes(state, path);
 }
@@ -136,10 +136,10 @@ BENCHMARK(ListLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond
 void ListOpen(benchmark::State& state)
 {
     const std::string path = bench::SampleListFile(static_cast<int>(state.range(0)));
-    ComVars vars;
-    vars.RaceName = "Ashen Concord";
+    Race race;
+    race.name = "Ashen Concord";
     for (auto _ : state) {
-        const ArmyListRead read = ReadArmyList(ReadWholeFile(path, kMaxListFileSize).text, vars.RaceName);
+        const ArmyListRead read = ReadArmyList(ReadWholeFile(path, kMaxListFileSize).text, race.name);
         if (read.status != ArmyListRead::Status::Read
             || read.units.size() != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("the generated list did not open whole");
@@ -164,11 +164,11 @@ BENCHMARK(ListWriteBytes)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillis
 
 void ListSave(benchmark::State& state)
 {
-    ComVars vars;
-    const std::vector<UnitRec> army = bench::SampleArmyOf(static_cast<int>(state.range(0)), vars);
+    Race race;
+    const std::vector<UnitRec> army = bench::SampleArmyOf(static_cast<int>(state.range(0)), race);
     const std::string target = (bench::BenchFolder() / "saved.evl").string();
     for (auto _ : state) {
-        if (WriteFileAtomically(target, ArmyListText(vars.RaceName, army))) {
+        if (WriteFileAtomically(target, ArmyListText(race.name, army))) {
             state.SkipWithError("the list could not be saved");
             break;
         }

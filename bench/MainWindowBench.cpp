@@ -35,11 +35,11 @@ struct ChangedUnit {
         : id(list.IdAt(list.Size() / 2))
         , other(*list.Find(id))
     {
-        ModelRec& line = other.Squads.front().Models.front();
-        line.Count = static_cast<std::uint8_t>(line.Count + 1);
-        other.Squads.front().ModelCount += 1;
-        other.Squads.front().Points += line.Points;
-        other.Points += line.Points;
+        ModelRec& line = other.squads.front().models.front();
+        line.count = static_cast<std::uint8_t>(line.count + 1);
+        other.squads.front().modelCount += 1;
+        other.squads.front().points += line.points;
+        other.points += line.points;
     }
     UnitId id;
     UnitRec other;
@@ -47,21 +47,21 @@ struct ChangedUnit {
 
 void MainWindowAfterOneChange(benchmark::State& state)
 {
-    ComVars vars;
-    ArmyDocument document(vars);
-    MainWindow window(vars, document);
+    Race race;
+    ArmyDocument document(race);
+    MainWindow window(race, document);
     document.Open(
-        bench::SampleArmyOf(static_cast<int>(state.range(0)), vars), std::nullopt, std::string(), std::nullopt, true);
+        bench::SampleArmyOf(static_cast<int>(state.range(0)), race), std::nullopt, std::string(), std::nullopt, true);
     window.onViewStyleClicked(ListView::ViewStyle::Report);
     window.show();
     // The user has just edited the unit: its row is selected and in sight. The edit is one step,
     // each run takes it back or makes it again.
     const ArmyList& list = document.List();
     ChangedUnit changed(list);
-    window.SelectInLists(changed.other.TroopType, changed.id);
+    window.SelectInLists(changed.other.troopType, changed.id);
     std::optional<UnitDraft> draft = document.EditUnitDraft(changed.id);
     std::optional<SquadDraft> squad = draft ? SquadDraft::EditSquad(*draft, 0) : std::nullopt;
-    if (!squad || !squad->SetText(0, LineField::Count, std::to_string(changed.other.Squads[0].Models[0].Count)))
+    if (!squad || !squad->SetText(0, LineField::Count, std::to_string(changed.other.squads[0].models[0].count)))
         throw std::runtime_error("the sample unit has no model line to change");
     squad->Commit();
     if (!document.CommitUnit(*draft).IsDone() || !document.UndoStack().canUndo())
@@ -82,11 +82,11 @@ BENCHMARK(MainWindowAfterOneChange)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // unit's troop type; each run writes the texts of the unit's other version into its row.
 void ChangedRowIntoItemView(benchmark::State& state)
 {
-    ComVars vars;
-    ArmyList list(vars);
-    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), vars));
+    Race race;
+    ArmyList list(race);
+    list.ReplaceAll(bench::SampleArmyOf(static_cast<int>(state.range(0)), race));
     ChangedUnit changed(list);
-    const std::string& troopType = changed.other.TroopType;
+    const std::string& troopType = changed.other.troopType;
 
     QStandardItemModel model(0, 3);
     int changedRow = -1;
@@ -94,7 +94,7 @@ void ChangedRowIntoItemView(benchmark::State& state)
         const UnitRec& unit = *list.Find(id);
         if (id == changed.id)
             changedRow = model.rowCount();
-        model.appendRow({new QStandardItem(ToQt(unit.Name)), new QStandardItem(QString::number(unit.Points)),
+        model.appendRow({new QStandardItem(ToQt(unit.name)), new QStandardItem(QString::number(unit.points)),
             new QStandardItem(ToQt(UnitContentText(unit)))});
     }
     QTreeView view;
@@ -107,8 +107,8 @@ void ChangedRowIntoItemView(benchmark::State& state)
     UnitRec shown = *list.Find(changed.id);
     for (auto _ : state) {
         std::swap(shown, changed.other);
-        model.setData(model.index(changedRow, 0), ToQt(shown.Name));
-        model.setData(model.index(changedRow, 1), QString::number(shown.Points));
+        model.setData(model.index(changedRow, 0), ToQt(shown.name));
+        model.setData(model.index(changedRow, 1), QString::number(shown.points));
         model.setData(model.index(changedRow, 2), ToQt(UnitContentText(shown)));
         PaintPending();
     }

@@ -24,13 +24,13 @@ std::vector<ModelRec> FiftyLines()
     std::vector<ModelRec> lines;
     for (int i = 0; i < kLines; ++i) {
         ModelRec line;
-        line.Name = "Trooper";
-        line.Count = static_cast<std::uint8_t>(1 + i % 10);
-        line.Points = 12;
-        line.Chars = "3,3,3,3,1,3,1,7,3+";
-        line.ReplaceWeapons = StringList{"Plasma gun,10"};
-        line.AdditionalWeapons = StringList{"Knife,3"};
-        line.SpecialAbilities = StringList{"1,Grit,2,0", "1,Banner,10,1"};
+        line.name = "Trooper";
+        line.count = static_cast<std::uint8_t>(1 + i % 10);
+        line.points = 12;
+        line.characteristics = "3,3,3,3,1,3,1,7,3+";
+        line.replaceWeapons = StringList{"Plasma gun,10"};
+        line.additionalWeapons = StringList{"Knife,3"};
+        line.specialAbilities = StringList{"1,Grit,2,0", "1,Banner,10,1"};
         lines.push_back(line);
     }
     return lines;

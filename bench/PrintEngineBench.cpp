@@ -2,7 +2,7 @@
 // surface: what the engine's own work adds to the drawing.
 #include "RecordingSurface.h"
 #include "SampleArmy.h"
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "platform/QtSurface.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
@@ -25,14 +25,14 @@ constexpr int kUnits = 200;
 
 // The sample race, and the sample army repeated to 200 units (names made unique).
 struct Army {
-    ComVars vars;
+    Race race;
     std::vector<UnitRec> units;
     TemplateModel model;
     std::string total;
 
     Army()
     {
-        units = bench::SampleArmyOf(kUnits, vars);
+        units = bench::SampleArmyOf(kUnits, race);
         ReadTemplate(std::string(EVENMARCH_BENCH_SAMPLES) + "/templates/roster.evr", model);
         total = "163400";
     }
@@ -108,8 +108,8 @@ private:
 void PrintRunOnto(Surface& surface)
 {
     Army& army = SampleArmy();
-    PrintEngine engine(army.vars, army.units, army.model, surface, PrintEngine::kPrinterZoom, false, army.total);
-    PrintArmyList(engine, army.units, DefaultPrintOrder(), army.model.PageBreakOn);
+    PrintEngine engine(army.race, army.units, army.model, surface, PrintEngine::kPrinterZoom, false, army.total);
+    PrintArmyList(engine, army.units, DefaultPrintOrder(), army.model.pageBreakOn);
 }
 
 std::int64_t LabelsPerRun(Surface& measure)

@@ -36,17 +36,16 @@ std::string SampleRaceFile()
     return std::string(EVENMARCH_BENCH_SAMPLES) + "/races/ashen_concord.ini";
 }
 
-std::vector<UnitRec> SampleArmyOf(int units, ComVars& vars)
+std::vector<UnitRec> SampleArmyOf(int units, Race& race)
 {
-    ReadDatafile(vars, *IniFile::Load(SampleRaceFile()));
+    ReadDatafile(race, *IniFile::Load(SampleRaceFile()));
     const std::vector<UnitRec> sample = ReadArmyList(
-        ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl", kMaxListFileSize).text,
-        vars.RaceName)
+        ReadWholeFile(std::string(EVENMARCH_BENCH_SAMPLES) + "/lists/ashen_host.evl", kMaxListFileSize).text, race.name)
                                             .units;
     std::vector<UnitRec> army;
     for (int i = 0; static_cast<int>(army.size()) < units; ++i) {
         UnitRec unit = sample[static_cast<std::size_t>(i) % sample.size()];
-        unit.Name += " " + std::to_string(i);
+        unit.name += " " + std::to_string(i);
         army.push_back(std::move(unit));
     }
     return army;
@@ -63,10 +62,10 @@ std::string SampleListFile(int units)
     static std::map<int, std::string> written;
     std::string& path = written[units];
     if (path.empty()) {
-        ComVars vars;
-        const std::vector<UnitRec> army = SampleArmyOf(units, vars);
+        Race race;
+        const std::vector<UnitRec> army = SampleArmyOf(units, race);
         path = (BenchFolder() / ("army-" + std::to_string(units) + ".evl")).string();
-        std::ofstream(path, std::ios::binary) << ArmyListText(vars.RaceName, army);
+        std::ofstream(path, std::ios::binary) << ArmyListText(race.name, army);
     }
     return path;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ComVars.h"
+#include "model/Race.h"
 
 #include <filesystem>
 #include <string>
@@ -11,9 +11,9 @@ namespace evenmarch::bench {
 // The sample race's datafile.
 std::string SampleRaceFile();
 
-// Loads the sample race into vars and returns the sample list's units repeated to the wanted
+// Loads the sample race into race and returns the sample list's units repeated to the wanted
 // number, their names made unique.
-std::vector<UnitRec> SampleArmyOf(int units, ComVars& vars);
+std::vector<UnitRec> SampleArmyOf(int units, Race& race);
 
 // The folder of the files the benchmarks write, removed when they end.
 std::filesystem::path BenchFolder();

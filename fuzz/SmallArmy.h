@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ComVars.h"
+#include "model/Race.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace evenmarch::fuzzing {
 // Two units of the "Fuzz" race: one with a squad of two model lines carrying weapons and an
 // ability, one with an empty squad. Enough for every level of a template to print.
 struct Army {
-    ComVars race;
+    Race race;
     std::vector<UnitRec> units;
 };
 Army SmallArmy();

@@ -9,9 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const evenmarch::IniFile file = evenmarch::IniFile::Parse(std::string(reinterpret_cast<const char*>(data), size));
-    evenmarch::ComVars vars;
+    evenmarch::Race race;
     if (!evenmarch::DatafileRaceName(file).empty()) {
-        evenmarch::ReadDatafile(vars, file);
+        evenmarch::ReadDatafile(race, file);
         evenmarch::CheckDatafile(file);
     }
     return 0;

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The print commands refuse a template whose body fits on no page; the preview draws any.
     if (BodyFitsOnPage(model)) {
         PrintEngine printer(army.race, army.units, model, surface, PrintEngine::kPrinterZoom, false, "120");
-        PrintArmyList(printer, army.units, DefaultPrintOrder(), model.PageBreakOn);
+        PrintArmyList(printer, army.units, DefaultPrintOrder(), model.pageBreakOn);
     }
     PrintEngine preview(army.race, army.units, model, surface, PrintEngine::kPreviewZoom, false, "120");
     PrintSingleUnit(preview, army.units.front());

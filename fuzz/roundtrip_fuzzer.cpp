@@ -56,29 +56,29 @@ OptionalStringList List(FuzzedDataProvider& bytes, const std::vector<std::string
 ModelRec Model(FuzzedDataProvider& bytes)
 {
     ModelRec model;
-    model.Name = LineText(bytes);
-    model.Count = bytes.ConsumeIntegral<std::uint8_t>();
-    model.Points = bytes.ConsumeIntegral<std::int32_t>();
-    model.FrontArmour = LineText(bytes, 4);
-    model.SideArmour = LineText(bytes, 4);
-    model.RearArmour = LineText(bytes, 4);
-    model.Chars = LineText(bytes);
+    model.name = LineText(bytes);
+    model.count = bytes.ConsumeIntegral<std::uint8_t>();
+    model.points = bytes.ConsumeIntegral<std::int32_t>();
+    model.frontArmour = LineText(bytes, 4);
+    model.sideArmour = LineText(bytes, 4);
+    model.rearArmour = LineText(bytes, 4);
+    model.characteristics = LineText(bytes);
     // Standard weapons share one line joined by commas, so a name holds no comma and is not empty.
     const std::size_t weapons = bytes.ConsumeIntegralInRange<std::size_t>(0, 3);
     if (weapons > 0) {
-        model.StandardWeapons.emplace();
-        while (model.StandardWeapons->size() < weapons) {
+        model.standardWeapons.emplace();
+        while (model.standardWeapons->size() < weapons) {
             std::string weapon = LineText(bytes, 12);
             for (char& c : weapon) {
                 if (c == ',')
                     c = ';';
             }
-            model.StandardWeapons->push_back(weapon.empty() || weapon == "RW$" ? "Rifle" : weapon);
+            model.standardWeapons->push_back(weapon.empty() || weapon == "RW$" ? "Rifle" : weapon);
         }
     }
-    model.ReplaceWeapons = List(bytes, {"AW$"}, true);
-    model.AdditionalWeapons = List(bytes, {"SP$"}, true);
-    model.SpecialAbilities = List(bytes, {"*", "**", "#"}, false);
+    model.replaceWeapons = List(bytes, {"AW$"}, true);
+    model.additionalWeapons = List(bytes, {"SP$"}, true);
+    model.specialAbilities = List(bytes, {"*", "**", "#"}, false);
     return model;
 }
 
@@ -92,21 +92,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t unitCount = bytes.ConsumeIntegralInRange<std::size_t>(0, 6);
     while (units.size() < unitCount && bytes.remaining_bytes() > 0) {
         UnitRec unit;
-        unit.TroopType = kTroopTypes[bytes.ConsumeIntegralInRange<std::size_t>(0, kTroopTypes.size() - 1)].code;
+        unit.troopType = kTroopTypes[bytes.ConsumeIntegralInRange<std::size_t>(0, kTroopTypes.size() - 1)].code;
         // Two units of a troop type never share a name in a list.
-        unit.Name = taken.FreeName(unit.TroopType, LineText(bytes));
-        taken.Add(unit.TroopType, unit.Name);
+        unit.name = taken.FreeName(unit.troopType, LineText(bytes));
+        taken.Add(unit.troopType, unit.name);
         const std::size_t squadCount = bytes.ConsumeIntegralInRange<std::size_t>(1, 3);
-        while (unit.Squads.size() < squadCount) {
+        while (unit.squads.size() < squadCount) {
             SquadRec squad;
-            squad.Name = LineText(bytes);
+            squad.name = LineText(bytes);
             const std::size_t modelCount = bytes.ConsumeIntegralInRange<std::size_t>(1, 3);
-            while (squad.Models.size() < modelCount)
-                squad.Models.push_back(Model(bytes));
-            squad.Points = SquadPoints(squad.Models);
-            squad.ModelCount = SquadModelCount(squad.Models);
-            unit.Points = SaturatingAdd(unit.Points, squad.Points);
-            unit.Squads.push_back(std::move(squad));
+            while (squad.models.size() < modelCount)
+                squad.models.push_back(Model(bytes));
+            squad.points = SquadPoints(squad.models);
+            squad.modelCount = SquadModelCount(squad.models);
+            unit.points = SaturatingAdd(unit.points, squad.points);
+            unit.squads.push_back(std::move(squad));
         }
         units.push_back(std::move(unit));
     }

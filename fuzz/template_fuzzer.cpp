@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NullSurface surface;
     for (double zoom : {PrintEngine::kPrinterZoom, PrintEngine::kPreviewZoom}) {
         PrintEngine engine(army.race, army.units, model, surface, zoom, false, "120");
-        PrintArmyList(engine, army.units, DefaultPrintOrder(), model.PageBreakOn);
+        PrintArmyList(engine, army.units, DefaultPrintOrder(), model.pageBreakOn);
     }
     return 0;
 }

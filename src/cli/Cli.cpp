@@ -6,12 +6,12 @@
 #include "CliSupport.h"
 #include "Json.h"
 #include "model/ArmyTotals.h"
-#include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListAsText.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "model/TroopTypes.h"
 
 #include <QJsonArray>
@@ -40,103 +40,103 @@ void PrintListText(std::ostream& out, const char* title, const OptionalSortedLis
         out << "    " << Shown(line) << '\n';
 }
 
-void PrintCatalogueText(std::ostream& out, const ComVars& vars)
+void PrintCatalogueText(std::ostream& out, const Race& race)
 {
-    out << "Race: " << Shown(vars.RaceName) << "\nUnit word: " << Shown(vars.UnitWord)
-        << "\nSquad word: " << Shown(vars.SquadWord) << '\n';
+    out << "Race: " << Shown(race.name) << "\nUnit word: " << Shown(race.unitWord)
+        << "\nSquad word: " << Shown(race.squadWord) << '\n';
     out << "Weapon specifications:\n";
-    for (const std::string& line : vars.WeaponSpecLines)
+    for (const std::string& line : race.weaponDescriptions)
         out << "  " << Shown(line) << '\n';
     out << "Special ability specifications:\n";
-    for (const std::string& line : vars.SpecialSpecLines)
+    for (const std::string& line : race.abilityDescriptions)
         out << "  " << Shown(line) << '\n';
-    for (int index = 1; index <= ComVars::kCatalogueSize; ++index) {
-        const AllModelRec& entry = vars.Entry(index);
-        if (entry.Name.empty())
+    for (int index = 1; index <= Race::kCatalogueSize; ++index) {
+        const CatalogueEntry& entry = race.Entry(index);
+        if (entry.name.empty())
             continue;
-        out << "Entry " << index << ": " << Shown(entry.Name) << " (" << Shown(entry.TroopType) << ")\n"
-            << "  Points: " << Shown(entry.Points) << "  Models: " << entry.MinModels << " to " << entry.MaxModels
-            << "  Weapons: " << int{entry.WeaponCapacity} << "  Abilities: " << int{entry.AbilityLimit} << '\n'
-            << "  Characteristics: " << Shown(entry.Chars) << '\n';
-        if (!entry.FrontArmour.empty() || !entry.SideArmour.empty() || !entry.RearArmour.empty())
-            out << "  Armour: " << Shown(entry.FrontArmour) << " / " << Shown(entry.SideArmour) << " / "
-                << Shown(entry.RearArmour) << '\n';
-        PrintListText(out, "Standard weapons", entry.StandardWeapons);
-        PrintListText(out, "Replace weapons", entry.ReplaceWeapons);
-        PrintListText(out, "Additional weapons", entry.AdditionalWeapons);
-        PrintListText(out, "Special abilities", entry.SpecialAbilities);
+        out << "Entry " << index << ": " << Shown(entry.name) << " (" << Shown(entry.troopType) << ")\n"
+            << "  Points: " << Shown(entry.points) << "  Models: " << entry.minModels << " to " << entry.maxModels
+            << "  Weapons: " << int{entry.weaponCapacity} << "  Abilities: " << int{entry.abilityLimit} << '\n'
+            << "  Characteristics: " << Shown(entry.characteristics) << '\n';
+        if (!entry.frontArmour.empty() || !entry.sideArmour.empty() || !entry.rearArmour.empty())
+            out << "  Armour: " << Shown(entry.frontArmour) << " / " << Shown(entry.sideArmour) << " / "
+                << Shown(entry.rearArmour) << '\n';
+        PrintListText(out, "Standard weapons", entry.standardWeapons);
+        PrintListText(out, "Replace weapons", entry.replaceWeapons);
+        PrintListText(out, "Additional weapons", entry.additionalWeapons);
+        PrintListText(out, "Special abilities", entry.specialAbilities);
     }
 }
 
-void PrintCatalogueJson(std::ostream& out, const ComVars& vars)
+void PrintCatalogueJson(std::ostream& out, const Race& race)
 {
     QJsonArray entries;
-    for (int index = 1; index <= ComVars::kCatalogueSize; ++index) {
-        const AllModelRec& entry = vars.Entry(index);
-        if (entry.Name.empty())
+    for (int index = 1; index <= Race::kCatalogueSize; ++index) {
+        const CatalogueEntry& entry = race.Entry(index);
+        if (entry.name.empty())
             continue;
-        entries.append(JsonObject({{"index", index}, {"name", JsonText(entry.Name)}, {"points", JsonText(entry.Points)},
-            {"troopType", JsonText(entry.TroopType)}, {"minModels", entry.MinModels}, {"maxModels", entry.MaxModels},
-            {"frontArmour", JsonText(entry.FrontArmour)}, {"sideArmour", JsonText(entry.SideArmour)},
-            {"rearArmour", JsonText(entry.RearArmour)}, {"chars", JsonText(entry.Chars)},
-            {"weaponCapacity", int{entry.WeaponCapacity}}, {"abilityLimit", int{entry.AbilityLimit}},
-            {"specialsText", JsonText(entry.SpecialsText)}, {"standardWeapons", JsonList(Lines(entry.StandardWeapons))},
-            {"replaceWeapons", JsonList(Lines(entry.ReplaceWeapons))},
-            {"additionalWeapons", JsonList(Lines(entry.AdditionalWeapons))},
-            {"specialAbilities", JsonList(Lines(entry.SpecialAbilities))}}));
+        entries.append(JsonObject({{"index", index}, {"name", JsonText(entry.name)}, {"points", JsonText(entry.points)},
+            {"troopType", JsonText(entry.troopType)}, {"minModels", entry.minModels}, {"maxModels", entry.maxModels},
+            {"frontArmour", JsonText(entry.frontArmour)}, {"sideArmour", JsonText(entry.sideArmour)},
+            {"rearArmour", JsonText(entry.rearArmour)}, {"chars", JsonText(entry.characteristics)},
+            {"weaponCapacity", int{entry.weaponCapacity}}, {"abilityLimit", int{entry.abilityLimit}},
+            {"specialsText", JsonText(entry.specialsText)}, {"standardWeapons", JsonList(Lines(entry.standardWeapons))},
+            {"replaceWeapons", JsonList(Lines(entry.replaceWeapons))},
+            {"additionalWeapons", JsonList(Lines(entry.additionalWeapons))},
+            {"specialAbilities", JsonList(Lines(entry.specialAbilities))}}));
     }
     WriteJsonLine(out,
-        JsonObject({{"race", JsonText(vars.RaceName)}, {"unitWord", JsonText(vars.UnitWord)},
-            {"squadWord", JsonText(vars.SquadWord)}, {"weaponSpecs", JsonList(vars.WeaponSpecLines)},
-            {"specialSpecs", JsonList(vars.SpecialSpecLines)}, {"entries", entries}}));
+        JsonObject({{"race", JsonText(race.name)}, {"unitWord", JsonText(race.unitWord)},
+            {"squadWord", JsonText(race.squadWord)}, {"weaponSpecs", JsonList(race.weaponDescriptions)},
+            {"specialSpecs", JsonList(race.abilityDescriptions)}, {"entries", entries}}));
 }
 
-void PrintSummaryText(std::ostream& out, const ComVars& vars, const std::vector<UnitRec>& army)
+void PrintSummaryText(std::ostream& out, const Race& race, const std::vector<UnitRec>& army)
 {
     const auto totals = TroopTypeTotals(army);
-    out << "Race: " << Shown(vars.RaceName) << "\nArmy total: " << ArmyTotal(totals) << '\n';
+    out << "Race: " << Shown(race.name) << "\nArmy total: " << ArmyTotal(totals) << '\n';
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         out << kTroopTypes[t].code << ' ' << kTroopTypes[t].plural << ": " << totals[t] << '\n';
         for (const UnitRec& unit : army) {
-            if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
-                out << "  " << Shown(unit.Name) << "  " << unit.Points << "  " << Shown(UnitContentText(unit)) << '\n';
+            if (IsListedUnit(unit) && unit.troopType == kTroopTypes[t].code)
+                out << "  " << Shown(unit.name) << "  " << unit.points << "  " << Shown(UnitContentText(unit)) << '\n';
         }
     }
 }
 
 QJsonObject ModelJson(const ModelRec& model)
 {
-    return JsonObject({{"name", JsonText(model.Name)}, {"count", int{model.Count}}, {"points", model.Points},
-        {"frontArmour", JsonText(model.FrontArmour)}, {"sideArmour", JsonText(model.SideArmour)},
-        {"rearArmour", JsonText(model.RearArmour)}, {"chars", JsonText(model.Chars)},
-        {"standardWeapons", JsonList(model.StandardWeapons)}, {"replaceWeapons", JsonList(model.ReplaceWeapons)},
-        {"additionalWeapons", JsonList(model.AdditionalWeapons)},
-        {"specialAbilities", JsonList(model.SpecialAbilities)}});
+    return JsonObject({{"name", JsonText(model.name)}, {"count", int{model.count}}, {"points", model.points},
+        {"frontArmour", JsonText(model.frontArmour)}, {"sideArmour", JsonText(model.sideArmour)},
+        {"rearArmour", JsonText(model.rearArmour)}, {"chars", JsonText(model.characteristics)},
+        {"standardWeapons", JsonList(model.standardWeapons)}, {"replaceWeapons", JsonList(model.replaceWeapons)},
+        {"additionalWeapons", JsonList(model.additionalWeapons)},
+        {"specialAbilities", JsonList(model.specialAbilities)}});
 }
 
 QJsonObject UnitJson(const UnitRec& unit)
 {
     QJsonArray squads;
-    for (const SquadRec& squad : unit.Squads) {
+    for (const SquadRec& squad : unit.squads) {
         QJsonArray models;
-        for (const ModelRec& model : squad.Models)
+        for (const ModelRec& model : squad.models)
             models.append(ModelJson(model));
-        squads.append(JsonObject({{"name", JsonText(squad.Name)}, {"modelCount", squad.ModelCount},
-            {"points", squad.Points}, {"models", models}}));
+        squads.append(JsonObject({{"name", JsonText(squad.name)}, {"modelCount", squad.modelCount},
+            {"points", squad.points}, {"models", models}}));
     }
-    return JsonObject({{"troopType", JsonText(unit.TroopType)}, {"name", JsonText(unit.Name)}, {"points", unit.Points},
+    return JsonObject({{"troopType", JsonText(unit.troopType)}, {"name", JsonText(unit.name)}, {"points", unit.points},
         {"squads", squads}});
 }
 
-void PrintSummaryJson(std::ostream& out, const ComVars& vars, const std::vector<UnitRec>& army)
+void PrintSummaryJson(std::ostream& out, const Race& race, const std::vector<UnitRec>& army)
 {
     const auto totals = TroopTypeTotals(army);
     QJsonObject troopTypes;
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         QJsonArray units;
         for (const UnitRec& unit : army) {
-            if (IsListedUnit(unit) && unit.TroopType == kTroopTypes[t].code)
-                units.append(JsonObject({{"name", JsonText(unit.Name)}, {"points", unit.Points},
+            if (IsListedUnit(unit) && unit.troopType == kTroopTypes[t].code)
+                units.append(JsonObject({{"name", JsonText(unit.name)}, {"points", unit.points},
                     {"content", JsonText(UnitContentText(unit))}}));
         }
         troopTypes.insert(
@@ -146,36 +146,36 @@ void PrintSummaryJson(std::ostream& out, const ComVars& vars, const std::vector<
     for (const UnitRec& unit : army)
         units.append(UnitJson(unit));
     WriteJsonLine(out,
-        JsonObject({{"race", JsonText(vars.RaceName)}, {"armyTotal", qint64{ArmyTotal(totals)}},
-            {"troopTypes", troopTypes}, {"units", units}}));
+        JsonObject({{"race", JsonText(race.name)}, {"armyTotal", qint64{ArmyTotal(totals)}}, {"troopTypes", troopTypes},
+            {"units", units}}));
 }
 
 int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
-    ComVars vars;
-    if (!LoadDatafile(vars, arguments.positional[0], err))
+    Race race;
+    if (!LoadDatafile(race, arguments.positional[0], err))
         return kRefused;
-    arguments.Has("--json") ? PrintCatalogueJson(out, vars) : PrintCatalogueText(out, vars);
+    arguments.Has("--json") ? PrintCatalogueJson(out, race) : PrintCatalogueText(out, race);
     return kDone;
 }
 
 int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
-    ComVars vars;
-    const std::optional<ArmyListRead> list = LoadDatafileAndList(vars, arguments, err);
+    Race race;
+    const std::optional<ArmyListRead> list = LoadDatafileAndList(race, arguments, err);
     if (!list)
         return kRefused;
-    arguments.Has("--json") ? PrintSummaryJson(out, vars, list->units) : PrintSummaryText(out, vars, list->units);
+    arguments.Has("--json") ? PrintSummaryJson(out, race, list->units) : PrintSummaryText(out, race, list->units);
     return kDone;
 }
 
 int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
-    ComVars vars;
-    const std::optional<ArmyListRead> read = LoadDatafileAndList(vars, arguments, err);
+    Race race;
+    const std::optional<ArmyListRead> read = LoadDatafileAndList(race, arguments, err);
     if (!read)
         return kRefused;
-    out << ArmyAsText(vars.RaceName, read->units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain,
+    out << ArmyAsText(race.name, read->units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain,
         read->pointsLimit);
     return kDone;
 }

@@ -53,12 +53,12 @@ int Check(const Arguments& arguments, std::ostream& out, std::ostream& err)
             return kWrongUsage;
         }
     }
-    ComVars vars;
+    Race race;
     // Not const: its units move into the list rather than being copied.
-    std::optional<ArmyListRead> read = LoadDatafileAndList(vars, arguments, err);
+    std::optional<ArmyListRead> read = LoadDatafileAndList(race, arguments, err);
     if (!read)
         return kRefused;
-    ArmyList list(vars);
+    ArmyList list(race);
     list.ReplaceAll(std::move(read->units), givenLimit ? givenLimit : read->pointsLimit);
     const std::vector<ArmyWarning> warnings = list.Warnings();
     arguments.Has("--json") ? PrintCheckJson(out, list, warnings) : PrintCheckText(out, list, warnings);

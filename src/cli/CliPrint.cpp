@@ -108,9 +108,9 @@ int Print(const Arguments& arguments, std::ostream& err)
             return WrongUsage(err);
     }
 
-    ComVars vars;
+    Race race;
     const std::string& templateFile = arguments.positional[2];
-    const std::optional<ArmyListRead> list = LoadDatafileAndList(vars, arguments, err);
+    const std::optional<ArmyListRead> list = LoadDatafileAndList(race, arguments, err);
     if (!list)
         return kRefused;
     const std::vector<UnitRec>& army = list->units;
@@ -128,7 +128,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (wantedUnit) {
         const auto find = [&](const std::string& name) -> const UnitRec* {
             const auto found = std::find_if(army.begin(), army.end(),
-                [&](const UnitRec& each) { return each.TroopType == wantedUnit->first && each.Name == name; });
+                [&](const UnitRec& each) { return each.troopType == wantedUnit->first && each.name == name; });
             return found == army.end() ? nullptr : &*found;
         };
         unit = find(wantedUnit->second);
@@ -136,7 +136,7 @@ int Print(const Arguments& arguments, std::ostream& err)
         // a name with a character the list's encoding cannot hold.
         if (!unit) {
             const EncodedText typed = FromQt(
-                QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(vars.DatafileEncoding));
+                QString::fromLocal8Bit(wantedUnit->second.c_str()), list->encoding.value_or(race.datafileEncoding));
             if (typed.unheld.empty())
                 unit = find(typed.bytes);
         }
@@ -166,14 +166,14 @@ int Print(const Arguments& arguments, std::ostream& err)
             return Refuse(err, messages::OutputNotWritten(output.Path(), error->Reason()));
     }
 
-    PdfInMemory pdf(ToQt(PrintJobTitle(vars.RaceName, arguments.positional[1])),
+    PdfInMemory pdf(ToQt(PrintJobTitle(race.name, arguments.positional[1])),
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), dpi);
     QPainter painter;
     if (!painter.begin(&pdf.Writer()))
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused it"));
     QtSurface surface(painter, &pdf.Writer());
     const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(army)));
-    PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
+    PrintEngine engine(race, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
     engine.SetPointsLimit(list->pointsLimit);
     std::ostringstream layoutText;
     JsonLayout layout(layoutText);
@@ -182,7 +182,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (unit)
         PrintSingleUnit(engine, *unit);
     else
-        PrintArmyList(engine, army, order, model.PageBreakOn);
+        PrintArmyList(engine, army, order, model.pageBreakOn);
     painter.end();
     if (!surface.PagesFed())
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused a page"));

@@ -86,23 +86,23 @@ std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err)
     return std::move(opened.file);
 }
 
-bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err)
+bool LoadDatafile(Race& race, const std::string& path, std::ostream& err)
 {
     const std::optional<IniFile> file = OpenDatafile(path, err);
     if (!file)
         return false;
-    ReadDatafile(vars, *file);
+    ReadDatafile(race, *file);
     return true;
 }
 
-std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err)
+std::optional<ArmyListRead> OpenArmyList(const Race& race, const std::string& path, std::ostream& err)
 {
     const FileText list = ReadWholeFile(path, kMaxListFileSize);
     if (list.error) {
         Refuse(err, ReadFailureMessage(*list.error, path));
         return std::nullopt;
     }
-    ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
+    ArmyListRead read = ReadArmyList(list.text, race.name);
     if (read.status != ArmyListRead::Status::Read) {
         Refuse(err, ListRefusalMessage(read));
         return std::nullopt;
@@ -114,11 +114,11 @@ std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string&
     return read;
 }
 
-std::optional<ArmyListRead> LoadDatafileAndList(ComVars& vars, const Arguments& arguments, std::ostream& err)
+std::optional<ArmyListRead> LoadDatafileAndList(Race& race, const Arguments& arguments, std::ostream& err)
 {
-    if (!LoadDatafile(vars, arguments.positional[0], err))
+    if (!LoadDatafile(race, arguments.positional[0], err))
         return std::nullopt;
-    return OpenArmyList(vars, arguments.positional[1], err);
+    return OpenArmyList(race, arguments.positional[1], err);
 }
 
 std::string ForTerminal(std::string_view output)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ComVars.h"
 #include "model/IniFile.h"
 #include "model/ListFiles.h"
+#include "model/Race.h"
 
 #include <map>
 #include <optional>
@@ -49,16 +49,16 @@ int Refuse(std::ostream& err, std::string message);
 std::optional<IniFile> OpenDatafile(const std::string& path, std::ostream& err);
 
 // Loads a race datafile as the main window does; false after printing the refusal.
-bool LoadDatafile(ComVars& vars, const std::string& path, std::ostream& err);
+bool LoadDatafile(Race& race, const std::string& path, std::ostream& err);
 
 // Reads an army list file with the checks of the Open command: what was read (the list's limit with
 // it), or nullopt after printing the refusal. Units the file holds but the list cannot take are
 // reported and left out, and units kept under free names reported, as in the window.
-std::optional<ArmyListRead> OpenArmyList(const ComVars& vars, const std::string& path, std::ostream& err);
+std::optional<ArmyListRead> OpenArmyList(const Race& race, const std::string& path, std::ostream& err);
 
 // The race datafile and the army list a command names first (DATAFILE LISTFILE), each loaded and
 // checked as above; nullopt after printing the refusal.
-std::optional<ArmyListRead> LoadDatafileAndList(ComVars& vars, const Arguments& arguments, std::ostream& err);
+std::optional<ArmyListRead> LoadDatafileAndList(Race& race, const Arguments& arguments, std::ostream& err);
 
 // What a command printed, as a terminal may be given it: each line's control characters escaped as
 // the messages show them, so a name in a file cannot drive the terminal. Line ends stay.

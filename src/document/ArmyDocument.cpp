@@ -9,7 +9,7 @@
 
 namespace evenmarch {
 
-ArmyDocument::ArmyDocument(const ComVars& race, QObject* parent)
+ArmyDocument::ArmyDocument(const Race& race, QObject* parent)
     : QObject(parent)
     , list_(race)
 {
@@ -18,12 +18,12 @@ ArmyDocument::ArmyDocument(const ComVars& race, QObject* parent)
 
 TextEncoding ArmyDocument::ListEncoding() const
 {
-    return fileEncoding_.value_or(Race().DatafileEncoding);
+    return fileEncoding_.value_or(LoadedRace().datafileEncoding);
 }
 
 bool ArmyDocument::CanBecomeUtf8() const
 {
-    return ListCanBecomeUtf8(ListEncoding(), Race().DatafileEncoding);
+    return ListCanBecomeUtf8(ListEncoding(), LoadedRace().datafileEncoding);
 }
 
 void ArmyDocument::Open(std::vector<UnitRec> units, PointsLimit limit, std::string fileName,
@@ -71,9 +71,9 @@ ResultWith<UnitId> ArmyDocument::AddUnit(UnitRec unit)
 
 ResultWith<UnitId> ArmyDocument::InsertUnit(std::size_t position, UnitRec unit)
 {
-    if (list_.NameTaken(unit.TroopType, unit.Name))
+    if (list_.NameTaken(unit.troopType, unit.name))
         return ResultWith<UnitId>::Refused(messages::kUnitNameTaken);
-    const QString text = StepText("Add", unit.Name);
+    const QString text = StepText("Add", unit.name);
     auto* command = new InsertUnitCommand(*this, text, std::min(position, list_.Size()), std::move(unit));
     undoStack_.push(command);
     return ResultWith<UnitId>::Done(*command->Inserted());
@@ -84,7 +84,7 @@ bool ArmyDocument::RemoveUnit(UnitId id)
     const UnitRec* unit = list_.Find(id);
     if (!unit)
         return false;
-    undoStack_.push(new RemoveUnitCommand(*this, StepText("Delete", unit->Name), id));
+    undoStack_.push(new RemoveUnitCommand(*this, StepText("Delete", unit->name), id));
     return true;
 }
 
@@ -93,11 +93,11 @@ Result ArmyDocument::RenameUnit(UnitId id, std::string name)
     const UnitRec* unit = list_.Find(id);
     if (!unit)
         return Result::Refused({});
-    if (unit->Name == name)
+    if (unit->name == name)
         return Result::Done();
-    if (list_.NameTaken(unit->TroopType, name, id))
+    if (list_.NameTaken(unit->troopType, name, id))
         return Result::Refused(messages::kUnitNameTaken);
-    undoStack_.push(new RenameUnitCommand(*this, StepText("Rename", unit->Name), id, std::move(name)));
+    undoStack_.push(new RenameUnitCommand(*this, StepText("Rename", unit->name), id, std::move(name)));
     return Result::Done();
 }
 
@@ -116,7 +116,7 @@ Result ArmyDocument::CommitUnit(UnitDraft draft)
         const UnitRec* stored = list_.Find(change.stored);
         if (!stored)
             return Result::Refused({});
-        const QString text = StepText("Edit", stored->Name);
+        const QString text = StepText("Edit", stored->name);
         undoStack_.push(new ExchangeUnitCommand(*this, text, change.stored, std::move(change.unit)));
         break;
     }
@@ -133,7 +133,7 @@ ResultWith<UnitId> ArmyDocument::DuplicateUnit(UnitId id)
     std::optional<UnitRec> copy = list_.CopyOf(id);
     if (!position || !copy)
         return ResultWith<UnitId>::Refused({});
-    const QString text = StepText("Duplicate", list_.Find(id)->Name);
+    const QString text = StepText("Duplicate", list_.Find(id)->name);
     auto* command = new InsertUnitCommand(*this, text, *position + 1, std::move(*copy));
     undoStack_.push(command);
     return ResultWith<UnitId>::Done(*command->Inserted());
@@ -141,10 +141,10 @@ ResultWith<UnitId> ArmyDocument::DuplicateUnit(UnitId id)
 
 ResultWith<UnitId> ArmyDocument::PasteUnit(std::string_view troopFileText)
 {
-    ResultWith<UnitRec> unit = list_.UnitToPaste(troopFileText, ListEncoding(), Race().DatafileEncoding);
+    ResultWith<UnitRec> unit = list_.UnitToPaste(troopFileText, ListEncoding(), LoadedRace().datafileEncoding);
     if (!unit.IsDone())
         return ResultWith<UnitId>::Refused(unit.Message());
-    const QString text = StepText("Paste", unit.Get().Name);
+    const QString text = StepText("Paste", unit.Get().name);
     auto* command = new InsertUnitCommand(*this, text, list_.Size(), std::move(unit.Get()));
     undoStack_.push(command);
     return ResultWith<UnitId>::Done(*command->Inserted());
@@ -152,10 +152,10 @@ ResultWith<UnitId> ArmyDocument::PasteUnit(std::string_view troopFileText)
 
 TroopFileImport ArmyDocument::ImportUnit(std::string_view troopFileText)
 {
-    TroopFileUnit read = list_.UnitToImport(troopFileText, ListEncoding(), Race().DatafileEncoding);
+    TroopFileUnit read = list_.UnitToImport(troopFileText, ListEncoding(), LoadedRace().datafileEncoding);
     TroopFileImport imported{read.result, std::nullopt, read.troopType};
     if (read.unit) {
-        const QString text = StepText("Import", read.unit->Name);
+        const QString text = StepText("Import", read.unit->name);
         auto* command = new InsertUnitCommand(*this, text, list_.Size(), std::move(*read.unit));
         undoStack_.push(command);
         imported.added = command->Inserted();

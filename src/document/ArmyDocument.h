@@ -32,10 +32,10 @@ class ArmyDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit ArmyDocument(const ComVars& race, QObject* parent = nullptr);
+    explicit ArmyDocument(const Race& race, QObject* parent = nullptr);
 
     const ArmyList& List() const { return list_; }
-    const ComVars& Race() const { return list_.Race(); }
+    const Race& LoadedRace() const { return list_.LoadedRace(); }
     // Edit > Undo and Edit > Redo act on it.
     QUndoStack& UndoStack() { return undoStack_; }
 

@@ -56,7 +56,7 @@ std::optional<TextEncoding>& ArmyListCommand::FileEncoding()
 ArmyListCommand::Shown ArmyListCommand::UnitShown(UnitId id) const
 {
     const UnitRec* unit = document_.list_.Find(id);
-    return unit ? Shown{unit->TroopType, id} : Shown{};
+    return unit ? Shown{unit->troopType, id} : Shown{};
 }
 
 void ArmyListCommand::Show(const Shown& shown)
@@ -88,7 +88,7 @@ ArmyListCommand::Shown InsertUnitCommand::Redo()
 ArmyListCommand::Shown InsertUnitCommand::Undo()
 {
     out_ = id_ ? List().Remove(*id_) : std::nullopt;
-    return out_ ? Shown{out_->unit.TroopType, std::nullopt} : Shown{};
+    return out_ ? Shown{out_->unit.troopType, std::nullopt} : Shown{};
 }
 
 RemoveUnitCommand::RemoveUnitCommand(ArmyDocument& document, const QString& text, UnitId id)
@@ -100,7 +100,7 @@ RemoveUnitCommand::RemoveUnitCommand(ArmyDocument& document, const QString& text
 ArmyListCommand::Shown RemoveUnitCommand::Redo()
 {
     out_ = List().Remove(id_);
-    return out_ ? Shown{out_->unit.TroopType, std::nullopt} : Shown{};
+    return out_ ? Shown{out_->unit.troopType, std::nullopt} : Shown{};
 }
 
 ArmyListCommand::Shown RemoveUnitCommand::Undo()

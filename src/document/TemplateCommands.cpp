@@ -4,7 +4,7 @@
 
 namespace evenmarch {
 
-AddLabelCommand::AddLabelCommand(TemplateDocument& document, Band band, const RepRec& label)
+AddLabelCommand::AddLabelCommand(TemplateDocument& document, Band band, const TemplateLabel& label)
     : QUndoCommand(QStringLiteral("Add Label"))
     , document_(document)
     , band_(band)
@@ -61,8 +61,9 @@ void ReorderLabelCommand::undo()
     document_.MoveInOrder(band_, to_, from_);
 }
 
-ChangeLabelCommand::ChangeLabelCommand(TemplateDocument& document, Band band, std::size_t index, const RepRec& before,
-    const RepRec& after, const QString& text, LabelChangeKind kind, std::uint64_t gesture)
+ChangeLabelCommand::ChangeLabelCommand(TemplateDocument& document, Band band, std::size_t index,
+    const TemplateLabel& before, const TemplateLabel& after, const QString& text, LabelChangeKind kind,
+    std::uint64_t gesture)
     : QUndoCommand(text)
     , document_(document)
     , band_(band)

@@ -15,7 +15,7 @@ class TemplateDocument;
 
 class AddLabelCommand : public QUndoCommand {
 public:
-    AddLabelCommand(TemplateDocument& document, Band band, const RepRec& label);
+    AddLabelCommand(TemplateDocument& document, Band band, const TemplateLabel& label);
     void redo() override;
     void undo() override;
 
@@ -23,7 +23,7 @@ private:
     TemplateDocument& document_;
     Band band_;
     std::size_t index_;
-    RepRec label_;
+    TemplateLabel label_;
 };
 
 class DeleteLabelCommand : public QUndoCommand {
@@ -36,7 +36,7 @@ private:
     TemplateDocument& document_;
     Band band_;
     std::size_t index_;
-    RepRec label_;
+    TemplateLabel label_;
 };
 
 class ReorderLabelCommand : public QUndoCommand {
@@ -59,8 +59,8 @@ enum class LabelChangeKind { Unmerged = -1, DragMove = 1, KeyMove, DragSize, Key
 // One label's fields replaced by others.
 class ChangeLabelCommand : public QUndoCommand {
 public:
-    ChangeLabelCommand(TemplateDocument& document, Band band, std::size_t index, const RepRec& before,
-        const RepRec& after, const QString& text, LabelChangeKind kind, std::uint64_t gesture);
+    ChangeLabelCommand(TemplateDocument& document, Band band, std::size_t index, const TemplateLabel& before,
+        const TemplateLabel& after, const QString& text, LabelChangeKind kind, std::uint64_t gesture);
     void redo() override;
     void undo() override;
     int id() const override { return static_cast<int>(kind_); }
@@ -70,8 +70,8 @@ private:
     TemplateDocument& document_;
     Band band_;
     std::size_t index_;
-    RepRec before_;
-    RepRec after_;
+    TemplateLabel before_;
+    TemplateLabel after_;
     LabelChangeKind kind_;
     std::uint64_t gesture_;
 };

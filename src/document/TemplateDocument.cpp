@@ -16,12 +16,12 @@ TemplateDocument::TemplateDocument(QObject* parent)
 
 bool TemplateDocument::HasLabels() const
 {
-    return !template_.HeaderLabels.empty() || !template_.BodyLabels.empty() || !template_.FooterLabels.empty();
+    return !template_.headerLabels.empty() || !template_.bodyLabels.empty() || !template_.footerLabels.empty();
 }
 
 TextEncoding TemplateDocument::Encoding(TextEncoding datafileEncoding) const
 {
-    return template_.FileEncoding.value_or(datafileEncoding);
+    return template_.fileEncoding.value_or(datafileEncoding);
 }
 
 void TemplateDocument::StartAfresh(TemplateModel replacement, std::string fileName)
@@ -38,7 +38,7 @@ void TemplateDocument::StartAfresh(TemplateModel replacement, std::string fileNa
 void TemplateDocument::New()
 {
     TemplateModel fresh;
-    fresh.DefaultLabel = template_.DefaultLabel;
+    fresh.defaultLabel = template_.defaultLabel;
     StartAfresh(std::move(fresh), std::string());
 }
 
@@ -63,12 +63,12 @@ std::optional<FileError> TemplateDocument::SaveAs(const std::string& fileName)
     return std::nullopt;
 }
 
-void TemplateDocument::SetLabelDefaults(const RepRec& defaults)
+void TemplateDocument::SetLabelDefaults(const TemplateLabel& defaults)
 {
-    template_.DefaultLabel = defaults;
+    template_.defaultLabel = defaults;
 }
 
-void TemplateDocument::AddLabel(Band band, const RepRec& label)
+void TemplateDocument::AddLabel(Band band, const TemplateLabel& label)
 {
     undoStack_.push(new AddLabelCommand(*this, band, label));
 }
@@ -87,7 +87,7 @@ void TemplateDocument::ReorderLabel(Band band, std::size_t from, std::size_t to)
 }
 
 void TemplateDocument::ChangeLabel(
-    Band band, std::size_t index, const RepRec& changed, const char* text, LabelChangeKind kind)
+    Band band, std::size_t index, const TemplateLabel& changed, const char* text, LabelChangeKind kind)
 {
     if (index >= Labels(band).size() || Labels(band)[index] == changed)
         return;
@@ -95,7 +95,7 @@ void TemplateDocument::ChangeLabel(
         *this, band, index, Labels(band)[index], changed, QString::fromLatin1(text), kind, gesture_));
 }
 
-void TemplateDocument::ChangeLabelProperties(Band band, std::size_t index, const RepRec& label)
+void TemplateDocument::ChangeLabelProperties(Band band, std::size_t index, const TemplateLabel& label)
 {
     ChangeLabel(band, index, label, "Label Properties", LabelChangeKind::Unmerged);
 }
@@ -104,7 +104,7 @@ void TemplateDocument::MoveLabel(Band band, std::size_t index, std::int32_t dx, 
 {
     if (index >= Labels(band).size())
         return;
-    RepRec moved = Labels(band)[index];
+    TemplateLabel moved = Labels(band)[index];
     evenmarch::MoveLabel(moved, band, dx, dy);
     ChangeLabel(
         band, index, moved, "Move Label", input == Input::Drag ? LabelChangeKind::DragMove : LabelChangeKind::KeyMove);
@@ -115,7 +115,7 @@ void TemplateDocument::ResizeLabel(
 {
     if (index >= Labels(band).size())
         return;
-    RepRec sized = Labels(band)[index];
+    TemplateLabel sized = Labels(band)[index];
     evenmarch::ResizeLabel(sized, band, handle, x, y, text);
     ChangeLabel(band, index, sized, "Size Label", LabelChangeKind::DragSize);
 }
@@ -124,7 +124,7 @@ void TemplateDocument::StretchLabel(Band band, std::size_t index, std::int32_t d
 {
     if (index >= Labels(band).size())
         return;
-    RepRec sized = Labels(band)[index];
+    TemplateLabel sized = Labels(band)[index];
     evenmarch::StretchLabel(sized, band, dx, dy, text);
     ChangeLabel(band, index, sized, "Size Label", LabelChangeKind::KeySize);
 }
@@ -133,10 +133,10 @@ void TemplateDocument::SetCentredHorizontally(Band band, std::size_t index, bool
 {
     if (index >= Labels(band).size())
         return;
-    RepRec label = Labels(band)[index];
-    label.CenterH = centred;
+    TemplateLabel label = Labels(band)[index];
+    label.centerH = centred;
     if (centred)
-        label.TextX = CentredOffset(std::int64_t{label.Right} - label.Left, text.width);
+        label.textX = CentredOffset(std::int64_t{label.right} - label.left, text.width);
     ChangeLabel(band, index, label, "Horizontally Centered", LabelChangeKind::Unmerged);
 }
 
@@ -144,10 +144,10 @@ void TemplateDocument::SetCentredVertically(Band band, std::size_t index, bool c
 {
     if (index >= Labels(band).size())
         return;
-    RepRec label = Labels(band)[index];
-    label.CenterV = centred;
+    TemplateLabel label = Labels(band)[index];
+    label.centerV = centred;
     if (centred)
-        label.TextY = CentredOffset(std::int64_t{label.Bottom} - label.Top, text.height);
+        label.textY = CentredOffset(std::int64_t{label.bottom} - label.top, text.height);
     ChangeLabel(band, index, label, "Vertically Centered", LabelChangeKind::Unmerged);
 }
 
@@ -156,9 +156,9 @@ void TemplateDocument::StartMovingText(Band band, std::size_t index)
     BeginGesture();
     if (index >= Labels(band).size())
         return;
-    RepRec label = Labels(band)[index];
-    label.CenterH = false;
-    label.CenterV = false;
+    TemplateLabel label = Labels(band)[index];
+    label.centerH = false;
+    label.centerV = false;
     ChangeLabel(band, index, label, "Move Text", LabelChangeKind::MoveText);
 }
 
@@ -166,14 +166,14 @@ void TemplateDocument::PlaceText(Band band, std::size_t index, std::int32_t x, s
 {
     if (index >= Labels(band).size())
         return;
-    RepRec label = Labels(band)[index];
+    TemplateLabel label = Labels(band)[index];
     PlaceTextCorner(label, x, y, text);
     ChangeLabel(band, index, label, "Move Text", LabelChangeKind::MoveText);
 }
 
 void TemplateDocument::SetPageBreak(bool on)
 {
-    if (on != template_.PageBreakOn)
+    if (on != template_.pageBreakOn)
         undoStack_.push(new PageBreakCommand(*this, on));
 }
 
@@ -184,29 +184,29 @@ void TemplateDocument::LabelsChanged(Band band, int shown)
     emit labelsChanged(band, shown);
 }
 
-void TemplateDocument::PutLabel(Band band, std::size_t index, const RepRec& label)
+void TemplateDocument::PutLabel(Band band, std::size_t index, const TemplateLabel& label)
 {
     template_.Labels(band).at(index) = label;
     LabelsChanged(band, static_cast<int>(index));
 }
 
-void TemplateDocument::InsertLabel(Band band, std::size_t index, const RepRec& label)
+void TemplateDocument::InsertLabel(Band band, std::size_t index, const TemplateLabel& label)
 {
-    std::vector<RepRec>& labels = template_.Labels(band);
+    std::vector<TemplateLabel>& labels = template_.Labels(band);
     labels.insert(labels.begin() + static_cast<std::ptrdiff_t>(index), label);
     LabelsChanged(band, static_cast<int>(index));
 }
 
 void TemplateDocument::RemoveLabel(Band band, std::size_t index)
 {
-    std::vector<RepRec>& labels = template_.Labels(band);
+    std::vector<TemplateLabel>& labels = template_.Labels(band);
     labels.erase(labels.begin() + static_cast<std::ptrdiff_t>(index));
     LabelsChanged(band, -1);
 }
 
 void TemplateDocument::MoveInOrder(Band band, std::size_t from, std::size_t to)
 {
-    std::vector<RepRec>& labels = template_.Labels(band);
+    std::vector<TemplateLabel>& labels = template_.Labels(band);
     const auto at = [&labels](std::size_t index) { return labels.begin() + static_cast<std::ptrdiff_t>(index); };
     if (from < to)
         std::rotate(at(from), at(from) + 1, at(to) + 1);
@@ -217,7 +217,7 @@ void TemplateDocument::MoveInOrder(Band band, std::size_t from, std::size_t to)
 
 void TemplateDocument::PutPageBreak(bool on)
 {
-    template_.PageBreakOn = on;
+    template_.pageBreakOn = on;
     emit pageBreakChanged(on);
 }
 

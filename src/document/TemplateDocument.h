@@ -32,7 +32,7 @@ public:
     explicit TemplateDocument(QObject* parent = nullptr);
 
     const TemplateModel& Template() const { return template_; }
-    const std::vector<RepRec>& Labels(Band band) const { return template_.Labels(band); }
+    const std::vector<TemplateLabel>& Labels(Band band) const { return template_.Labels(band); }
     bool HasLabels() const;
     // The file it was last opened from or saved to; empty for a new template.
     const std::string& FileName() const { return fileName_; }
@@ -52,16 +52,16 @@ public:
 
     // The defaults new labels take. They belong to the run rather than to the template's file,
     // so they are no step of its history and survive a new or opened template.
-    const RepRec& LabelDefaults() const { return template_.DefaultLabel; }
-    void SetLabelDefaults(const RepRec& defaults);
+    const TemplateLabel& LabelDefaults() const { return template_.defaultLabel; }
+    void SetLabelDefaults(const TemplateLabel& defaults);
 
     // The label appended in front of its band, as its properties dialog left it.
-    void AddLabel(Band band, const RepRec& label);
+    void AddLabel(Band band, const TemplateLabel& label);
     void DeleteLabel(Band band, std::size_t index);
     // Moves a label to another place in its band's drawing order.
     void ReorderLabel(Band band, std::size_t from, std::size_t to);
     // Puts the label as its properties dialog left it in place of the one at index.
-    void ChangeLabelProperties(Band band, std::size_t index, const RepRec& label);
+    void ChangeLabelProperties(Band band, std::size_t index, const TemplateLabel& label);
     void MoveLabel(Band band, std::size_t index, std::int32_t dx, std::int32_t dy, Input input);
     // A handle dragged to the point; a drag is one step.
     void ResizeLabel(Band band, std::size_t index, int handle, std::int64_t x, std::int64_t y, TextExtent text);
@@ -95,14 +95,15 @@ private:
     friend class ReorderLabelCommand;
     friend class ChangeLabelCommand;
     friend class PageBreakCommand;
-    void PutLabel(Band band, std::size_t index, const RepRec& label);
-    void InsertLabel(Band band, std::size_t index, const RepRec& label);
+    void PutLabel(Band band, std::size_t index, const TemplateLabel& label);
+    void InsertLabel(Band band, std::size_t index, const TemplateLabel& label);
     void RemoveLabel(Band band, std::size_t index);
     void MoveInOrder(Band band, std::size_t from, std::size_t to);
     void PutPageBreak(bool on);
     void LabelsChanged(Band band, int shown);
 
-    void ChangeLabel(Band band, std::size_t index, const RepRec& changed, const char* text, LabelChangeKind kind);
+    void ChangeLabel(
+        Band band, std::size_t index, const TemplateLabel& changed, const char* text, LabelChangeKind kind);
     void StartAfresh(TemplateModel replacement, std::string fileName);
 
     TemplateModel template_;

@@ -9,7 +9,7 @@
 
 namespace evenmarch {
 
-ArmyList::ArmyList(const ComVars& race)
+ArmyList::ArmyList(const Race& race)
     : race_(race)
 {
 }
@@ -32,7 +32,7 @@ std::vector<UnitId> ArmyList::UnitsOf(const std::string& troopType) const
 {
     std::vector<UnitId> ids;
     for (std::size_t i = 0; i < units_.size(); ++i) {
-        if (units_[i].TroopType == troopType)
+        if (units_[i].troopType == troopType)
             ids.push_back(ids_[i]);
     }
     return ids;
@@ -41,7 +41,7 @@ std::vector<UnitId> ArmyList::UnitsOf(const std::string& troopType) const
 std::optional<UnitId> ArmyList::UnitAtRow(const std::string& troopType, int row) const
 {
     for (std::size_t i = 0; i < units_.size() && row >= 0; ++i) {
-        if (units_[i].TroopType == troopType && row-- == 0)
+        if (units_[i].troopType == troopType && row-- == 0)
             return ids_[i];
     }
     return std::nullopt;
@@ -52,9 +52,9 @@ int ArmyList::RowOf(UnitId id) const
     const std::optional<std::size_t> position = PositionOf(id);
     if (!position)
         return -1;
-    const std::string& troopType = units_[*position].TroopType;
+    const std::string& troopType = units_[*position].troopType;
     return static_cast<int>(std::count_if(units_.begin(), units_.begin() + static_cast<std::ptrdiff_t>(*position),
-        [&](const UnitRec& unit) { return unit.TroopType == troopType; }));
+        [&](const UnitRec& unit) { return unit.troopType == troopType; }));
 }
 
 bool ArmyList::NameTaken(const std::string& troopType, const std::string& name, std::optional<UnitId> except) const
@@ -62,7 +62,7 @@ bool ArmyList::NameTaken(const std::string& troopType, const std::string& name, 
     if (!names_.Contains(troopType, name))
         return false;
     const UnitRec* excepted = except ? Find(*except) : nullptr;
-    return !(excepted && excepted->TroopType == troopType && excepted->Name == name);
+    return !(excepted && excepted->troopType == troopType && excepted->name == name);
 }
 
 std::int64_t ArmyList::ArmyTotal() const
@@ -74,9 +74,9 @@ namespace {
 
 bool HasNoModels(const UnitRec& unit)
 {
-    for (const SquadRec& squad : unit.Squads) {
-        for (const ModelRec& model : squad.Models) {
-            if (model.Count != 0)
+    for (const SquadRec& squad : unit.squads) {
+        for (const ModelRec& model : squad.models) {
+            if (model.count != 0)
                 return false;
         }
     }
@@ -108,8 +108,8 @@ std::vector<ArmyWarning> ArmyList::Warnings() const
     std::sort(positions.begin(), positions.end());
     for (const std::size_t position : positions) {
         const UnitRec& unit = units_[position];
-        warnings.push_back({ArmyWarning::Kind::NoModels, unit.TroopType, ids_[position], unit.Name,
-            messages::UnitWithoutModels(TroopWordWithoutBlank(unit.TroopType), unit.Name)});
+        warnings.push_back({ArmyWarning::Kind::NoModels, unit.troopType, ids_[position], unit.name,
+            messages::UnitWithoutModels(TroopWordWithoutBlank(unit.troopType), unit.name)});
     }
     return warnings;
 }
@@ -129,7 +129,7 @@ ResultWith<UnitId> ArmyList::Add(UnitRec unit)
 
 ResultWith<UnitId> ArmyList::Insert(std::size_t position, UnitRec unit)
 {
-    if (NameTaken(unit.TroopType, unit.Name))
+    if (NameTaken(unit.troopType, unit.name))
         return ResultWith<UnitId>::Refused(messages::kUnitNameTaken);
     const UnitId id = NewId();
     Place(std::min(position, units_.size()), std::move(unit), id);
@@ -140,7 +140,7 @@ Result ArmyList::Restore(RemovedUnit removed)
 {
     if (positions_.count(removed.id.value) > 0 || removed.id.value == 0 || removed.id.value > lastId_)
         return Result::Refused({});
-    if (NameTaken(removed.unit.TroopType, removed.unit.Name))
+    if (NameTaken(removed.unit.troopType, removed.unit.name))
         return Result::Refused(messages::kUnitNameTaken);
     Place(std::min(removed.position, units_.size()), std::move(removed.unit), removed.id);
     return Result::Done();
@@ -149,7 +149,7 @@ Result ArmyList::Restore(RemovedUnit removed)
 void ArmyList::Place(std::size_t position, UnitRec unit, UnitId id)
 {
     const Tally before = tally_;
-    names_.Add(unit.TroopType, unit.Name);
+    names_.Add(unit.troopType, unit.name);
     Count(unit, id, +1);
     units_.insert(units_.begin() + static_cast<std::ptrdiff_t>(position), std::move(unit));
     ids_.insert(ids_.begin() + static_cast<std::ptrdiff_t>(position), id);
@@ -171,16 +171,16 @@ Result ArmyList::Exchange(UnitId id, UnitRec& unit)
     const std::optional<std::size_t> position = PositionOf(id);
     if (!position)
         return Result::Refused({});
-    if (NameTaken(unit.TroopType, unit.Name, id))
+    if (NameTaken(unit.troopType, unit.name, id))
         return Result::Refused(messages::kUnitNameTaken);
 
     UnitRec& stored = units_[*position];
     const Tally before = tally_;
     Count(stored, id, -1);
     Count(unit, id, +1);
-    if (stored.TroopType != unit.TroopType || stored.Name != unit.Name) {
-        names_.Remove(stored.TroopType, stored.Name);
-        names_.Add(unit.TroopType, unit.Name);
+    if (stored.troopType != unit.troopType || stored.name != unit.name) {
+        names_.Remove(stored.troopType, stored.name);
+        names_.Add(unit.troopType, unit.name);
     }
     std::swap(stored, unit);
     Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
@@ -194,9 +194,9 @@ Result ArmyList::ExchangeAll(std::vector<UnitRec>& units)
         return Result::Refused({});
     TakenUnitNames names;
     for (std::size_t i = 0; i < units.size(); ++i) {
-        if (units[i].TroopType != units_[i].TroopType)
+        if (units[i].troopType != units_[i].troopType)
             return Result::Refused({});
-        if (!names.Add(units[i].TroopType, units[i].Name))
+        if (!names.Add(units[i].troopType, units[i].name))
             return Result::Refused(messages::kUnitNameTaken);
     }
     std::swap(units_, units);
@@ -211,13 +211,13 @@ ResultWith<std::optional<std::string>> ArmyList::Rename(UnitId id, std::string n
     if (!position)
         return Renamed::Refused({});
     UnitRec& unit = units_[*position];
-    if (unit.Name == name)
+    if (unit.name == name)
         return Renamed::Done(std::nullopt);
-    if (NameTaken(unit.TroopType, name, id))
+    if (NameTaken(unit.troopType, name, id))
         return Renamed::Refused(messages::kUnitNameTaken);
-    names_.Remove(unit.TroopType, unit.Name);
-    names_.Add(unit.TroopType, name);
-    std::swap(unit.Name, name);
+    names_.Remove(unit.troopType, unit.name);
+    names_.Add(unit.troopType, name);
+    std::swap(unit.name, name);
     Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
     return Renamed::Done(std::move(name));
 }
@@ -234,7 +234,7 @@ std::optional<RemovedUnit> ArmyList::Remove(UnitId id)
     ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(*position));
     positions_.erase(id.value);
     IndexFrom(*position);
-    names_.Remove(removed.unit.TroopType, removed.unit.Name);
+    names_.Remove(removed.unit.troopType, removed.unit.name);
     Count(removed.unit, id, -1);
     Notify([&](ArmyListObserver& observer) { observer.UnitRemoved(id, removed.unit, row); });
     NotifyTotalsIfChanged(before);
@@ -247,19 +247,19 @@ TroopFileUnit ArmyList::UnitToImport(
     // Read as if no name were taken: the name is checked once it is in the list's encoding.
     TakenUnitNames none;
     std::vector<UnitRec> read;
-    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.name, read, none);
     if (!outcome)
         return {Result::Refused(messages::kNotThisRace), std::nullopt, {}, false};
 
     TroopFileUnit imported{Result::Done(), std::nullopt, outcome->troopType, true};
     if (outcome->status == UnitBlockOutcome::Status::Added) {
         ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), listEncoding, datafileEncoding);
-        if (unit.IsDone() && !NameTaken(unit.Get().TroopType, unit.Get().Name)) {
+        if (unit.IsDone() && !NameTaken(unit.Get().troopType, unit.Get().name)) {
             imported.unit = std::move(unit.Get());
             return imported;
         }
         const UnitBlockOutcome taken{
-            UnitBlockOutcome::Status::NameTaken, outcome->troopType, unit.IsDone() ? unit.Get().Name : "", {}};
+            UnitBlockOutcome::Status::NameTaken, outcome->troopType, unit.IsDone() ? unit.Get().name : "", {}};
         imported.result
             = unit.IsDone() ? Result::Refused(RefusalMessage(taken, UnitFileKind::TroopFile)) : unit.AsResult();
     } else {
@@ -279,7 +279,7 @@ std::optional<UnitRec> ArmyList::CopyOf(UnitId id) const
     if (!unit)
         return std::nullopt;
     UnitRec copy = *unit;
-    copy.Name = FreeName(copy.TroopType, copy.Name);
+    copy.name = FreeName(copy.troopType, copy.name);
     return copy;
 }
 
@@ -289,12 +289,12 @@ ResultWith<UnitRec> ArmyList::UnitToPaste(
     // Read as if no name were taken: a taken name gets a free one instead of a refusal.
     TakenUnitNames none;
     std::vector<UnitRec> read;
-    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.RaceName, read, none);
+    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.name, read, none);
     if (!outcome || outcome->status != UnitBlockOutcome::Status::Added)
         return ResultWith<UnitRec>::Refused(messages::kNotAUnitToPaste);
     ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), listEncoding, datafileEncoding);
     if (unit.IsDone())
-        unit.Get().Name = FreeName(unit.Get().TroopType, unit.Get().Name);
+        unit.Get().name = FreeName(unit.Get().troopType, unit.Get().name);
     return unit;
 }
 
@@ -303,7 +303,7 @@ std::optional<std::string> ArmyList::TroopFileTextOf(UnitId id) const
     const UnitRec* unit = Find(id);
     if (!unit)
         return std::nullopt;
-    return TroopFileText(race_.RaceName, *unit);
+    return TroopFileText(race_.name, *unit);
 }
 
 ListContents ArmyList::Clear()
@@ -356,8 +356,8 @@ void ArmyList::Count(const UnitRec& unit, UnitId id, int sign)
 {
     if (!IsListedUnit(unit))
         return;
-    const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.TroopType));
-    tally_.points[type] += sign * std::int64_t{unit.Points};
+    const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.troopType));
+    tally_.points[type] += sign * std::int64_t{unit.points};
     tally_.units[type] += sign;
     if (!HasNoModels(unit))
         return;

@@ -2,7 +2,7 @@
 
 #include "ArmyListObserver.h"
 #include "ArmyRules.h"
-#include "ComVars.h"
+#include "Race.h"
 #include "Records.h"
 #include "Result.h"
 #include "TroopTypes.h"
@@ -50,14 +50,14 @@ struct TroopFileUnit {
 //
 // No two units of one troop type share a name (compared exactly); the changes that could break
 // that refuse with the message to show. Each change hands back what it takes to reverse it.
-// The race (catalogue, words, race name) is read from the ComVars it was made with.
+// The race (catalogue, words, race name) is read from the Race it was made with.
 class ArmyList {
 public:
-    explicit ArmyList(const ComVars& race);
+    explicit ArmyList(const Race& race);
     ArmyList(const ArmyList&) = delete;
     ArmyList& operator=(const ArmyList&) = delete;
 
-    const ComVars& Race() const { return race_; }
+    const Race& LoadedRace() const { return race_; }
 
     // ---- What the list holds
 
@@ -89,7 +89,7 @@ public:
     // ---- The rules: the points limit and the race's force organisation chart
 
     PointsLimit Limit() const { return limit_; }
-    const ForceOrganisation& Organisation() const { return race_.Organisation; }
+    const ForceOrganisation& Organisation() const { return race_.organisation; }
     // What the limit leaves of it, negative when over; nullopt without a limit.
     std::optional<std::int64_t> PointsLeft() const { return evenmarch::PointsLeft(ArmyTotal(), limit_); }
     // Every warning in this order: over the limit, then too few or too many units of each troop
@@ -172,7 +172,7 @@ private:
     void NotifyTotalsIfChanged(const Tally& before);
     template <typename Call> void Notify(Call call);
 
-    const ComVars& race_;
+    const Race& race_;
     std::vector<UnitRec> units_;
     std::vector<UnitId> ids_;
     std::unordered_map<std::uint64_t, std::size_t> positions_; // id value -> position

@@ -6,7 +6,7 @@ namespace evenmarch {
 
 bool IsListedUnit(const UnitRec& unit)
 {
-    return !unit.Squads.empty() && TroopTypeIndex(unit.TroopType) >= 0;
+    return !unit.squads.empty() && TroopTypeIndex(unit.troopType) >= 0;
 }
 
 std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units)
@@ -14,7 +14,7 @@ std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals(const std::vector<Unit
     std::array<std::int64_t, kTroopTypeCount> sums{};
     for (const UnitRec& unit : units) {
         if (IsListedUnit(unit))
-            sums[static_cast<std::size_t>(TroopTypeIndex(unit.TroopType))] += unit.Points;
+            sums[static_cast<std::size_t>(TroopTypeIndex(unit.troopType))] += unit.points;
     }
     return sums;
 }
@@ -30,10 +30,10 @@ std::int64_t ArmyTotal(const std::array<std::int64_t, kTroopTypeCount>& totals)
 std::string UnitContentText(const UnitRec& unit)
 {
     std::string text;
-    for (const SquadRec& squad : unit.Squads) {
+    for (const SquadRec& squad : unit.squads) {
         if (!text.empty())
             text += ", ";
-        text += std::to_string(squad.ModelCount) + ' ' + squad.Name;
+        text += std::to_string(squad.modelCount) + ' ' + squad.name;
     }
     return text;
 }
@@ -41,10 +41,10 @@ std::string UnitContentText(const UnitRec& unit)
 std::string SquadContentText(const SquadRec& squad)
 {
     std::string text;
-    for (const ModelRec& model : squad.Models) {
+    for (const ModelRec& model : squad.models) {
         if (!text.empty())
             text += ", ";
-        text += std::to_string(model.Count) + ' ' + model.Name;
+        text += std::to_string(model.count) + ' ' + model.name;
     }
     return text;
 }

@@ -104,25 +104,25 @@ ForceOrganisation ReadOrganisation(const IniFile& file)
 
 // Sets every field of the entry; its strings keep the room they had. The lists keep views into
 // the file's text.
-void ReadTroopSection(const IniFile& file, const IniFile::Section& section, AllModelRec& entry)
+void ReadTroopSection(const IniFile& file, const IniFile::Section& section, CatalogueEntry& entry)
 {
     using namespace datafile;
     const TroopKeys keys(section);
-    entry.Name = keys.Value(kName, "noname");
-    entry.Points = keys.Value(kPoints, "0");
-    entry.TroopType = keys.Value(kType, "");
-    entry.MinModels = keys.Integer(kMin, 0);
-    entry.MaxModels = keys.Integer(kMax, 0);
-    entry.FrontArmour = keys.Value(kFrontArmour, "");
-    entry.SideArmour = keys.Value(kSideArmour, "");
-    entry.RearArmour = keys.Value(kRearArmour, "");
-    entry.Chars = keys.Value(kChars, "0,0,0,0,0,0,0,0,0+");
-    entry.WeaponCapacity = static_cast<std::uint8_t>(keys.Integer(kWeapons, 0) & 0xFF);
-    entry.SpecialsText = keys.Value(kSpecials, "0");
-    entry.AbilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.SpecialsText, 1)) & 0xFF);
+    entry.name = keys.Value(kName, "noname");
+    entry.points = keys.Value(kPoints, "0");
+    entry.troopType = keys.Value(kType, "");
+    entry.minModels = keys.Integer(kMin, 0);
+    entry.maxModels = keys.Integer(kMax, 0);
+    entry.frontArmour = keys.Value(kFrontArmour, "");
+    entry.sideArmour = keys.Value(kSideArmour, "");
+    entry.rearArmour = keys.Value(kRearArmour, "");
+    entry.characteristics = keys.Value(kChars, "0,0,0,0,0,0,0,0,0+");
+    entry.weaponCapacity = static_cast<std::uint8_t>(keys.Integer(kWeapons, 0) & 0xFF);
+    entry.specialsText = keys.Value(kSpecials, "0");
+    entry.abilityLimit = static_cast<std::uint8_t>(LenientNumber(ExtractField(entry.specialsText, 1)) & 0xFF);
 
     OptionalSortedList* const lists[kFamilyCount]
-        = {&entry.StandardWeapons, &entry.ReplaceWeapons, &entry.AdditionalWeapons, &entry.SpecialAbilities};
+        = {&entry.standardWeapons, &entry.replaceWeapons, &entry.additionalWeapons, &entry.specialAbilities};
     for (std::size_t family = 0; family < kFamilyCount; ++family) {
         std::vector<std::string_view> lines = keys.Family(static_cast<Family>(family));
         if (lines.empty())
@@ -155,26 +155,26 @@ OpenedDatafile OpenDatafileOrRefusal(const std::string& path)
     return opened;
 }
 
-void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection)
+void ReadDatafile(Race& race, const IniFile& file, const std::function<void(int)>& onTroopSection)
 {
     // Nothing is written back into a datafile; its encoding is what a new list of the race takes.
-    vars.DatafileEncoding = EncodingShownBy(file.Text()).value_or(TextEncoding::Utf8);
+    race.datafileEncoding = EncodingShownBy(file.Text()).value_or(TextEncoding::Utf8);
     using namespace datafile;
-    vars.RaceName = file.ReadString(kRaceSection, "Name", "");
-    vars.UnitWord = file.ReadString(kRaceSection, "UnitName", "Unit");
-    vars.SquadWord = file.ReadString(kRaceSection, "SquadName", "Squad");
-    vars.WeaponSpecLines = SectionLines(file, kWeaponSection);
-    vars.SpecialSpecLines = SectionLines(file, kAbilitySection);
-    vars.Organisation = ReadOrganisation(file);
+    race.name = file.ReadString(kRaceSection, "Name", "");
+    race.unitWord = file.ReadString(kRaceSection, "UnitName", "Unit");
+    race.squadWord = file.ReadString(kRaceSection, "SquadName", "Squad");
+    race.weaponDescriptions = SectionLines(file, kWeaponSection);
+    race.abilityDescriptions = SectionLines(file, kAbilitySection);
+    race.organisation = ReadOrganisation(file);
 
     int index = 1;
     for (const std::size_t position : TroopSectionOrder(file)) {
         if (onTroopSection)
             onTroopSection(index);
-        ReadTroopSection(file, *file.FindSection(file.SectionNames()[position]), vars.Entry(index));
+        ReadTroopSection(file, *file.FindSection(file.SectionNames()[position]), race.Entry(index));
         ++index;
     }
-    vars.ClearCatalogueFrom(index);
+    race.ClearCatalogueFrom(index);
 }
 
 std::vector<std::size_t> TroopSectionOrder(const IniFile& file)
@@ -182,7 +182,7 @@ std::vector<std::size_t> TroopSectionOrder(const IniFile& file)
     std::vector<std::size_t> order;
     std::string wanted = std::string(datafile::kTroopSection) + "1";
     const std::vector<std::string>& names = file.SectionNames();
-    for (std::size_t position = 0; position < names.size() && order.size() < ComVars::kCatalogueSize; ++position) {
+    for (std::size_t position = 0; position < names.size() && order.size() < Race::kCatalogueSize; ++position) {
         if (names[position] != wanted)
             continue;
         order.push_back(position);

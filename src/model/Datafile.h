@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComVars.h"
 #include "IniFile.h"
+#include "Race.h"
 
 #include <functional>
 #include <optional>
@@ -26,7 +26,7 @@ OpenedDatafile OpenDatafileOrRefusal(const std::string& path);
 // Troop sections are read while they come as Troop1, Troop2, ... in unbroken order (the names
 // compared exactly), at most as many as the catalogue holds. onTroopSection(k) is called just
 // before section k is read, so a window can show the progress.
-void ReadDatafile(ComVars& vars, const IniFile& file, const std::function<void(int)>& onTroopSection = {});
+void ReadDatafile(Race& race, const IniFile& file, const std::function<void(int)>& onTroopSection = {});
 
 // The positions in file.SectionNames() of the sections named Troop1, Troop2, ... that ReadDatafile
 // reads as entries 1, 2, ...; the values of each come from the first section of its name, found

@@ -1,10 +1,10 @@
 #include "DatafileCheck.h"
 
 #include "ArmyRules.h"
-#include "ComVars.h"
 #include "Datafile.h"
 #include "DatafileFormat.h"
-#include "FoldedIndex.h"
+#include "NameIndex.h"
+#include "Race.h"
 #include "Text.h"
 #include "TroopTypes.h"
 
@@ -268,9 +268,9 @@ private:
             if (name != wanted)
                 ReportSection(Kind::TroopCase, section,
                     Bracketed(name) + " is not read as a troop section: write it " + Bracketed(wanted));
-            else if (number > ComVars::kCatalogueSize)
+            else if (number > Race::kCatalogueSize)
                 ReportSection(Kind::TooManyTroops, section,
-                    Bracketed(name) + " is never read: the catalogue holds " + std::to_string(ComVars::kCatalogueSize)
+                    Bracketed(name) + " is never read: the catalogue holds " + std::to_string(Race::kCatalogueSize)
                         + " troop entries");
             else
                 ReportUnreadTroop(section, position, wantedAt[position], exactTroops);

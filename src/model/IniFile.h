@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FoldedIndex.h"
+#include "NameIndex.h"
 
 #include <cstdint>
 #include <memory>

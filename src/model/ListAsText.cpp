@@ -60,12 +60,12 @@ public:
             const std::string heading = std::string(kTroopTypes[t].plural) + ": " + messages::Points(totals[t]);
             bool first = true;
             for (const UnitRec& unit : units) {
-                if (!IsListedUnit(unit) || unit.TroopType != kTroopTypes[t].code)
+                if (!IsListedUnit(unit) || unit.troopType != kTroopTypes[t].code)
                     continue;
                 if (first)
                     out_ << '\n' << (Markdown() ? "## " : "") << heading << '\n';
                 first = false;
-                Unit(unit, Name(unit.Name), Markdown() ? 0 : 1);
+                Unit(unit, Name(unit.name), Markdown() ? 0 : 1);
             }
         }
     }
@@ -74,10 +74,10 @@ public:
     void Unit(const UnitRec& unit, const std::string& caption, int indent)
     {
         if (Markdown())
-            out_ << "\n### " << caption << ": " << messages::Points(unit.Points) << "\n\n";
+            out_ << "\n### " << caption << ": " << messages::Points(unit.points) << "\n\n";
         else
-            out_ << Indent(indent) << caption << ": " << messages::Points(unit.Points) << '\n';
-        for (const SquadRec& squad : unit.Squads)
+            out_ << Indent(indent) << caption << ": " << messages::Points(unit.points) << '\n';
+        for (const SquadRec& squad : unit.squads)
             Squad(squad, indent + 1);
     }
 
@@ -101,22 +101,22 @@ private:
 
     void Squad(const SquadRec& squad, int indent)
     {
-        out_ << Bullet(indent) << Name(squad.Name) << ": " << Counted(squad.ModelCount, "model", "models") << ", "
-             << messages::Points(squad.Points);
+        out_ << Bullet(indent) << Name(squad.name) << ": " << Counted(squad.modelCount, "model", "models") << ", "
+             << messages::Points(squad.points);
         // A squad-wide ability stands on every line of the squad and is paid once, with the first.
-        if (!squad.Models.empty()) {
-            const std::string squadAbilities = Abilities(squad.Models.front(), true);
+        if (!squad.models.empty()) {
+            const std::string squadAbilities = Abilities(squad.models.front(), true);
             if (!squadAbilities.empty())
                 out_ << "; for the whole squad: " << squadAbilities;
         }
         out_ << '\n';
-        for (const ModelRec& model : squad.Models)
+        for (const ModelRec& model : squad.models)
             Model(model, indent + 1);
     }
 
     void Model(const ModelRec& model, int indent)
     {
-        out_ << Bullet(indent) << int{model.Count} << ' ' << Name(model.Name);
+        out_ << Bullet(indent) << int{model.count} << ' ' << Name(model.name);
         const std::string weapons = Weapons(model);
         const std::string abilities = Abilities(model, false);
         if (!weapons.empty())
@@ -135,11 +135,11 @@ private:
             if (!name.empty())
                 joined += (joined.empty() ? "" : ", ") + Name(std::string(name));
         };
-        if (model.StandardWeapons) {
-            for (const std::string& weapon : *model.StandardWeapons)
+        if (model.standardWeapons) {
+            for (const std::string& weapon : *model.standardWeapons)
                 add(weapon);
         }
-        for (const OptionalStringList* list : {&model.ReplaceWeapons, &model.AdditionalWeapons}) {
+        for (const OptionalStringList* list : {&model.replaceWeapons, &model.additionalWeapons}) {
             if (*list) {
                 for (const std::string& line : **list)
                     add(FieldView(line, 1));
@@ -151,8 +151,8 @@ private:
     std::string Abilities(const ModelRec& model, bool squadWide) const
     {
         std::string joined;
-        if (model.SpecialAbilities) {
-            for (const std::string& line : *model.SpecialAbilities) {
+        if (model.specialAbilities) {
+            for (const std::string& line : *model.specialAbilities) {
                 const std::string_view name = FieldView(line, 2);
                 if (IsSquadWide(line) == squadWide && !name.empty())
                     joined += (joined.empty() ? "" : ", ") + Name(std::string(name));
@@ -184,8 +184,8 @@ std::string ProposedTextFileName(const std::string& listFileName, const std::str
 std::string UnitAsText(const UnitRec& unit)
 {
     Writer writer(TextStyle::Plain);
-    const TroopTypeInfo* type = FindTroopType(unit.TroopType);
-    writer.Unit(unit, writer.Name(unit.Name) + " (" + (type ? type->plural : writer.Name(unit.TroopType)) + ")", 0);
+    const TroopTypeInfo* type = FindTroopType(unit.troopType);
+    writer.Unit(unit, writer.Name(unit.name) + " (" + (type ? type->plural : writer.Name(unit.troopType)) + ")", 0);
     return writer.Text();
 }
 

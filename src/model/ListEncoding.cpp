@@ -21,17 +21,17 @@ template <typename Visit> void ForEachText(UnitRec& unit, Visit visit)
                 visit(line);
         }
     };
-    visit(unit.Name);
-    for (SquadRec& squad : unit.Squads) {
-        visit(squad.Name);
-        for (ModelRec& model : squad.Models) {
+    visit(unit.name);
+    for (SquadRec& squad : unit.squads) {
+        visit(squad.name);
+        for (ModelRec& model : squad.models) {
             for (std::string* text :
-                {&model.Name, &model.FrontArmour, &model.SideArmour, &model.RearArmour, &model.Chars})
+                {&model.name, &model.frontArmour, &model.sideArmour, &model.rearArmour, &model.characteristics})
                 visit(*text);
-            visitList(model.StandardWeapons);
-            visitList(model.ReplaceWeapons);
-            visitList(model.AdditionalWeapons);
-            visitList(model.SpecialAbilities);
+            visitList(model.standardWeapons);
+            visitList(model.replaceWeapons);
+            visitList(model.additionalWeapons);
+            visitList(model.specialAbilities);
         }
     }
 }
@@ -103,8 +103,8 @@ std::vector<UnitRec> UnitsAsUtf8(const std::vector<UnitRec>& units)
     TakenUnitNames taken;
     for (UnitRec& unit : converted) {
         ForEachText(unit, [](std::string& text) { text = ShownAsUtf8(text); });
-        unit.Name = taken.FreeName(unit.TroopType, unit.Name);
-        taken.Add(unit.TroopType, unit.Name);
+        unit.name = taken.FreeName(unit.troopType, unit.name);
+        taken.Add(unit.troopType, unit.name);
     }
     return converted;
 }

@@ -160,11 +160,11 @@ std::string TroopFileText(const std::string& raceName, const UnitRec& unit)
 
 std::string ProposedTroopFileName(const UnitRec& unit)
 {
-    std::string name = unit.Name;
+    std::string name = unit.name;
     std::int32_t points = 0;
-    for (const SquadRec& squad : unit.Squads) {
-        name += "_" + squad.Name;
-        points = SaturatingAdd(points, squad.Points);
+    for (const SquadRec& squad : unit.squads) {
+        name += "_" + squad.name;
+        points = SaturatingAdd(points, squad.points);
     }
     return name + "_" + std::to_string(points) + ".EVU";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArmyRules.h"
-#include "ComVars.h"
+#include "Race.h"
 #include "UnitBlocks.h"
 
 #include <cstddef>

@@ -4,22 +4,22 @@
 
 namespace evenmarch {
 
-ModelRec NewModelLine(const AllModelRec& entry, std::uint8_t count)
+ModelRec NewModelLine(const CatalogueEntry& entry, std::uint8_t count)
 {
     ModelRec model;
-    model.Name = entry.Name;
-    model.Count = count;
-    model.Points = LenientNumber(entry.Points);
-    model.Chars = entry.Chars;
-    model.FrontArmour = entry.FrontArmour;
-    model.SideArmour = entry.SideArmour;
-    model.RearArmour = entry.RearArmour;
-    if (entry.StandardWeapons)
-        model.StandardWeapons.emplace(entry.StandardWeapons->begin(), entry.StandardWeapons->end());
-    if (entry.ReplaceWeapons) {
-        model.ReplaceWeapons.emplace();
-        for (const std::string_view slot : *entry.ReplaceWeapons)
-            model.ReplaceWeapons->push_back(ExtractField(slot, 2));
+    model.name = entry.name;
+    model.count = count;
+    model.points = LenientNumber(entry.points);
+    model.characteristics = entry.characteristics;
+    model.frontArmour = entry.frontArmour;
+    model.sideArmour = entry.sideArmour;
+    model.rearArmour = entry.rearArmour;
+    if (entry.standardWeapons)
+        model.standardWeapons.emplace(entry.standardWeapons->begin(), entry.standardWeapons->end());
+    if (entry.replaceWeapons) {
+        model.replaceWeapons.emplace();
+        for (const std::string_view slot : *entry.replaceWeapons)
+            model.replaceWeapons->push_back(ExtractField(slot, 2));
     }
     return model;
 }
@@ -45,12 +45,12 @@ Deviation CompareSave(const std::string& value, const std::string& catalogueValu
     return shown == listed ? Deviation::Same : listed < shown ? Deviation::Above : Deviation::Below;
 }
 
-bool DiffersFromEntry(const ModelRec& model, const AllModelRec& entry)
+bool DiffersFromEntry(const ModelRec& model, const CatalogueEntry& entry)
 {
-    return model.Points != LenientNumber(entry.Points) || model.Chars != entry.Chars
-        || LenientNumber(model.FrontArmour) != LenientNumber(entry.FrontArmour)
-        || LenientNumber(model.SideArmour) != LenientNumber(entry.SideArmour)
-        || LenientNumber(model.RearArmour) != LenientNumber(entry.RearArmour);
+    return model.points != LenientNumber(entry.points) || model.characteristics != entry.characteristics
+        || LenientNumber(model.frontArmour) != LenientNumber(entry.frontArmour)
+        || LenientNumber(model.sideArmour) != LenientNumber(entry.sideArmour)
+        || LenientNumber(model.rearArmour) != LenientNumber(entry.rearArmour);
 }
 
 std::string ReplaceCharacteristic(const std::string& chars, int field, const std::string& value)

@@ -9,7 +9,7 @@ namespace evenmarch {
 
 // A new line of count models of a catalogue entry: its points, characteristics, armour and
 // standard weapons, and each replace slot holding its default weapon.
-ModelRec NewModelLine(const AllModelRec& entry, std::uint8_t count);
+ModelRec NewModelLine(const CatalogueEntry& entry, std::uint8_t count);
 
 // How a value shown for a model line stands against its catalogue entry's value.
 enum class Deviation { Same, Below, Above };
@@ -21,7 +21,7 @@ Deviation CompareNumber(const std::string& value, const std::string& catalogueVa
 Deviation CompareSave(const std::string& value, const std::string& catalogueValue);
 
 // Whether the line's points, characteristics or armour differ from the entry's.
-bool DiffersFromEntry(const ModelRec& model, const AllModelRec& entry);
+bool DiffersFromEntry(const ModelRec& model, const CatalogueEntry& entry);
 
 // The nine characteristics with field (1 to 9) replaced by value.
 std::string ReplaceCharacteristic(const std::string& chars, int field, const std::string& value);

@@ -41,9 +41,9 @@ bool IsSquadWide(const std::string& abilityLine)
 
 std::int32_t OptionCost(const ModelRec& model)
 {
-    std::int64_t cost = SumOfField(model.ReplaceWeapons, 2) + SumOfField(model.AdditionalWeapons, 2);
-    if (model.SpecialAbilities) {
-        for (const std::string& line : *model.SpecialAbilities) {
+    std::int64_t cost = SumOfField(model.replaceWeapons, 2) + SumOfField(model.additionalWeapons, 2);
+    if (model.specialAbilities) {
+        for (const std::string& line : *model.specialAbilities) {
             if (!IsSquadWide(line))
                 cost += LenientNumber(FieldView(line, 3));
         }
@@ -54,8 +54,8 @@ std::int32_t OptionCost(const ModelRec& model)
 std::int32_t SquadWideCost(const ModelRec& model)
 {
     std::int64_t cost = 0;
-    if (model.SpecialAbilities) {
-        for (const std::string& line : *model.SpecialAbilities) {
+    if (model.specialAbilities) {
+        for (const std::string& line : *model.specialAbilities) {
             if (IsSquadWide(line))
                 cost += LenientNumber(FieldView(line, 3));
         }
@@ -78,7 +78,7 @@ std::int32_t SquadPoints(const std::vector<ModelRec>& models, const std::vector<
 std::int32_t SquadPoints(const std::vector<ModelRec>& models)
 {
     return SquadTotal(models, models.size(), [&](std::size_t i) {
-        return LineFigures{models[i].Count, models[i].Points};
+        return LineFigures{models[i].count, models[i].points};
     });
 }
 
@@ -86,7 +86,7 @@ std::int32_t SquadModelCount(const std::vector<ModelRec>& models)
 {
     std::int64_t count = 0;
     for (const ModelRec& model : models)
-        count += model.Count;
+        count += model.count;
     return ClampToInt32(count);
 }
 

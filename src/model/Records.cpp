@@ -7,22 +7,22 @@ namespace evenmarch {
 bool ModelRec::operator==(const ModelRec& other) const
 {
     const auto fields = [](const ModelRec& m) {
-        return std::tie(m.Name, m.Count, m.Points, m.FrontArmour, m.SideArmour, m.RearArmour, m.Chars,
-            m.StandardWeapons, m.ReplaceWeapons, m.AdditionalWeapons, m.SpecialAbilities);
+        return std::tie(m.name, m.count, m.points, m.frontArmour, m.sideArmour, m.rearArmour, m.characteristics,
+            m.standardWeapons, m.replaceWeapons, m.additionalWeapons, m.specialAbilities);
     };
     return fields(*this) == fields(other);
 }
 
 bool SquadRec::operator==(const SquadRec& other) const
 {
-    return std::tie(Name, ModelCount, Points, Models)
-        == std::tie(other.Name, other.ModelCount, other.Points, other.Models);
+    return std::tie(name, modelCount, points, models)
+        == std::tie(other.name, other.modelCount, other.points, other.models);
 }
 
 bool UnitRec::operator==(const UnitRec& other) const
 {
-    return std::tie(Name, TroopType, Points, Squads)
-        == std::tie(other.Name, other.TroopType, other.Points, other.Squads);
+    return std::tie(name, troopType, points, squads)
+        == std::tie(other.name, other.troopType, other.points, other.squads);
 }
 
 } // namespace evenmarch

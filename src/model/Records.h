@@ -15,56 +15,56 @@ using OptionalStringList = std::optional<StringList>;
 using OptionalSortedList = std::optional<SortedStringList>;
 
 // One troop entry of the loaded race's catalogue.
-struct AllModelRec {
-    std::string Name;
-    std::string Points; // kept as written; read as a lenient number where used
-    std::string TroopType;
-    std::int32_t MinModels = 1;
-    std::int32_t MaxModels = 1;
-    std::string FrontArmour;
-    std::string SideArmour;
-    std::string RearArmour;
-    std::string Chars;
-    std::uint8_t WeaponCapacity = 0;
-    OptionalSortedList StandardWeapons;
-    OptionalSortedList ReplaceWeapons;
-    OptionalSortedList AdditionalWeapons;
-    std::uint8_t AbilityLimit = 0;
-    std::string SpecialsText;
-    OptionalSortedList SpecialAbilities;
+struct CatalogueEntry {
+    std::string name;
+    std::string points; // kept as written; read as a lenient number where used
+    std::string troopType;
+    std::int32_t minModels = 1;
+    std::int32_t maxModels = 1;
+    std::string frontArmour;
+    std::string sideArmour;
+    std::string rearArmour;
+    std::string characteristics;
+    std::uint8_t weaponCapacity = 0;
+    OptionalSortedList standardWeapons;
+    OptionalSortedList replaceWeapons;
+    OptionalSortedList additionalWeapons;
+    std::uint8_t abilityLimit = 0;
+    std::string specialsText;
+    OptionalSortedList specialAbilities;
 };
 
-// A model line: Count identical models of one catalogue entry.
+// A model line: count identical models of one catalogue entry.
 struct ModelRec {
-    std::string Name;
-    std::uint8_t Count = 0;
-    std::int32_t Points = 0;
-    std::string FrontArmour;
-    std::string SideArmour;
-    std::string RearArmour;
-    std::string Chars;
-    OptionalStringList StandardWeapons;
-    OptionalStringList ReplaceWeapons;
-    OptionalStringList AdditionalWeapons;
-    OptionalStringList SpecialAbilities;
+    std::string name;
+    std::uint8_t count = 0;
+    std::int32_t points = 0;
+    std::string frontArmour;
+    std::string sideArmour;
+    std::string rearArmour;
+    std::string characteristics;
+    OptionalStringList standardWeapons;
+    OptionalStringList replaceWeapons;
+    OptionalStringList additionalWeapons;
+    OptionalStringList specialAbilities;
 
     bool operator==(const ModelRec& other) const;
 };
 
 struct SquadRec {
-    std::string Name;
-    std::int32_t ModelCount = 0;
-    std::int32_t Points = 0;
-    std::vector<ModelRec> Models; // in order; empty means none
+    std::string name;
+    std::int32_t modelCount = 0;
+    std::int32_t points = 0;
+    std::vector<ModelRec> models; // in order; empty means none
 
     bool operator==(const SquadRec& other) const;
 };
 
 struct UnitRec {
-    std::string Name;
-    std::string TroopType;
-    std::int32_t Points = 0;
-    std::vector<SquadRec> Squads; // in order; a stored unit always has at least one
+    std::string name;
+    std::string troopType;
+    std::int32_t points = 0;
+    std::vector<SquadRec> squads; // in order; a stored unit always has at least one
 
     bool operator==(const UnitRec& other) const;
 };

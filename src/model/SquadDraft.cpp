@@ -21,18 +21,18 @@ int CharacteristicOf(LineField field)
 
 template <typename Record> auto& ArmourOf(Record& record, LineField field)
 {
-    return field == LineField::FrontArmour ? record.FrontArmour
-        : field == LineField::SideArmour   ? record.SideArmour
-                                           : record.RearArmour;
+    return field == LineField::FrontArmour ? record.frontArmour
+        : field == LineField::SideArmour   ? record.sideArmour
+                                           : record.rearArmour;
 }
 
 // The catalogue's text for a field the colours compare.
-std::string CatalogueText(const AllModelRec& entry, LineField field)
+std::string CatalogueText(const CatalogueEntry& entry, LineField field)
 {
     if (field == LineField::Points)
-        return entry.Points;
+        return entry.points;
     if (const int characteristic = CharacteristicOf(field))
-        return ExtractField(entry.Chars, characteristic);
+        return ExtractField(entry.characteristics, characteristic);
     return ArmourOf(entry, field);
 }
 
@@ -92,7 +92,7 @@ SquadDraft::SquadDraft(UnitDraft& unit, std::optional<std::size_t> index, std::s
 
 SquadDraft SquadDraft::NewSquad(UnitDraft& unit)
 {
-    return SquadDraft(unit, std::nullopt, unit.Race().SquadWord, {});
+    return SquadDraft(unit, std::nullopt, unit.LoadedRace().squadWord, {});
 }
 
 std::optional<SquadDraft> SquadDraft::EditSquad(UnitDraft& unit, std::size_t index)
@@ -100,7 +100,7 @@ std::optional<SquadDraft> SquadDraft::EditSquad(UnitDraft& unit, std::size_t ind
     if (index >= unit.Squads().size())
         return std::nullopt;
     const SquadRec& squad = unit.Squads()[index];
-    return SquadDraft(unit, index, squad.Name, squad.Models);
+    return SquadDraft(unit, index, squad.name, squad.models);
 }
 
 const std::string& SquadDraft::TroopType() const
@@ -108,9 +108,9 @@ const std::string& SquadDraft::TroopType() const
     return unit_.TroopType();
 }
 
-const ComVars& SquadDraft::Race() const
+const Race& SquadDraft::LoadedRace() const
 {
-    return unit_.Race();
+    return unit_.LoadedRace();
 }
 
 TextEncoding SquadDraft::ListEncoding() const
@@ -123,7 +123,7 @@ StringList SquadDraft::NameSuggestions(const StringList& fromFile) const
     StringList names{name_};
     names.insert(names.end(), fromFile.begin(), fromFile.end());
     for (const int entry : EntriesOnOffer()) {
-        const std::string& entryName = unit_.Race().Entry(entry).Name;
+        const std::string& entryName = unit_.LoadedRace().Entry(entry).name;
         if (entryName != name_)
             names.push_back(entryName);
     }
@@ -140,21 +140,21 @@ const ModelRec* SquadDraft::Line(std::size_t line) const
     return line < lines_.size() ? &lines_[line] : nullptr;
 }
 
-const AllModelRec* SquadDraft::EntryOf(std::size_t line) const
+const CatalogueEntry* SquadDraft::EntryOf(std::size_t line) const
 {
     const ModelRec* model = Line(line);
-    const int entry = model ? unit_.Race().FindEntry(model->Name, unit_.TroopType()) : 0;
-    return entry ? &unit_.Race().Entry(entry) : nullptr;
+    const int entry = model ? unit_.LoadedRace().FindEntry(model->name, unit_.TroopType()) : 0;
+    return entry ? &unit_.LoadedRace().Entry(entry) : nullptr;
 }
 
 // ---- Model lines
 
 std::vector<int> SquadDraft::EntriesOnOffer() const
 {
-    const ComVars& race = unit_.Race();
+    const Race& race = unit_.LoadedRace();
     std::vector<int> entries;
-    for (int index = 1; index <= ComVars::kCatalogueSize && !race.Entry(index).Name.empty(); ++index) {
-        if (race.Entry(index).TroopType == unit_.TroopType())
+    for (int index = 1; index <= Race::kCatalogueSize && !race.Entry(index).name.empty(); ++index) {
+        if (race.Entry(index).troopType == unit_.TroopType())
             entries.push_back(index);
     }
     return entries;
@@ -162,22 +162,22 @@ std::vector<int> SquadDraft::EntriesOnOffer() const
 
 CountLimits SquadDraft::LimitsFor(int entry) const
 {
-    const ComVars& race = unit_.Race();
-    if (entry < 1 || entry > ComVars::kCatalogueSize)
+    const Race& race = unit_.LoadedRace();
+    if (entry < 1 || entry > Race::kCatalogueSize)
         return {0, 0};
     // Only the first line of the entry counts.
     std::int64_t already = 0;
     for (const ModelRec& model : lines_) {
-        if (race.FindEntry(model.Name, unit_.TroopType()) == entry) {
-            already = model.Count;
+        if (race.FindEntry(model.name, unit_.TroopType()) == entry) {
+            already = model.count;
             break;
         }
     }
-    const AllModelRec& listed = race.Entry(entry);
-    const std::int64_t maximum = std::min<std::int64_t>(listed.MaxModels - already, kMostModelsPerLine);
+    const CatalogueEntry& listed = race.Entry(entry);
+    const std::int64_t maximum = std::min<std::int64_t>(listed.maxModels - already, kMostModelsPerLine);
     if (maximum < 1)
         return {0, 0};
-    const std::int64_t minimum = std::clamp<std::int64_t>(listed.MinModels - already, 1, maximum);
+    const std::int64_t minimum = std::clamp<std::int64_t>(listed.minModels - already, 1, maximum);
     return {static_cast<int>(minimum), static_cast<int>(maximum)};
 }
 
@@ -189,7 +189,7 @@ bool SquadDraft::AddModels(int entry, int count, bool linePerModel)
     const CountLimits limits = LimitsFor(entry);
     if (count < 1 || count < limits.minimum || count > limits.maximum)
         return false;
-    const AllModelRec& listed = unit_.Race().Entry(entry);
+    const CatalogueEntry& listed = unit_.LoadedRace().Entry(entry);
     if (linePerModel)
         lines_.insert(lines_.end(), static_cast<std::size_t>(count), NewModelLine(listed, 1));
     else
@@ -213,11 +213,11 @@ std::string SquadDraft::Text(std::size_t line, LineField field) const
     if (!model)
         return {};
     if (field == LineField::Count)
-        return std::to_string(model->Count);
+        return std::to_string(model->count);
     if (field == LineField::Points)
-        return std::to_string(model->Points);
+        return std::to_string(model->points);
     if (const int characteristic = CharacteristicOf(field))
-        return ExtractField(model->Chars, characteristic);
+        return ExtractField(model->characteristics, characteristic);
     return ArmourOf(*model, field);
 }
 
@@ -235,11 +235,11 @@ bool SquadDraft::SetText(std::size_t line, LineField field, const std::string& t
     if (field == LineField::Count) {
         if (!AcceptsCount(text))
             return false;
-        model->Count = static_cast<std::uint8_t>(LenientNumber(text));
+        model->count = static_cast<std::uint8_t>(LenientNumber(text));
     } else if (field == LineField::Points) {
-        model->Points = LenientNumber(text);
+        model->points = LenientNumber(text);
     } else if (const int characteristic = CharacteristicOf(field)) {
-        model->Chars = ReplaceCharacteristic(model->Chars, characteristic, text);
+        model->characteristics = ReplaceCharacteristic(model->characteristics, characteristic, text);
     } else {
         ArmourOf(*model, field) = text;
     }
@@ -253,7 +253,7 @@ Deviation SquadDraft::Standing(std::size_t line, LineField field) const
 
 Deviation SquadDraft::Standing(std::size_t line, LineField field, const std::string& text) const
 {
-    const AllModelRec* entry = EntryOf(line);
+    const CatalogueEntry* entry = EntryOf(line);
     if (!entry || field == LineField::Count)
         return Deviation::Same;
     const std::string listed = CatalogueText(*entry, field);
@@ -262,21 +262,21 @@ Deviation SquadDraft::Standing(std::size_t line, LineField field, const std::str
 
 bool SquadDraft::DiffersFromCatalogue(std::size_t line) const
 {
-    const AllModelRec* entry = EntryOf(line);
+    const CatalogueEntry* entry = EntryOf(line);
     return entry && DiffersFromEntry(lines_[line], *entry);
 }
 
 bool SquadDraft::RestoreDefaults(std::size_t line)
 {
-    const AllModelRec* entry = EntryOf(line);
+    const CatalogueEntry* entry = EntryOf(line);
     if (!entry)
         return false;
     ModelRec& model = lines_[line];
-    model.Points = LenientNumber(entry->Points);
-    model.Chars = entry->Chars;
-    model.FrontArmour = entry->FrontArmour;
-    model.SideArmour = entry->SideArmour;
-    model.RearArmour = entry->RearArmour;
+    model.points = LenientNumber(entry->points);
+    model.characteristics = entry->characteristics;
+    model.frontArmour = entry->frontArmour;
+    model.sideArmour = entry->sideArmour;
+    model.rearArmour = entry->rearArmour;
     return true;
 }
 
@@ -284,14 +284,14 @@ bool SquadDraft::RestoreDefaults(std::size_t line)
 
 StringList SquadDraft::OfferedWeapons(std::size_t line) const
 {
-    const AllModelRec* entry = EntryOf(line);
-    return entry ? NotHeld(entry->AdditionalWeapons, lines_[line].AdditionalWeapons) : StringList{};
+    const CatalogueEntry* entry = EntryOf(line);
+    return entry ? NotHeld(entry->additionalWeapons, lines_[line].additionalWeapons) : StringList{};
 }
 
 StringList SquadDraft::OfferedAbilities(std::size_t line) const
 {
-    const AllModelRec* entry = EntryOf(line);
-    return entry ? NotHeld(entry->SpecialAbilities, lines_[line].SpecialAbilities) : StringList{};
+    const CatalogueEntry* entry = EntryOf(line);
+    return entry ? NotHeld(entry->specialAbilities, lines_[line].specialAbilities) : StringList{};
 }
 
 int SquadDraft::FreeWeaponPicks(std::size_t line) const
@@ -299,9 +299,9 @@ int SquadDraft::FreeWeaponPicks(std::size_t line) const
     const ModelRec* model = Line(line);
     if (!model)
         return 0;
-    const AllModelRec* entry = EntryOf(line);
-    const int capacity = entry ? entry->WeaponCapacity : 0;
-    return capacity - SizeOf(model->StandardWeapons) - SizeOf(model->AdditionalWeapons);
+    const CatalogueEntry* entry = EntryOf(line);
+    const int capacity = entry ? entry->weaponCapacity : 0;
+    return capacity - SizeOf(model->standardWeapons) - SizeOf(model->additionalWeapons);
 }
 
 int SquadDraft::FreeAbilityPicks(std::size_t line) const
@@ -309,15 +309,15 @@ int SquadDraft::FreeAbilityPicks(std::size_t line) const
     const ModelRec* model = Line(line);
     if (!model)
         return 0;
-    const AllModelRec* entry = EntryOf(line);
-    const int limit = entry ? entry->AbilityLimit : 0;
-    return limit - SizeOf(model->SpecialAbilities);
+    const CatalogueEntry* entry = EntryOf(line);
+    const int limit = entry ? entry->abilityLimit : 0;
+    return limit - SizeOf(model->specialAbilities);
 }
 
 int SquadDraft::WeaponCounter(std::size_t line) const
 {
     const ModelRec* model = Line(line);
-    return model ? std::max(0, FreeWeaponPicks(line) - SizeOf(model->ReplaceWeapons)) : 0;
+    return model ? std::max(0, FreeWeaponPicks(line) - SizeOf(model->replaceWeapons)) : 0;
 }
 
 int SquadDraft::AbilityCounter(std::size_t line) const
@@ -330,14 +330,14 @@ bool SquadDraft::TakeWeapon(std::size_t line, std::size_t offered)
     const StringList offer = OfferedWeapons(line);
     if (FreeWeaponPicks(line) <= 0 || offered >= offer.size())
         return false;
-    Append(lines_[line].AdditionalWeapons, offer[offered]);
+    Append(lines_[line].additionalWeapons, offer[offered]);
     return true;
 }
 
 bool SquadDraft::DropWeapon(std::size_t line, std::size_t held)
 {
     ModelRec* model = Line(line);
-    return model && RemoveAt(model->AdditionalWeapons, held);
+    return model && RemoveAt(model->additionalWeapons, held);
 }
 
 bool SquadDraft::TakeAbility(std::size_t line, std::size_t offered)
@@ -349,9 +349,9 @@ bool SquadDraft::TakeAbility(std::size_t line, std::size_t offered)
     // A squad-wide ability goes onto every line, whether the line holds it already or not.
     if (IsSquadWide(ability)) {
         for (ModelRec& model : lines_)
-            Append(model.SpecialAbilities, ability);
+            Append(model.specialAbilities, ability);
     } else {
-        Append(lines_[line].SpecialAbilities, ability);
+        Append(lines_[line].specialAbilities, ability);
     }
     return true;
 }
@@ -359,14 +359,14 @@ bool SquadDraft::TakeAbility(std::size_t line, std::size_t offered)
 bool SquadDraft::DropAbility(std::size_t line, std::size_t held)
 {
     ModelRec* model = Line(line);
-    if (!model || !model->SpecialAbilities || held >= model->SpecialAbilities->size())
+    if (!model || !model->specialAbilities || held >= model->specialAbilities->size())
         return false;
-    const std::string ability = (*model->SpecialAbilities)[held];
-    RemoveAt(model->SpecialAbilities, held);
+    const std::string ability = (*model->specialAbilities)[held];
+    RemoveAt(model->specialAbilities, held);
     if (!IsSquadWide(ability))
         return true;
     for (std::size_t other = 0; other < lines_.size(); ++other) {
-        OptionalStringList& abilities = lines_[other].SpecialAbilities;
+        OptionalStringList& abilities = lines_[other].specialAbilities;
         if (other == line || !abilities)
             continue;
         const auto found = std::find_if(abilities->begin(), abilities->end(),
@@ -383,16 +383,16 @@ ReplacementOffer SquadDraft::OfferReplacements(std::size_t line, std::size_t slo
 {
     ReplacementOffer offer{line, slot, {}};
     const ModelRec* model = Line(line);
-    const AllModelRec* entry = EntryOf(line);
-    if (!model || !entry || !entry->ReplaceWeapons || slot >= entry->ReplaceWeapons->size()
-        || slot >= static_cast<std::size_t>(SizeOf(model->ReplaceWeapons)))
+    const CatalogueEntry* entry = EntryOf(line);
+    if (!model || !entry || !entry->replaceWeapons || slot >= entry->replaceWeapons->size()
+        || slot >= static_cast<std::size_t>(SizeOf(model->replaceWeapons)))
         return offer;
 
-    const std::string_view slotLine = (*entry->ReplaceWeapons)[slot];
+    const std::string_view slotLine = (*entry->replaceWeapons)[slot];
     const std::string_view defaultWeapon = FieldView(slotLine, 2);
-    if (!Holds(model->ReplaceWeapons, defaultWeapon))
+    if (!Holds(model->replaceWeapons, defaultWeapon))
         offer.alternatives.emplace_back(defaultWeapon);
-    const std::string_view held = FieldView((*model->ReplaceWeapons)[slot], 1);
+    const std::string_view held = FieldView((*model->replaceWeapons)[slot], 1);
     for (int field = 3; !FieldView(slotLine, field).empty(); field += 2) {
         const std::string_view alternative = FieldView(slotLine, field);
         if (alternative != held)
@@ -404,12 +404,12 @@ ReplacementOffer SquadDraft::OfferReplacements(std::size_t line, std::size_t slo
 bool SquadDraft::SwapReplacement(ReplacementOffer& offer, std::size_t choice)
 {
     ModelRec* model = Line(offer.line);
-    if (!model || offer.slot >= static_cast<std::size_t>(SizeOf(model->ReplaceWeapons))
+    if (!model || offer.slot >= static_cast<std::size_t>(SizeOf(model->replaceWeapons))
         || choice >= offer.alternatives.size())
         return false;
     std::string chosen = std::move(offer.alternatives[choice]);
     offer.alternatives.erase(offer.alternatives.begin() + static_cast<std::ptrdiff_t>(choice));
-    offer.alternatives.push_back(std::exchange((*model->ReplaceWeapons)[offer.slot], std::move(chosen)));
+    offer.alternatives.push_back(std::exchange((*model->replaceWeapons)[offer.slot], std::move(chosen)));
     return true;
 }
 
@@ -418,7 +418,7 @@ bool SquadDraft::SwapReplacement(ReplacementOffer& offer, std::size_t choice)
 std::int32_t SquadDraft::ModelTotal(std::size_t line) const
 {
     const ModelRec* model = Line(line);
-    return model ? LineValue(model->Points, *model) : 0;
+    return model ? LineValue(model->points, *model) : 0;
 }
 
 std::int32_t SquadDraft::SquadTotal() const
@@ -447,7 +447,7 @@ void SquadDraft::Commit()
 {
     if (HasModels()) {
         SquadRec squad{std::move(name_), SquadModelCount(lines_), SquadTotal(), {}};
-        squad.Models = std::move(lines_);
+        squad.models = std::move(lines_);
         unit_.PlaceSquad(index_, std::move(squad));
     } else if (index_) {
         unit_.RemoveSquad(*index_);

@@ -13,7 +13,7 @@
 
 namespace evenmarch {
 
-class ComVars;
+class Race;
 class UnitDraft;
 
 // The values of a model line the user types, in the order the squad editor's grid shows them.
@@ -51,7 +51,7 @@ public:
     bool IsNew() const { return !index_; }
     // The unit's troop type and race, and the encoding of the list it goes into.
     const std::string& TroopType() const;
-    const ComVars& Race() const;
+    const Race& LoadedRace() const;
     TextEncoding ListEncoding() const;
 
     // Taken as typed: two squads may share a name, and an empty name is kept.
@@ -66,7 +66,7 @@ public:
     const std::vector<ModelRec>& Lines() const { return lines_; }
     bool HasModels() const { return !lines_.empty(); }
     // The catalogue entry of a line (by its name and the unit's troop type), or nullptr.
-    const AllModelRec* EntryOf(std::size_t line) const;
+    const CatalogueEntry* EntryOf(std::size_t line) const;
 
     // The add-models dialog: the troop type's catalogue entries (1 to 99) up to the first entry
     // without a name, in catalogue order; how many of one may be added, given the models the

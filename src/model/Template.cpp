@@ -4,41 +4,41 @@
 
 namespace evenmarch {
 
-bool RepRec::operator==(const RepRec& other) const
+bool TemplateLabel::operator==(const TemplateLabel& other) const
 {
-    const auto fields = [](const RepRec& r) {
-        return std::tie(r.Top, r.Left, r.Bottom, r.Right, r.FillColor, r.BorderColor, r.BorderWidth, r.FontName, r.Bold,
-            r.Italic, r.FontSize, r.FontColor, r.TextX, r.TextY, r.CenterH, r.CenterV, r.Text, r.IsVariable,
-            r.VariableIndex, r.Level, r.EveryIteration);
+    const auto fields = [](const TemplateLabel& r) {
+        return std::tie(r.top, r.left, r.bottom, r.right, r.fillColor, r.borderColor, r.borderWidth, r.fontName, r.bold,
+            r.italic, r.fontSize, r.fontColor, r.textX, r.textY, r.centerH, r.centerV, r.text, r.isVariable,
+            r.variableIndex, r.level, r.everyIteration);
     };
     return fields(*this) == fields(other);
 }
 
-std::vector<RepRec>& TemplateModel::Labels(Band band)
+std::vector<TemplateLabel>& TemplateModel::Labels(Band band)
 {
-    return band == Band::Header ? HeaderLabels : band == Band::Body ? BodyLabels : FooterLabels;
+    return band == Band::Header ? headerLabels : band == Band::Body ? bodyLabels : footerLabels;
 }
 
-const std::vector<RepRec>& TemplateModel::Labels(Band band) const
+const std::vector<TemplateLabel>& TemplateModel::Labels(Band band) const
 {
-    return band == Band::Header ? HeaderLabels : band == Band::Body ? BodyLabels : FooterLabels;
+    return band == Band::Header ? headerLabels : band == Band::Body ? bodyLabels : footerLabels;
 }
 
 bool TemplateModel::operator==(const TemplateModel& other) const
 {
     const auto fields = [](const TemplateModel& t) {
-        return std::tie(t.HeaderLabels, t.BodyLabels, t.FooterLabels, t.PageBreakOn, t.FooterSpan, t.FooterBottom,
-            t.DefaultLabel, t.FileEncoding);
+        return std::tie(t.headerLabels, t.bodyLabels, t.footerLabels, t.pageBreakOn, t.footerSpan, t.footerBottom,
+            t.defaultLabel, t.fileEncoding);
     };
     return fields(*this) == fields(other);
 }
 
 void TemplateModel::ClearTemplate()
 {
-    HeaderLabels.clear();
-    BodyLabels.clear();
-    FooterLabels.clear();
-    FileEncoding.reset();
+    headerLabels.clear();
+    bodyLabels.clear();
+    footerLabels.clear();
+    fileEncoding.reset();
 }
 
 const std::array<VariableInfo, kVariableCount> kVariables{{

@@ -11,31 +11,31 @@
 namespace evenmarch {
 
 // One label of a report template: a box with its frame, fill, font and text, placed in designer
-// pixels of its band. The text is plain text, or a variable's code when IsVariable.
-struct RepRec {
-    std::int32_t Top = 0;
-    std::int32_t Left = 0;
-    std::int32_t Bottom = 0;
-    std::int32_t Right = 0;
-    std::uint32_t FillColor = 16777215; // red in the lowest byte
-    std::uint32_t BorderColor = 0;
-    std::int32_t BorderWidth = 1;
-    std::string FontName = "MS Sans Serif";
-    bool Bold = false;
-    bool Italic = false;
-    std::int32_t FontSize = 10;
-    std::uint32_t FontColor = 0;
-    std::int32_t TextX = 0;
-    std::int32_t TextY = 0;
-    bool CenterH = true;
-    bool CenterV = true;
-    std::string Text = "Label";
-    bool IsVariable = false;
-    std::int32_t VariableIndex = -1;
-    std::int32_t Level = 0;
-    bool EveryIteration = false;
+// pixels of its band. The text is plain text, or a variable's code when isVariable.
+struct TemplateLabel {
+    std::int32_t top = 0;
+    std::int32_t left = 0;
+    std::int32_t bottom = 0;
+    std::int32_t right = 0;
+    std::uint32_t fillColor = 16777215; // red in the lowest byte
+    std::uint32_t borderColor = 0;
+    std::int32_t borderWidth = 1;
+    std::string fontName = "MS Sans Serif";
+    bool bold = false;
+    bool italic = false;
+    std::int32_t fontSize = 10;
+    std::uint32_t fontColor = 0;
+    std::int32_t textX = 0;
+    std::int32_t textY = 0;
+    bool centerH = true;
+    bool centerV = true;
+    std::string text = "Label";
+    bool isVariable = false;
+    std::int32_t variableIndex = -1;
+    std::int32_t level = 0;
+    bool everyIteration = false;
 
-    bool operator==(const RepRec& other) const;
+    bool operator==(const TemplateLabel& other) const;
 };
 
 // The levels of the army list a label is printed with.
@@ -55,18 +55,18 @@ enum class Band { Header, Body, Footer };
 // page break, the two footer measures the template reader computes, and the defaults for new
 // labels.
 struct TemplateModel {
-    std::vector<RepRec> HeaderLabels;
-    std::vector<RepRec> BodyLabels;
-    std::vector<RepRec> FooterLabels;
-    bool PageBreakOn = false;
-    std::int32_t FooterSpan = 0;
-    std::int32_t FooterBottom = 0;
-    RepRec DefaultLabel;
+    std::vector<TemplateLabel> headerLabels;
+    std::vector<TemplateLabel> bodyLabels;
+    std::vector<TemplateLabel> footerLabels;
+    bool pageBreakOn = false;
+    std::int32_t footerSpan = 0;
+    std::int32_t footerBottom = 0;
+    TemplateLabel defaultLabel;
     // What the bytes of the file it was read from show; none for a new template.
-    std::optional<TextEncoding> FileEncoding;
+    std::optional<TextEncoding> fileEncoding;
 
-    std::vector<RepRec>& Labels(Band band);
-    const std::vector<RepRec>& Labels(Band band) const;
+    std::vector<TemplateLabel>& Labels(Band band);
+    const std::vector<TemplateLabel>& Labels(Band band) const;
 
     // Removes every label of the three bands and forgets the file's encoding (a new template);
     // the page break, the footer measures and the defaults stay.

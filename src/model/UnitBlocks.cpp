@@ -41,42 +41,42 @@ template <class Out> void WriteLines(Out& out, const OptionalStringList& lines)
 
 template <class Out> void WriteModelBlock(Out& out, const ModelRec& model)
 {
-    WriteLine(out, model.Name);
-    WriteLine(out, std::to_string(model.Count));
-    WriteLine(out, std::to_string(model.Points));
-    WriteLine(out, model.FrontArmour);
-    WriteLine(out, model.SideArmour);
-    WriteLine(out, model.RearArmour);
-    WriteLine(out, model.Chars);
-    if (model.StandardWeapons && !model.StandardWeapons->empty()) {
+    WriteLine(out, model.name);
+    WriteLine(out, std::to_string(model.count));
+    WriteLine(out, std::to_string(model.points));
+    WriteLine(out, model.frontArmour);
+    WriteLine(out, model.sideArmour);
+    WriteLine(out, model.rearArmour);
+    WriteLine(out, model.characteristics);
+    if (model.standardWeapons && !model.standardWeapons->empty()) {
         const char* separator = "";
-        for (const std::string& weapon : *model.StandardWeapons) {
+        for (const std::string& weapon : *model.standardWeapons) {
             out.Append(std::exchange(separator, ","));
             out.Append(weapon);
         }
         out.Append(kLineEnd);
     }
     WriteLine(out, "RW$");
-    WriteLines(out, model.ReplaceWeapons);
+    WriteLines(out, model.replaceWeapons);
     WriteLine(out, "AW$");
-    WriteLines(out, model.AdditionalWeapons);
+    WriteLines(out, model.additionalWeapons);
     WriteLine(out, "SP$");
-    WriteLines(out, model.SpecialAbilities);
+    WriteLines(out, model.specialAbilities);
 }
 
 template <class Out> void WriteBlock(Out& out, const UnitRec& unit)
 {
-    WriteLine(out, unit.TroopType);
-    WriteLine(out, unit.Name);
-    for (std::size_t s = 0; s < unit.Squads.size(); ++s) {
+    WriteLine(out, unit.troopType);
+    WriteLine(out, unit.name);
+    for (std::size_t s = 0; s < unit.squads.size(); ++s) {
         if (s > 0)
             WriteLine(out, "*");
-        const SquadRec& squad = unit.Squads[s];
-        WriteLine(out, squad.Name);
-        for (std::size_t m = 0; m < squad.Models.size(); ++m) {
+        const SquadRec& squad = unit.squads[s];
+        WriteLine(out, squad.name);
+        for (std::size_t m = 0; m < squad.models.size(); ++m) {
             if (m > 0)
                 WriteLine(out, "#");
-            WriteModelBlock(out, squad.Models[m]);
+            WriteModelBlock(out, squad.models[m]);
         }
     }
 }
@@ -130,7 +130,7 @@ bool ReadListUpTo(
 std::optional<std::string_view> ReadModelBlock(
     LineReader& reader, ModelRec& model, std::vector<std::string_view>& scratch, std::optional<BlockDamage>& damage)
 {
-    model.Name = reader.ReadLine();
+    model.name = reader.ReadLine();
     // A count is written as the decimal digits of one byte. Anything else is no count of ours:
     // keeping its low bits would read 300 models as 44.
     const bool countThere = !reader.AtEnd();
@@ -140,12 +140,12 @@ std::optional<std::string_view> ReadModelBlock(
         damage = BlockDamage{BlockDamage::Kind::BadCount, reader.LineNumber(), std::string(count)};
         return std::nullopt;
     }
-    model.Count = static_cast<std::uint8_t>(countValue.value_or(0));
-    model.Points = LenientNumber(reader.ReadLineView());
-    model.FrontArmour = reader.ReadLine();
-    model.SideArmour = reader.ReadLine();
-    model.RearArmour = reader.ReadLine();
-    model.Chars = reader.ReadLine();
+    model.count = static_cast<std::uint8_t>(countValue.value_or(0));
+    model.points = LenientNumber(reader.ReadLineView());
+    model.frontArmour = reader.ReadLine();
+    model.sideArmour = reader.ReadLine();
+    model.rearArmour = reader.ReadLine();
+    model.characteristics = reader.ReadLine();
 
     std::string_view line = reader.ReadLineView();
     if (line != "RW$") {
@@ -161,13 +161,13 @@ std::optional<std::string_view> ReadModelBlock(
                 break;
             rest.remove_prefix(comma + 1);
         }
-        Store(model.StandardWeapons, scratch);
+        Store(model.standardWeapons, scratch);
         reader.ReadLineView(); // the "RW$" marker
     }
 
-    if (!ReadListUpTo(reader, "AW$", model.ReplaceWeapons, scratch))
+    if (!ReadListUpTo(reader, "AW$", model.replaceWeapons, scratch))
         return std::nullopt;
-    if (!ReadListUpTo(reader, "SP$", model.AdditionalWeapons, scratch))
+    if (!ReadListUpTo(reader, "SP$", model.additionalWeapons, scratch))
         return std::nullopt;
 
     scratch.clear();
@@ -189,7 +189,7 @@ std::optional<std::string_view> ReadModelBlock(
             break;
         line = reader.ReadLineView();
     }
-    Store(model.SpecialAbilities, scratch);
+    Store(model.specialAbilities, scratch);
     return line;
 }
 
@@ -203,21 +203,21 @@ bool IsSeparator(std::string_view line)
 std::optional<std::string_view> ReadSquadBlock(
     LineReader& reader, SquadRec& squad, std::vector<std::string_view>& scratch, std::optional<BlockDamage>& damage)
 {
-    squad.Name = reader.ReadLine();
+    squad.name = reader.ReadLine();
     std::string_view last;
     while (!reader.AtEnd()) {
         const std::optional<std::string_view> end
-            = ReadModelBlock(reader, squad.Models.emplace_back(), scratch, damage);
+            = ReadModelBlock(reader, squad.models.emplace_back(), scratch, damage);
         if (!end)
             return std::nullopt;
         last = *end;
         if (last == "*" || last == "**")
             break;
     }
-    if (squad.Models.empty())
+    if (squad.models.empty())
         return std::nullopt;
-    squad.Points = SquadPoints(squad.Models);
-    squad.ModelCount = SquadModelCount(squad.Models);
+    squad.points = SquadPoints(squad.models);
+    squad.modelCount = SquadModelCount(squad.models);
     return last;
 }
 
@@ -246,7 +246,7 @@ void WriteUnits(std::string& out, const std::vector<UnitRec>& units)
 TakenUnitNames::TakenUnitNames(const std::vector<UnitRec>& units)
 {
     for (const UnitRec& unit : units)
-        Add(unit.TroopType, unit.Name);
+        Add(unit.troopType, unit.name);
 }
 
 std::string TakenUnitNames::Key(const std::string& troopType, const std::string& name)
@@ -293,28 +293,28 @@ UnitBlockOutcome UnitBlockReader::Read(
     LineReader& reader, std::vector<UnitRec>& units, TakenUnitNames& taken, TakenName takenName)
 {
     UnitRec unit;
-    unit.TroopType = reader.ReadLine();
+    unit.troopType = reader.ReadLine();
     // A unit of an unknown troop type would be listed nowhere and could never be edited or
     // deleted, yet it would be saved with the list from then on.
-    if (TroopTypeIndex(unit.TroopType) < 0) {
+    if (TroopTypeIndex(unit.troopType) < 0) {
         if (!SkipRestOfBlock(reader))
-            return {UnitBlockOutcome::Status::CutShort, unit.TroopType, {}, {}};
-        return {UnitBlockOutcome::Status::UnknownTroopType, unit.TroopType, {}, {}};
+            return {UnitBlockOutcome::Status::CutShort, unit.troopType, {}, {}};
+        return {UnitBlockOutcome::Status::UnknownTroopType, unit.troopType, {}, {}};
     }
 
-    unit.Name = reader.ReadLine();
-    UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.TroopType, {}, {}};
-    if (!taken.Add(unit.TroopType, unit.Name)) {
+    unit.name = reader.ReadLine();
+    UnitBlockOutcome outcome{UnitBlockOutcome::Status::Added, unit.troopType, {}, {}};
+    if (!taken.Add(unit.troopType, unit.name)) {
         if (takenName == TakenName::Refuse)
-            return {UnitBlockOutcome::Status::NameTaken, unit.TroopType, unit.Name, {}};
-        outcome = {UnitBlockOutcome::Status::AddedUnderFreeName, unit.TroopType, unit.Name,
-            taken.FreeName(unit.TroopType, unit.Name)};
-        taken.Add(unit.TroopType, outcome.keptAs);
-        unit.Name = outcome.keptAs;
+            return {UnitBlockOutcome::Status::NameTaken, unit.troopType, unit.name, {}};
+        outcome = {UnitBlockOutcome::Status::AddedUnderFreeName, unit.troopType, unit.name,
+            taken.FreeName(unit.troopType, unit.name)};
+        taken.Add(unit.troopType, outcome.keptAs);
+        unit.name = outcome.keptAs;
     }
     // A block cut short names the name it took, for a reader that gives it back.
     const auto cutShort = [&unit] {
-        return UnitBlockOutcome{UnitBlockOutcome::Status::CutShort, unit.TroopType, unit.Name, {}};
+        return UnitBlockOutcome{UnitBlockOutcome::Status::CutShort, unit.troopType, unit.name, {}};
     };
 
     std::string_view last;
@@ -323,12 +323,12 @@ UnitBlockOutcome UnitBlockReader::Read(
         std::optional<BlockDamage> damage;
         const std::optional<std::string_view> end = ReadSquadBlock(reader, squad, lines_, damage);
         if (damage)
-            return {UnitBlockOutcome::Status::Damaged, unit.TroopType, unit.Name, {}, std::move(damage)};
+            return {UnitBlockOutcome::Status::Damaged, unit.troopType, unit.name, {}, std::move(damage)};
         if (!end)
             return cutShort();
         last = *end;
-        unit.Points = SaturatingAdd(unit.Points, squad.Points);
-        unit.Squads.push_back(std::move(squad));
+        unit.points = SaturatingAdd(unit.points, squad.points);
+        unit.squads.push_back(std::move(squad));
     } while (!reader.AtEnd() && last != "**");
     // A separator always has a model, squad or unit after it: a text that ends on one was cut.
     if (reader.AtEnd() && IsSeparator(last))

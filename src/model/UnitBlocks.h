@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ComVars.h"
 #include "LineReader.h"
+#include "Race.h"
 
 #include <cstddef>
 #include <optional>

@@ -33,7 +33,7 @@ UnitDraft::UnitDraft(const ArmyList& list, TextEncoding listEncoding, std::optio
 
 UnitDraft UnitDraft::NewUnit(const ArmyList& list, TextEncoding listEncoding, std::string troopType)
 {
-    return UnitDraft(list, listEncoding, std::nullopt, std::move(troopType), list.Race().UnitWord, {}, 0);
+    return UnitDraft(list, listEncoding, std::nullopt, std::move(troopType), list.LoadedRace().unitWord, {}, 0);
 }
 
 std::optional<UnitDraft> UnitDraft::EditUnit(const ArmyList& list, TextEncoding listEncoding, UnitId id)
@@ -41,7 +41,7 @@ std::optional<UnitDraft> UnitDraft::EditUnit(const ArmyList& list, TextEncoding 
     const UnitRec* stored = list.Find(id);
     if (!stored)
         return std::nullopt;
-    return UnitDraft(list, listEncoding, id, stored->TroopType, stored->Name, stored->Squads, stored->Points);
+    return UnitDraft(list, listEncoding, id, stored->troopType, stored->name, stored->squads, stored->points);
 }
 
 void UnitDraft::RemoveSquad(std::size_t index)
@@ -63,7 +63,7 @@ void UnitDraft::PlaceSquad(std::optional<std::size_t> index, SquadRec squad)
 void UnitDraft::NameFallsBackToUnitWord()
 {
     if (name_.empty())
-        name_ = Race().UnitWord;
+        name_ = LoadedRace().unitWord;
 }
 
 SquadEquipment UnitDraft::EquipmentOf(std::size_t squadIndex) const
@@ -71,11 +71,11 @@ SquadEquipment UnitDraft::EquipmentOf(std::size_t squadIndex) const
     SquadEquipment equipment;
     if (squadIndex >= squads_.size())
         return equipment;
-    for (const ModelRec& model : squads_[squadIndex].Models) {
-        Gather(equipment.standardWeapons, model.StandardWeapons, 0);
-        Gather(equipment.replaceWeapons, model.ReplaceWeapons, 1);
-        Gather(equipment.additionalWeapons, model.AdditionalWeapons, 1);
-        Gather(equipment.abilities, model.SpecialAbilities, 2);
+    for (const ModelRec& model : squads_[squadIndex].models) {
+        Gather(equipment.standardWeapons, model.standardWeapons, 0);
+        Gather(equipment.replaceWeapons, model.replaceWeapons, 1);
+        Gather(equipment.additionalWeapons, model.additionalWeapons, 1);
+        Gather(equipment.abilities, model.specialAbilities, 2);
     }
     return equipment;
 }
@@ -90,7 +90,7 @@ std::int32_t UnitDraft::TotalWithout(std::size_t squadIndex) const
     std::int32_t total = 0;
     for (std::size_t i = 0; i < squads_.size(); ++i) {
         if (i != squadIndex)
-            total = SaturatingAdd(total, squads_[i].Points);
+            total = SaturatingAdd(total, squads_[i].points);
     }
     return total;
 }

@@ -50,7 +50,7 @@ public:
     static std::optional<UnitDraft> EditUnit(const ArmyList& list, TextEncoding listEncoding, UnitId id);
 
     const ArmyList& List() const { return list_; }
-    const ComVars& Race() const { return list_.Race(); }
+    const Race& LoadedRace() const { return list_.LoadedRace(); }
     TextEncoding ListEncoding() const { return listEncoding_; }
     const std::string& TroopType() const { return troopType_; }
     // The stored unit this draft is a copy of; none for a new unit.

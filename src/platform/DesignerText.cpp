@@ -21,9 +21,9 @@ QFont DesignerFont(const std::string& name, int pointSize, bool bold, bool itali
     return font;
 }
 
-QFont DesignerFont(const RepRec& label)
+QFont DesignerFont(const TemplateLabel& label)
 {
-    return DesignerFont(label.FontName, label.FontSize, label.Bold, label.Italic);
+    return DesignerFont(label.fontName, label.fontSize, label.bold, label.italic);
 }
 
 QSize DesignerTextSize(const QFont& font, const QString& text)
@@ -38,9 +38,9 @@ TextExtent DesignerTextExtent(const QFont& font, const QString& text)
     return {size.width(), size.height()};
 }
 
-TextExtent LabelTextExtent(const RepRec& label)
+TextExtent LabelTextExtent(const TemplateLabel& label)
 {
-    return DesignerTextExtent(DesignerFont(label), ToQt(label.Text));
+    return DesignerTextExtent(DesignerFont(label), ToQt(label.text));
 }
 
 } // namespace evenmarch

@@ -1,7 +1,7 @@
 #include "SquadLinesModel.h"
 
 #include "TextConversion.h"
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "model/SquadDraft.h"
 
 #include <QBrush>
@@ -77,7 +77,7 @@ QVariant SquadLinesModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return column == kNameColumn ? ToQt(draft_->Lines()[line].Name) : ToQt(draft_->Text(line, FieldOf(column)));
+        return column == kNameColumn ? ToQt(draft_->Lines()[line].name) : ToQt(draft_->Text(line, FieldOf(column)));
     case Qt::TextAlignmentRole:
         return AlignmentOf(column).toInt();
     case Qt::FontRole:
@@ -125,7 +125,7 @@ bool SquadLinesModel::setData(const QModelIndex& index, const QVariant& value, i
         || index.column() == kNameColumn)
         return false;
     const ResultWith<std::string> typed
-        = TypedForList(value.toString(), draft_->ListEncoding(), draft_->Race().DatafileEncoding);
+        = TypedForList(value.toString(), draft_->ListEncoding(), draft_->LoadedRace().datafileEncoding);
     if (!typed.IsDone()) {
         emit TypedTextRefused(typed.Message());
         return false;

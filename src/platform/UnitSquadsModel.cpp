@@ -58,9 +58,9 @@ QVariant UnitSquadsModel::data(const QModelIndex& index, int role) const
     const SquadRec& squad = draft_->Squads()[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
     case kNameColumn:
-        return ToQt(squad.Name);
+        return ToQt(squad.name);
     case kPointsColumn:
-        return QString::number(squad.Points);
+        return QString::number(squad.points);
     default:
         return ToQt(SquadContentText(squad));
     }

@@ -17,25 +17,25 @@ struct BandLimits {
     std::int64_t bottom;
 };
 
-BandLimits LimitsFor(const RepRec& label, Band band)
+BandLimits LimitsFor(const TemplateLabel& label, Band band)
 {
-    const std::int64_t width = label.BorderWidth;
+    const std::int64_t width = label.borderWidth;
     const std::int64_t inside = (width - 1) / 2;
     return {width / 2 + 1, kBandAreaWidth - 1 - inside, BandAreaHeight(band) - 1 - inside};
 }
 
-void StoreBox(RepRec& label, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+void StoreBox(TemplateLabel& label, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
-    label.Left = ClampToInt32(left);
-    label.Top = ClampToInt32(top);
-    label.Right = ClampToInt32(right);
-    label.Bottom = ClampToInt32(bottom);
+    label.left = ClampToInt32(left);
+    label.top = ClampToInt32(top);
+    label.right = ClampToInt32(right);
+    label.bottom = ClampToInt32(bottom);
 }
 
 // Shifts the box as little as brings its frame inside the band area, the size unchanged, and
 // stores it. The right and bottom limits come last, so a box larger than the area reaches past
 // the top or left edge.
-void StoreInsideBand(RepRec& label, Band band, PixelRect box)
+void StoreInsideBand(TemplateLabel& label, Band band, PixelRect box)
 {
     const BandLimits limits = LimitsFor(label, band);
     const auto shift = [](std::int64_t& low, std::int64_t& high, std::int64_t by) {
@@ -80,14 +80,14 @@ bool PixelPoint::operator==(const PixelPoint& other) const
     return x == other.x && y == other.y;
 }
 
-PixelRect HandleSquare(const RepRec& label, int handle)
+PixelRect HandleSquare(const TemplateLabel& label, int handle)
 {
-    const std::int64_t w = label.BorderWidth;
+    const std::int64_t w = label.borderWidth;
     const std::int64_t d = w / 2;
     const std::int64_t e = (w + 1) / 2;
     const std::int64_t p = (w + 1) % 2;
     const std::int64_t q = (w - 1) / 2;
-    const std::int64_t left = label.Left, top = label.Top, right = label.Right, bottom = label.Bottom;
+    const std::int64_t left = label.left, top = label.top, right = label.right, bottom = label.bottom;
     const std::int64_t leftFrom = left - d - 2, leftTo = left + d + 2;
     const std::int64_t rightFrom = right - e - 2 * p - 1, rightTo = right + q + 2;
     const std::int64_t topFrom = top - d - 2, topTo = top + d + 2;
@@ -104,7 +104,7 @@ PixelRect HandleSquare(const RepRec& label, int handle)
     }
 }
 
-int HandleAt(const RepRec& label, std::int64_t x, std::int64_t y)
+int HandleAt(const TemplateLabel& label, std::int64_t x, std::int64_t y)
 {
     int found = handle::kNone;
     for (int candidate : {handle::kTopLeft, handle::kBottomRight, handle::kTopRight, handle::kBottomLeft}) {
@@ -114,7 +114,7 @@ int HandleAt(const RepRec& label, std::int64_t x, std::int64_t y)
     return found;
 }
 
-std::optional<std::size_t> LabelAt(const std::vector<RepRec>& labels, std::int64_t x, std::int64_t y)
+std::optional<std::size_t> LabelAt(const std::vector<TemplateLabel>& labels, std::int64_t x, std::int64_t y)
 {
     for (std::size_t i = labels.size(); i-- > 0;) {
         if (LabelBox(labels[i]).Contains(x, y))
@@ -128,19 +128,19 @@ TextExtent BoxSizeForText(TextExtent text)
     return {ClampToInt32(std::int64_t{text.width} + 15), ClampToInt32(std::int64_t{text.height} + 10)};
 }
 
-void PlaceNewLabel(RepRec& label, Band band, std::int32_t x, std::int32_t y, TextExtent text)
+void PlaceNewLabel(TemplateLabel& label, Band band, std::int32_t x, std::int32_t y, TextExtent text)
 {
     const TextExtent size = BoxSizeForText(text);
     StoreInsideBand(label, band, {x, y, std::int64_t{x} + size.width, std::int64_t{y} + size.height});
 }
 
-void MoveLabel(RepRec& label, Band band, std::int32_t dx, std::int32_t dy)
+void MoveLabel(TemplateLabel& label, Band band, std::int32_t dx, std::int32_t dy)
 {
     const PixelRect before = LabelBox(label);
     StoreInsideBand(label, band, {before.left + dx, before.top + dy, before.right + dx, before.bottom + dy});
 }
 
-void ResizeLabel(RepRec& label, Band band, int handle, std::int64_t x, std::int64_t y, TextExtent text)
+void ResizeLabel(TemplateLabel& label, Band band, int handle, std::int64_t x, std::int64_t y, TextExtent text)
 {
     const BandLimits limits = LimitsFor(label, band);
     const PixelRect before = LabelBox(label);
@@ -166,10 +166,10 @@ void ResizeLabel(RepRec& label, Band band, int handle, std::int64_t x, std::int6
     CentreText(label, text);
 }
 
-void StretchLabel(RepRec& label, Band band, std::int32_t dx, std::int32_t dy, TextExtent text)
+void StretchLabel(TemplateLabel& label, Band band, std::int32_t dx, std::int32_t dy, TextExtent text)
 {
     ResizeLabel(
-        label, band, handle::kBottomRight, std::int64_t{label.Right} + dx, std::int64_t{label.Bottom} + dy, text);
+        label, band, handle::kBottomRight, std::int64_t{label.right} + dx, std::int64_t{label.bottom} + dy, text);
 }
 
 std::int32_t CentredOffset(std::int64_t boxExtent, std::int32_t textExtent)
@@ -177,48 +177,48 @@ std::int32_t CentredOffset(std::int64_t boxExtent, std::int32_t textExtent)
     return ClampToInt32(boxExtent / 2 - textExtent / 2);
 }
 
-void CentreText(RepRec& label, TextExtent text)
+void CentreText(TemplateLabel& label, TextExtent text)
 {
     const PixelRect box = LabelBox(label);
-    if (label.CenterH)
-        label.TextX = CentredOffset(box.right - box.left, text.width);
-    if (label.CenterV)
-        label.TextY = CentredOffset(box.bottom - box.top, text.height);
+    if (label.centerH)
+        label.textX = CentredOffset(box.right - box.left, text.width);
+    if (label.centerV)
+        label.textY = CentredOffset(box.bottom - box.top, text.height);
 }
 
-void PlaceTextCorner(RepRec& label, std::int32_t x, std::int32_t y, TextExtent text)
+void PlaceTextCorner(TemplateLabel& label, std::int32_t x, std::int32_t y, TextExtent text)
 {
-    label.TextX = ClampToInt32(std::int64_t{x} - text.width - label.Left);
-    label.TextY = ClampToInt32(std::int64_t{y} - text.height - label.Top);
+    label.textX = ClampToInt32(std::int64_t{x} - text.width - label.left);
+    label.textY = ClampToInt32(std::int64_t{y} - text.height - label.top);
 }
 
-PixelPoint TextCorner(const RepRec& label, TextExtent text)
+PixelPoint TextCorner(const TemplateLabel& label, TextExtent text)
 {
-    return {std::int64_t{label.Left} + label.TextX + text.width, std::int64_t{label.Top} + label.TextY + text.height};
+    return {std::int64_t{label.left} + label.textX + text.width, std::int64_t{label.top} + label.textY + text.height};
 }
 
-PixelRect LabelBox(const RepRec& label)
+PixelRect LabelBox(const TemplateLabel& label)
 {
-    return {label.Left, label.Top, label.Right, label.Bottom};
+    return {label.left, label.top, label.right, label.bottom};
 }
 
-PixelPoint BoxCentre(const RepRec& label)
+PixelPoint BoxCentre(const TemplateLabel& label)
 {
-    return {(std::int64_t{label.Left} + label.Right) / 2, (std::int64_t{label.Top} + label.Bottom) / 2};
+    return {(std::int64_t{label.left} + label.right) / 2, (std::int64_t{label.top} + label.bottom) / 2};
 }
 
-PixelRect InnerBox(const RepRec& label)
+PixelRect InnerBox(const TemplateLabel& label)
 {
-    const std::int64_t frame = label.BorderWidth;
+    const std::int64_t frame = label.borderWidth;
     const PixelRect box = LabelBox(label);
     return {box.left + frame, box.top + frame, box.right - frame - 1, box.bottom - frame - 1};
 }
 
-bool TextMayShowIn(const RepRec& label, TextExtent text, const PixelRect& rect)
+bool TextMayShowIn(const TemplateLabel& label, TextExtent text, const PixelRect& rect)
 {
     const std::int64_t room = std::max(text.height, 0);
-    const std::int64_t left = std::int64_t{label.Left} + label.TextX - room;
-    const std::int64_t top = std::int64_t{label.Top} + label.TextY - room;
+    const std::int64_t left = std::int64_t{label.left} + label.textX - room;
+    const std::int64_t top = std::int64_t{label.top} + label.textY - room;
     const std::int64_t right = left + std::max(text.width, 0) + 2 * room;
     const std::int64_t bottom = top + 3 * room;
     return left <= rect.right && rect.left <= right && top <= rect.bottom && rect.top <= bottom;

@@ -112,31 +112,31 @@ bool BodyFitsOnPage(const TemplateModel& model)
     // the room above that topmost label.
     const double mm = kDesignerResolution / 25.4;
     double headerBottom = -10 * mm;
-    for (const RepRec& label : model.HeaderLabels)
-        headerBottom = std::max<double>(headerBottom, label.Bottom);
-    const double bodyLimit = 250 * mm - model.FooterSpan;
+    for (const TemplateLabel& label : model.headerLabels)
+        headerBottom = std::max<double>(headerBottom, label.bottom);
+    const double bodyLimit = 250 * mm - model.footerSpan;
     std::int64_t aboveTopmost = 1000;
-    for (const RepRec& label : model.BodyLabels)
-        aboveTopmost = std::min<std::int64_t>(aboveTopmost, std::int64_t{label.Top} - 1);
-    for (const RepRec& label : model.BodyLabels) {
-        const std::int64_t height = std::int64_t{label.Bottom} - label.Top;
+    for (const TemplateLabel& label : model.bodyLabels)
+        aboveTopmost = std::min<std::int64_t>(aboveTopmost, std::int64_t{label.top} - 1);
+    for (const TemplateLabel& label : model.bodyLabels) {
+        const std::int64_t height = std::int64_t{label.bottom} - label.top;
         if (headerBottom + static_cast<double>(std::max(height + aboveTopmost, height - 1)) > bodyLimit)
             return false;
     }
     return true;
 }
 
-PrintEngine::PrintEngine(const ComVars& vars, const std::vector<UnitRec>& army, const TemplateModel& model,
+PrintEngine::PrintEngine(const Race& race, const std::vector<UnitRec>& army, const TemplateModel& model,
     Surface& surface, double zoom, bool fastPrinting, std::string armyTotalText)
-    : vars_(vars)
+    : race_(race)
     , army_(army)
     , model_(model)
     , surface_(surface)
     , zoom_(zoom)
     , fastPrinting_(fastPrinting)
     , armyTotalText_(std::move(armyTotalText))
-    , weaponSpecs_(IndexSpecLines(vars.WeaponSpecLines))
-    , specialSpecs_(IndexSpecLines(vars.SpecialSpecLines))
+    , weaponSpecs_(IndexSpecLines(race.weaponDescriptions))
+    , specialSpecs_(IndexSpecLines(race.abilityDescriptions))
 {
     surface_.SetFont({kPageFont, 10, false, false, fontColour_});
     ratio_ = static_cast<double>(surface_.Resolution()) / kDesignerResolution;
@@ -162,12 +162,12 @@ void PrintEngine::ResetPageState()
 
 int PrintEngine::BodyLimit() const
 {
-    return Sat(std::int64_t{MmToDevice(250)} + margin_ - RoundHalfEven(model_.FooterSpan * ratio_));
+    return Sat(std::int64_t{MmToDevice(250)} + margin_ - RoundHalfEven(model_.footerSpan * ratio_));
 }
 
-int PrintEngine::BodyPosition(const RepRec& label) const
+int PrintEngine::BodyPosition(const TemplateLabel& label) const
 {
-    return Sat(std::int64_t{bandY_} + RoundHalfEven((std::int64_t{label.Top} - 1) * ratio_));
+    return Sat(std::int64_t{bandY_} + RoundHalfEven((std::int64_t{label.top} - 1) * ratio_));
 }
 
 int PrintEngine::DevicePixels(double designerPixels) const
@@ -189,29 +189,29 @@ DeviceRect PrintEngine::PageFrame() const
         Sat(std::int64_t{origin} + RoundHalfEven(MmToDevice(260) * zoom_))};
 }
 
-void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
+void PrintEngine::DrawLabel(Band band, const TemplateLabel& label, int y)
 {
     static const std::string kNoText;
-    const bool knownVariable = label.VariableIndex >= 0 && label.VariableIndex < kVariableCount;
-    const std::string& text = !label.IsVariable ? label.Text
-        : knownVariable                         ? variables_[static_cast<std::size_t>(label.VariableIndex)]
+    const bool knownVariable = label.variableIndex >= 0 && label.variableIndex < kVariableCount;
+    const std::string& text = !label.isVariable ? label.text
+        : knownVariable                         ? variables_[static_cast<std::size_t>(label.variableIndex)]
                                                 : kNoText;
 
-    fontColour_ = label.FontColor;
-    penColour_ = label.BorderColor;
-    surface_.SetFont({label.FontName, static_cast<int>(std::trunc(label.FontSize * zoom_)), label.Bold, label.Italic,
-        label.FontColor});
-    surface_.SetBrush(label.FillColor);
-    const double b = label.BorderWidth;
+    fontColour_ = label.fontColor;
+    penColour_ = label.borderColor;
+    surface_.SetFont({label.fontName, static_cast<int>(std::trunc(label.fontSize * zoom_)), label.bold, label.italic,
+        label.fontColor});
+    surface_.SetBrush(label.fillColor);
+    const double b = label.borderWidth;
     const int penWidth = DevicePixels(PrinterMode() ? 2 * b : b * zoom_);
-    surface_.SetPen(label.BorderColor, penWidth);
+    surface_.SetPen(label.borderColor, penWidth);
 
     const double h = labelIndent_;
     const double z = zoom_;
     const double scale = ratio_ * zoom_;
-    const double boxBottom = y * z + label.Bottom * scale - label.Top * scale;
-    const DeviceRect outer{RoundHalfEven(h + label.Left * scale), RoundHalfEven(y * z),
-        RoundHalfEven(h + label.Right * scale), RoundHalfEven(boxBottom)};
+    const double boxBottom = y * z + label.bottom * scale - label.top * scale;
+    const DeviceRect outer{RoundHalfEven(h + label.left * scale), RoundHalfEven(y * z),
+        RoundHalfEven(h + label.right * scale), RoundHalfEven(boxBottom)};
     std::optional<DeviceRect> drawnBox;
     if (penWidth > 0) {
         surface_.Rectangle(outer);
@@ -220,15 +220,15 @@ void PrintEngine::DrawLabel(Band band, const RepRec& label, int y)
 
     // Inset by the border's width in designer pixels all round, so the fill leaves the frame's inner
     // half showing at every resolution.
-    const DeviceRect inner{RoundHalfEven(h + (label.Left + b) * scale), RoundHalfEven((y + b * ratio_) * z),
-        RoundHalfEven(h + (label.Right - b) * scale), RoundHalfEven(boxBottom - b * scale)};
-    const int x = label.CenterH ? Sat(std::int64_t{RoundHalfEven((std::int64_t{inner.right} - inner.left) / 2.0)}
+    const DeviceRect inner{RoundHalfEven(h + (label.left + b) * scale), RoundHalfEven((y + b * ratio_) * z),
+        RoundHalfEven(h + (label.right - b) * scale), RoundHalfEven(boxBottom - b * scale)};
+    const int x = label.centerH ? Sat(std::int64_t{RoundHalfEven((std::int64_t{inner.right} - inner.left) / 2.0)}
                       + inner.left - RoundHalfEven(surface_.TextWidth(text) / 2.0 * z))
-                                : Sat(std::int64_t{inner.left} + RoundHalfEven(label.TextX * scale));
-    const int textY = label.CenterV
+                                : Sat(std::int64_t{inner.left} + RoundHalfEven(label.textX * scale));
+    const int textY = label.centerV
         ? Sat(std::int64_t{inner.top} + RoundHalfEven((std::int64_t{inner.bottom} - inner.top) / 2.0)
             - RoundHalfEven(surface_.TextHeight(text) / 2.0 * z))
-        : Sat(std::int64_t{inner.top} + RoundHalfEven(label.TextY * scale));
+        : Sat(std::int64_t{inner.top} + RoundHalfEven(label.textY * scale));
     surface_.TextRect(inner, x, textY, text);
     if (observer_)
         observer_->LabelDrawn(band, text, drawnBox, inner, x, textY);
@@ -262,21 +262,21 @@ void PrintEngine::StartPage()
     surface_.TextRect({creditX, creditY, creditX + creditWidth, creditY + surface_.TextHeight(kCreditLine)}, creditX,
         creditY, kCreditLine);
 
-    for (const RepRec& label : model_.HeaderLabels) {
-        DrawLabel(Band::Header, label, Sat(std::int64_t{RoundHalfEven(label.Top * ratio_ * zoom_)} + margin_));
-        bandY_ = std::max(bandY_, Sat(std::int64_t{RoundHalfEven(label.Bottom * ratio_ * zoom_)} + margin_));
+    for (const TemplateLabel& label : model_.headerLabels) {
+        DrawLabel(Band::Header, label, Sat(std::int64_t{RoundHalfEven(label.top * ratio_ * zoom_)} + margin_));
+        bandY_ = std::max(bandY_, Sat(std::int64_t{RoundHalfEven(label.bottom * ratio_ * zoom_)} + margin_));
     }
 }
 
 void PrintEngine::EndPage()
 {
     margin_ = PrinterMode() ? MmToDevice(10) : 0;
-    if (model_.FooterLabels.empty())
+    if (model_.footerLabels.empty())
         return;
     const int rememberedBottom = maxBottom_;
-    const std::int64_t base = std::int64_t{MmToDevice(260)} + margin_ - RoundHalfEven(model_.FooterSpan * ratio_);
-    for (const RepRec& label : model_.FooterLabels) {
-        const std::int64_t offset = std::int64_t{label.Top} - (std::int64_t{model_.FooterBottom} - model_.FooterSpan);
+    const std::int64_t base = std::int64_t{MmToDevice(260)} + margin_ - RoundHalfEven(model_.footerSpan * ratio_);
+    for (const TemplateLabel& label : model_.footerLabels) {
+        const std::int64_t offset = std::int64_t{label.top} - (std::int64_t{model_.footerBottom} - model_.footerSpan);
         DrawLabel(Band::Footer, label, Sat(base + RoundHalfEven(static_cast<double>(offset) * ratio_)));
     }
     surface_.SetPen(penColour_, PageFramePen());
@@ -286,10 +286,10 @@ void PrintEngine::EndPage()
     maxBottom_ = rememberedBottom;
 }
 
-bool PrintEngine::PageTest(const RepRec& label, bool unitWalkReach, bool reanchor)
+bool PrintEngine::BreakPageBefore(const TemplateLabel& label, bool unitWalkReach, bool reanchor)
 {
-    const std::int64_t reach = unitWalkReach ? RoundHalfEven((std::int64_t{label.Bottom} - label.Top - 1) * ratio_)
-                                             : RoundHalfEven((std::int64_t{label.Bottom} - 1) * ratio_);
+    const std::int64_t reach = unitWalkReach ? RoundHalfEven((std::int64_t{label.bottom} - label.top - 1) * ratio_)
+                                             : RoundHalfEven((std::int64_t{label.bottom} - 1) * ratio_);
     if (std::int64_t{bandY_} + reach <= BodyLimit())
         return false;
 
@@ -307,9 +307,9 @@ bool PrintEngine::PageTest(const RepRec& label, bool unitWalkReach, bool reancho
     if (!reanchor)
         return false;
     std::int64_t lowest = 1000;
-    for (const RepRec& body : model_.BodyLabels)
-        lowest = std::min<std::int64_t>(lowest, std::int64_t{body.Top} - 1);
-    bandY_ = Sat(bandY_ - std::int64_t{RoundHalfEven((std::int64_t{label.Top} - 1 - lowest) * ratio_)});
+    for (const TemplateLabel& body : model_.bodyLabels)
+        lowest = std::min<std::int64_t>(lowest, std::int64_t{body.top} - 1);
+    bandY_ = Sat(bandY_ - std::int64_t{RoundHalfEven((std::int64_t{label.top} - 1 - lowest) * ratio_)});
     return true;
 }
 
@@ -318,10 +318,10 @@ bool PrintEngine::PageTest(const RepRec& label, bool unitWalkReach, bool reancho
 void PrintEngine::BuildBodyOrder()
 {
     bodyOrder_.clear();
-    for (const RepRec& label : model_.BodyLabels)
+    for (const TemplateLabel& label : model_.bodyLabels)
         bodyOrder_.push_back(&label);
-    std::stable_sort(
-        bodyOrder_.begin(), bodyOrder_.end(), [](const RepRec* a, const RepRec* b) { return a->Top < b->Top; });
+    std::stable_sort(bodyOrder_.begin(), bodyOrder_.end(),
+        [](const TemplateLabel* a, const TemplateLabel* b) { return a->top < b->top; });
 }
 
 PrintEngine::SpecLines PrintEngine::IndexSpecLines(const StringList& lines)
@@ -340,7 +340,7 @@ std::string_view PrintEngine::Find(const SpecLines& lines, std::string_view name
 
 void PrintEngine::CountArmy()
 {
-    armyVariables_[kRaceName] = vars_.RaceName;
+    armyVariables_[kRaceName] = race_.name;
     armyVariables_[kArmyPoints] = armyTotalText_;
 
     std::int64_t units = 0, squads = 0, models = 0;
@@ -348,15 +348,15 @@ void PrintEngine::CountArmy()
     std::array<std::int64_t, kTroopTypeCount> typePoints{};
     for (const UnitRec& each : army_) {
         ++units;
-        const int type = TroopTypeIndex(each.TroopType);
+        const int type = TroopTypeIndex(each.troopType);
         if (type >= 0) {
             ++typeUnits[static_cast<std::size_t>(type)];
-            typePoints[static_cast<std::size_t>(type)] += each.Points;
+            typePoints[static_cast<std::size_t>(type)] += each.points;
         }
-        squads += static_cast<std::int64_t>(each.Squads.size());
-        for (const SquadRec& eachSquad : each.Squads) {
-            for (const ModelRec& line : eachSquad.Models)
-                models += line.Count;
+        squads += static_cast<std::int64_t>(each.squads.size());
+        for (const SquadRec& eachSquad : each.squads) {
+            for (const ModelRec& line : eachSquad.models)
+                models += line.count;
         }
     }
     armyVariables_[kArmyUnits] = std::to_string(units);
@@ -382,89 +382,89 @@ void PrintEngine::FillVariables(
 {
     variables_ = armyVariables_;
     std::int64_t unitModels = 0;
-    for (const SquadRec& eachSquad : unit.Squads) {
-        for (const ModelRec& line : eachSquad.Models)
-            unitModels += line.Count;
+    for (const SquadRec& eachSquad : unit.squads) {
+        for (const ModelRec& line : eachSquad.models)
+            unitModels += line.count;
     }
-    variables_[kUnitSquads] = std::to_string(unit.Squads.size());
-    variables_[kUnitName] = unit.Name;
-    variables_[kUnitPoints] = std::to_string(unit.Points);
-    variables_[kUnitType] = unit.TroopType;
+    variables_[kUnitSquads] = std::to_string(unit.squads.size());
+    variables_[kUnitName] = unit.name;
+    variables_[kUnitPoints] = std::to_string(unit.points);
+    variables_[kUnitType] = unit.troopType;
     variables_[kUnitModels] = std::to_string(unitModels);
 
     if (model) {
-        const auto characteristics = Fields<9>(model->Chars);
+        const auto characteristics = Fields<9>(model->characteristics);
         for (std::size_t field = 0; field < characteristics.size(); ++field)
             variables_[kFirstCharacteristic + field].assign(characteristics[field]);
-        variables_[kFrontArmour] = model->FrontArmour;
-        variables_[kSideArmour] = model->SideArmour;
-        variables_[kRearArmour] = model->RearArmour;
-        variables_[kModelName] = model->Name;
-        variables_[kAlteredPoints] = std::to_string(model->Points);
-        variables_[kModelSize] = std::to_string(model->Count);
-        variables_[kModelSpecials] = std::to_string(ListSize(model->SpecialAbilities));
+        variables_[kFrontArmour] = model->frontArmour;
+        variables_[kSideArmour] = model->sideArmour;
+        variables_[kRearArmour] = model->rearArmour;
+        variables_[kModelName] = model->name;
+        variables_[kAlteredPoints] = std::to_string(model->points);
+        variables_[kModelSize] = std::to_string(model->count);
+        variables_[kModelSpecials] = std::to_string(ListSize(model->specialAbilities));
         variables_[kModelWeapons] = std::to_string(
-            ListSize(model->StandardWeapons) + ListSize(model->ReplaceWeapons) + ListSize(model->AdditionalWeapons));
+            ListSize(model->standardWeapons) + ListSize(model->replaceWeapons) + ListSize(model->additionalWeapons));
         // A line whose entry is gone (another race's datafile) leaves the entry's slots empty.
-        if (const int entry = vars_.FindEntry(model->Name, unit.TroopType)) {
-            variables_[kInitialPoints] = vars_.Entry(entry).Points;
-            variables_[kModelMin] = std::to_string(vars_.Entry(entry).MinModels);
-            variables_[kModelMax] = std::to_string(vars_.Entry(entry).MaxModels);
+        if (const int entry = race_.FindEntry(model->name, unit.troopType)) {
+            variables_[kInitialPoints] = race_.Entry(entry).points;
+            variables_[kModelMin] = std::to_string(race_.Entry(entry).minModels);
+            variables_[kModelMax] = std::to_string(race_.Entry(entry).maxModels);
         }
     }
     if (squad) {
-        variables_[kSquadName] = squad->Name;
-        variables_[kSquadSize] = std::to_string(squad->ModelCount);
-        variables_[kSquadPoints] = std::to_string(squad->Points);
+        variables_[kSquadName] = squad->name;
+        variables_[kSquadSize] = std::to_string(squad->modelCount);
+        variables_[kSquadPoints] = std::to_string(squad->points);
         std::int64_t fromHere = 0;
-        for (std::size_t i = modelIndex; i < squad->Models.size(); ++i)
-            fromHere += squad->Models[i].Count;
+        for (std::size_t i = modelIndex; i < squad->models.size(); ++i)
+            fromHere += squad->models[i].count;
         variables_[kSquadModels] = std::to_string(fromHere);
     }
 }
 
 void PrintEngine::RenderUnit(const UnitRec& unit)
 {
-    const SquadRec* firstSquad = unit.Squads.empty() ? nullptr : &unit.Squads.front();
-    const ModelRec* firstModel = firstSquad && !firstSquad->Models.empty() ? &firstSquad->Models.front() : nullptr;
+    const SquadRec* firstSquad = unit.squads.empty() ? nullptr : &unit.squads.front();
+    const ModelRec* firstModel = firstSquad && !firstSquad->models.empty() ? &firstSquad->models.front() : nullptr;
     FillVariables(firstModel, 0, firstSquad, unit);
     if (startPending_)
         StartPage();
 
     bool armyFirst = true;
     bool unitFirst = true;
-    for (std::size_t s = 0; s < unit.Squads.size(); ++s) {
-        const SquadRec& squad = unit.Squads[s];
+    for (std::size_t s = 0; s < unit.squads.size(); ++s) {
+        const SquadRec& squad = unit.squads[s];
         bool modelsDone = false;
         std::int64_t armyTop = 1000, unitTop = 1000;
         int armyHeight = 0, unitHeight = 0;
         collapsedHeight_ = 0;
-        if (!squad.Models.empty()) {
-            const bool singleLine = squad.Models.size() == 1;
-            FillVariables(&squad.Models.front(), 0, &squad, unit);
+        if (!squad.models.empty()) {
+            const bool singleLine = squad.models.size() == 1;
+            FillVariables(&squad.models.front(), 0, &squad, unit);
             for (std::size_t i = 0; i < bodyOrder_.size(); ++i) {
-                const RepRec& label = *bodyOrder_[i];
-                PageTest(label, true, false);
-                switch (label.Level) {
+                const TemplateLabel& label = *bodyOrder_[i];
+                BreakPageBefore(label, true, false);
+                switch (label.level) {
                 case level::kArmy:
-                    if (label.EveryIteration) {
+                    if (label.everyIteration) {
                         DrawLabel(Band::Body, label, BodyPosition(label));
                     } else if (armyFirst) {
                         DrawLabel(Band::Body, label, BodyPosition(label));
-                        armyTop = std::min<std::int64_t>(armyTop, std::int64_t{label.Top} - 1);
-                        armyHeight = std::max(armyHeight, RoundHalfEven((label.Bottom - armyTop - 1) * ratio_));
+                        armyTop = std::min<std::int64_t>(armyTop, std::int64_t{label.top} - 1);
+                        armyHeight = std::max(armyHeight, RoundHalfEven((label.bottom - armyTop - 1) * ratio_));
                     } else if (modelsDone && singleLine) {
                         DrawLabel(Band::Body, label, BodyPosition(label));
                     }
                     break;
                 case level::kUnit:
-                    if (label.EveryIteration) {
+                    if (label.everyIteration) {
                         DrawLabel(Band::Body, label, BodyPosition(label));
                     } else if (unitFirst) {
                         if (!modelsDone || singleLine)
                             DrawLabel(Band::Body, label, BodyPosition(label));
-                        unitTop = std::min<std::int64_t>(unitTop, std::int64_t{label.Top} - 1);
-                        unitHeight = std::max(unitHeight, RoundHalfEven((label.Bottom - unitTop - 1) * ratio_));
+                        unitTop = std::min<std::int64_t>(unitTop, std::int64_t{label.top} - 1);
+                        unitHeight = std::max(unitHeight, RoundHalfEven((label.bottom - unitTop - 1) * ratio_));
                     }
                     break;
                 case level::kSquad:
@@ -483,7 +483,7 @@ void PrintEngine::RenderUnit(const UnitRec& unit)
             armyFirst = false;
             unitFirst = false;
         }
-        const bool anotherFollows = s + 1 < unit.Squads.size();
+        const bool anotherFollows = s + 1 < unit.squads.size();
         bandY_ = anotherFollows ? Sat(std::int64_t{maxBottom_} - unitHeight - armyHeight) : maxBottom_;
     }
 }
@@ -491,39 +491,39 @@ void PrintEngine::RenderUnit(const UnitRec& unit)
 void PrintEngine::RenderModelBlock(std::size_t start, const UnitRec& unit, const SquadRec& squad)
 {
     bool anchored = true;
-    const bool squadLabelsEveryLine = bodyOrder_[start]->EveryIteration;
-    for (std::size_t m = 0; m < squad.Models.size(); ++m) {
-        const ModelRec& model = squad.Models[m];
+    const bool squadLabelsEveryLine = bodyOrder_[start]->everyIteration;
+    for (std::size_t m = 0; m < squad.models.size(); ++m) {
+        const ModelRec& model = squad.models[m];
         FillVariables(&model, m, &squad, unit);
         weaponRowOffset_ = 0;
         specialRowOffset_ = 0;
         specialMinTop_ = 1000;
-        const bool hasWeapons = model.StandardWeapons || model.ReplaceWeapons || model.AdditionalWeapons;
+        const bool hasWeapons = model.standardWeapons || model.replaceWeapons || model.additionalWeapons;
 
         for (std::size_t i = start; i < bodyOrder_.size(); ++i) {
-            const RepRec& label = *bodyOrder_[i];
-            switch (label.Level) {
+            const TemplateLabel& label = *bodyOrder_[i];
+            switch (label.level) {
             case level::kSquad:
                 if (!squadLabelsEveryLine)
                     break;
                 bandY_ = Sat(std::int64_t{bandY_} + weaponRowOffset_ + specialRowOffset_);
-                PageTest(label, false, false);
+                BreakPageBefore(label, false, false);
                 weaponRowOffset_ = specialRowOffset_ = 0;
                 DrawLabel(Band::Body, label, BodyPosition(label));
                 break;
             case level::kModel: {
                 bandY_ = Sat(std::int64_t{bandY_} + weaponRowOffset_ + specialRowOffset_);
-                const bool reanchored = PageTest(label, false, true);
+                const bool reanchored = BreakPageBefore(label, false, true);
                 weaponRowOffset_ = specialRowOffset_ = 0;
                 if (!anchored && !reanchored)
-                    bandY_ = Sat(bandY_ - std::int64_t{RoundHalfEven((std::int64_t{label.Top} - 1) * ratio_)});
+                    bandY_ = Sat(bandY_ - std::int64_t{RoundHalfEven((std::int64_t{label.top} - 1) * ratio_)});
                 anchored = true;
                 DrawLabel(Band::Body, label, BodyPosition(label));
                 break;
             }
             case level::kWeapon:
                 bandY_ = Sat(std::int64_t{bandY_} + specialRowOffset_);
-                PageTest(label, false, true);
+                BreakPageBefore(label, false, true);
                 weaponRowOffset_ = specialRowOffset_ = 0;
                 if (hasWeapons) {
                     bandY_ = Sat(std::int64_t{bandY_} - collapsedHeight_);
@@ -533,9 +533,9 @@ void PrintEngine::RenderModelBlock(std::size_t start, const UnitRec& unit, const
                 break;
             case level::kSpecial:
                 bandY_ = Sat(std::int64_t{bandY_} + weaponRowOffset_);
-                PageTest(label, false, true);
+                BreakPageBefore(label, false, true);
                 weaponRowOffset_ = specialRowOffset_ = 0;
-                if (model.SpecialAbilities) {
+                if (model.specialAbilities) {
                     bandY_ = Sat(std::int64_t{bandY_} - collapsedHeight_);
                     collapsedHeight_ = 0;
                 }
@@ -546,7 +546,7 @@ void PrintEngine::RenderModelBlock(std::size_t start, const UnitRec& unit, const
             }
         }
 
-        if (m + 1 < squad.Models.size()) {
+        if (m + 1 < squad.models.size()) {
             anchored = false;
             bandY_ = maxBottom_;
         } else {
@@ -556,16 +556,16 @@ void PrintEngine::RenderModelBlock(std::size_t start, const UnitRec& unit, const
     }
 }
 
-void PrintEngine::RenderWeaponRows(const ModelRec& model, const RepRec& label)
+void PrintEngine::RenderWeaponRows(const ModelRec& model, const TemplateLabel& label)
 {
-    const OptionalStringList* lists[] = {&model.StandardWeapons, &model.ReplaceWeapons, &model.AdditionalWeapons};
-    if (!model.StandardWeapons && !model.ReplaceWeapons && !model.AdditionalWeapons)
+    const OptionalStringList* lists[] = {&model.standardWeapons, &model.replaceWeapons, &model.additionalWeapons};
+    if (!model.standardWeapons && !model.replaceWeapons && !model.additionalWeapons)
         return;
-    if (!label.IsVariable) {
+    if (!label.isVariable) {
         DrawLabel(Band::Body, label, BodyPosition(label));
         return;
     }
-    const int rowHeight = RoundHalfEven((std::int64_t{label.Bottom} - label.Top - 1) * ratio_);
+    const int rowHeight = RoundHalfEven((std::int64_t{label.bottom} - label.top - 1) * ratio_);
     for (std::size_t k = 0; k < 3; ++k) {
         if (!*lists[k])
             continue;
@@ -586,7 +586,7 @@ void PrintEngine::RenderWeaponRows(const ModelRec& model, const RepRec& label)
             variables_[kWeaponRange].assign(spec[1]);
             variables_[kWeaponStrength].assign(spec[2]);
             variables_[kWeaponType].assign(spec[4]);
-            PageTest(label, false, true);
+            BreakPageBefore(label, false, true);
             DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + weaponRowOffset_));
             if (i + 1 < lines.size() || laterListExists)
                 weaponRowOffset_ = Sat(std::int64_t{weaponRowOffset_} + rowHeight);
@@ -594,30 +594,30 @@ void PrintEngine::RenderWeaponRows(const ModelRec& model, const RepRec& label)
     }
 }
 
-void PrintEngine::RenderSpecialRows(const ModelRec& model, const RepRec& label)
+void PrintEngine::RenderSpecialRows(const ModelRec& model, const TemplateLabel& label)
 {
-    if (!model.SpecialAbilities) {
-        specialMinTop_ = std::min(specialMinTop_, Sat(std::int64_t{label.Top} - 1));
+    if (!model.specialAbilities) {
+        specialMinTop_ = std::min(specialMinTop_, Sat(std::int64_t{label.top} - 1));
         collapsedHeight_
-            = std::max(collapsedHeight_, RoundHalfEven((std::int64_t{label.Bottom} - specialMinTop_ - 1) * ratio_));
+            = std::max(collapsedHeight_, RoundHalfEven((std::int64_t{label.bottom} - specialMinTop_ - 1) * ratio_));
         return;
     }
-    if (!label.IsVariable) {
+    if (!label.isVariable) {
         DrawLabel(Band::Body, label, BodyPosition(label));
         return;
     }
-    const StringList& lines = *model.SpecialAbilities;
+    const StringList& lines = *model.specialAbilities;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto line = Fields<3>(lines[i]);
         const auto spec = Fields<2>(Find(specialSpecs_, line[1]));
         variables_[kSpecialCost].assign(line[2]);
         variables_[kSpecialName].assign(spec[0]);
         variables_[kSpecialDescription].assign(spec[1]);
-        PageTest(label, false, true);
+        BreakPageBefore(label, false, true);
         DrawLabel(Band::Body, label, Sat(std::int64_t{BodyPosition(label)} + specialRowOffset_));
         if (i + 1 < lines.size())
             specialRowOffset_ = Sat(
-                std::int64_t{specialRowOffset_} + RoundHalfEven((std::int64_t{label.Bottom} - label.Top - 1) * ratio_));
+                std::int64_t{specialRowOffset_} + RoundHalfEven((std::int64_t{label.bottom} - label.top - 1) * ratio_));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Surface.h"
 #include "model/ArmyRules.h"
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "model/Template.h"
 
 #include <array>
@@ -50,7 +50,7 @@ public:
 
     // army: every unit of the list, counted for the army's variables; armyTotalText is the army
     // total as the main window shows it.
-    PrintEngine(const ComVars& vars, const std::vector<UnitRec>& army, const TemplateModel& model, Surface& surface,
+    PrintEngine(const Race& race, const std::vector<UnitRec>& army, const TemplateModel& model, Surface& surface,
         double zoom, bool fastPrinting, std::string armyTotalText);
 
     void SetObserver(LayoutObserver* observer) { observer_ = observer; }
@@ -78,12 +78,12 @@ public:
 private:
     bool PrinterMode() const { return zoom_ == kPrinterZoom; }
     int BodyLimit() const;
-    int BodyPosition(const RepRec& label) const;
+    int BodyPosition(const TemplateLabel& label) const;
 
     void StartPage();
-    void DrawLabel(Band band, const RepRec& label, int y);
+    void DrawLabel(Band band, const TemplateLabel& label, int y);
     // The page test before a label; true when it broke the page and re-anchored the band.
-    bool PageTest(const RepRec& label, bool unitWalkReach, bool reanchor);
+    bool BreakPageBefore(const TemplateLabel& label, bool unitWalkReach, bool reanchor);
     void BuildBodyOrder();
     // The weapons' and abilities' description lines by name, the first of each name, as
     // FindSpecLine finds them: every weapon and ability row looks its line up here.
@@ -94,15 +94,15 @@ private:
     void CountArmy();
     void FillVariables(const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit);
     void RenderModelBlock(std::size_t start, const UnitRec& unit, const SquadRec& squad);
-    void RenderWeaponRows(const ModelRec& model, const RepRec& label);
-    void RenderSpecialRows(const ModelRec& model, const RepRec& label);
+    void RenderWeaponRows(const ModelRec& model, const TemplateLabel& label);
+    void RenderSpecialRows(const ModelRec& model, const TemplateLabel& label);
     DeviceRect PageFrame() const;
     // A line width in designer pixels on this surface, scaled with its resolution so the sheet
     // looks alike at every one; a line of any width keeps at least one device pixel.
     int DevicePixels(double designerPixels) const;
     int PageFramePen() const;
 
-    const ComVars& vars_;
+    const Race& race_;
     const std::vector<UnitRec>& army_;
     const TemplateModel& model_;
     Surface& surface_;
@@ -125,7 +125,7 @@ private:
     int specialMinTop_ = 1000;
     std::uint32_t fontColour_ = 0; // the surface keeps the last label's font and pen colours
     std::uint32_t penColour_ = 0;
-    std::vector<const RepRec*> bodyOrder_;
+    std::vector<const TemplateLabel*> bodyOrder_;
     SpecLines weaponSpecs_;
     SpecLines specialSpecs_;
     std::array<std::string, kVariableCount> armyVariables_; // only the army's slots filled

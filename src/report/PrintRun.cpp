@@ -21,7 +21,7 @@ void PrintArmyList(
         for (const UnitRec& unit : units) {
             if (pageBreakOn)
                 engine.ResetPageState();
-            if (!code.empty() && unit.TroopType == code) {
+            if (!code.empty() && unit.troopType == code) {
                 engine.RenderUnit(unit);
                 engine.EndPage();
             }

@@ -22,9 +22,9 @@ char BandLetter(Band band)
     return band == Band::Header ? 'H' : band == Band::Body ? 'B' : 'F';
 }
 
-int StyleNumber(const RepRec& label)
+int StyleNumber(const TemplateLabel& label)
 {
-    return (label.Bold ? 1 : 0) | (label.Italic ? 2 : 0);
+    return (label.bold ? 1 : 0) | (label.italic ? 2 : 0);
 }
 
 // Colours are 32-bit values, written unsigned; a negative one keeps its bits, as a signed colour
@@ -36,33 +36,33 @@ std::uint32_t FieldColour(const std::string& field)
     return static_cast<std::uint32_t>(std::clamp(LeadingWideInteger(field), low, high));
 }
 
-RepRec LabelFromLine(const std::string& line)
+TemplateLabel LabelFromLine(const std::string& line)
 {
     const auto field = [&](int n) { return ExtractField(line, n); };
-    RepRec label;
-    label.Top = LeadingInteger(field(2));
-    label.Left = LeadingInteger(field(3));
-    label.Bottom = LeadingInteger(field(4));
-    label.Right = LeadingInteger(field(5));
-    label.FillColor = FieldColour(field(6));
-    label.BorderColor = FieldColour(field(7));
-    label.BorderWidth = LeadingInteger(field(8));
-    label.FontName = field(9);
+    TemplateLabel label;
+    label.top = LeadingInteger(field(2));
+    label.left = LeadingInteger(field(3));
+    label.bottom = LeadingInteger(field(4));
+    label.right = LeadingInteger(field(5));
+    label.fillColor = FieldColour(field(6));
+    label.borderColor = FieldColour(field(7));
+    label.borderWidth = LeadingInteger(field(8));
+    label.fontName = field(9);
     // The writer writes 0 to 3; any other number keeps its two low bits, bold and italic.
     const std::int32_t style = LeadingInteger(field(10));
-    label.Bold = (style & 1) != 0;
-    label.Italic = (style & 2) != 0;
-    label.FontSize = LeadingInteger(field(11));
-    label.FontColor = FieldColour(field(12));
-    label.TextX = LeadingInteger(field(13));
-    label.TextY = LeadingInteger(field(14));
-    label.CenterH = field(15) == "TRUE";
-    label.CenterV = field(16) == "TRUE";
-    label.Text = field(17);
-    label.IsVariable = field(18) == "TRUE";
-    label.VariableIndex = LeadingInteger(field(19));
-    label.Level = LeadingInteger(field(20));
-    label.EveryIteration = field(21) == "TRUE";
+    label.bold = (style & 1) != 0;
+    label.italic = (style & 2) != 0;
+    label.fontSize = LeadingInteger(field(11));
+    label.fontColor = FieldColour(field(12));
+    label.textX = LeadingInteger(field(13));
+    label.textY = LeadingInteger(field(14));
+    label.centerH = field(15) == "TRUE";
+    label.centerV = field(16) == "TRUE";
+    label.text = field(17);
+    label.isVariable = field(18) == "TRUE";
+    label.variableIndex = LeadingInteger(field(19));
+    label.level = LeadingInteger(field(20));
+    label.everyIteration = field(21) == "TRUE";
     return label;
 }
 
@@ -71,30 +71,30 @@ RepRec LabelFromLine(const std::string& line)
 void ComputeFooterMeasures(TemplateModel& model)
 {
     std::int64_t lowestTop = std::numeric_limits<std::int64_t>::max();
-    for (const RepRec& label : model.FooterLabels)
-        lowestTop = std::min<std::int64_t>(lowestTop, label.Top);
+    for (const TemplateLabel& label : model.footerLabels)
+        lowestTop = std::min<std::int64_t>(lowestTop, label.top);
     const std::int64_t m = std::min<std::int64_t>(1000, lowestTop - 1);
     std::int64_t span = 0;
     std::int64_t bottom = 0;
-    for (const RepRec& label : model.FooterLabels) {
-        span = std::max<std::int64_t>(span, std::int64_t{label.Bottom} - m - 1);
-        bottom = std::max<std::int64_t>(bottom, label.Bottom);
+    for (const TemplateLabel& label : model.footerLabels) {
+        span = std::max<std::int64_t>(span, std::int64_t{label.bottom} - m - 1);
+        bottom = std::max<std::int64_t>(bottom, label.bottom);
     }
-    model.FooterSpan = ClampToInt32(span);
-    model.FooterBottom = ClampToInt32(bottom);
+    model.footerSpan = ClampToInt32(span);
+    model.footerBottom = ClampToInt32(bottom);
 }
 
 std::string TemplateText(const TemplateModel& model)
 {
     std::ostringstream out;
-    out << kTemplateHeader << "\r\n" << Boolean(model.PageBreakOn) << "\r\n";
+    out << kTemplateHeader << "\r\n" << Boolean(model.pageBreakOn) << "\r\n";
     for (Band band : {Band::Header, Band::Body, Band::Footer}) {
-        for (const RepRec& l : model.Labels(band)) {
-            out << BandLetter(band) << ',' << l.Top << ',' << l.Left << ',' << l.Bottom << ',' << l.Right << ','
-                << l.FillColor << ',' << l.BorderColor << ',' << l.BorderWidth << ',' << l.FontName << ','
-                << StyleNumber(l) << ',' << l.FontSize << ',' << l.FontColor << ',' << l.TextX << ',' << l.TextY << ','
-                << Boolean(l.CenterH) << ',' << Boolean(l.CenterV) << ',' << l.Text << ',' << Boolean(l.IsVariable)
-                << ',' << (l.IsVariable ? l.VariableIndex : -1) << ',' << l.Level << ',' << Boolean(l.EveryIteration)
+        for (const TemplateLabel& l : model.Labels(band)) {
+            out << BandLetter(band) << ',' << l.top << ',' << l.left << ',' << l.bottom << ',' << l.right << ','
+                << l.fillColor << ',' << l.borderColor << ',' << l.borderWidth << ',' << l.fontName << ','
+                << StyleNumber(l) << ',' << l.fontSize << ',' << l.fontColor << ',' << l.textX << ',' << l.textY << ','
+                << Boolean(l.centerH) << ',' << Boolean(l.centerV) << ',' << l.text << ',' << Boolean(l.isVariable)
+                << ',' << (l.isVariable ? l.variableIndex : -1) << ',' << l.level << ',' << Boolean(l.everyIteration)
                 << "\r\n";
         }
     }
@@ -114,7 +114,7 @@ TemplateRead ReadTemplateText(std::string_view text, TemplateModel& model)
         return {TemplateRead::Status::NotATemplate, {}};
     }
     TemplateModel read;
-    read.PageBreakOn = reader.ReadLine() == "TRUE";
+    read.pageBreakOn = reader.ReadLine() == "TRUE";
 
     // A label joins the list of the label read before it, unless its own band's list is still
     // empty: the lines of one band are expected to stand together, as the writer writes them.
@@ -133,19 +133,19 @@ TemplateRead ReadTemplateText(std::string_view text, TemplateModel& model)
             continue;
         if (read.Labels(band).empty())
             previous = band;
-        RepRec label = LabelFromLine(line);
-        if (label.Text.size() > kMaxLabelTextLength)
+        TemplateLabel label = LabelFromLine(line);
+        if (label.text.size() > kMaxLabelTextLength)
             return {TemplateRead::Status::Refused, messages::LabelTextTooLong(lineNumber, kMaxLabelTextLength)};
         read.Labels(previous).push_back(std::move(label));
     }
     ComputeFooterMeasures(read);
-    model.HeaderLabels = std::move(read.HeaderLabels);
-    model.BodyLabels = std::move(read.BodyLabels);
-    model.FooterLabels = std::move(read.FooterLabels);
-    model.PageBreakOn = read.PageBreakOn;
-    model.FooterSpan = read.FooterSpan;
-    model.FooterBottom = read.FooterBottom;
-    model.FileEncoding = EncodingShownBy(text);
+    model.headerLabels = std::move(read.headerLabels);
+    model.bodyLabels = std::move(read.bodyLabels);
+    model.footerLabels = std::move(read.footerLabels);
+    model.pageBreakOn = read.pageBreakOn;
+    model.footerSpan = read.footerSpan;
+    model.footerBottom = read.footerBottom;
+    model.fileEncoding = EncodingShownBy(text);
     return {};
 }
 

@@ -9,18 +9,18 @@
 
 namespace evenmarch {
 
-OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument,
+OtherWindows::OtherWindows(MainWindow& mainWindow, const Race& race, ArmyDocument& armyDocument,
     TemplateDocument& templateDocument, PrintSettings& printSettings)
-    : unitEditor(vars, armyDocument, &mainWindow)
-    , squadEditor(vars, &unitEditor)
+    : unitEditor(race, armyDocument, &mainWindow)
+    , squadEditor(race, &unitEditor)
     , addModelsDialog(&squadEditor)
     , printingDialog(printSettings, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
     , labelPropertiesDialog(templateDocument, &mainWindow)
-    , printPreview(vars, printSettings, templateDocument, armyDocument.List(), &mainWindow)
+    , printPreview(race, printSettings, templateDocument, armyDocument.List(), &mainWindow)
     , reportDesigner(templateDocument, labelPropertiesDialog, printPreview, &mainWindow)
-    , weaponDetails(vars, &mainWindow)
-    , abilityDetails(vars, &mainWindow)
+    , weaponDetails(race, &mainWindow)
+    , abilityDetails(race, &mainWindow)
 {
     mainWindow.SetUnitEditor(&unitEditor);
     mainWindow.SetPrintDialog(&printingDialog);
@@ -33,15 +33,15 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& 
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile)
-    : armyDocument(vars)
-    , mainWindow(vars, armyDocument, std::move(commandLineDatafile))
-    , others_(std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument, printSettings))
+    : armyDocument(race)
+    , mainWindow(race, armyDocument, std::move(commandLineDatafile))
+    , others_(std::make_unique<OtherWindows>(mainWindow, race, armyDocument, templateDocument, printSettings))
 {
 }
 
 ProgramWindows::ProgramWindows(std::optional<std::string> commandLineDatafile, Deferred)
-    : armyDocument(vars)
-    , mainWindow(vars, armyDocument, std::move(commandLineDatafile))
+    : armyDocument(race)
+    , mainWindow(race, armyDocument, std::move(commandLineDatafile))
 {
 }
 
@@ -61,7 +61,7 @@ bool ProgramWindows::eventFilter(QObject* watched, QEvent* event)
     if (watched == &mainWindow && event->type() == QEvent::Paint) {
         mainWindow.removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
-            others_ = std::make_unique<OtherWindows>(mainWindow, vars, armyDocument, templateDocument, printSettings);
+            others_ = std::make_unique<OtherWindows>(mainWindow, race, armyDocument, templateDocument, printSettings);
         });
     }
     return QObject::eventFilter(watched, event);

@@ -25,8 +25,8 @@ namespace evenmarch {
 // The windows the main window opens, created once in this order and linked to the windows they
 // open.
 struct OtherWindows {
-    OtherWindows(MainWindow& mainWindow, ComVars& vars, ArmyDocument& armyDocument, TemplateDocument& templateDocument,
-        PrintSettings& printSettings);
+    OtherWindows(MainWindow& mainWindow, const Race& race, ArmyDocument& armyDocument,
+        TemplateDocument& templateDocument, PrintSettings& printSettings);
 
     UnitEditor unitEditor;
     SquadEditor squadEditor;
@@ -55,7 +55,7 @@ public:
     // The race, the two documents the windows show (the army list and the report template being
     // designed) and the print settings chosen in the printing dialog. Made before the windows and
     // outliving them.
-    ComVars vars;
+    Race race;
     ArmyDocument armyDocument;
     TemplateDocument templateDocument;
     PrintSettings printSettings;

@@ -73,24 +73,24 @@ TEST_F(CliTest, SummaryPrintsTheTotalsTheMainWindowShowsForASavedList)
 {
     // Build and save a list through the main window, as a user would.
     testing::ScriptedDialogs dialogs;
-    ComVars vars;
-    ArmyDocument document(vars);
-    MainWindow window(vars, document);
+    Race race;
+    ArmyDocument document(race);
+    MainWindow window(race, document);
     window.LoadDatafile(kIronLegion);
     ModelRec trooper;
-    trooper.Name = "Trooper";
-    trooper.Count = 5;
-    trooper.Points = 10;
-    trooper.ReplaceWeapons = StringList{"Launcher,15"};
-    trooper.SpecialAbilities = StringList{"1,Scouts,20,1"};
+    trooper.name = "Trooper";
+    trooper.count = 5;
+    trooper.points = 10;
+    trooper.replaceWeapons = StringList{"Launcher,15"};
+    trooper.specialAbilities = StringList{"1,Scouts,20,1"};
     ModelRec captain;
-    captain.Name = "Captain";
-    captain.Count = 1;
-    captain.Points = 50;
+    captain.name = "Captain";
+    captain.count = 1;
+    captain.points = 50;
     SquadRec line{"Line", 5, 0, {trooper}};
-    line.Points = SquadPoints(line.Models);
+    line.points = SquadPoints(line.models);
     SquadRec command{"Command", 1, 50, {captain}};
-    for (UnitRec unit : {UnitRec{"Guard", "HQ", 50, {command}}, UnitRec{"First", "TR", line.Points, {line}},
+    for (UnitRec unit : {UnitRec{"Guard", "HQ", 50, {command}}, UnitRec{"First", "TR", line.points, {line}},
              UnitRec{"Second", "TR", 50, {command}}})
         ASSERT_TRUE(document.AddUnit(std::move(unit)).IsDone());
     const std::string path = Path("army.evl");

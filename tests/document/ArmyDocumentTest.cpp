@@ -33,7 +33,7 @@ protected:
     // A new history on the list as its file holds it.
     void Reopen()
     {
-        ArmyListRead read = ReadArmyList(opened, race.RaceName);
+        ArmyListRead read = ReadArmyList(opened, race.name);
         ASSERT_EQ(read.status, ArmyListRead::Status::Read);
         ASSERT_EQ(read.pointsLimit, 1500);
         ASSERT_EQ(read.encoding, TextEncoding::Windows1252);
@@ -41,16 +41,13 @@ protected:
     }
 
     // What saving the list writes.
-    std::string SavedText() const
-    {
-        return ArmyListText(race.RaceName, document.List().Units(), document.List().Limit());
-    }
+    std::string SavedText() const { return ArmyListText(race.name, document.List().Units(), document.List().Limit()); }
 
     UnitId Stab() const { return document.List().IdAt(0); }
     UnitId Zug() const { return document.List().IdAt(1); }
     int Entry(const std::string& name, const std::string& troopType) const { return race.FindEntry(name, troopType); }
 
-    ComVars race;
+    Race race;
     ArmyDocument document{race};
     std::string opened;
 };
@@ -67,7 +64,7 @@ TEST_P(EveryChange, IsOneStepThatUndoesToTheOpenedFilesBytesAndRedoesAgain)
 {
     // A datafile of the race written anew in UTF-8 leaves the list in Windows-1252, which may then
     // become UTF-8 as well.
-    race.DatafileEncoding = TextEncoding::Utf8;
+    race.datafileEncoding = TextEncoding::Utf8;
     Reopen();
     const ChangeCase& c = GetParam();
     QUndoStack& stack = document.UndoStack();
@@ -110,10 +107,10 @@ TEST_P(EveryChange, IsOneStepThatUndoesToTheOpenedFilesBytesAndRedoesAgain)
 UnitRec Neuer(const char* name)
 {
     ModelRec model;
-    model.Name = "J\xe4ger";
-    model.Count = 3;
-    model.Points = 12;
-    model.Chars = "3,3,3,3,1,3,1,7,5+";
+    model.name = "J\xe4ger";
+    model.count = 3;
+    model.points = 12;
+    model.characteristics = "3,3,3,3,1,3,1,7,5+";
     return UnitRec{name, "TR", 36, {SquadRec{"Sp\xe4her", 3, 36, {model}}}};
 }
 
@@ -147,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EveryChange,
             [](ArmyDocument& d) {
                 UnitDraft draft = d.NewUnitDraft("TR");
                 SquadDraft squad = SquadDraft::NewSquad(draft);
-                ASSERT_TRUE(squad.AddModels(d.Race().FindEntry("J\xe4ger", "TR"), 4, false));
+                ASSERT_TRUE(squad.AddModels(d.LoadedRace().FindEntry("J\xe4ger", "TR"), 4, false));
                 squad.Commit();
                 ASSERT_TRUE(d.CommitUnit(draft).IsDone());
             },
@@ -159,10 +156,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EveryChange,
             QStringLiteral("Paste 'J\u00e4gerzug (2)'")},
         ChangeCase{"import",
             [](ArmyDocument& d) {
-                const TroopFileImport imported = d.ImportUnit(TroopFileText(d.Race().RaceName, Neuer("Nachhut")));
+                const TroopFileImport imported = d.ImportUnit(TroopFileText(d.LoadedRace().name, Neuer("Nachhut")));
                 ASSERT_TRUE(imported.result.IsDone());
                 EXPECT_EQ(imported.troopType, "TR");
-                EXPECT_EQ(d.List().Find(*imported.added)->Name, "Nachhut");
+                EXPECT_EQ(d.List().Find(*imported.added)->name, "Nachhut");
             },
             QStringLiteral("Import 'Nachhut'")},
         ChangeCase{"close",
@@ -178,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EveryChange,
             [](ArmyDocument& d) {
                 ASSERT_TRUE(d.StoreAsUtf8());
                 EXPECT_EQ(d.FileEncoding(), TextEncoding::Utf8);
-                EXPECT_EQ(d.List().Units()[0].Name, "M\xc3\xbcllers Stab");
+                EXPECT_EQ(d.List().Units()[0].name, "M\xc3\xbcllers Stab");
             },
             QStringLiteral("Store as UTF-8")},
         ChangeCase{"a new points limit", [](ArmyDocument& d) { ASSERT_TRUE(d.SetLimit(2000).IsDone()); },
@@ -224,7 +221,7 @@ TEST_F(ArmyDocumentTest, AnActionThatChangesNothingLeavesNoStep)
 
 TEST_F(ArmyDocumentTest, ARefusedTroopFileOfTheRaceCountsAsAChangeThoughNoStep)
 {
-    const TroopFileImport refused = document.ImportUnit(TroopFileText(race.RaceName, *document.List().Find(Zug())));
+    const TroopFileImport refused = document.ImportUnit(TroopFileText(race.name, *document.List().Find(Zug())));
     EXPECT_EQ(refused.result.Message(), messages::TroopfileNameTaken("Troop", "J\xe4gerzug"));
     EXPECT_EQ(refused.troopType, "TR");
     EXPECT_EQ(document.UndoStack().count(), 0);
@@ -260,7 +257,7 @@ TEST_F(ArmyDocumentTest, ModifiedIsTheStacksCleanStateAndNothingElse)
     EXPECT_FALSE(document.HasUnsavedChanges());
 
     // Opened with changes no file holds: nothing to undo, yet something to save.
-    ArmyListRead read = ReadArmyList(opened, race.RaceName);
+    ArmyListRead read = ReadArmyList(opened, race.name);
     document.Open(std::move(read.units), read.pointsLimit, std::string(), read.encoding, false);
     EXPECT_FALSE(stack.canUndo());
     EXPECT_TRUE(document.HasUnsavedChanges());
@@ -293,7 +290,7 @@ TEST_F(ArmyDocumentTest, UndoAndRedoShowTheUnitTheStepTouchedWhileTheFirstDoingL
 TEST_F(ArmyDocumentTest, TheListsEncodingIsItsFilesElseItsRaceDatafiles)
 {
     EXPECT_EQ(document.ListEncoding(), TextEncoding::Windows1252);
-    race.DatafileEncoding = TextEncoding::Utf8;
+    race.datafileEncoding = TextEncoding::Utf8;
     EXPECT_EQ(document.ListEncoding(), TextEncoding::Windows1252) << "what the file's bytes show";
     EXPECT_TRUE(document.CanBecomeUtf8());
     EXPECT_EQ(document.NewUnitDraft("TR").ListEncoding(), TextEncoding::Windows1252);

@@ -29,14 +29,14 @@ std::string FileBytes(const std::string& fileName)
     return bytes.str();
 }
 
-RepRec Boxed(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, const char* text)
+TemplateLabel Boxed(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom, const char* text)
 {
-    RepRec label;
-    label.Left = left;
-    label.Top = top;
-    label.Right = right;
-    label.Bottom = bottom;
-    label.Text = text;
+    TemplateLabel label;
+    label.left = left;
+    label.top = top;
+    label.right = right;
+    label.bottom = bottom;
+    label.text = text;
     return label;
 }
 
@@ -67,10 +67,10 @@ const std::vector<ChangeCase>& ChangeCases()
         {"to back", "Reorder Label", [](TemplateDocument& d) { d.ReorderLabel(Band::Body, 3, 0); }},
         {"properties", "Label Properties",
             [](TemplateDocument& d) {
-                RepRec label = d.Labels(Band::Body)[2];
-                label.Text = "changed";
-                label.FontSize = 14;
-                label.Bold = !label.Bold;
+                TemplateLabel label = d.Labels(Band::Body)[2];
+                label.text = "changed";
+                label.fontSize = 14;
+                label.bold = !label.bold;
                 d.ChangeLabelProperties(Band::Body, 2, label);
             }},
         {"drag move", "Move Label", [](TemplateDocument& d) { d.MoveLabel(Band::Header, 0, 5, 7, Input::Drag); }},
@@ -132,19 +132,19 @@ TEST_F(TemplateDocumentTest, UndoingEveryStepOfAnOpenedTemplateSavesItsBytesAgai
     ASSERT_FALSE(document.SaveAs(redone).has_value());
     TemplateModel reread;
     ASSERT_TRUE(ReadTemplate(redone, reread));
-    reread.DefaultLabel = document.LabelDefaults();
+    reread.defaultLabel = document.LabelDefaults();
     EXPECT_TRUE(reread == document.Template());
     EXPECT_NE(FileBytes(redone), FileBytes(kSampleTemplate));
 }
 
 TEST_F(TemplateDocumentTest, ADragIsOneStepAndArrowKeysOnOneLabelMergeUntilSomethingElseComes)
 {
-    const RepRec start = document.Labels(Band::Body)[5];
+    const TemplateLabel start = document.Labels(Band::Body)[5];
     document.BeginGesture();
     for (int move = 0; move < 5; ++move)
         document.MoveLabel(Band::Body, 5, 3, 2, Input::Drag);
     EXPECT_EQ(History().count(), 1);
-    EXPECT_EQ(document.Labels(Band::Body)[5].Left, start.Left + 15);
+    EXPECT_EQ(document.Labels(Band::Body)[5].left, start.left + 15);
 
     document.BeginGesture(); // the next drag of the same label
     document.MoveLabel(Band::Body, 5, 1, 0, Input::Drag);
@@ -174,7 +174,7 @@ TEST_F(TemplateDocumentTest, ADragIsOneStepAndArrowKeysOnOneLabelMergeUntilSomet
 
 TEST_F(TemplateDocumentTest, ADragBackToWhereItBeganLeavesNoStep)
 {
-    const RepRec start = document.Labels(Band::Header)[3];
+    const TemplateLabel start = document.Labels(Band::Header)[3];
     document.BeginGesture();
     document.MoveLabel(Band::Header, 3, 10, 5, Input::Drag);
     document.MoveLabel(Band::Header, 3, -10, -5, Input::Drag);
@@ -247,7 +247,7 @@ TEST_F(TemplateDocumentTest, ModifiedFollowsTheHistoryAndSavingMarksTheCleanStat
     EXPECT_EQ(History().count(), 0);
     EXPECT_EQ(document.FileName(), "");
     EXPECT_FALSE(document.HasLabels());
-    EXPECT_FALSE(document.Template().PageBreakOn);
+    EXPECT_FALSE(document.Template().pageBreakOn);
 }
 
 TEST_F(TemplateDocumentTest, OpeningStartsANewHistoryAndARefusedOpenOrSaveChangesNothing)
@@ -270,7 +270,7 @@ TEST_F(TemplateDocumentTest, OpeningStartsANewHistoryAndARefusedOpenOrSaveChange
     EXPECT_EQ(History().count(), 0);
     EXPECT_FALSE(document.Modified());
     EXPECT_EQ(document.Labels(Band::Body).size(), 31u);
-    EXPECT_FALSE(document.Template().PageBreakOn);
+    EXPECT_FALSE(document.Template().pageBreakOn);
 }
 
 TEST_F(TemplateDocumentTest, EachStepTellsTheViewsWhichLabelItLeavesInView)
@@ -291,9 +291,9 @@ TEST_F(TemplateDocumentTest, EachStepTellsTheViewsWhichLabelItLeavesInView)
 
 TEST_F(TemplateDocumentTest, LabelDefaultsAreNoStepAndOutliveTheTemplate)
 {
-    RepRec defaults = document.LabelDefaults();
-    defaults.FontSize = 20;
-    defaults.BorderWidth = 3;
+    TemplateLabel defaults = document.LabelDefaults();
+    defaults.fontSize = 20;
+    defaults.borderWidth = 3;
     document.SetLabelDefaults(defaults);
     EXPECT_EQ(History().count(), 0);
     EXPECT_FALSE(document.Modified());

@@ -36,7 +36,7 @@ std::vector<std::string> NamesOf(const ArmyList& list)
 {
     std::vector<std::string> names;
     for (const UnitRec& unit : list.Units())
-        names.push_back(unit.TroopType + ":" + unit.Name);
+        names.push_back(unit.troopType + ":" + unit.name);
     return names;
 }
 
@@ -46,7 +46,7 @@ struct Recorder : ArmyListObserver {
     void UnitChanged(UnitId id) override { events.push_back("changed " + std::to_string(id.value)); }
     void UnitRemoved(UnitId id, const UnitRec& unit, int row) override
     {
-        events.push_back("removed " + std::to_string(id.value) + " " + unit.TroopType + " row " + std::to_string(row));
+        events.push_back("removed " + std::to_string(id.value) + " " + unit.troopType + " row " + std::to_string(row));
     }
     void ListReset() override { events.push_back("reset"); }
     void TotalsChanged() override { events.push_back("totals"); }
@@ -57,7 +57,7 @@ struct Recorder : ArmyListObserver {
 
 class ArmyListTest : public ::testing::Test {
 protected:
-    void SetUp() override { race.RaceName = "Iron Legion"; }
+    void SetUp() override { race.name = "Iron Legion"; }
 
     // Alpha (HQ), Blades (EL), Beta (HQ): ids 1, 2, 3.
     void AddThree()
@@ -66,7 +66,7 @@ protected:
             ASSERT_TRUE(list.Add(std::move(unit)).IsDone());
     }
 
-    ComVars race;
+    Race race;
     ArmyList list{race};
 };
 
@@ -82,7 +82,7 @@ TEST_F(ArmyListTest, RowsArePositionsAmongTheUnitsOfATroopType)
     EXPECT_FALSE(list.UnitAtRow("HQ", 3).has_value());
     EXPECT_FALSE(list.UnitAtRow("TR", 0).has_value());
     EXPECT_EQ(list.PositionOf(UnitId{3}), 3u);
-    EXPECT_EQ(list.Find(UnitId{2})->Name, "Blades");
+    EXPECT_EQ(list.Find(UnitId{2})->name, "Blades");
     EXPECT_EQ(list.Find(UnitId{99}), nullptr);
     EXPECT_EQ(list.RowOf(UnitId{99}), -1);
 }
@@ -245,7 +245,7 @@ TEST_F(ArmyListTest, ImportGivesTheUnitOfItsOwnTroopTypeUnlessItIsRefused)
     ASSERT_TRUE(added.unit.has_value());
     EXPECT_EQ(added.troopType, "TR");
     EXPECT_TRUE(added.ofLoadedRace);
-    EXPECT_EQ(added.unit->Points, 50);
+    EXPECT_EQ(added.unit->points, 50);
     EXPECT_EQ(list.Size(), 3u) << "reading the file changes nothing";
     ASSERT_TRUE(list.Add(*added.unit).IsDone());
     EXPECT_EQ(list.ArmyTotal(), 275);
@@ -297,7 +297,7 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         const std::int32_t points = pick(5) == 0 ? bigPoints[static_cast<std::size_t>(pick(4))] : pick(300);
         UnitRec unit = Unit(troopType, std::string(1, static_cast<char>('A' + pick(6))), points);
         if (pick(10) == 0)
-            unit.Squads.clear(); // without squads it counts nowhere
+            unit.squads.clear(); // without squads it counts nowhere
         return unit;
     };
     const auto anyId = [&]() {
@@ -320,7 +320,7 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         }
         case 2: {
             const UnitRec* stored = list.Find(id);
-            auto replaced = list.Replace(id, randomUnit(stored ? stored->TroopType : "HQ"));
+            auto replaced = list.Replace(id, randomUnit(stored ? stored->troopType : "HQ"));
             if ((done = replaced.IsDone()))
                 takeBack.push_back([this, id, old = replaced.Get()] { ASSERT_TRUE(list.Replace(id, old).IsDone()); });
             break;
@@ -361,10 +361,10 @@ TEST_F(ArmyListTest, KeepsItsFiguresEqualToAFullCountThroughAnySequenceOfChanges
         for (std::size_t i = 0; i < list.Size(); ++i) {
             const UnitRec& unit = list.Units()[i];
             if (IsListedUnit(unit))
-                ++counts[static_cast<std::size_t>(TroopTypeIndex(unit.TroopType))];
+                ++counts[static_cast<std::size_t>(TroopTypeIndex(unit.troopType))];
             ASSERT_EQ(list.PositionOf(list.IdAt(i)), i);
-            ASSERT_TRUE(list.NameTaken(unit.TroopType, unit.Name));
-            ASSERT_FALSE(list.NameTaken(unit.TroopType, unit.Name, list.IdAt(i)));
+            ASSERT_TRUE(list.NameTaken(unit.troopType, unit.name));
+            ASSERT_FALSE(list.NameTaken(unit.troopType, unit.name, list.IdAt(i)));
         }
         ASSERT_EQ(list.UnitCounts(), counts) << "step " << step;
     }
@@ -418,7 +418,7 @@ TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
     EXPECT_EQ(NamesOf(list), (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (2)", "EL:Blades", "HQ:Beta"}));
     EXPECT_EQ(list.RowOf(copy.Get()), 1);
     UnitRec expected = start[0];
-    expected.Name = "Alpha (2)";
+    expected.name = "Alpha (2)";
     EXPECT_EQ(*list.Find(copy.Get()), expected);
     EXPECT_EQ(list.TroopTypeTotals()[0], 285);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"inserted 4", "totals"}));
@@ -430,7 +430,7 @@ TEST_F(ArmyListTest, DuplicateAddsACopyRightAfterTheOriginalUnderAFreeName)
         (std::vector<std::string>{"HQ:Alpha", "HQ:Alpha (3)", "HQ:Alpha (2)", "HQ:Alpha (4)", "EL:Blades", "HQ:Beta"}));
     ASSERT_TRUE(Duplicate(list, UnitId{2}).IsDone());
     EXPECT_EQ(list.UnitAtRow("EL", 1), UnitId{7});
-    EXPECT_EQ(list.Find(UnitId{7})->Name, "Blades (2)");
+    EXPECT_EQ(list.Find(UnitId{7})->name, "Blades (2)");
 
     // Taken back by removing the copies; a unit the list does not hold is not copied.
     for (const std::uint64_t id : {7, 6, 5, 4})
@@ -474,7 +474,7 @@ TEST_P(Paste, GivesAUnitOfTheRaceUnderAFreeNameAndRefusesAnythingElse)
         return;
     }
     ASSERT_TRUE(pasted.IsDone()) << c.what << ": " << pasted.Message();
-    EXPECT_EQ(pasted.Get().Name, c.pastedName) << c.what;
+    EXPECT_EQ(pasted.Get().name, c.pastedName) << c.what;
     EXPECT_TRUE(list.Add(pasted.Get()).IsDone()) << c.what;
 }
 
@@ -543,7 +543,7 @@ class ArmyWarnings : public ArmyListTest, public ::testing::WithParamInterface<W
 TEST_P(ArmyWarnings, FollowFromTheLimitTheChartAndTheUnits)
 {
     if (GetParam().chartChange)
-        race.Organisation.ranges[GetParam().chartChange->first] = GetParam().chartChange->second;
+        race.organisation.ranges[GetParam().chartChange->first] = GetParam().chartChange->second;
     list.ReplaceAll(GetParam().units, GetParam().limit);
     EXPECT_EQ(Described(list.Warnings()), GetParam().warnings);
 }

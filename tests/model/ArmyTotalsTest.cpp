@@ -56,7 +56,7 @@ TEST(ContentText, ListsSquadsAndModelLinesInOrder)
     EXPECT_EQ(UnitContentText(Unit("HQ", 0, {Squad("Command Team", 5), Squad("Heavy Team", 3)})),
         "5 Command Team, 3 Heavy Team");
     SquadRec squad = Squad("Band", 6);
-    squad.Models = {ModelRec{"Trooper", 4, 10, "", "", "", "", {}, {}, {}, {}},
+    squad.models = {ModelRec{"Trooper", 4, 10, "", "", "", "", {}, {}, {}, {}},
         ModelRec{"Trooper", 1, 10, "", "", "", "", {}, {}, {}, {}},
         ModelRec{"Sergeant", 1, 15, "", "", "", "", {}, {}, {}, {}}};
     EXPECT_EQ(SquadContentText(squad), "4 Trooper, 1 Trooper, 1 Sergeant");

@@ -1,8 +1,8 @@
 #include "model/DatafileCheck.h"
 
-#include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
+#include "model/Race.h"
 
 #include <gtest/gtest.h>
 
@@ -219,19 +219,19 @@ TEST(DatafileCheck, SectionsCalledUnreadAreTheOnesTheLoaderPassesOver)
             {"Troop4", "troop-gap"}, {"troop5", "troop-case"}}));
     EXPECT_EQ(problems[2].text, "[Troop4] is never read: the troops end at [Troop3] (line 10), which is passed over");
 
-    ComVars vars;
-    ReadDatafile(vars, IniFile::Parse(text));
-    EXPECT_EQ(vars.Entry(1).Name, "A");
-    EXPECT_EQ(vars.Entry(2).Name, "B");
-    EXPECT_EQ(vars.Entry(3).Name, "");
+    Race race;
+    ReadDatafile(race, IniFile::Parse(text));
+    EXPECT_EQ(race.Entry(1).name, "A");
+    EXPECT_EQ(race.Entry(2).name, "B");
+    EXPECT_EQ(race.Entry(3).name, "");
 
     const std::string caseFirst = kRace + kCaptain + "[troop2]\nName=Lower\nType=HQ\n[Troop2]\nName=Upper\nType=HQ\n";
     const std::vector<DatafileProblem> repeated = Check(caseFirst);
     ASSERT_EQ(repeated.size(), 1u);
     EXPECT_EQ(repeated[0].kind, Kind::DuplicateSection);
     EXPECT_EQ(repeated[0].section, "Troop2");
-    ReadDatafile(vars, IniFile::Parse(caseFirst));
-    EXPECT_EQ(vars.Entry(2).Name, "Lower"); // [Troop2] is read, with the values of [troop2]
+    ReadDatafile(race, IniFile::Parse(caseFirst));
+    EXPECT_EQ(race.Entry(2).name, "Lower"); // [Troop2] is read, with the values of [troop2]
 }
 
 TEST(DatafileCheck, KeysOfUnreadSectionsAreNotChecked)

@@ -67,7 +67,7 @@ protected:
     }
 
     static constexpr TextEncoding kListEncoding = TextEncoding::Utf8;
-    ComVars race;
+    Race race;
     ArmyList list{race};
 };
 

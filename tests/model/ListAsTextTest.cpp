@@ -1,8 +1,8 @@
 #include "model/ListAsText.h"
-#include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
+#include "model/Race.h"
 #include "model/TextEncoding.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +14,14 @@ ModelRec Model(const std::string& name, int count, StringList standard, StringLi
     StringList abilities)
 {
     ModelRec model;
-    model.Name = name;
-    model.Count = static_cast<std::uint8_t>(count);
+    model.name = name;
+    model.count = static_cast<std::uint8_t>(count);
     const auto optional
         = [](StringList list) { return list.empty() ? OptionalStringList() : OptionalStringList(std::move(list)); };
-    model.StandardWeapons = optional(std::move(standard));
-    model.ReplaceWeapons = optional(std::move(replace));
-    model.AdditionalWeapons = optional(std::move(additional));
-    model.SpecialAbilities = optional(std::move(abilities));
+    model.standardWeapons = optional(std::move(standard));
+    model.replaceWeapons = optional(std::move(replace));
+    model.additionalWeapons = optional(std::move(additional));
+    model.specialAbilities = optional(std::move(abilities));
     return model;
 }
 
@@ -175,16 +175,16 @@ TEST(UnitText, IsTheUnitWithItsTroopTypeInPlainText)
 TEST(ListTextOfWindows1252Files, IsUtf8)
 {
     const std::string folder = EVENMARCH_WINDOWS1252_FIXTURES;
-    ComVars vars;
+    Race race;
     const OpenedDatafile datafile = OpenDatafileOrRefusal(folder + "/gruenwald.ini");
     ASSERT_TRUE(datafile.file) << datafile.refusal;
-    ReadDatafile(vars, *datafile.file);
+    ReadDatafile(race, *datafile.file);
     const FileText list = ReadWholeFile(folder + "/gruenwald.evl", kMaxListFileSize);
     ASSERT_FALSE(list.error);
-    const ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
+    const ArmyListRead read = ReadArmyList(list.text, race.name);
     ASSERT_EQ(read.status, ArmyListRead::Status::Read);
 
-    EXPECT_EQ(ArmyAsText(vars.RaceName, read.units, TextStyle::Plain),
+    EXPECT_EQ(ArmyAsText(race.name, read.units, TextStyle::Plain),
         "Gr\xc3\xbcnwald Wardens\n"
         "Army total: 167 points\n"
         "\n"
@@ -200,7 +200,7 @@ TEST(ListTextOfWindows1252Files, IsUtf8)
         "    Sp\xc3\xa4her: 5 models, 95 points; for the whole squad: K\xc3\xbchnheit\n"
         "      5 J\xc3\xa4ger: weapons B\xc3\xbc"
         "chse\n");
-    const std::string markdown = ArmyAsText(vars.RaceName, read.units, TextStyle::Markdown);
+    const std::string markdown = ArmyAsText(race.name, read.units, TextStyle::Markdown);
     EXPECT_TRUE(IsValidUtf8(markdown));
     EXPECT_EQ(markdown.rfind("# Gr\xc3\xbcnwald Wardens\n", 0), 0u) << markdown;
     EXPECT_EQ(UnitAsText(read.units[1]).rfind("J\xc3\xa4gerzug (Troops): 95 points\n", 0), 0u);

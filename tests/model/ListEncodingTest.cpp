@@ -12,10 +12,10 @@ namespace {
 UnitRec Unit(const std::string& troopType, const std::string& name, const std::string& weapon)
 {
     ModelRec model;
-    model.Name = "Trooper";
-    model.Count = 1;
-    model.Points = 10;
-    model.StandardWeapons = StringList{weapon};
+    model.name = "Trooper";
+    model.count = 1;
+    model.points = 10;
+    model.standardWeapons = StringList{weapon};
     return UnitRec{name, troopType, 10, {SquadRec{name + " squad", 1, 10, {model}}}};
 }
 
@@ -89,14 +89,14 @@ TEST(ListEncoding, UnitsStoredAsUtf8KeepNamesThatShowTheSameApart)
         Unit("HQ", "W\xc3\xb6lfe",
             "S\xc3\xa4"
             "bel"));
-    EXPECT_EQ(stored[1].Name, "W\xc3\xb6lfe (2)");
-    EXPECT_EQ(stored[2].Name, "W\xc3\xb6lfe");
+    EXPECT_EQ(stored[1].name, "W\xc3\xb6lfe (2)");
+    EXPECT_EQ(stored[2].name, "W\xc3\xb6lfe");
 }
 
 TEST(ListEncoding, TheListExchangesItsUnitsWholeOrNotAtAll)
 {
-    ComVars vars;
-    ArmyList list(vars);
+    Race race;
+    ArmyList list(race);
     list.ReplaceAll({Unit("HQ", "A", "Rifle"), Unit("EL", "B", "Rifle")});
     const std::vector<UnitRec> before = list.Units();
     const UnitId first = list.IdAt(0);
@@ -114,7 +114,7 @@ TEST(ListEncoding, TheListExchangesItsUnitsWholeOrNotAtAll)
         const std::vector<UnitRec> given = wrong;
         EXPECT_FALSE(list.ExchangeAll(wrong).IsDone());
         EXPECT_EQ(wrong, given);
-        EXPECT_EQ(list.Units()[0].Name, "C");
+        EXPECT_EQ(list.Units()[0].name, "C");
     }
 }
 

@@ -18,11 +18,11 @@ UnitRec Unit(
     UnitRec unit{name, troopType, 0, {}};
     for (const auto& [squadName, points] : squads) {
         ModelRec model;
-        model.Name = "M";
-        model.Count = 1;
-        model.Points = points;
-        unit.Squads.push_back(SquadRec{squadName, 1, points, {model}});
-        unit.Points += points;
+        model.name = "M";
+        model.count = 1;
+        model.points = points;
+        unit.squads.push_back(SquadRec{squadName, 1, points, {model}});
+        unit.points += points;
     }
     return unit;
 }
@@ -70,14 +70,14 @@ TEST_F(ListFilesTest, UnitsOfOneNameInATroopTypeAreAllKeptUnderFreeNames)
     std::vector<std::string> names;
     std::int32_t total = 0;
     for (const UnitRec& unit : read.units) {
-        names.push_back(unit.TroopType + ":" + unit.Name);
-        total += unit.Points;
+        names.push_back(unit.troopType + ":" + unit.name);
+        total += unit.points;
     }
     EXPECT_EQ(names,
         (std::vector<std::string>{"HQ:Captain", "HQ:Captain (2)", "TR:Iron Guard", "TR:Iron Guard (2)",
             "TR:Iron Guard (3)", "EL:Long Watch"}));
     EXPECT_EQ(total, 225);
-    second.Name = "Captain (2)";
+    second.name = "Captain (2)";
     EXPECT_EQ(read.units[1], second);
 
     ASSERT_EQ(read.renamed.size(), 3u);
@@ -96,8 +96,8 @@ TEST_F(ListFilesTest, ARepeatedUnitCutShortIsGivenBackWholeUnderItsFreeName)
     const ArmyListRead cut = ReadArmyList(text.substr(0, text.rfind("TR\r\n")), "Iron Legion");
     ASSERT_EQ(cut.status, ArmyListRead::Status::CutShort);
     ASSERT_EQ(cut.wholeUnits.size(), 2u);
-    EXPECT_EQ(cut.wholeUnits[1].Name, "Line (2)");
-    EXPECT_EQ(cut.wholeUnits[1].Points, 20);
+    EXPECT_EQ(cut.wholeUnits[1].name, "Line (2)");
+    EXPECT_EQ(cut.wholeUnits[1].points, 20);
 }
 
 TEST(RepeatedUnitNames, AreNamedTenAtMostInTheirMessage)
@@ -124,7 +124,7 @@ TEST_P(DamagedLists, AreNeverMisreadAndOfferTheWholeUnitsBeforeTheDamage)
     ASSERT_EQ(read.status, ArmyListRead::Status::Damaged);
     EXPECT_TRUE(read.units.empty());
     ASSERT_EQ(read.wholeUnits.size(), 1u);
-    EXPECT_EQ(read.wholeUnits[0].Name, "Guard");
+    EXPECT_EQ(read.wholeUnits[0].name, "Guard");
     EXPECT_EQ(ListRefusalMessage(read), GetParam().message + " Nothing was read from it.");
     EXPECT_EQ(messages::OpenWholeUnits(DamageDescription(read), 1),
         GetParam().message + " 1 whole unit was read before the damage.\rOpen the 1 whole unit?");
@@ -165,7 +165,7 @@ TEST_F(ListFilesTest, AModelsCountIsTheDecimalDigitsOfOneByte)
         EXPECT_EQ(read.status, whole ? ArmyListRead::Status::Read : ArmyListRead::Status::Damaged) << count;
         if (whole) {
             ASSERT_EQ(read.units.size(), 1u);
-            EXPECT_EQ(read.units[0].Squads[0].Models[0].Count, std::stoi(count));
+            EXPECT_EQ(read.units[0].squads[0].models[0].count, std::stoi(count));
         } else {
             ASSERT_TRUE(read.damage.has_value()) << count;
             EXPECT_EQ(read.damage->line, 7u) << count;
@@ -245,21 +245,21 @@ TEST_F(ListFilesTest, TheSampleListWithoutALimitIsWrittenByteForByteAsItWasRead)
     const std::string data = EVENMARCH_SAMPLE_DATA_DIR;
     const OpenedDatafile datafile = OpenDatafileOrRefusal(data + "/races/ashen_concord.ini");
     ASSERT_TRUE(datafile.file) << datafile.refusal;
-    ComVars vars;
-    ReadDatafile(vars, *datafile.file);
+    Race race;
+    ReadDatafile(race, *datafile.file);
     const FileText list = ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize);
     ASSERT_FALSE(list.error);
-    const ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
+    const ArmyListRead read = ReadArmyList(list.text, race.name);
     ASSERT_EQ(read.status, ArmyListRead::Status::Read);
     EXPECT_EQ(read.pointsLimit, std::nullopt);
-    EXPECT_EQ(ArmyListText(vars.RaceName, read.units, read.pointsLimit), list.text);
+    EXPECT_EQ(ArmyListText(race.name, read.units, read.pointsLimit), list.text);
 }
 
 TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
 {
     UnitRec armed = Unit("EL", "Blades", {{"Vets", 40}, {"Spare", 10}});
-    armed.Squads[0].Models[0].ReplaceWeapons = StringList{"Sword,5"};
-    armed.Squads[0].Models[0].SpecialAbilities = StringList{"1,Grit,2,0"};
+    armed.squads[0].models[0].replaceWeapons = StringList{"Sword,5"};
+    armed.squads[0].models[0].specialAbilities = StringList{"1,Grit,2,0"};
     const std::string text = ArmyListText("Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), armed});
 
     // A cut inside a model block, after its name line began and before its "SP$" marker, is seen; so
@@ -303,10 +303,10 @@ TEST_F(ListFilesTest, AListCutShortAnywhereIsReadWholeOrLeavesTheListAsItWas)
 TEST_F(ListFilesTest, AListCutShortHandsBackExactlyTheUnitsWholeBeforeTheCut)
 {
     UnitRec blades = Unit("EL", "Blades", {{"Vets", 40}, {"Spare", 10}});
-    blades.Squads[1].Models.push_back(blades.Squads[1].Models[0]);
-    blades.Squads[1].ModelCount = 2;
-    blades.Squads[1].Points = 20;
-    blades.Points = 60;
+    blades.squads[1].models.push_back(blades.squads[1].models[0]);
+    blades.squads[1].modelCount = 2;
+    blades.squads[1].points = 20;
+    blades.points = 60;
     const std::string text = ArmyListText(
         "Iron Legion", {Unit("HQ", "First", {{"Command", 55}}), blades, Unit("TR", "Line", {{"Rank", 20}})}, 1500);
     // The text up to the end of the nth mention of what.
@@ -341,12 +341,12 @@ TEST_F(ListFilesTest, AListCutShortHandsBackExactlyTheUnitsWholeBeforeTheCut)
         EXPECT_TRUE(read.units.empty()) << c.what;
         std::vector<std::string> whole;
         for (const UnitRec& unit : read.wholeUnits)
-            whole.push_back(unit.Name);
+            whole.push_back(unit.name);
         EXPECT_EQ(whole, c.whole) << c.what;
         if (!read.wholeUnits.empty()) {
             EXPECT_EQ(read.wholeUnits.back(), c.whole.size() == 2 ? blades : Unit("HQ", "First", {{"Command", 55}}))
                 << c.what;
-            EXPECT_EQ(read.lastTroopType, read.wholeUnits.back().TroopType) << c.what;
+            EXPECT_EQ(read.lastTroopType, read.wholeUnits.back().troopType) << c.what;
             EXPECT_EQ(read.pointsLimit, 1500) << c.what;
         }
     }
@@ -388,35 +388,35 @@ TEST_F(ListFilesTest, AListOfWhichNothingCanBeReadLeavesTheListAsItWas)
 TEST(Windows1252Files, AListKeepsEveryByteOfItsNamesWhenSavedAndReopened)
 {
     const std::string folder = EVENMARCH_WINDOWS1252_FIXTURES;
-    ComVars vars;
+    Race race;
     const OpenedDatafile datafile = OpenDatafileOrRefusal(folder + "/gruenwald.ini");
     ASSERT_TRUE(datafile.file) << datafile.refusal;
-    ReadDatafile(vars, *datafile.file);
-    EXPECT_EQ(vars.RaceName, "Gr\xfcnwald Wardens");
-    EXPECT_EQ(vars.Entry(1).Name, "Hauptmann M\xfcller");
-    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+    ReadDatafile(race, *datafile.file);
+    EXPECT_EQ(race.name, "Gr\xfcnwald Wardens");
+    EXPECT_EQ(race.Entry(1).name, "Hauptmann M\xfcller");
+    EXPECT_EQ(race.datafileEncoding, TextEncoding::Windows1252);
 
     const FileText list = ReadWholeFile(folder + "/gruenwald.evl", kMaxListFileSize);
     ASSERT_FALSE(list.error);
-    ArmyListRead read = ReadArmyList(list.text, vars.RaceName);
+    ArmyListRead read = ReadArmyList(list.text, race.name);
     ASSERT_EQ(read.status, ArmyListRead::Status::Read);
     std::vector<UnitRec>& units = read.units;
     ASSERT_EQ(units.size(), 2u);
     EXPECT_EQ(read.encoding, TextEncoding::Windows1252);
-    EXPECT_EQ(units[0].Name, "M\xfcllers Stab");
-    EXPECT_EQ(units[0].Squads[0].Models[0].ReplaceWeapons,
+    EXPECT_EQ(units[0].name, "M\xfcllers Stab");
+    EXPECT_EQ(units[0].squads[0].models[0].replaceWeapons,
         StringList{"B\xfc"
                    "chse"});
-    EXPECT_EQ(ArmyListText(vars.RaceName, units), list.text);
+    EXPECT_EQ(ArmyListText(race.name, units), list.text);
 
     // A unit exported to a troop file and imported again is the same unit, byte for byte.
     const UnitRec exported = units[1];
     units.pop_back();
     TakenUnitNames taken(units);
-    ASSERT_EQ(ReadTroopFile(TroopFileText(vars.RaceName, exported), vars.RaceName, units, taken)->status,
+    ASSERT_EQ(ReadTroopFile(TroopFileText(race.name, exported), race.name, units, taken)->status,
         UnitBlockOutcome::Status::Added);
     EXPECT_EQ(units.back(), exported);
-    EXPECT_EQ(ArmyListText(vars.RaceName, units), list.text);
+    EXPECT_EQ(ArmyListText(race.name, units), list.text);
 }
 
 TEST_F(ListFilesTest, ProposedTroopFileNames)
@@ -445,7 +445,7 @@ TEST_F(ListFilesTest, ATroopFileAddsItsUnitToItsOwnTroopType)
 TEST_F(ListFilesTest, ATroopFileCutShortAddsNothing)
 {
     UnitRec riders = Unit("FA", "Riders", {{"Fast", 60}, {"Faster", 70}});
-    riders.Squads[0].Models.push_back(riders.Squads[0].Models[0]);
+    riders.squads[0].models.push_back(riders.squads[0].models[0]);
     const std::string text = TroopFileText("Iron Legion", riders);
     for (const char* end : {"AW$", "\r\n#\r\n", "\r\n*\r\n"}) {
         const std::size_t cut = text.find(end) + (end[0] == '\r' ? std::strlen(end) : 0);

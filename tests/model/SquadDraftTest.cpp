@@ -48,8 +48,8 @@ TEST_F(SquadDraftTest, TheWorkedExampleOfThePointsRule)
     EXPECT_EQ(draft.ArmyTotal(), 135);
     draft.Commit();
     ASSERT_EQ(unit->Squads().size(), 1u);
-    EXPECT_EQ(unit->Squads()[0].Points, 135);
-    EXPECT_EQ(unit->Squads()[0].ModelCount, 5);
+    EXPECT_EQ(unit->Squads()[0].points, 135);
+    EXPECT_EQ(unit->Squads()[0].modelCount, 5);
     EXPECT_EQ(unit->Total(), 135);
 }
 
@@ -71,10 +71,10 @@ TEST_P(TypedValues, AreReadAsTheSquadEditorReadsThem)
     const TypedCase& c = GetParam();
     EXPECT_EQ(draft.SetText(0, c.field, c.text), c.accepted) << c.text;
     const ModelRec& line = draft.Lines()[0];
-    EXPECT_EQ(line.Count, c.count) << c.text;
-    EXPECT_EQ(line.Points, c.points) << c.text;
-    EXPECT_EQ(line.Chars, c.chars) << c.text;
-    EXPECT_EQ(line.FrontArmour, c.front) << c.text;
+    EXPECT_EQ(line.count, c.count) << c.text;
+    EXPECT_EQ(line.points, c.points) << c.text;
+    EXPECT_EQ(line.characteristics, c.chars) << c.text;
+    EXPECT_EQ(line.frontArmour, c.front) << c.text;
 }
 
 constexpr const char* kTankChars = "0,3,0,0,0,0,0,0,0";
@@ -133,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Standings,
 TEST_F(SquadDraftTest, ALineWithoutACatalogueEntryKeepsItsValuesAndIsOfferedNothing)
 {
     SquadDraft& draft = Squad("TR", {{"Trooper", 5}});
-    race.Entry(Entry("Trooper", "TR")).Name = "Renamed"; // as after loading another datafile
+    race.Entry(Entry("Trooper", "TR")).name = "Renamed"; // as after loading another datafile
     ASSERT_TRUE(draft.SetText(0, LineField::Points, "1"));
     EXPECT_EQ(draft.EntryOf(0), nullptr);
     EXPECT_EQ(draft.Standing(0, LineField::Points), Deviation::Same);
     EXPECT_FALSE(draft.DiffersFromCatalogue(0));
     EXPECT_FALSE(draft.RestoreDefaults(0));
-    EXPECT_EQ(draft.Lines()[0].Points, 1);
+    EXPECT_EQ(draft.Lines()[0].points, 1);
     EXPECT_TRUE(draft.OfferedWeapons(0).empty());
     EXPECT_TRUE(draft.OfferedAbilities(0).empty());
     EXPECT_TRUE(draft.OfferReplacements(0, 0).alternatives.empty());
@@ -200,8 +200,8 @@ TEST_F(SquadDraftTest, AnEmptiedCountLeavesOutThatLineOnly)
     EXPECT_EQ(draft.ModelTotal(0), 12);
     draft.Commit();
     const SquadRec& stored = unit->Squads().at(0);
-    EXPECT_EQ(stored.ModelCount, 1);
-    EXPECT_EQ(stored.Points, SquadPoints(stored.Models)); // what the list file's reader computes
+    EXPECT_EQ(stored.modelCount, 1);
+    EXPECT_EQ(stored.points, SquadPoints(stored.models)); // what the list file's reader computes
 }
 
 TEST_F(SquadDraftTest, ASquadBeingEditedCountsTheUnitsOtherSquadsOnce)
@@ -235,11 +235,11 @@ TEST_F(SquadDraftTest, DefaultsComeBackFromTheCatalogueAndLeaveCountAndWeaponsAl
     ASSERT_TRUE(draft.RestoreDefaults(0));
     EXPECT_FALSE(draft.DiffersFromCatalogue(0));
     const ModelRec& tank = draft.Lines()[0];
-    EXPECT_EQ(tank.Points, 100);
-    EXPECT_EQ(tank.Chars, kTankChars);
-    EXPECT_EQ(tank.RearArmour, "10");
-    EXPECT_EQ(tank.Count, 3);
-    EXPECT_EQ(tank.StandardWeapons, StringList{"Bolter"});
+    EXPECT_EQ(tank.points, 100);
+    EXPECT_EQ(tank.characteristics, kTankChars);
+    EXPECT_EQ(tank.rearArmour, "10");
+    EXPECT_EQ(tank.count, 3);
+    EXPECT_EQ(tank.standardWeapons, StringList{"Bolter"});
     for (LineField field : {LineField::Points, LineField::BS, LineField::Sv, LineField::RearArmour})
         EXPECT_EQ(draft.Standing(0, field), Deviation::Same);
 
@@ -294,7 +294,7 @@ TEST_F(SquadDraftTest, ModelsComeAsOneLineOrOneLinePerModel)
     const std::vector<int> offered = draft.EntriesOnOffer();
     std::vector<std::string> names;
     for (int entry : offered)
-        names.push_back(race.Entry(entry).Name);
+        names.push_back(race.Entry(entry).name);
     EXPECT_EQ(names, (std::vector<std::string>{"Trooper", "Sergeant", "Recruit", "Gunner"}));
     EXPECT_FALSE(draft.AddModels(Entry("Veteran", "EL"), 1, false)); // another troop type's entry
     EXPECT_FALSE(draft.AddModels(0, 1, false));
@@ -303,13 +303,13 @@ TEST_F(SquadDraftTest, ModelsComeAsOneLineOrOneLinePerModel)
     ASSERT_TRUE(draft.AddModels(Entry("Sergeant", "TR"), 1, false));
     ASSERT_EQ(draft.Lines().size(), 6u);
     for (std::size_t line = 0; line < 5; ++line)
-        EXPECT_EQ(draft.Lines()[line].Count, 1);
+        EXPECT_EQ(draft.Lines()[line].count, 1);
     const ModelRec& trooper = draft.Lines()[0];
-    EXPECT_EQ(trooper.Points, 12);
-    EXPECT_EQ(trooper.StandardWeapons, (StringList{"Pistol", "Sword"}));
-    EXPECT_EQ(trooper.ReplaceWeapons, StringList{"Bolter"});
-    EXPECT_FALSE(trooper.AdditionalWeapons.has_value());
-    EXPECT_FALSE(trooper.SpecialAbilities.has_value());
+    EXPECT_EQ(trooper.points, 12);
+    EXPECT_EQ(trooper.standardWeapons, (StringList{"Pistol", "Sword"}));
+    EXPECT_EQ(trooper.replaceWeapons, StringList{"Bolter"});
+    EXPECT_FALSE(trooper.additionalWeapons.has_value());
+    EXPECT_FALSE(trooper.specialAbilities.has_value());
     EXPECT_EQ(draft.SquadTotal(), 5 * 12 + 25);
 
     ASSERT_TRUE(draft.DeleteLine(5));
@@ -325,7 +325,7 @@ TEST_F(SquadDraftTest, TheWeaponCapacityCountsReplaceSlotsInTheCounterOnly)
     EXPECT_EQ(draft.WeaponCounter(0), 0);
 
     ASSERT_TRUE(draft.TakeWeapon(0, 1));
-    EXPECT_EQ(draft.Lines()[0].AdditionalWeapons, StringList{"Knife,3"});
+    EXPECT_EQ(draft.Lines()[0].additionalWeapons, StringList{"Knife,3"});
     EXPECT_EQ(draft.OfferedWeapons(0), StringList{"Grenade,4"});
     EXPECT_EQ(draft.FreeWeaponPicks(0), 0);
     EXPECT_EQ(draft.ModelTotal(0), 15);
@@ -333,7 +333,7 @@ TEST_F(SquadDraftTest, TheWeaponCapacityCountsReplaceSlotsInTheCounterOnly)
     EXPECT_FALSE(draft.DropWeapon(0, 1));
 
     ASSERT_TRUE(draft.DropWeapon(0, 0));
-    EXPECT_FALSE(draft.Lines()[0].AdditionalWeapons.has_value());
+    EXPECT_FALSE(draft.Lines()[0].additionalWeapons.has_value());
     EXPECT_EQ(draft.OfferedWeapons(0), (StringList{"Grenade,4", "Knife,3"}));
     EXPECT_EQ(draft.ModelTotal(0), 12);
 }
@@ -357,7 +357,7 @@ TEST_F(SquadDraftTest, AReplaceSlotOffersItsAlternativesAndSwapsBothWays)
     ReplacementOffer offer = draft.OfferReplacements(0, 0);
     EXPECT_EQ(offer.alternatives, (StringList{"Plasma gun,10", "Melta gun,15"}));
     ASSERT_TRUE(draft.SwapReplacement(offer, 0));
-    EXPECT_EQ(draft.Lines()[0].ReplaceWeapons, StringList{"Plasma gun,10"});
+    EXPECT_EQ(draft.Lines()[0].replaceWeapons, StringList{"Plasma gun,10"});
     EXPECT_EQ(offer.alternatives, (StringList{"Melta gun,15", "Bolter"}));
     EXPECT_EQ(draft.ModelTotal(0), 22);
     EXPECT_EQ(draft.SquadTotal(), 110);
@@ -365,7 +365,7 @@ TEST_F(SquadDraftTest, AReplaceSlotOffersItsAlternativesAndSwapsBothWays)
     EXPECT_EQ(draft.OfferReplacements(0, 0).alternatives, (StringList{"Bolter", "Melta gun,15"}));
 
     ASSERT_TRUE(draft.SwapReplacement(offer, 1)); // a second swap of the last takes it back
-    EXPECT_EQ(draft.Lines()[0].ReplaceWeapons, StringList{"Bolter"});
+    EXPECT_EQ(draft.Lines()[0].replaceWeapons, StringList{"Bolter"});
     EXPECT_EQ(draft.ModelTotal(0), 12);
     EXPECT_FALSE(draft.SwapReplacement(offer, 2));
     EXPECT_TRUE(draft.OfferReplacements(0, 1).alternatives.empty());
@@ -376,23 +376,23 @@ TEST_F(SquadDraftTest, ASquadWideAbilityIsHeldByEveryLineAndPaidOnceFromTheFirst
     SquadDraft& draft = Squad("TR", {{"Trooper", 5}, {"Trooper", 5}, {"Trooper", 5}});
     ASSERT_TRUE(draft.TakeAbility(1, IndexOf(draft.OfferedAbilities(1), "1,Banner,10,1")));
     for (const ModelRec& line : draft.Lines())
-        EXPECT_EQ(line.SpecialAbilities, StringList{"1,Banner,10,1"});
+        EXPECT_EQ(line.specialAbilities, StringList{"1,Banner,10,1"});
     EXPECT_EQ(draft.SquadTotal(), 15 * 12 + 10);
     EXPECT_EQ(draft.ModelTotal(1), 12);
 
     // Lines added afterwards do not receive it.
     ASSERT_TRUE(draft.AddModels(Entry("Gunner", "TR"), 1, false));
-    EXPECT_FALSE(draft.Lines()[3].SpecialAbilities.has_value());
+    EXPECT_FALSE(draft.Lines()[3].specialAbilities.has_value());
 
     ASSERT_TRUE(draft.DropAbility(2, 0));
     for (const ModelRec& line : draft.Lines())
-        EXPECT_FALSE(line.SpecialAbilities.has_value()) << line.Name;
+        EXPECT_FALSE(line.specialAbilities.has_value()) << line.name;
     EXPECT_EQ(draft.SquadTotal(), 15 * 12 + 20);
 
     // A per-model ability stays with its line.
     ASSERT_TRUE(draft.TakeAbility(2, IndexOf(draft.OfferedAbilities(2), "1,Grit,2,0")));
-    EXPECT_EQ(draft.Lines()[2].SpecialAbilities, StringList{"1,Grit,2,0"});
-    EXPECT_FALSE(draft.Lines()[0].SpecialAbilities.has_value());
+    EXPECT_EQ(draft.Lines()[2].specialAbilities, StringList{"1,Grit,2,0"});
+    EXPECT_FALSE(draft.Lines()[0].specialAbilities.has_value());
     EXPECT_EQ(draft.SquadTotal(), 15 * 12 + 20 + 5 * 2);
 }
 
@@ -418,17 +418,17 @@ TEST_F(SquadDraftTest, CommitPlacesTheSquadOrRemovesItWhenItHasNoModels)
     ASSERT_TRUE(second->AddModels(Entry("Sergeant", "TR"), 1, false));
     second->Commit();
     ASSERT_EQ(draft->Squads().size(), 3u);
-    EXPECT_EQ(draft->Squads()[1].Name, "Renamed");
-    EXPECT_EQ(draft->Squads()[1].ModelCount, 5);
-    EXPECT_EQ(draft->Squads()[1].Points, 48 + 25);
-    EXPECT_EQ(draft->Squads()[2].ModelCount, 5);
+    EXPECT_EQ(draft->Squads()[1].name, "Renamed");
+    EXPECT_EQ(draft->Squads()[1].modelCount, 5);
+    EXPECT_EQ(draft->Squads()[1].points, 48 + 25);
+    EXPECT_EQ(draft->Squads()[2].modelCount, 5);
 
     std::optional<SquadDraft> first = SquadDraft::EditSquad(*draft, 0);
     ASSERT_TRUE(first->DeleteLine(0));
     EXPECT_FALSE(first->HasModels());
     first->Commit();
     ASSERT_EQ(draft->Squads().size(), 2u);
-    EXPECT_EQ(draft->Squads()[0].Name, "Renamed");
+    EXPECT_EQ(draft->Squads()[0].name, "Renamed");
     EXPECT_EQ(draft->Total(), 73 + 60);
 
     SquadDraft::NewSquad(*draft).Commit();

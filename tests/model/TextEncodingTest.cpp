@@ -1,7 +1,7 @@
 #include "model/TextEncoding.h"
-#include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/ListFiles.h"
+#include "model/Race.h"
 
 #include <gtest/gtest.h>
 
@@ -50,31 +50,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, EncodingShown,
 
 class FileEncodings : public ::testing::Test {
 protected:
-    void LoadRace(const std::string& text) { ReadDatafile(vars, IniFile::Parse(text)); }
+    void LoadRace(const std::string& text) { ReadDatafile(race, IniFile::Parse(text)); }
     // The encoding a list of the race shows, holding one unit of the name.
     std::optional<TextEncoding> EncodingOfList(const std::string& names)
     {
-        const std::string text = vars.RaceName + "\r\nVersion 2.0\r\nHQ\r\n" + names
+        const std::string text = race.name + "\r\nVersion 2.0\r\nHQ\r\n" + names
             + "\r\nSquad\r\nModel\r\n1\r\n10\r\n\r\n\r\n\r\n1,1,1,1,1,1,1,1,1+\r\nRW$\r\nAW$\r\nSP$\r\n";
-        const ArmyListRead read = ReadArmyList(text, vars.RaceName);
+        const ArmyListRead read = ReadArmyList(text, race.name);
         EXPECT_EQ(read.status, ArmyListRead::Status::Read);
         return read.encoding;
     }
-    ComVars vars;
+    Race race;
 };
 
 TEST_F(FileEncodings, ADatafileIsWhatItsBytesShowAndUtf8WhenTheyShowNothing)
 {
-    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(race.datafileEncoding, TextEncoding::Utf8);
     LoadRace("[Race]\r\nName=Gr\xfcnwald\r\n");
-    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+    EXPECT_EQ(race.datafileEncoding, TextEncoding::Windows1252);
     // A comment counts: it is the file's text like any other.
     LoadRace("; \xfc\r\n[Race]\r\nName=Plain\r\n");
-    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+    EXPECT_EQ(race.datafileEncoding, TextEncoding::Windows1252);
     LoadRace("[Race]\r\nName=Gr\xc3\xbcnwald\r\n");
-    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(race.datafileEncoding, TextEncoding::Utf8);
     LoadRace("[Race]\r\nName=Plain\r\n");
-    EXPECT_EQ(vars.DatafileEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(race.datafileEncoding, TextEncoding::Utf8);
 }
 
 TEST_F(FileEncodings, AListIsWhatItsBytesShow)
@@ -86,7 +86,7 @@ TEST_F(FileEncodings, AListIsWhatItsBytesShow)
     EXPECT_EQ(EncodingOfList("Plain"), std::nullopt);
 
     // A list that is not read shows no encoding.
-    const ArmyListRead refused = ReadArmyList("Wardens\r\nVersion 2.0\r\nHQ\r\nGr\xc3\xbcne\r\n", vars.RaceName);
+    const ArmyListRead refused = ReadArmyList("Wardens\r\nVersion 2.0\r\nHQ\r\nGr\xc3\xbcne\r\n", race.name);
     EXPECT_EQ(refused.status, ArmyListRead::Status::CutShort);
     EXPECT_EQ(refused.encoding, std::nullopt);
 }

@@ -12,14 +12,14 @@ ModelRec Model(const std::string& name, int count, int points, OptionalStringLis
     OptionalStringList abilities = std::nullopt)
 {
     ModelRec model;
-    model.Name = name;
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    model.Chars = "3,3,3,3,1,3,1,7,5+";
-    model.StandardWeapons = std::move(standard);
-    model.ReplaceWeapons = std::move(replace);
-    model.AdditionalWeapons = std::move(additional);
-    model.SpecialAbilities = std::move(abilities);
+    model.name = name;
+    model.count = static_cast<std::uint8_t>(count);
+    model.points = points;
+    model.characteristics = "3,3,3,3,1,3,1,7,5+";
+    model.standardWeapons = std::move(standard);
+    model.replaceWeapons = std::move(replace);
+    model.additionalWeapons = std::move(additional);
+    model.specialAbilities = std::move(abilities);
     return model;
 }
 
@@ -30,10 +30,10 @@ UnitRec Unit(const std::string& troopType, const std::string& name, std::vector<
     int number = 1;
     for (auto& models : squads) {
         SquadRec squad{"Squad " + std::to_string(number++), 0, 0, std::move(models)};
-        squad.Points = SquadPoints(squad.Models);
-        squad.ModelCount = SquadModelCount(squad.Models);
-        unit.Points += squad.Points;
-        unit.Squads.push_back(std::move(squad));
+        squad.points = SquadPoints(squad.models);
+        squad.modelCount = SquadModelCount(squad.models);
+        unit.points += squad.points;
+        unit.squads.push_back(std::move(squad));
     }
     return unit;
 }
@@ -114,8 +114,8 @@ TEST(UnitBlocks, ReadingAcceptsLineFeedsAlone)
     std::vector<UnitRec> army;
     ReadAll(bare, army);
     ASSERT_EQ(army.size(), 1u);
-    EXPECT_EQ(army[0].Points, 50);
-    EXPECT_EQ(army[0].Squads[0].Models[0].StandardWeapons, StringList{"Rifle"});
+    EXPECT_EQ(army[0].points, 50);
+    EXPECT_EQ(army[0].squads[0].models[0].standardWeapons, StringList{"Rifle"});
 }
 
 struct PointsCase {
@@ -132,9 +132,9 @@ TEST_P(SquadPointsOnReading, FollowTheSquadPointsRule)
     std::vector<UnitRec> army;
     ReadAll(Written({Unit("TR", "U", {GetParam().models})}), army);
     ASSERT_EQ(army.size(), 1u);
-    EXPECT_EQ(army[0].Squads[0].Points, GetParam().points) << GetParam().what;
-    EXPECT_EQ(army[0].Squads[0].ModelCount, GetParam().modelCount) << GetParam().what;
-    EXPECT_EQ(army[0].Points, GetParam().points) << GetParam().what;
+    EXPECT_EQ(army[0].squads[0].points, GetParam().points) << GetParam().what;
+    EXPECT_EQ(army[0].squads[0].modelCount, GetParam().modelCount) << GetParam().what;
+    EXPECT_EQ(army[0].points, GetParam().points) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SquadPointsOnReading,
@@ -162,7 +162,7 @@ TEST(UnitBlocks, AnEmptyReplaceLineSurvivesTheRoundTrip)
     EXPECT_NE(Written({unit}).find("RW$\r\n\r\nAW$\r\n"), std::string::npos);
     std::vector<UnitRec> army;
     ReadAll(Written({unit}), army);
-    EXPECT_EQ(army.at(0).Squads.at(0).Models.at(0).ReplaceWeapons, StringList{""});
+    EXPECT_EQ(army.at(0).squads.at(0).models.at(0).replaceWeapons, StringList{""});
 }
 
 TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
@@ -175,15 +175,15 @@ TEST(UnitBlocks, NumbersBeyondThirtyTwoBitsSaturate)
             + Lines({"#", "Tiny", "255", "-99999999999", "", "", "", "", "RW$", "AW$", "SP$"}),
         army);
     ASSERT_EQ(army.size(), 1u);
-    const SquadRec& squad = army[0].Squads.at(0);
-    ASSERT_EQ(squad.Models.size(), 2u);
-    EXPECT_EQ(squad.Models[0].Count, 255);
-    EXPECT_EQ(squad.Models[0].Points, INT32_MAX);
-    EXPECT_EQ(squad.Models[1].Count, 255);
-    EXPECT_EQ(squad.Models[1].Points, INT32_MIN);
+    const SquadRec& squad = army[0].squads.at(0);
+    ASSERT_EQ(squad.models.size(), 2u);
+    EXPECT_EQ(squad.models[0].count, 255);
+    EXPECT_EQ(squad.models[0].points, INT32_MAX);
+    EXPECT_EQ(squad.models[1].count, 255);
+    EXPECT_EQ(squad.models[1].points, INT32_MIN);
     // 255 models at the saturated most (ability cost saturating on top of it) and 255 at the least.
-    EXPECT_EQ(squad.Points, 255 * std::int64_t{INT32_MAX} + 255 * std::int64_t{INT32_MIN});
-    EXPECT_EQ(army[0].Points, squad.Points);
+    EXPECT_EQ(squad.points, 255 * std::int64_t{INT32_MAX} + 255 * std::int64_t{INT32_MIN});
+    EXPECT_EQ(army[0].points, squad.points);
 }
 
 TEST(UnitBlocks, AMarkerLikeAbilityLineEndsTheModelEarly)
@@ -203,7 +203,7 @@ TEST(UnitBlocks, AStandardWeaponWithACommaReadsBackAsTwo)
     const UnitRec unit = Unit("TR", "U", {{Model("A", 1, 1, StringList{"Axe,Shield"})}});
     std::vector<UnitRec> army;
     ReadAll(Written({unit}), army);
-    EXPECT_EQ(army.at(0).Squads.at(0).Models.at(0).StandardWeapons, (StringList{"Axe", "Shield"}));
+    EXPECT_EQ(army.at(0).squads.at(0).models.at(0).standardWeapons, (StringList{"Axe", "Shield"}));
 }
 
 TEST(UnitBlocks, ABlockCutShortBeforeItsMarkersIsRefused)
@@ -226,7 +226,7 @@ TEST(UnitBlocks, ABlockCutShortBeforeItsMarkersIsRefused)
     std::vector<UnitRec> army;
     ReadAll(Lines({"HQ", "Whole", "Squad", "A", "1", "5", "", "", "", "", "RW$", "AW$", "SP$", "1,Grit,2,0"}), army);
     ASSERT_EQ(army.size(), 1u);
-    EXPECT_EQ(army[0].Squads.at(0).Models.at(0).SpecialAbilities, StringList{"1,Grit,2,0"});
+    EXPECT_EQ(army[0].squads.at(0).models.at(0).specialAbilities, StringList{"1,Grit,2,0"});
 }
 
 TEST(UnitBlocks, ATextEndingRightAfterASeparatorOrBeforeASquadsFirstModelIsCutShort)
@@ -276,7 +276,7 @@ TEST(UnitBlocks, ATakenNameIsRefusedAndTheListStaysAsItWas)
         "This troopfile is a Elite type that allready contains a unit with the name 'Blades'! Please rename this "
         "unit before loading this troopfile or pick another troopfile");
     ASSERT_EQ(army.size(), 1u);
-    EXPECT_EQ(army[0].Squads[0].Models[0].Name, "A");
+    EXPECT_EQ(army[0].squads[0].models[0].name, "A");
 }
 
 TEST(UnitBlocks, AnUnknownTroopTypeIsRefusedAndItsBlockSkipped)
@@ -291,7 +291,7 @@ TEST(UnitBlocks, AnUnknownTroopTypeIsRefusedAndItsBlockSkipped)
     EXPECT_NE(RefusalMessage(outcomes[0], UnitFileKind::TroopFile).find("not a troop file of the loaded race"),
         std::string::npos);
     ASSERT_EQ(army.size(), 1u);
-    EXPECT_EQ(army[0].Name, "Riders");
+    EXPECT_EQ(army[0].name, "Riders");
 }
 
 } // namespace

@@ -28,11 +28,11 @@ TEST_F(UnitDraftTest, ANewUnitIsNamedWithTheUnitWordAndAppendedWithItsSquads)
     const UnitRec* unit = list.Find(added);
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(list.PositionOf(added), 1u);
-    EXPECT_EQ(unit->Name, "Unit");
-    EXPECT_EQ(unit->TroopType, "TR");
-    EXPECT_EQ(unit->Points, 85);
-    ASSERT_EQ(unit->Squads.size(), 2u);
-    EXPECT_EQ(unit->Squads[0].ModelCount, 5);
+    EXPECT_EQ(unit->name, "Unit");
+    EXPECT_EQ(unit->troopType, "TR");
+    EXPECT_EQ(unit->points, 85);
+    ASSERT_EQ(unit->squads.size(), 2u);
+    EXPECT_EQ(unit->squads[0].modelCount, 5);
     EXPECT_EQ(list.ArmyTotal(), 110);
 }
 
@@ -94,7 +94,7 @@ TEST_P(UnitDraftNames, LeaveOutTheEditedUnitOnly)
         const ResultWith<UnitCommit> again = draft->Commit();
         ASSERT_TRUE(again.IsDone());
         Apply(again.Get());
-        EXPECT_EQ(list.Units().back().Name, GetParam().editBeta ? "Gamma" : "Delta");
+        EXPECT_EQ(list.Units().back().name, GetParam().editBeta ? "Gamma" : "Delta");
         EXPECT_EQ(list.Size(), GetParam().editBeta ? 3u : 4u);
     }
 }
@@ -130,10 +130,10 @@ TEST_F(UnitDraftTest, AnEditedUnitTakesThePlaceOfTheStoredOneWithItsIdentity)
     EXPECT_EQ(list.PositionOf(line), 0u);
     const UnitRec& edited = *list.Find(line);
     std::vector<int> counts;
-    for (const SquadRec& squad : edited.Squads)
-        counts.push_back(squad.ModelCount);
+    for (const SquadRec& squad : edited.squads)
+        counts.push_back(squad.modelCount);
     EXPECT_EQ(counts, (std::vector<int>{3, 6, 5, 1}));
-    EXPECT_EQ(edited.Points, 193);
+    EXPECT_EQ(edited.points, 193);
     EXPECT_EQ(list.ArmyTotal(), 213);
 }
 

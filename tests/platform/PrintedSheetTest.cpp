@@ -25,15 +25,15 @@ class PrintedSheet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto race = IniFile::Load(kData + "/races/ashen_concord.ini");
-        ASSERT_TRUE(race);
-        ReadDatafile(vars, *race);
-        army = ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl", kMaxListFileSize).text, vars.RaceName).units;
+        const auto datafile = IniFile::Load(kData + "/races/ashen_concord.ini");
+        ASSERT_TRUE(datafile);
+        ReadDatafile(race, *datafile);
+        army = ReadArmyList(ReadWholeFile(kData + "/lists/ashen_host.evl", kMaxListFileSize).text, race.name).units;
         ASSERT_FALSE(army.empty());
         ASSERT_TRUE(ReadTemplate(kData + "/templates/roster.evr", model));
         for (Band band : {Band::Header, Band::Body, Band::Footer}) {
-            for (RepRec& label : model.Labels(band))
-                label.FontColor = label.FillColor;
+            for (TemplateLabel& label : model.Labels(band))
+                label.fontColor = label.fillColor;
         }
     }
 
@@ -48,7 +48,7 @@ protected:
         painter.translate(-area.left() * scale, -area.top() * scale);
         QtSurface surface(painter, nullptr);
         EXPECT_EQ(surface.Resolution(), dpi);
-        PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, false, "817");
+        PrintEngine engine(race, army, model, surface, PrintEngine::kPrinterZoom, false, "817");
         engine.RenderUnit(army.front());
         engine.EndPage();
         return sheet;
@@ -56,7 +56,7 @@ protected:
 
     static bool Dark(const QImage& sheet, int x, int y) { return qGray(sheet.pixel(x, y)) < 128; }
 
-    ComVars vars;
+    Race race;
     std::vector<UnitRec> army;
     TemplateModel model;
 };

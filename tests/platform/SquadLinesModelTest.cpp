@@ -96,7 +96,7 @@ TEST_F(SquadLinesModelTest, TypedTextGoesIntoTheDraftAndTellsTheCellsThatChange)
 {
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     ASSERT_TRUE(Type(0, SquadLinesModel::kCountColumn, QStringLiteral("3")));
-    EXPECT_EQ(squad->Lines()[0].Count, 3);
+    EXPECT_EQ(squad->Lines()[0].count, 3);
     EXPECT_EQ(squad->SquadTotal(), 300);
     ASSERT_EQ(changed.count(), 1);
     const QModelIndex first = changed[0][0].toModelIndex();
@@ -109,7 +109,7 @@ TEST_F(SquadLinesModelTest, TypedTextGoesIntoTheDraftAndTellsTheCellsThatChange)
     // A comma moves the characteristics after the one typed into: their cells are told too.
     changed.clear();
     ASSERT_TRUE(Type(0, 3, QStringLiteral("1,2")));
-    EXPECT_EQ(squad->Lines()[0].Chars, "1,2,3,0,0,0,0,0,0,0");
+    EXPECT_EQ(squad->Lines()[0].characteristics, "1,2,3,0,0,0,0,0,0,0");
     EXPECT_EQ(Text(0, 4), QStringLiteral("2"));
     ASSERT_EQ(changed.count(), 1);
     EXPECT_LE(changed[0][0].toModelIndex().column(), 3);

@@ -41,7 +41,7 @@ TEST_F(UnitSquadsModelTest, ShowsTheDraftsSquadsAsTheyChange)
     ASSERT_EQ(model.rowCount(), 1);
     EXPECT_EQ(Text(0, UnitSquadsModel::kContentColumn), QStringLiteral("3 Trooper, 1 Sergeant"));
     EXPECT_FALSE(model.setData(model.index(0, UnitSquadsModel::kNameColumn), QStringLiteral("Typed")));
-    EXPECT_EQ(unit.Squads()[0].Name, "Squad");
+    EXPECT_EQ(unit.Squads()[0].name, "Squad");
 
     model.SetDraft(nullptr);
     EXPECT_EQ(model.rowCount(), 0);

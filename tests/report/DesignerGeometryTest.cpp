@@ -22,14 +22,14 @@ struct Edges {
     std::int32_t left, top, right, bottom;
 };
 
-RepRec Label(Edges edges, std::int32_t border = 1)
+TemplateLabel Label(Edges edges, std::int32_t border = 1)
 {
-    RepRec label;
-    label.Left = edges.left;
-    label.Top = edges.top;
-    label.Right = edges.right;
-    label.Bottom = edges.bottom;
-    label.BorderWidth = border;
+    TemplateLabel label;
+    label.left = edges.left;
+    label.top = edges.top;
+    label.right = edges.right;
+    label.bottom = edges.bottom;
+    label.borderWidth = border;
     return label;
 }
 
@@ -68,13 +68,13 @@ TEST(DesignerGeometry, AMoveKeepsTheFrameInsideTheBandAndTheSizeUnchanged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RepRec label = Label(c.box, c.border);
-        label.TextX = 7;
-        label.TextY = 4;
+        TemplateLabel label = Label(c.box, c.border);
+        label.textX = 7;
+        label.textY = 4;
         MoveLabel(label, c.band, c.dx, c.dy);
         EXPECT_EQ(LabelBox(label), Rect(c.expected));
-        EXPECT_EQ(label.TextX, 7); // the text moves with its box
-        EXPECT_EQ(label.TextY, 4);
+        EXPECT_EQ(label.textX, 7); // the text moves with its box
+        EXPECT_EQ(label.textY, 4);
     }
 }
 
@@ -111,22 +111,22 @@ TEST(DesignerGeometry, AResizeMovesOneCornerKeepsTwoPixelsAndRecentresTheText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RepRec label = Label(c.box);
+        TemplateLabel label = Label(c.box);
         ResizeLabel(label, c.band, c.handle, c.x, c.y, text);
         EXPECT_EQ(LabelBox(label), Rect(c.expected));
-        EXPECT_EQ(label.TextX, c.textX);
-        EXPECT_EQ(label.TextY, c.textY);
+        EXPECT_EQ(label.textX, c.textX);
+        EXPECT_EQ(label.textY, c.textY);
     }
 
     // Text placed by hand stays where it is.
-    RepRec placed = Label(box);
-    placed.CenterH = false;
-    placed.CenterV = false;
-    placed.TextX = 3;
-    placed.TextY = 2;
+    TemplateLabel placed = Label(box);
+    placed.centerH = false;
+    placed.centerV = false;
+    placed.textX = 3;
+    placed.textY = 2;
     ResizeLabel(placed, Band::Body, handle::kBottomRight, 300, 200, text);
     EXPECT_EQ(LabelBox(placed), Rect({200, 100, 300, 200}));
-    EXPECT_EQ(std::make_pair(placed.TextX, placed.TextY), std::make_pair(3, 2));
+    EXPECT_EQ(std::make_pair(placed.textX, placed.textY), std::make_pair(3, 2));
 }
 
 TEST(DesignerGeometry, TheKeyboardStretchesByTheBottomRightCorner)
@@ -148,7 +148,7 @@ TEST(DesignerGeometry, TheKeyboardStretchesByTheBottomRightCorner)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        RepRec label = Label(c.box);
+        TemplateLabel label = Label(c.box);
         StretchLabel(label, Band::Body, c.dx, c.dy, text);
         EXPECT_EQ(LabelBox(label), Rect(c.expected));
     }
@@ -192,9 +192,9 @@ TEST(DesignerGeometry, TheHandleUnderThePointer)
 {
     // A box so small that its squares overlap: top-left, bottom-right, top-right, bottom-left, the
     // last that holds the point wins.
-    const RepRec tiny = Label({10, 10, 12, 12});
+    const TemplateLabel tiny = Label({10, 10, 12, 12});
     struct Case {
-        RepRec label;
+        TemplateLabel label;
         std::int64_t x, y;
         int expected;
     };
@@ -222,11 +222,11 @@ TEST(DesignerGeometry, TheHandleUnderThePointer)
 
 TEST(DesignerGeometry, APressPicksTheFrontmostLabelHoldingThePoint)
 {
-    const std::vector<RepRec> labels{
+    const std::vector<TemplateLabel> labels{
         Label({10, 10, 50, 40}), Label({30, 20, 80, 60}), Label({kMin, kMin, kMax, kMax}), Label({100, 100, 150, 120})};
     EXPECT_EQ(LabelAt(labels, 125, 110), 3u);
     EXPECT_EQ(LabelAt(labels, 40, 30), 2u); // the widest box lies in front of the first two
-    const std::vector<RepRec> two(labels.begin(), labels.begin() + 2);
+    const std::vector<TemplateLabel> two(labels.begin(), labels.begin() + 2);
     EXPECT_EQ(LabelAt(two, 40, 30), 1u);
     EXPECT_EQ(LabelAt(two, 10, 40), 0u); // edges included
     EXPECT_EQ(LabelAt(two, 9, 40), std::nullopt);
@@ -254,12 +254,12 @@ TEST(DesignerGeometry, CentringTruncatesTowardZeroAndSaturates)
         EXPECT_EQ(CentredOffset(c.box, c.text), c.expected);
     }
 
-    RepRec label = Label({kMin, 0, kMax, 40});
-    label.CenterV = false;
-    label.TextY = 9;
+    TemplateLabel label = Label({kMin, 0, kMax, 40});
+    label.centerV = false;
+    label.textY = 9;
     CentreText(label, {30, 12});
-    EXPECT_EQ(label.TextX, kMax - 15);
-    EXPECT_EQ(label.TextY, 9);
+    EXPECT_EQ(label.textX, kMax - 15);
+    EXPECT_EQ(label.textY, 9);
 }
 
 TEST(DesignerGeometry, NewLabelsAndTheirTextAreSizedAndPlaced)
@@ -291,8 +291,8 @@ TEST(DesignerGeometry, NewLabelsAndTheirTextAreSizedAndPlaced)
     };
     for (const Placing& p : placings) {
         SCOPED_TRACE(p.what);
-        RepRec label;
-        label.BorderWidth = p.border;
+        TemplateLabel label;
+        label.borderWidth = p.border;
         PlaceNewLabel(label, p.band, p.x, p.y, p.text);
         EXPECT_EQ(LabelBox(label), Rect(p.expected));
     }
@@ -310,9 +310,9 @@ TEST(DesignerGeometry, NewLabelsAndTheirTextAreSizedAndPlaced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << ", " << c.top);
-        RepRec moved = Label({c.left, c.top, 0, 0});
+        TemplateLabel moved = Label({c.left, c.top, 0, 0});
         PlaceTextCorner(moved, c.x, c.y, {30, 12});
-        EXPECT_EQ(std::make_pair(moved.TextX, moved.TextY), std::make_pair(c.textX, c.textY));
+        EXPECT_EQ(std::make_pair(moved.textX, moved.textY), std::make_pair(c.textX, c.textY));
         EXPECT_EQ(TextCorner(moved, {30, 12}), c.corner);
     }
 }
@@ -334,17 +334,17 @@ TEST(DesignerGeometry, CentresInsidesAndWhatADrawingShows)
     EXPECT_EQ(DrawableNear(Rect({10, kMax, 60, kMax}), 682, 96, 3), Rect({10, 99, 60, 99}));
     EXPECT_EQ(DrawableNear(Rect({10, 20, 60, 50}), 682, 96, 1), Rect({10, 20, 60, 50}));
 
-    RepRec label = Label({100, 100, 160, 130});
-    label.TextX = 10;
-    label.TextY = 5;
+    TemplateLabel label = Label({100, 100, 160, 130});
+    label.textX = 10;
+    label.textY = 5;
     const PixelRect area{0, 0, 681, 224};
     EXPECT_TRUE(TextMayShowIn(label, {30, 12}, area));
-    label.Left = kMax;
+    label.left = kMax;
     EXPECT_FALSE(TextMayShowIn(label, {30, 12}, area));
-    label.Left = kMin;
-    label.TextX = kMax; // the text starts one pixel left of the area
+    label.left = kMin;
+    label.textX = kMax; // the text starts one pixel left of the area
     EXPECT_TRUE(TextMayShowIn(label, {30, 12}, area));
-    label.TextX = kMin;
+    label.textX = kMin;
     EXPECT_FALSE(TextMayShowIn(label, {30, 12}, area));
 }
 

@@ -15,27 +15,27 @@ namespace {
 
 using testing::RecordingSurface;
 
-RepRec Box(std::int32_t top, std::int32_t bottom, std::int32_t level, const std::string& text, std::int32_t left = 0,
-    std::int32_t right = 100)
+TemplateLabel Box(std::int32_t top, std::int32_t bottom, std::int32_t level, const std::string& text,
+    std::int32_t left = 0, std::int32_t right = 100)
 {
-    RepRec label;
-    label.Top = top;
-    label.Bottom = bottom;
-    label.Left = left;
-    label.Right = right;
-    label.Level = level;
-    label.Text = text;
+    TemplateLabel label;
+    label.top = top;
+    label.bottom = bottom;
+    label.left = left;
+    label.right = right;
+    label.level = level;
+    label.text = text;
     return label;
 }
 
-RepRec Variable(
+TemplateLabel Variable(
     std::int32_t top, std::int32_t bottom, const std::string& code, std::int32_t left = 0, std::int32_t right = 100)
 {
     const auto found
         = std::find_if(kVariables.begin(), kVariables.end(), [&](const VariableInfo& v) { return code == v.code; });
-    RepRec label = Box(top, bottom, found->level, code, left, right);
-    label.IsVariable = true;
-    label.VariableIndex = static_cast<std::int32_t>(found - kVariables.begin());
+    TemplateLabel label = Box(top, bottom, found->level, code, left, right);
+    label.isVariable = true;
+    label.variableIndex = static_cast<std::int32_t>(found - kVariables.begin());
     return label;
 }
 
@@ -44,14 +44,14 @@ ModelRec Line(const std::string& name, int count, OptionalStringList standard = 
     OptionalStringList abilities = std::nullopt)
 {
     ModelRec model;
-    model.Name = name;
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = 10;
-    model.Chars = "3,4,3,3,1,3,1,7,4+";
-    model.StandardWeapons = std::move(standard);
-    model.ReplaceWeapons = std::move(replace);
-    model.AdditionalWeapons = std::move(additional);
-    model.SpecialAbilities = std::move(abilities);
+    model.name = name;
+    model.count = static_cast<std::uint8_t>(count);
+    model.points = 10;
+    model.characteristics = "3,4,3,3,1,3,1,7,4+";
+    model.standardWeapons = std::move(standard);
+    model.replaceWeapons = std::move(replace);
+    model.additionalWeapons = std::move(additional);
+    model.specialAbilities = std::move(abilities);
     return model;
 }
 
@@ -61,7 +61,7 @@ UnitRec Unit(
     UnitRec unit{name, type, points, {}};
     int number = 1;
     for (auto& models : squads)
-        unit.Squads.push_back(SquadRec{"Squad " + std::to_string(number++), 0, 0, std::move(models)});
+        unit.squads.push_back(SquadRec{"Squad " + std::to_string(number++), 0, 0, std::move(models)});
     return unit;
 }
 
@@ -69,15 +69,15 @@ class PrintEngineTest : public ::testing::Test {
 protected:
     PrintEngineTest()
     {
-        vars.RaceName = "Iron Legion";
-        vars.WeaponSpecLines
+        race.name = "Iron Legion";
+        race.weaponDescriptions
             = {"Rifle,24,3,6,Rapid Fire,Standard", "Pistol,12,3,6,Pistol,Sidearm", "Knife,0,3,-,Melee,Sharp"};
-        vars.SpecialSpecLines = {"Grit,Keeps going"};
+        race.abilityDescriptions = {"Grit,Keeps going"};
     }
 
     PrintEngine Engine(double zoom = PrintEngine::kPrinterZoom, bool fast = false, const std::string& total = "100")
     {
-        PrintEngine engine(vars, army, model, surface, zoom, fast, total);
+        PrintEngine engine(race, army, model, surface, zoom, fast, total);
         engine.SetObserver(&surface);
         return engine;
     }
@@ -85,7 +85,7 @@ protected:
     static int Top(const RecordingSurface::Label& label) { return label.outer->top; }
     static int Bottom(const RecordingSurface::Label& label) { return label.outer->bottom; }
 
-    ComVars vars;
+    Race race;
     std::vector<UnitRec> army;
     TemplateModel model;
     RecordingSurface surface;
@@ -93,8 +93,8 @@ protected:
 
 TEST_F(PrintEngineTest, TheWorkedExampleToThePixel)
 {
-    model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
-    model.BodyLabels
+    model.headerLabels = {Box(10, 30, level::kArmy, "Header")};
+    model.bodyLabels
         = {Box(1, 21, level::kUnit, "U"), Box(21, 41, level::kSquad, "S"), Box(41, 61, level::kModel, "M")};
     PrintEngine engine = Engine();
     EXPECT_EQ(engine.MmToDevice(10), 38);
@@ -147,7 +147,7 @@ TEST(PrintJobTitle, TheRaceAndTheListsNameWithoutFolderAndExtension)
 TEST_F(PrintEngineTest, WeaponLabelsSideBySidePrintAlignedRowsAndPushTheAbilitiesDown)
 {
     // Three weapon labels of one row, an ability label just below them in the designer.
-    model.BodyLabels = {Box(1, 21, level::kModel, "Model"), Variable(21, 41, "WN%", 0, 100),
+    model.bodyLabels = {Box(1, 21, level::kModel, "Model"), Variable(21, 41, "WN%", 0, 100),
         Variable(21, 41, "WR%", 100, 150), Variable(21, 41, "WS%", 150, 200), Variable(41, 61, "SN%")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ",
@@ -169,7 +169,7 @@ TEST_F(PrintEngineTest, WeaponLabelsSideBySidePrintAlignedRowsAndPushTheAbilitie
 
 TEST_F(PrintEngineTest, AnAbilityLabelWithoutAbilitiesGivesItsHeightBack)
 {
-    model.BodyLabels = {Box(1, 21, level::kModel, "Model"), Variable(21, 41, "WN%"), Variable(41, 61, "SN%"),
+    model.bodyLabels = {Box(1, 21, level::kModel, "Model"), Variable(21, 41, "WN%"), Variable(41, 61, "SN%"),
         Box(61, 81, level::kWeapon, "Plain weapon label")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1, StringList{"Rifle"})}}));
@@ -181,8 +181,8 @@ TEST_F(PrintEngineTest, AnAbilityLabelWithoutAbilitiesGivesItsHeightBack)
 
 TEST_F(PrintEngineTest, APageBreakInTheModelBlockPutsTheNextLineAtTheTopOfTheBody)
 {
-    model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
-    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    model.headerLabels = {Box(10, 30, level::kArmy, "Header")};
+    model.bodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
     std::vector<ModelRec> lines;
     for (int i = 0; i < 60; ++i)
         lines.push_back(Line("L" + std::to_string(i), 1));
@@ -205,8 +205,8 @@ TEST_F(PrintEngineTest, APageBreakInTheModelBlockPutsTheNextLineAtTheTopOfTheBod
 TEST_F(PrintEngineTest, ASecondModelLineThatNoLongerFitsStartsTheNextPageBelowTheHeader)
 {
     // A header reaching to 938 leaves room for the squad label and one model line only.
-    model.HeaderLabels = {Box(10, 900, level::kArmy, "Tall header")};
-    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    model.headerLabels = {Box(10, 900, level::kArmy, "Tall header")};
+    model.bodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1), Line("B", 1)}}));
 
@@ -234,16 +234,16 @@ TEST_F(PrintEngineTest, TheBodyFitsOnAPageExactlyWhenTheEngineCanDrawItThere)
         {std::nullopt, 900, true}, // without a header the body starts 10 mm higher
         {std::nullopt, 970, false},
     };
-    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    model.bodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
     for (const Case& c : cases) {
-        model.HeaderLabels.clear();
+        model.headerLabels.clear();
         if (c.headerBottom)
-            model.HeaderLabels = {Box(10, *c.headerBottom, level::kArmy, "Header")};
-        model.FooterSpan = c.footerSpan;
+            model.headerLabels = {Box(10, *c.headerBottom, level::kArmy, "Header")};
+        model.footerSpan = c.footerSpan;
         EXPECT_EQ(BodyFitsOnPage(model), c.fits) << c.headerBottom.value_or(0) << ' ' << c.footerSpan;
 
         RecordingSurface drawn;
-        PrintEngine engine(vars, army, model, drawn, PrintEngine::kPrinterZoom, false, "100");
+        PrintEngine engine(race, army, model, drawn, PrintEngine::kPrinterZoom, false, "100");
         engine.SetObserver(&drawn);
         engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1), Line("B", 1), Line("C", 1)}}));
         const int bodyEnd = engine.MmToDevice(250) + engine.Margin() - RoundHalfEven(c.footerSpan * engine.Ratio());
@@ -254,7 +254,7 @@ TEST_F(PrintEngineTest, TheBodyFitsOnAPageExactlyWhenTheEngineCanDrawItThere)
 
 TEST_F(PrintEngineTest, EmptyHeaderAndFooter)
 {
-    model.BodyLabels = {Box(1, 21, level::kUnit, "U")};
+    model.bodyLabels = {Box(1, 21, level::kUnit, "U")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
     engine.EndPage();
@@ -268,7 +268,7 @@ TEST_F(PrintEngineTest, EmptyHeaderAndFooter)
 
 TEST_F(PrintEngineTest, FastPrintingDrawsNoPageFrames)
 {
-    model.FooterLabels = {Box(10, 30, level::kArmy, "Footer")};
+    model.footerLabels = {Box(10, 30, level::kArmy, "Footer")};
     for (bool fast : {false, true}) {
         surface.calls.clear();
         PrintEngine engine = Engine(PrintEngine::kPrinterZoom, fast);
@@ -288,9 +288,9 @@ TEST_F(PrintEngineTest, LineWidthsAndInsetsAreDesignerPixelsAtEveryResolution)
 {
     // At 1200 pixels per inch a designer pixel is 12.5 device pixels.
     RecordingSurface printer(1200);
-    model.BodyLabels = {Box(1, 21, level::kUnit, "U")};
-    model.FooterLabels = {Box(10, 30, level::kArmy, "Footer")};
-    PrintEngine engine(vars, army, model, printer, PrintEngine::kPrinterZoom, false, "100");
+    model.bodyLabels = {Box(1, 21, level::kUnit, "U")};
+    model.footerLabels = {Box(10, 30, level::kArmy, "Footer")};
+    PrintEngine engine(race, army, model, printer, PrintEngine::kPrinterZoom, false, "100");
     engine.SetObserver(&printer);
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
     engine.EndPage();
@@ -309,8 +309,8 @@ TEST_F(PrintEngineTest, LineWidthsAndInsetsAreDesignerPixelsAtEveryResolution)
 
 TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
 {
-    model.HeaderLabels = {Box(10, 30, level::kArmy, "Header")};
-    model.BodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
+    model.headerLabels = {Box(10, 30, level::kArmy, "Header")};
+    model.bodyLabels = {Box(1, 21, level::kSquad, "S"), Box(21, 41, level::kModel, "M")};
     std::vector<ModelRec> lines;
     for (int i = 0; i < 60; ++i)
         lines.push_back(Line("L", 1));
@@ -328,14 +328,14 @@ TEST_F(PrintEngineTest, ThePreviewHasNoMarginsSmallerFontsAndOnePage)
 
 TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
 {
-    vars.Entry(1).Name = "A";
-    vars.Entry(1).TroopType = "HQ";
-    vars.Entry(1).Points = "12";
-    vars.Entry(1).MinModels = 1;
-    vars.Entry(1).MaxModels = 5;
+    race.Entry(1).name = "A";
+    race.Entry(1).troopType = "HQ";
+    race.Entry(1).points = "12";
+    race.Entry(1).minModels = 1;
+    race.Entry(1).maxModels = 5;
     army = {Unit("First", "HQ", {{Line("A", 3), Line("Gone", 2)}}, 60), Unit("Second", "TR", {{Line("B", 4)}}, 40)};
-    army[0].Squads[0].ModelCount = 5;
-    model.BodyLabels = {Variable(1, 21, "SQM%"), Variable(21, 41, "MIP%"), Variable(21, 41, "MMA%", 100, 150),
+    army[0].squads[0].modelCount = 5;
+    model.bodyLabels = {Variable(1, 21, "SQM%"), Variable(21, 41, "MIP%"), Variable(21, 41, "MMA%", 100, 150),
         Variable(41, 61, "SQM%")};
     PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "100");
     engine.RenderUnit(army[0]);
@@ -363,9 +363,9 @@ TEST_F(PrintEngineTest, VariablesOfTheArmyUnitSquadAndModel)
 TEST_F(PrintEngineTest, AnArmyOfNoPointsShowsNoSharesAndUnknownVariablesPrintEmpty)
 {
     army = {Unit("First", "HQ", {{Line("A", 1)}}, 0)};
-    RepRec unknown = Variable(21, 41, "UN%");
-    unknown.VariableIndex = kVariableCount;
-    model.BodyLabels = {Variable(1, 21, "PQ%"), unknown};
+    TemplateLabel unknown = Variable(21, 41, "UN%");
+    unknown.variableIndex = kVariableCount;
+    model.bodyLabels = {Variable(1, 21, "PQ%"), unknown};
     PrintEngine engine = Engine(PrintEngine::kPrinterZoom, false, "0");
     engine.RenderUnit(army[0]);
     EXPECT_EQ(engine.Variables()[49], "0");
@@ -377,7 +377,7 @@ TEST_F(PrintEngineTest, AnArmyOfNoPointsShowsNoSharesAndUnknownVariablesPrintEmp
 TEST_F(PrintEngineTest, ThePointsLimitIsAnArmyVariableEmptyWithoutALimit)
 {
     army = {Unit("First", "HQ", {{Line("A", 1)}})};
-    model.HeaderLabels = {Variable(1, 21, "AL%")};
+    model.headerLabels = {Variable(1, 21, "AL%")};
     for (const PointsLimit limit : {PointsLimit(1500), PointsLimit()}) {
         surface.labels.clear();
         PrintEngine engine = Engine();
@@ -391,8 +391,8 @@ TEST_F(PrintEngineTest, ThePointsLimitIsAnArmyVariableEmptyWithoutALimit)
 
 TEST_F(PrintEngineTest, AUnitWithoutModelLinesStillPrintsItsOwnValues)
 {
-    model.HeaderLabels = {Variable(10, 30, "UN%")};
-    model.BodyLabels = {Variable(1, 21, "MN%")};
+    model.headerLabels = {Variable(10, 30, "UN%")};
+    model.bodyLabels = {Variable(1, 21, "MN%")};
     UnitRec bare{"Bare", "EL", 0, {}};
     UnitRec emptySquad = Unit("Empty", "EL", {{}});
     PrintEngine engine = Engine();
@@ -406,7 +406,7 @@ TEST_F(PrintEngineTest, AUnitWithoutModelLinesStillPrintsItsOwnValues)
 
 TEST_F(PrintEngineTest, LabelsFromTop1000OnComeLastInTopOrder)
 {
-    model.BodyLabels = {Box(1200, 1220, level::kSquad, "Far"), Box(1000, 1020, level::kSquad, "Edge"),
+    model.bodyLabels = {Box(1200, 1220, level::kSquad, "Far"), Box(1000, 1020, level::kSquad, "Edge"),
         Box(1, 21, level::kSquad, "Near")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Guard", "HQ", {{Line("A", 1)}}));
@@ -418,7 +418,7 @@ TEST_F(PrintEngineTest, LabelsFromTop1000OnComeLastInTopOrder)
 
 TEST_F(PrintEngineTest, AUnitLabelBelowTheModelsPrintsOnlyForASingleLine)
 {
-    model.BodyLabels = {Box(1, 21, level::kModel, "M"), Box(21, 41, level::kUnit, "Unit below")};
+    model.bodyLabels = {Box(1, 21, level::kModel, "M"), Box(21, 41, level::kUnit, "Unit below")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("Two", "HQ", {{Line("A", 1), Line("B", 1)}}));
     EXPECT_TRUE(surface.Drawn("Unit below").empty());
@@ -430,7 +430,7 @@ TEST_F(PrintEngineTest, AUnitLabelBelowTheModelsPrintsOnlyForASingleLine)
 
 TEST_F(PrintEngineTest, TheNextUnitFollowsOnTheSamePage)
 {
-    model.BodyLabels = {Box(5, 25, level::kUnit, "U")};
+    model.bodyLabels = {Box(5, 25, level::kUnit, "U")};
     PrintEngine engine = Engine();
     engine.RenderUnit(Unit("One", "HQ", {{Line("A", 1)}}));
     engine.EndPage();
@@ -444,7 +444,7 @@ TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
 {
     army = {
         Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
-    model.BodyLabels = {Variable(1, 21, "UN%")};
+    model.bodyLabels = {Variable(1, 21, "UN%")};
     {
         PrintEngine engine = Engine();
         PrintArmyList(engine, army, {"HS", "HQ", "EL", "TR", "FA"}, false);
@@ -465,20 +465,20 @@ TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
 TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
 {
     const std::string data = EVENMARCH_SAMPLE_DATA_DIR;
-    ComVars vars;
-    const auto race = IniFile::Load(data + "/races/ashen_concord.ini");
-    ASSERT_TRUE(race);
-    ReadDatafile(vars, *race);
+    Race race;
+    const auto datafile = IniFile::Load(data + "/races/ashen_concord.ini");
+    ASSERT_TRUE(datafile);
+    ReadDatafile(race, *datafile);
     const std::vector<UnitRec> army
-        = ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize).text, vars.RaceName).units;
+        = ReadArmyList(ReadWholeFile(data + "/lists/ashen_host.evl", kMaxListFileSize).text, race.name).units;
     TemplateModel model;
     ASSERT_TRUE(ReadTemplate(data + "/templates/roster.evr", model));
     const auto crawler = std::find_if(army.begin(), army.end(),
-        [](const UnitRec& unit) { return unit.TroopType == "HS" && unit.Name == "Kiln Crawler"; });
+        [](const UnitRec& unit) { return unit.troopType == "HS" && unit.name == "Kiln Crawler"; });
     ASSERT_NE(crawler, army.end());
 
     RecordingSurface surface;
-    PrintEngine engine(vars, army, model, surface, PrintEngine::kPrinterZoom, false, "817");
+    PrintEngine engine(race, army, model, surface, PrintEngine::kPrinterZoom, false, "817");
     engine.SetObserver(&surface);
     engine.RenderUnit(*crawler);
 

@@ -12,7 +12,7 @@ inline std::vector<std::string> UnitNames(const ArmyList& list)
 {
     std::vector<std::string> names;
     for (const UnitRec& unit : list.Units())
-        names.push_back(unit.Name);
+        names.push_back(unit.name);
     return names;
 }
 

@@ -13,12 +13,12 @@ namespace evenmarch::testing {
 inline UnitRec RealUnit(const std::string& troopType, const std::string& name, int count, int points)
 {
     ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
+    model.name = "Trooper";
+    model.count = static_cast<std::uint8_t>(count);
+    model.points = points;
     SquadRec squad{"Line", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
+    squad.points = SquadPoints(squad.models);
+    return UnitRec{name, troopType, squad.points, {squad}};
 }
 
 } // namespace evenmarch::testing

@@ -130,13 +130,13 @@ TEST_F(AddModelsDialogTest, AddingToAnEmptySquadReplacesThePlaceholder)
         Click(form, "okButton");
         const auto& models = SquadUnderEdit().Lines();
         ASSERT_EQ(models.size(), 1u);
-        EXPECT_EQ(models[0].Name, "Trooper");
-        EXPECT_EQ(models[0].Count, 4);
-        EXPECT_EQ(models[0].Points, 12);
-        EXPECT_EQ(models[0].StandardWeapons, (StringList{"Pistol", "Sword"}));
-        EXPECT_EQ(models[0].ReplaceWeapons, StringList{"Bolter"});
-        EXPECT_FALSE(models[0].AdditionalWeapons.has_value());
-        EXPECT_FALSE(models[0].SpecialAbilities.has_value());
+        EXPECT_EQ(models[0].name, "Trooper");
+        EXPECT_EQ(models[0].count, 4);
+        EXPECT_EQ(models[0].points, 12);
+        EXPECT_EQ(models[0].standardWeapons, (StringList{"Pistol", "Sword"}));
+        EXPECT_EQ(models[0].replaceWeapons, StringList{"Bolter"});
+        EXPECT_FALSE(models[0].additionalWeapons.has_value());
+        EXPECT_FALSE(models[0].specialAbilities.has_value());
     });
 }
 
@@ -161,8 +161,8 @@ TEST_F(AddModelsDialogTest, TypingNarrowsTheEntriesWithoutRegardToCaseAndEnterPi
         QTest::keyClick(form.focusWidget(), Qt::Key_Return); // then Enter is OK
         EXPECT_FALSE(form.isVisible());
         ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Sergeant");
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].Count, 1);
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].name, "Sergeant");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].count, 1);
     });
 }
 
@@ -183,7 +183,7 @@ TEST_F(AddModelsDialogTest, DownMovesFromTheBoxToTheFirstEntryShownAndEnterThere
         EXPECT_EQ(form.focusWidget(), Find<QSlider>(form, "countSlider"));
         Click(form, "okButton");
         ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Gunner");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].name, "Gunner");
     });
 }
 

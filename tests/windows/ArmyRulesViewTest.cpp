@@ -18,8 +18,8 @@ namespace {
 UnitRec Fielded(const std::string& name, const std::string& troopType, std::int32_t points, std::uint8_t models = 5)
 {
     ModelRec model;
-    model.Name = "Trooper";
-    model.Count = models;
+    model.name = "Trooper";
+    model.count = models;
     return Unit(name, troopType, points, {SquadRec{"Team", models, points, {model}}});
 }
 

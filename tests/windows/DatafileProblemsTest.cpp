@@ -61,7 +61,7 @@ TEST_F(DatafileProblemsTest, TheStatusLineCountsTheProblemsOfEachLoadWithoutABox
     EXPECT_TRUE(CountShown());
     EXPECT_EQ(CountText(), QString::fromUtf8("6 problems in this datafile: File > Datafile Problems\u2026 lists them"));
     EXPECT_TRUE(Action("datafileProblemsAction")->isEnabled());
-    EXPECT_EQ(vars.FindEntry("Recruit", "TR"), 6); // loaded as ever
+    EXPECT_EQ(race.FindEntry("Recruit", "TR"), 6); // loaded as ever
 
     window.LoadDatafile(kSampleRace);
     EXPECT_FALSE(CountShown());

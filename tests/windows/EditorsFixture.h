@@ -4,7 +4,7 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedModals.h"
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "platform/GridView.h"
 #include "windows/ProgramWindows.h"
 

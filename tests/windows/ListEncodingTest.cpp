@@ -30,7 +30,7 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         window.LoadDatafile(kIronLegion);
-        ASSERT_EQ(vars.DatafileEncoding, TextEncoding::Utf8); // plain ASCII
+        ASSERT_EQ(race.datafileEncoding, TextEncoding::Utf8); // plain ASCII
     }
 
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)).toStdString(); }
@@ -151,7 +151,7 @@ TEST_F(ListEncodingTest, AnImportedUnitIsWrittenInTheListsEncodingAndItsNameChec
 TEST_F(ListEncodingTest, AListOfADatafileInWindows1252IsNotOfferedUtf8)
 {
     window.LoadDatafile(std::string(EVENMARCH_WINDOWS1252_FIXTURES) + "/gruenwald.ini");
-    ASSERT_EQ(vars.DatafileEncoding, TextEncoding::Windows1252);
+    ASSERT_EQ(race.datafileEncoding, TextEncoding::Windows1252);
     SetUnits({RealUnit("Stab", "HQ", 1, 50)});
     EXPECT_FALSE(StoreAsUtf8Offered());
     ClickItem(0, 0);

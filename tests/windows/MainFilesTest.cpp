@@ -143,7 +143,7 @@ TEST_F(MainFilesTest, AListRepeatingAUnitNameOpensEveryUnitAsAChangedList)
     Action("openListAction")->trigger();
 
     ASSERT_EQ(list.Size(), 3u);
-    EXPECT_EQ(list.Units()[1].Name, "First (2)");
+    EXPECT_EQ(list.Units()[1].name, "First (2)");
     EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167"));
     EXPECT_EQ(document.FileName(), path);
     EXPECT_TRUE(document.HasUnsavedChanges());
@@ -305,7 +305,7 @@ TEST_F(MainFilesTest, TheWholeUnitsOfADamagedListOpenWithoutItsFileAndAreNeverSa
 TEST_F(MainFilesTest, ImportRefusesATroopFileCutAfterASeparatorAndShowsFileTextEscaped)
 {
     UnitRec two = RealUnit("Blades", "EL", 4, 18);
-    two.Squads.push_back(two.Squads[0]);
+    two.squads.push_back(two.squads[0]);
     const std::string whole = TroopFileText("Iron Legion", two);
     WriteText(Path("cut.evu"), whole.substr(0, whole.find("\r\n*\r\n") + 5));
     WriteText(Path("odd.evu"), "Iron Legion\r\n\x1b[2J\x9b\r\nName\r\n");
@@ -466,7 +466,7 @@ TEST_F(MainFilesTest, PipesDevicesAndHugeFilesAreRefusedBeforeAnythingIsRead)
 
     dialogs.ExpectError(messages::NotARegularFile("/dev/zero"));
     window.LoadDatafile("/dev/zero");
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(race.name, "Iron Legion");
     EXPECT_FALSE(Action("openListAction")->isEnabled());
 }
 

@@ -81,7 +81,7 @@ TEST_F(MainWindowClipboardTest, DuplicatePutsTheCopyRightAfterItsOriginalUnderAF
     EXPECT_EQ(Selection(), (std::pair{0, 1}));
     EXPECT_EQ(UndoText(), QStringLiteral("Undo Duplicate 'Guard'"));
     EXPECT_TRUE(document.HasUnsavedChanges());
-    EXPECT_EQ(list.Units()[1].Squads, list.Units()[0].Squads);
+    EXPECT_EQ(list.Units()[1].squads, list.Units()[0].squads);
 
     // The copy of a copy counts on from the original's name.
     Action("duplicateAction")->trigger();
@@ -140,8 +140,8 @@ TEST_F(MainWindowClipboardTest, APastedUnitGetsAFreeNameAndIsOneStep)
     ClickItem(0, 0);
     QTest::keyClick(List(0)->CurrentView(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Guard", "Blades", "Second", "Blades (2)"}));
-    EXPECT_EQ(list.Units()[3].TroopType, "EL"); // its own troop type, not the current one
-    EXPECT_EQ(list.Units()[3].Squads, list.Units()[1].Squads);
+    EXPECT_EQ(list.Units()[3].troopType, "EL"); // its own troop type, not the current one
+    EXPECT_EQ(list.Units()[3].squads, list.Units()[1].squads);
     EXPECT_EQ(Selection(), (std::pair{1, 1}));
     EXPECT_EQ(UndoText(), QStringLiteral("Undo Paste 'Blades (2)'"));
 
@@ -154,7 +154,7 @@ TEST_F(MainWindowClipboardTest, APastedUnitGetsAFreeNameAndIsOneStep)
 
 TEST_F(MainWindowClipboardTest, AUnitCopiedInOneWindowIsPastedInAnotherWithTheSameRace)
 {
-    ComVars otherVars;
+    Race otherVars;
     ArmyDocument otherDocument{otherVars};
     MainWindow other{otherVars, otherDocument};
     other.LoadDatafile(kIronLegion);
@@ -165,7 +165,7 @@ TEST_F(MainWindowClipboardTest, AUnitCopiedInOneWindowIsPastedInAnotherWithTheSa
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     ASSERT_EQ(testing::UnitNames(otherDocument.List()), (std::vector<std::string>{"Blades"}));
-    EXPECT_EQ(otherDocument.List().Units()[0].Squads, list.Units()[1].Squads);
+    EXPECT_EQ(otherDocument.List().Units()[0].squads, list.Units()[1].squads);
     EXPECT_TRUE(otherDocument.HasUnsavedChanges());
     EXPECT_EQ(other.findChild<QAction*>(QStringLiteral("undoAction"))->text(), QStringLiteral("Undo Paste 'Blades'"));
     EXPECT_EQ(UnitNames(), kStart);
@@ -312,7 +312,7 @@ TEST_F(MainWindowClipboardTest, TheCommandsHaveShortcutsAndFollowWhatTheListHold
     EXPECT_TRUE(Action("pasteUnitAction")->isEnabled());
 
     // Before any race is loaded there is nothing to paste into.
-    ComVars otherVars;
+    Race otherVars;
     ArmyDocument otherDocument{otherVars};
     MainWindow other{otherVars, otherDocument};
     for (const char* name :

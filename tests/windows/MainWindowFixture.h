@@ -4,8 +4,8 @@
 #include "QtPrinters.h"
 #include "ScriptedDialogs.h"
 #include "document/ArmyDocument.h"
-#include "model/ComVars.h"
 #include "model/PointsRule.h"
+#include "model/Race.h"
 #include "windows/main/MainWindow.h"
 
 #include <QAbstractItemView>
@@ -36,14 +36,14 @@ inline UnitRec Unit(const std::string& name, const std::string& troopType, std::
 inline UnitRec RealUnit(const std::string& name, const std::string& troopType, int count, int points)
 {
     ModelRec model;
-    model.Name = "Trooper";
-    model.Count = static_cast<std::uint8_t>(count);
-    model.Points = points;
-    model.Chars = "3,3,3,3,1,3,1,7,5+";
-    model.StandardWeapons = StringList{"Rifle"};
+    model.name = "Trooper";
+    model.count = static_cast<std::uint8_t>(count);
+    model.points = points;
+    model.characteristics = "3,3,3,3,1,3,1,7,5+";
+    model.standardWeapons = StringList{"Rifle"};
     SquadRec squad{"Line", count, 0, {model}};
-    squad.Points = SquadPoints(squad.Models);
-    return UnitRec{name, troopType, squad.Points, {squad}};
+    squad.points = SquadPoints(squad.models);
+    return UnitRec{name, troopType, squad.points, {squad}};
 }
 
 // The main window, shown offscreen, with scripted dialogs and helpers that drive its lists.
@@ -112,10 +112,10 @@ protected:
     std::vector<std::string> UnitNames() const { return testing::UnitNames(list); }
 
     testing::ScriptedDialogs dialogs;
-    ComVars vars;
-    ArmyDocument document{vars};
+    Race race;
+    ArmyDocument document{race};
     const ArmyList& list = document.List();
-    MainWindow window{vars, document};
+    MainWindow window{race, document};
 };
 
 } // namespace evenmarch

@@ -38,7 +38,7 @@ protected:
     }
 
     testing::ScriptedModals modals;
-    UnitEditor editor{vars, document, &window};
+    UnitEditor editor{race, document, &window};
 };
 
 TEST_F(MainWindowTest, StartsEmptyWithItsTitleAndMenuStates)
@@ -64,8 +64,8 @@ TEST_F(MainWindowTest, LoadingADatafileShowsTheRaceAndEnablesTheCommands)
 {
     window.LoadDatafile(kIronLegion);
 
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
-    EXPECT_TRUE(vars.DatafileLoaded);
+    EXPECT_EQ(race.name, "Iron Legion");
+    EXPECT_TRUE(race.datafileLoaded);
     EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("raceNameLabel"))->width(), 14 * 11 + 30);
     EXPECT_EQ(Text("loadingRaceLabel"), QStringLiteral("Race: Iron Legion"));
@@ -98,8 +98,8 @@ TEST_F(MainWindowTest, ARefusedDatafileKeepsTheLoadedRace)
 
     EXPECT_FALSE(Action("openListAction")->isEnabled());
     EXPECT_TRUE(Action("newHeadquarterAction")->isEnabled());
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
-    EXPECT_EQ(vars.FindEntry("Captain", "HQ"), 1);
+    EXPECT_EQ(race.name, "Iron Legion");
+    EXPECT_EQ(race.FindEntry("Captain", "HQ"), 1);
     EXPECT_EQ(list.Size(), 1u);
 }
 
@@ -110,14 +110,14 @@ TEST_F(MainWindowTest, AnotherRaceAsksBeforeClearingTheList)
 
     dialogs.ExpectConfirm(messages::kRaceChange, false);
     window.LoadDatafile(kSampleRace);
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(race.name, "Iron Legion");
     EXPECT_EQ(Text("raceNameLabel"), QStringLiteral("Iron Legion"));
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
     EXPECT_TRUE(document.HasUnsavedChanges());
 
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
-    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_EQ(race.name, "Ashen Concord");
     EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_EQ(document.FileName(), "");
@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, AnotherRaceOverAnUnsavedListAsksOnce)
     dialogs.ExpectOpenFile(kSampleRace);
     Action("loadDatafileAction")->trigger();
     EXPECT_TRUE(dialogs.Finished());
-    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_EQ(race.name, "Ashen Concord");
     EXPECT_TRUE(list.Empty());
 
     // A saved list is not asked about before the file dialog, so the change of race asks.
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, AnotherRaceOverAnUnsavedListAsksOnce)
     dialogs.ExpectOpenFile(kIronLegion);
     dialogs.ExpectConfirm(messages::kRaceChange, false);
     Action("loadDatafileAction")->trigger();
-    EXPECT_EQ(vars.RaceName, "Ashen Concord");
+    EXPECT_EQ(race.name, "Ashen Concord");
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Marshal"});
 }
 
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
     AddUnits({Unit("Guard", "HQ", 50)});
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
     Action("loadDatafileAction")->trigger();
-    EXPECT_EQ(vars.RaceName, "");
+    EXPECT_EQ(race.name, "");
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
     dialogs.ExpectOpenFile(std::nullopt);
@@ -173,29 +173,29 @@ TEST_F(MainWindowTest, LoadDatafileCommandAsksAboutAnUnsavedListThenShowsTheOpen
     MarkSaved();
     dialogs.ExpectOpenFile(kIronLegion);
     Action("loadDatafileAction")->trigger();
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(race.name, "Iron Legion");
 }
 
 TEST_F(MainWindowTest, TheCommandLineDatafileLoadsOnceOnFirstActivation)
 {
-    MainWindow started(vars, document, kIronLegion);
-    EXPECT_FALSE(vars.DatafileLoaded);
+    MainWindow started(race, document, kIronLegion);
+    EXPECT_FALSE(race.datafileLoaded);
     started.onActivated();
-    EXPECT_TRUE(vars.DatafileLoaded);
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_TRUE(race.datafileLoaded);
+    EXPECT_EQ(race.name, "Iron Legion");
 
-    vars.RaceName = "Changed";
+    race.name = "Changed";
     started.onActivated();
-    EXPECT_EQ(vars.RaceName, "Changed");
+    EXPECT_EQ(race.name, "Changed");
 }
 
 TEST_F(MainWindowTest, AFailedCommandLineLoadStillOpensThePopupButNotTheNewItems)
 {
     const std::string missing = std::string(EVENMARCH_FIXTURES) + "/missing.ini";
-    MainWindow started(vars, document, missing);
+    MainWindow started(race, document, missing);
     dialogs.ExpectError(messages::ReadError(ENOENT, missing, std::strerror(ENOENT)));
     started.onActivated();
-    EXPECT_TRUE(vars.DatafileLoaded);
+    EXPECT_TRUE(race.datafileLoaded);
     EXPECT_FALSE(started.findChild<QAction*>(QStringLiteral("newHeadquarterAction"))->isEnabled());
 
     ListView* list = started.TroopList(0);
@@ -275,11 +275,11 @@ TEST_F(MainWindowTest, AChangedUnitChangesOnlyItsOwnRowInArmyOrder)
     std::optional<UnitDraft> empty = document.EditUnitDraft(list.IdAt(3));
     ASSERT_TRUE(empty.has_value());
     SquadDraft squad = SquadDraft::NewSquad(*empty);
-    ASSERT_TRUE(squad.AddModels(vars.FindEntry("Captain", "HQ"), 1, false));
+    ASSERT_TRUE(squad.AddModels(race.FindEntry("Captain", "HQ"), 1, false));
     squad.Commit();
     ASSERT_TRUE(document.CommitUnit(*empty).IsDone());
     EXPECT_EQ(captions(0), QStringLiteral("Alpha,Gamma,Empty"));
-    EXPECT_EQ(List(0)->SubItem(2, 0), QString::number(list.Units()[3].Points));
+    EXPECT_EQ(List(0)->SubItem(2, 0), QString::number(list.Units()[3].points));
 
     EXPECT_EQ(changes,
         (std::vector<std::string>{"0 inserted 1", "0 removed 0", "0 inserted 0", "0 removed 1", "0 inserted 2"}));
@@ -479,7 +479,7 @@ TEST_F(MainWindowWithEditor, NewAndEditOpenTheUnitEditorOnADraft)
     ExpectUnitEditor([this](const UnitDraft& draft) {
         EXPECT_EQ(draft.TroopType(), "EL");
         EXPECT_FALSE(draft.StoredUnit().has_value());
-        EXPECT_EQ(draft.Name(), vars.UnitWord);
+        EXPECT_EQ(draft.Name(), race.unitWord);
         EXPECT_TRUE(draft.Squads().empty());
     });
     Action("newEliteAction")->trigger();
@@ -488,7 +488,7 @@ TEST_F(MainWindowWithEditor, NewAndEditOpenTheUnitEditorOnADraft)
     ExpectUnitEditor([this](const UnitDraft& draft) {
         EXPECT_EQ(draft.StoredUnit(), list.IdAt(1));
         EXPECT_EQ(draft.Name(), "Beta");
-        EXPECT_EQ(draft.Squads(), list.Units()[1].Squads);
+        EXPECT_EQ(draft.Squads(), list.Units()[1].squads);
     });
     QTest::mouseDClick(List(1)->CurrentView()->viewport(), Qt::LeftButton, {}, List(1)->ItemRect(1).center());
     EXPECT_TRUE(modals.Finished());

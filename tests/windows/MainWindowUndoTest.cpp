@@ -305,7 +305,7 @@ TEST_F(MainWindowUndoEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
     });
     windows.mainWindow.EditUnit();
     ASSERT_EQ(Units().size(), 1u);
-    EXPECT_EQ(Units()[0].Squads.size(), 2u);
+    EXPECT_EQ(Units()[0].squads.size(), 2u);
     EXPECT_EQ(undo->text(), QStringLiteral("Undo Edit 'Line'"));
 
     SelectUnit(2, 0);
@@ -324,7 +324,7 @@ TEST_F(MainWindowUndoEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
 
     undo->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Line"}));
-    EXPECT_EQ(Units()[0].Squads.size(), 1u);
+    EXPECT_EQ(Units()[0].squads.size(), 1u);
     EXPECT_EQ(windows.mainWindow.TroopList(2)->SelectedRow(), 0);
     undo->trigger();
     EXPECT_TRUE(Units().empty());
@@ -332,7 +332,7 @@ TEST_F(MainWindowUndoEditorsTest, EachOkOfTheUnitEditorIsOneStepAndCancelNone)
     redo->trigger();
     redo->trigger();
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"Wall"}));
-    EXPECT_EQ(Units()[0].Squads.size(), 2u);
+    EXPECT_EQ(Units()[0].squads.size(), 2u);
     EXPECT_TRUE(windows.armyDocument.HasUnsavedChanges());
 }
 

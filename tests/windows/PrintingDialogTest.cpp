@@ -45,7 +45,7 @@ protected:
     {
         TemplateModel model;
         EXPECT_TRUE(ReadTemplate(kData + "/templates/roster.evr", model));
-        model.PageBreakOn = pageBreak;
+        model.pageBreakOn = pageBreak;
         const std::string path = Path(pageBreak ? "paged.evr" : "flowing.evr");
         EXPECT_FALSE(WriteTemplate(path, model).has_value());
         return path;

@@ -108,7 +108,7 @@ TEST_F(RecentFilesMenusTest, ListsOpenedOrSavedAndDatafilesLoadedComeFirstEachOn
     EXPECT_EQ(Entries(RecentLists()), expected);
 
     // The next run offers the same.
-    ComVars nextVars;
+    Race nextVars;
     ArmyDocument nextDocument{nextVars};
     MainWindow next{nextVars, nextDocument};
     EXPECT_EQ(Entries(Menu(next, "recentListsMenu")), expected);
@@ -169,19 +169,19 @@ TEST_F(RecentFilesMenusTest, ARecentListOfARaceNotLoadedLoadsItsDatafileFirst)
     OpenThroughTheDialog(guard);
     dialogs.ExpectConfirm(messages::kRaceChange, true);
     window.LoadDatafile(kSampleRace);
-    ASSERT_NE(vars.RaceName, "Iron Legion");
+    ASSERT_NE(race.name, "Iron Legion");
     AddUnits({RealUnit("Ashen", "TR", 2, 10)});
 
     // The datafile's questions come first: No keeps everything.
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
     RecentLists()->actions().at(0)->trigger();
-    EXPECT_NE(vars.RaceName, "Iron Legion");
+    EXPECT_NE(race.name, "Iron Legion");
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Ashen"});
 
     // Yes to loading without saving clears the list of the other race without asking again.
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true);
     RecentLists()->actions().at(0)->trigger();
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(race.name, "Iron Legion");
     EXPECT_EQ(UnitNames(), std::vector<std::string>{"Guard"});
     EXPECT_EQ(document.FileName(), guard);
     EXPECT_EQ(Entries(RecentDatafiles()).front().second, std::filesystem::canonical(kIronLegion).string());
@@ -200,7 +200,7 @@ TEST_F(RecentFilesMenusTest, WithoutItsDatafileAListOfAnotherRaceIsRefusedAsOpen
 
     dialogs.ExpectError(messages::kNotThisRace);
     RecentLists()->actions().at(0)->trigger();
-    EXPECT_NE(vars.RaceName, "Iron Legion");
+    EXPECT_NE(race.name, "Iron Legion");
     EXPECT_TRUE(list.Empty());
 }
 
@@ -236,11 +236,11 @@ TEST_F(RecentFilesMenusTest, ARecentDatafileLoadsWithTheQuestionsOfLoadDatafile)
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, false);
     RecentDatafiles()->actions().at(1)->trigger();
-    EXPECT_NE(vars.RaceName, "Iron Legion");
+    EXPECT_NE(race.name, "Iron Legion");
 
     dialogs.ExpectConfirm(messages::kUnsavedBeforeDatafile, true); // and no second question
     RecentDatafiles()->actions().at(1)->trigger();
-    EXPECT_EQ(vars.RaceName, "Iron Legion");
+    EXPECT_EQ(race.name, "Iron Legion");
     EXPECT_TRUE(list.Empty());
     EXPECT_EQ(Entries(RecentDatafiles()).front().second, std::filesystem::canonical(kIronLegion).string());
 }

@@ -74,17 +74,17 @@ protected:
     static void ChooseVariable(ReportDesigner& designer, const char* code) { Find<QAction>(designer, code)->trigger(); }
     static void Command(ReportDesigner& designer, const char* item) { Find<QAction>(designer, item)->trigger(); }
     TemplateDocument& Document() { return windows.templateDocument; }
-    const std::vector<RepRec>& Labels(Band band) { return Document().Labels(band); }
+    const std::vector<TemplateLabel>& Labels(Band band) { return Document().Labels(band); }
     // Changes a label or the defaults of new labels as the properties dialog would.
-    void Relabel(Band band, std::size_t index, const std::function<void(RepRec&)>& change)
+    void Relabel(Band band, std::size_t index, const std::function<void(TemplateLabel&)>& change)
     {
-        RepRec label = Labels(band).at(index);
+        TemplateLabel label = Labels(band).at(index);
         change(label);
         Document().ChangeLabelProperties(band, index, label);
     }
-    void SetDefaults(const std::function<void(RepRec&)>& change)
+    void SetDefaults(const std::function<void(TemplateLabel&)>& change)
     {
-        RepRec defaults = Document().LabelDefaults();
+        TemplateLabel defaults = Document().LabelDefaults();
         change(defaults);
         Document().SetLabelDefaults(defaults);
     }

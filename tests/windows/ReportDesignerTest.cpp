@@ -22,7 +22,7 @@ TEST_F(ReportDesignerTest, OpensEmptyWithGridAndNoFile)
         EXPECT_EQ(designer.windowTitle(), Title("No File"));
         EXPECT_FALSE(designer.isWindowModified());
         EXPECT_TRUE(Labels(Band::Body).empty());
-        EXPECT_FALSE(Document().Template().PageBreakOn);
+        EXPECT_FALSE(Document().Template().pageBreakOn);
         EXPECT_EQ(Find<QToolButton>(designer, "pageBreakButton")->toolTip(), QStringLiteral("Set PageBreak ON"));
         EXPECT_TRUE(designer.GridOn());
         EXPECT_FALSE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
@@ -43,14 +43,14 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 20});
         ASSERT_EQ(Labels(Band::Body).size(), 1u);
-        const RepRec& plain = Labels(Band::Body)[0];
-        EXPECT_EQ(plain.Text, "Label");
-        EXPECT_FALSE(plain.IsVariable);
-        EXPECT_EQ(plain.VariableIndex, -1);
-        EXPECT_EQ(plain.Level, 0);
-        EXPECT_EQ(plain.Left, 10);
-        EXPECT_EQ(plain.Top, 20);
-        EXPECT_GT(plain.Right, plain.Left + 15);
+        const TemplateLabel& plain = Labels(Band::Body)[0];
+        EXPECT_EQ(plain.text, "Label");
+        EXPECT_FALSE(plain.isVariable);
+        EXPECT_EQ(plain.variableIndex, -1);
+        EXPECT_EQ(plain.level, 0);
+        EXPECT_EQ(plain.left, 10);
+        EXPECT_EQ(plain.top, 20);
+        EXPECT_GT(plain.right, plain.left + 15);
         EXPECT_TRUE(Find<QToolButton>(designer, "selectToolButton")->isChecked()); // back to Select
         EXPECT_TRUE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
         EXPECT_TRUE(Find<QToolButton>(designer, "previewButton")->isEnabled());
@@ -59,19 +59,19 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
         ChooseVariable(designer, "UN%");
         EXPECT_TRUE(designer.VariablePending());
         MakeLabel(designer, Band::Body, {100, 100});
-        const RepRec& unitName = Labels(Band::Body).back();
-        EXPECT_EQ(unitName.Text, "UN%");
-        EXPECT_TRUE(unitName.IsVariable);
-        EXPECT_EQ(unitName.VariableIndex, 11);
-        EXPECT_EQ(unitName.Level, 1);
+        const TemplateLabel& unitName = Labels(Band::Body).back();
+        EXPECT_EQ(unitName.text, "UN%");
+        EXPECT_TRUE(unitName.isVariable);
+        EXPECT_EQ(unitName.variableIndex, 11);
+        EXPECT_EQ(unitName.level, 1);
         EXPECT_FALSE(designer.VariablePending());
 
         // The army's points limit is offered among the army's figures.
         ChooseVariable(designer, "AL%");
         MakeLabel(designer, Band::Footer, {10, 10});
         ASSERT_EQ(Labels(Band::Footer).size(), 1u);
-        EXPECT_EQ(Labels(Band::Footer)[0].VariableIndex, 54);
-        EXPECT_EQ(Labels(Band::Footer)[0].Level, 0);
+        EXPECT_EQ(Labels(Band::Footer)[0].variableIndex, 54);
+        EXPECT_EQ(Labels(Band::Footer)[0].level, 0);
 
         // Choosing a tool cancels a pending variable: the release then only selects.
         ChooseVariable(designer, "WN%");
@@ -85,25 +85,25 @@ TEST_F(ReportDesignerTest, ReleasingTheButtonMakesAPlainOrAVariableLabel)
 TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
 {
     for (int border : {1, 3}) {
-        SetDefaults([border](RepRec& defaults) { defaults.BorderWidth = border; });
+        SetDefaults([border](TemplateLabel& defaults) { defaults.borderWidth = border; });
         Document().New();
         InDesigner([&](ReportDesigner& designer) {
             for (Band band : {Band::Body, Band::Header}) {
                 UseTextbox(designer);
                 MakeLabel(designer, band, {200, 40});
-                const RepRec& label = Labels(band).back();
-                const int width = label.Right - label.Left;
-                const int height = label.Bottom - label.Top;
+                const TemplateLabel& label = Labels(band).back();
+                const int width = label.right - label.left;
+                const int height = label.bottom - label.top;
                 const auto middle
-                    = [&] { return QPoint((label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2); };
+                    = [&] { return QPoint((label.left + label.right) / 2, (label.top + label.bottom) / 2); };
                 Drag(designer, band, middle(), middle() - QPoint(500, 500));
-                EXPECT_EQ(label.Left, border == 1 ? 1 : 2);
-                EXPECT_EQ(label.Top, border == 1 ? 1 : 2);
+                EXPECT_EQ(label.left, border == 1 ? 1 : 2);
+                EXPECT_EQ(label.top, border == 1 ? 1 : 2);
                 Drag(designer, band, middle(), middle() + QPoint(2000, 2000));
-                EXPECT_EQ(label.Right, border == 1 ? 681 : 680);
-                EXPECT_EQ(label.Bottom, (band == Band::Body ? 224 : 95) - (border == 1 ? 0 : 1));
-                EXPECT_EQ(label.Right - label.Left, width); // a move keeps the size
-                EXPECT_EQ(label.Bottom - label.Top, height);
+                EXPECT_EQ(label.right, border == 1 ? 681 : 680);
+                EXPECT_EQ(label.bottom, (band == Band::Body ? 224 : 95) - (border == 1 ? 0 : 1));
+                EXPECT_EQ(label.right - label.left, width); // a move keeps the size
+                EXPECT_EQ(label.bottom - label.top, height);
             }
         });
     }
@@ -111,14 +111,14 @@ TEST_F(ReportDesignerTest, MovesStopAtTheBandsEdgesByBorderWidth)
 
 TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
 {
-    const auto expectInside = [](const RepRec& label, Band band) {
+    const auto expectInside = [](const TemplateLabel& label, Band band) {
         const TextExtent box = BoxSizeForText(LabelTextExtent(label));
-        EXPECT_GE(label.Left, 1);
-        EXPECT_GE(label.Top, 1);
-        EXPECT_EQ(label.Right, 681);
-        EXPECT_EQ(label.Bottom, band == Band::Body ? 224 : 95);
-        EXPECT_EQ(label.Right - label.Left, box.width); // placing keeps the size, as a move does
-        EXPECT_EQ(label.Bottom - label.Top, box.height);
+        EXPECT_GE(label.left, 1);
+        EXPECT_GE(label.top, 1);
+        EXPECT_EQ(label.right, 681);
+        EXPECT_EQ(label.bottom, band == Band::Body ? 224 : 95);
+        EXPECT_EQ(label.right - label.left, box.width); // placing keeps the size, as a move does
+        EXPECT_EQ(label.bottom - label.top, box.height);
     };
     InDesigner([&](ReportDesigner& designer) {
         // A click near each band's lower right corner.
@@ -132,7 +132,7 @@ TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
 
     // Insert places a label at the top left corner: one too tall for the room below that corner
     // is lifted, in the header and footer alike.
-    SetDefaults([](RepRec& defaults) { defaults.FontSize = 50; });
+    SetDefaults([](TemplateLabel& defaults) { defaults.fontSize = 50; });
     const int height = BoxSizeForText(LabelTextExtent(Document().LabelDefaults())).height;
     Document().New();
     ASSERT_GT(8 + height, 95);
@@ -145,9 +145,9 @@ TEST_F(ReportDesignerTest, APlacedLabelStaysInsideItsBandAsAMovedOneDoes)
                 "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
             QTest::keyClick(Area(designer, band), Qt::Key_Insert);
             ASSERT_EQ(Labels(band).size(), 1u);
-            const RepRec& label = Labels(band).back();
-            EXPECT_EQ(std::make_pair(label.Left, label.Bottom), std::make_pair(8, 95));
-            EXPECT_EQ(label.Bottom - label.Top, height);
+            const TemplateLabel& label = Labels(band).back();
+            EXPECT_EQ(std::make_pair(label.left, label.bottom), std::make_pair(8, 95));
+            EXPECT_EQ(label.bottom - label.top, height);
         }
     });
 }
@@ -157,60 +157,60 @@ TEST_F(ReportDesignerTest, ResizingKeepsTwoPixelsAndRecentresTheText)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {200, 100});
-        const RepRec& label = Labels(Band::Body).back();
-        const QPoint bottomRight(label.Right, label.Bottom);
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const QPoint bottomRight(label.right, label.bottom);
         MoveTo(designer, Band::Body, bottomRight);
         EXPECT_EQ(designer.ActiveHandle(), 3);
         EXPECT_EQ(Area(designer, Band::Body)->cursor().shape(), Qt::SizeFDiagCursor);
         Press(designer, Band::Body, bottomRight);
         MoveTo(designer, Band::Body, {5, 5}); // far past the opposite corner
         Release(designer, Band::Body, {5, 5});
-        EXPECT_EQ(label.Right, 202);
-        EXPECT_EQ(label.Bottom, 102);
+        EXPECT_EQ(label.right, 202);
+        EXPECT_EQ(label.bottom, 102);
 
         // Another label pulled by its top-left corner: the text follows the centre of the box.
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {400, 150});
-        const RepRec& pulled = Labels(Band::Body).back();
-        const QPoint topLeft(pulled.Left, pulled.Top);
+        const TemplateLabel& pulled = Labels(Band::Body).back();
+        const QPoint topLeft(pulled.left, pulled.top);
         MoveTo(designer, Band::Body, topLeft);
         EXPECT_EQ(designer.ActiveHandle(), 1);
         Press(designer, Band::Body, topLeft);
         MoveTo(designer, Band::Body, {100, 50});
         Release(designer, Band::Body, {100, 50});
-        EXPECT_EQ(std::make_pair(pulled.Left, pulled.Top), std::make_pair(100, 50));
-        EXPECT_EQ(pulled.TextX,
-            (pulled.Right - pulled.Left) / 2
-                - DesignerTextSize(DesignerFont(pulled), QString::fromStdString(pulled.Text)).width() / 2);
+        EXPECT_EQ(std::make_pair(pulled.left, pulled.top), std::make_pair(100, 50));
+        EXPECT_EQ(pulled.textX,
+            (pulled.right - pulled.left) / 2
+                - DesignerTextSize(DesignerFont(pulled), QString::fromStdString(pulled.text)).width() / 2);
     });
 }
 
 TEST_F(ReportDesignerTest, HandleSquaresSitOnTheCornersAndCatchThePointer)
 {
-    RepRec label;
-    label.Left = 10;
-    label.Top = 20;
-    label.Right = 60;
-    label.Bottom = 50;
-    label.BorderWidth = 1;
+    TemplateLabel label;
+    label.left = 10;
+    label.top = 20;
+    label.right = 60;
+    label.bottom = 50;
+    label.borderWidth = 1;
     EXPECT_EQ(ReportDesigner::HandleSquare(label, 1), QRect(QPoint(8, 18), QPoint(12, 22)));
     EXPECT_EQ(ReportDesigner::HandleSquare(label, 2), QRect(QPoint(58, 18), QPoint(62, 22)));
     EXPECT_EQ(ReportDesigner::HandleSquare(label, 3), QRect(QPoint(58, 48), QPoint(62, 52)));
     EXPECT_EQ(ReportDesigner::HandleSquare(label, 4), QRect(QPoint(8, 48), QPoint(12, 52)));
-    label.BorderWidth = 3;
+    label.borderWidth = 3;
     EXPECT_EQ(ReportDesigner::HandleSquare(label, 1), QRect(QPoint(7, 17), QPoint(13, 23)));
     EXPECT_EQ(ReportDesigner::HandleSquare(label, 3), QRect(QPoint(57, 47), QPoint(63, 53)));
 
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Footer, {100, 30});
-        const RepRec& made = Labels(Band::Footer).back();
-        MoveTo(designer, Band::Footer, {made.Right + 2, made.Top - 2});
+        const TemplateLabel& made = Labels(Band::Footer).back();
+        MoveTo(designer, Band::Footer, {made.right + 2, made.top - 2});
         EXPECT_EQ(designer.ActiveHandle(), 2);
         EXPECT_EQ(Area(designer, Band::Footer)->cursor().shape(), Qt::SizeBDiagCursor);
-        MoveTo(designer, Band::Footer, {made.Right + 3, made.Top - 2});
+        MoveTo(designer, Band::Footer, {made.right + 3, made.top - 2});
         EXPECT_EQ(designer.ActiveHandle(), 0);
-        MoveTo(designer, Band::Body, {made.Right, made.Top}); // not the band of the selection
+        MoveTo(designer, Band::Body, {made.right, made.top}); // not the band of the selection
         EXPECT_EQ(designer.ActiveHandle(), 0);
     });
 }
@@ -219,8 +219,8 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
 {
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-    const auto box = [](const RepRec& label) {
-        return std::vector<std::int32_t>{label.Left, label.Top, label.Right, label.Bottom};
+    const auto box = [](const TemplateLabel& label) {
+        return std::vector<std::int32_t>{label.left, label.top, label.right, label.bottom};
     };
     const auto paintAll = [](ReportDesigner& designer) {
         for (Band band : {Band::Header, Band::Body, Band::Footer})
@@ -233,7 +233,7 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
         paintAll(designer);
 
         // The widest box holds every point: dragged, it comes to rest against the right and bottom.
-        const RepRec& widest = Labels(Band::Body)[1];
+        const TemplateLabel& widest = Labels(Band::Body)[1];
         Drag(designer, Band::Body, {300, 100}, {330, 110});
         ASSERT_EQ(designer.SelectedLabel(), &widest);
         EXPECT_EQ(box(widest), (std::vector<std::int32_t>{kMin, kMin, 681, 224}));
@@ -242,7 +242,7 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
         paintAll(designer);
 
         // An inverted box whose right and bottom lie at the far top left, pulled by its top-left handle.
-        const RepRec& inverted = Labels(Band::Body)[0];
+        const TemplateLabel& inverted = Labels(Band::Body)[0];
         QTest::keyClick(Area(designer, Band::Body), Qt::Key_PageDown);
         ASSERT_EQ(designer.SelectedLabel(), &inverted);
         paintAll(designer);
@@ -253,14 +253,14 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
         Release(designer, Band::Body, {5, 5});
         EXPECT_EQ(box(inverted), (std::vector<std::int32_t>{kMin, kMin, 12, 12}));
         const QSize text = DesignerTextSize(DesignerFont(inverted), QStringLiteral("Inverted"));
-        EXPECT_EQ(inverted.TextX, 1073741830 - text.width() / 2);
+        EXPECT_EQ(inverted.textX, 1073741830 - text.width() / 2);
         modals.Expect<LabelPropertiesDialog>(
             "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "cancelButton"); });
         QTest::keyClick(Area(designer, Band::Body), Qt::Key_Return);
-        EXPECT_EQ(inverted.TextX, 1073741830 - text.width() / 2);
+        EXPECT_EQ(inverted.textX, 1073741830 - text.width() / 2);
 
         // The keyboard on a box at the far bottom right: sized by its corner, then moved back inside.
-        const RepRec& far = Labels(Band::Header)[0];
+        const TemplateLabel& far = Labels(Band::Header)[0];
         BandArea* header = Area(designer, Band::Header);
         QTest::keyClick(header, Qt::Key_PageDown);
         ASSERT_EQ(designer.SelectedLabel(), &far);
@@ -274,7 +274,7 @@ TEST_F(ReportDesignerTest, LabelsAtTheEndsOfTheCoordinateRangeMoveAndSizeWithout
         EXPECT_EQ(box(far), (std::vector<std::int32_t>{679, 93, 681, 95}));
 
         // A box at the far top left with the lowest frame width a template can hold.
-        const RepRec& thin = Labels(Band::Footer)[0];
+        const TemplateLabel& thin = Labels(Band::Footer)[0];
         BandArea* footer = Area(designer, Band::Footer);
         QTest::keyClick(footer, Qt::Key_PageDown);
         ASSERT_EQ(designer.SelectedLabel(), &thin);
@@ -294,36 +294,36 @@ TEST_F(ReportDesignerTest, OverlapSelectionAndTheOrderCommands)
             UseTextbox(designer);
             MakeLabel(designer, Band::Body, at);
         }
-        const std::vector<RepRec>& labels = Labels(Band::Body);
-        Relabel(Band::Body, 0, [](RepRec& label) { label.Text = "back"; });
-        Relabel(Band::Body, 1, [](RepRec& label) { label.Text = "front"; });
-        Relabel(Band::Body, 2, [](RepRec& label) { label.Text = "apart"; });
+        const std::vector<TemplateLabel>& labels = Labels(Band::Body);
+        Relabel(Band::Body, 0, [](TemplateLabel& label) { label.text = "back"; });
+        Relabel(Band::Body, 1, [](TemplateLabel& label) { label.text = "front"; });
+        Relabel(Band::Body, 2, [](TemplateLabel& label) { label.text = "apart"; });
         const QPoint overlap(25, 20);
         Press(designer, Band::Body, overlap);
         Release(designer, Band::Body, overlap);
         ASSERT_NE(designer.SelectedLabel(), nullptr);
-        EXPECT_EQ(designer.SelectedLabel()->Text, "front");
+        EXPECT_EQ(designer.SelectedLabel()->text, "front");
 
         Command(designer, "toBackAction");
-        EXPECT_EQ(labels[0].Text, "front");
+        EXPECT_EQ(labels[0].text, "front");
         Press(designer, Band::Body, overlap);
         Release(designer, Band::Body, overlap);
-        EXPECT_EQ(designer.SelectedLabel()->Text, "back");
+        EXPECT_EQ(designer.SelectedLabel()->text, "back");
 
         Command(designer, "toFrontAction");
-        EXPECT_EQ(labels[2].Text, "back");
+        EXPECT_EQ(labels[2].text, "back");
         Command(designer, "oneStepUpAction"); // already in front: nothing
         Command(designer, "toFrontAction");
-        EXPECT_EQ(labels[2].Text, "back");
+        EXPECT_EQ(labels[2].text, "back");
         Command(designer, "oneStepDownAction");
-        EXPECT_EQ(labels[1].Text, "back");
-        EXPECT_EQ(designer.SelectedLabel()->Text, "back");
+        EXPECT_EQ(labels[1].text, "back");
+        EXPECT_EQ(designer.SelectedLabel()->text, "back");
         Command(designer, "toBackAction");
         Command(designer, "oneStepDownAction"); // already at the back: nothing
         Command(designer, "toBackAction");
-        EXPECT_EQ(labels[0].Text, "back");
+        EXPECT_EQ(labels[0].text, "back");
         Command(designer, "oneStepUpAction");
-        EXPECT_EQ(labels[1].Text, "back");
+        EXPECT_EQ(labels[1].text, "back");
     });
 }
 
@@ -346,13 +346,13 @@ TEST_F(ReportDesignerTest, TheRightButtonDragsAndOpensTheLabelMenu)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {100, 100});
-        const RepRec& label = Labels(Band::Body).back();
-        const QPoint inside(label.Left + 4, label.Top + 4);
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const QPoint inside(label.left + 4, label.top + 4);
         MoveTo(designer, Band::Body, inside);
         Press(designer, Band::Body, inside, Qt::RightButton);
         MoveTo(designer, Band::Body, inside + QPoint(30, 10));
         Release(designer, Band::Body, inside + QPoint(30, 10), Qt::RightButton);
-        EXPECT_EQ(std::make_pair(label.Left, label.Top), std::make_pair(130, 110));
+        EXPECT_EQ(std::make_pair(label.left, label.top), std::make_pair(130, 110));
         EXPECT_TRUE(designer.LabelMenu()->isVisible());
         EXPECT_TRUE(Find<QAction>(designer, "horizontallyCenteredAction")->isChecked());
         designer.LabelMenu()->close();
@@ -376,19 +376,19 @@ TEST_F(ReportDesignerTest, TheKeyboardPlacesSelectsMovesSizesAndDeletesLabels)
             "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "okButton"); });
         key(Qt::Key_Insert);
         ASSERT_EQ(Labels(Band::Body).size(), 2u);
-        const RepRec& first = Labels(Band::Body)[0];
-        EXPECT_EQ(std::make_pair(first.Left, first.Top), std::make_pair(8, 8));
+        const TemplateLabel& first = Labels(Band::Body)[0];
+        EXPECT_EQ(std::make_pair(first.left, first.top), std::make_pair(8, 8));
 
         key(Qt::Key_PageDown); // wraps from the new label to the first
         ASSERT_EQ(designer.SelectedLabel(), &Labels(Band::Body)[0]);
-        const int width = first.Right - first.Left;
+        const int width = first.right - first.left;
         key(Qt::Key_Right);
         key(Qt::Key_Right);
         key(Qt::Key_Down);
-        EXPECT_EQ(std::make_pair(first.Left, first.Top), std::make_pair(10, 9));
+        EXPECT_EQ(std::make_pair(first.left, first.top), std::make_pair(10, 9));
         key(Qt::Key_Right, Qt::ShiftModifier);
-        EXPECT_EQ(first.Right - first.Left, width + 1);
-        EXPECT_EQ(first.Left, 10);
+        EXPECT_EQ(first.right - first.left, width + 1);
+        EXPECT_EQ(first.left, 10);
 
         modals.Expect<LabelPropertiesDialog>(
             "LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) { Click(dialog, "cancelButton"); });
@@ -407,31 +407,31 @@ TEST_F(ReportDesignerTest, CentringTogglesAndMoveTextPlacesTheTextAtThePointer)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {100, 100});
-        const RepRec& label = Labels(Band::Body).back();
-        const int centred = label.TextX;
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const int centred = label.textX;
         QAction* horizontally = Find<QAction>(designer, "horizontallyCenteredAction");
         horizontally->setChecked(true);
         horizontally->trigger(); // unchecks
-        EXPECT_FALSE(label.CenterH);
-        EXPECT_EQ(label.TextX, centred);
-        Relabel(Band::Body, 0, [](RepRec& moved) { moved.TextX = 2; });
+        EXPECT_FALSE(label.centerH);
+        EXPECT_EQ(label.textX, centred);
+        Relabel(Band::Body, 0, [](TemplateLabel& moved) { moved.textX = 2; });
         horizontally->trigger(); // checks again: recentred
-        EXPECT_TRUE(label.CenterH);
-        EXPECT_EQ(label.TextX, centred);
+        EXPECT_TRUE(label.centerH);
+        EXPECT_EQ(label.textX, centred);
 
         Command(designer, "moveTextAction");
         EXPECT_TRUE(designer.MoveTextMode());
-        EXPECT_FALSE(label.CenterH);
-        EXPECT_FALSE(label.CenterV);
+        EXPECT_FALSE(label.centerH);
+        EXPECT_FALSE(label.centerV);
         const QSize text = DesignerTextSize(DesignerFont(label), QStringLiteral("Label"));
         MoveTo(designer, Band::Body, {140, 125});
-        EXPECT_EQ(label.TextX, 140 - text.width() - 100);
-        EXPECT_EQ(label.TextY, 125 - text.height() - 100);
+        EXPECT_EQ(label.textX, 140 - text.width() - 100);
+        EXPECT_EQ(label.textY, 125 - text.height() - 100);
         Press(designer, Band::Body, {110, 105}); // ends the mode and selects nothing new
         EXPECT_FALSE(designer.MoveTextMode());
         Release(designer, Band::Body, {110, 105});
         MoveTo(designer, Band::Body, {200, 200});
-        EXPECT_EQ(label.TextX, 140 - text.width() - 100);
+        EXPECT_EQ(label.textX, 140 - text.width() - 100);
     });
 }
 
@@ -456,10 +456,10 @@ TEST_F(ReportDesignerTest, ThePageBreakAndGridButtonsToggle)
     InDesigner([&](ReportDesigner& designer) {
         auto* pageBreak = Find<QToolButton>(designer, "pageBreakButton");
         pageBreak->click();
-        EXPECT_TRUE(Document().Template().PageBreakOn);
+        EXPECT_TRUE(Document().Template().pageBreakOn);
         EXPECT_EQ(pageBreak->toolTip(), QStringLiteral("Set PageBreak OFF"));
         pageBreak->click();
-        EXPECT_FALSE(Document().Template().PageBreakOn);
+        EXPECT_FALSE(Document().Template().pageBreakOn);
         EXPECT_EQ(pageBreak->toolTip(), QStringLiteral("Set PageBreak ON"));
         Find<QToolButton>(designer, "gridLinesButton")->click();
         EXPECT_FALSE(designer.GridOn());
@@ -489,14 +489,14 @@ TEST_F(ReportDesignerTest, ASavedTemplateLoadsBackAfterClosingAndPreviews)
         Find<QToolButton>(designer, "newTemplateButton")->click(); // saved: no question
         EXPECT_EQ(designer.windowTitle(), Title("No File"));
         EXPECT_TRUE(Labels(Band::Header).empty());
-        EXPECT_FALSE(Document().Template().PageBreakOn);
+        EXPECT_FALSE(Document().Template().pageBreakOn);
         EXPECT_FALSE(Find<QToolButton>(designer, "pageBreakButton")->isChecked());
         EXPECT_FALSE(Find<QToolButton>(designer, "saveTemplateButton")->isEnabled());
         dialogs.ExpectOpenFile(file);
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         ASSERT_EQ(Labels(Band::Body).size(), 1u);
-        EXPECT_EQ(Labels(Band::Body)[0].Text, "SQN%");
-        EXPECT_EQ(Labels(Band::Body)[0].VariableIndex, 44);
+        EXPECT_EQ(Labels(Band::Body)[0].text, "SQN%");
+        EXPECT_EQ(Labels(Band::Body)[0].variableIndex, 44);
         EXPECT_EQ(Labels(Band::Header).size(), 1u);
         EXPECT_TRUE(Find<QToolButton>(designer, "pageBreakButton")->isChecked());
         EXPECT_EQ(Document().FileName(), file);
@@ -598,7 +598,7 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
             EXPECT_FALSE(EveryIteration(dialog)->isChecked());
             EXPECT_TRUE(Combo(dialog, "levelCombo")->isEnabled());
         });
-        EXPECT_FALSE(Labels(Band::Header).back().EveryIteration);
+        EXPECT_FALSE(Labels(Band::Header).back().everyIteration);
 
         ChooseVariable(designer, "MN%");
         MakeLabel(designer, Band::Body, {10, 10}, [](LabelPropertiesDialog& dialog) {
@@ -612,7 +612,7 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
             EXPECT_TRUE(Combo(dialog, "levelCombo")->isEnabled());
             EXPECT_FALSE(EveryIteration(dialog)->isEnabled());
         });
-        EXPECT_EQ(Labels(Band::Body).back().Text, "UP%");
+        EXPECT_EQ(Labels(Band::Body).back().text, "UP%");
 
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 100}, [](LabelPropertiesDialog& dialog) {
@@ -620,9 +620,9 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
             EveryIteration(dialog)->setChecked(true);
             Combo(dialog, "levelCombo")->setCurrentIndex(3); // a plain label given the model level
         });
-        const RepRec& plain = Labels(Band::Body).back();
-        EXPECT_TRUE(plain.EveryIteration);
-        EXPECT_EQ(plain.Level, 3);
+        const TemplateLabel& plain = Labels(Band::Body).back();
+        EXPECT_TRUE(plain.everyIteration);
+        EXPECT_EQ(plain.level, 3);
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             EXPECT_TRUE(EveryIteration(dialog)->isEnabled());
             EXPECT_FALSE(Combo(dialog, "levelCombo")->isEnabled()); // its level cannot change back now
@@ -630,7 +630,7 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
         });
         Command(designer, "labelPropertiesAction");
 
-        Relabel(Band::Body, Labels(Band::Body).size() - 1, [](RepRec& label) { label.Level = -1; });
+        Relabel(Band::Body, Labels(Band::Body).size() - 1, [](TemplateLabel& label) { label.level = -1; });
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentIndex(), -1);
             EXPECT_EQ(Combo(dialog, "levelCombo")->currentText(), QString());
@@ -640,8 +640,8 @@ TEST_F(LabelPropertiesDialogTest, EveryIterationAndTheLevelFollowTheBandAndTheKi
             Click(dialog, "okButton");
         });
         Command(designer, "labelPropertiesAction");
-        EXPECT_EQ(Labels(Band::Body).back().Level, -1);
-        EXPECT_FALSE(Labels(Band::Body).back().EveryIteration);
+        EXPECT_EQ(Labels(Band::Body).back().level, -1);
+        EXPECT_FALSE(Labels(Band::Body).back().everyIteration);
     });
 }
 
@@ -664,10 +664,10 @@ TEST_F(LabelPropertiesDialogTest, TheSizeFollowsTheTextUnlessLocked)
             EXPECT_GT(Line(dialog, "heightEdit")->text().toInt(), height.toInt());
             Line(dialog, "widthEdit")->setText(QStringLiteral("900")); // stored even past the band
         });
-        const RepRec& label = Labels(Band::Body).back();
-        EXPECT_EQ(label.Text, "ABCDEFG");
-        EXPECT_EQ(label.FontSize, 24);
-        EXPECT_EQ(label.Right, 910);
+        const TemplateLabel& label = Labels(Band::Body).back();
+        EXPECT_EQ(label.text, "ABCDEFG");
+        EXPECT_EQ(label.fontSize, 24);
+        EXPECT_EQ(label.right, 910);
 
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             EXPECT_TRUE(Find<QToolButton>(dialog, "widthLockButton")->isChecked()); // kept for the run
@@ -684,9 +684,9 @@ TEST_F(LabelPropertiesDialogTest, CancelKeepsTheLabelButCentresItsText)
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        const RepRec& label = Labels(Band::Body).back();
-        const RepRec before = label;
-        Relabel(Band::Body, 0, [](RepRec& moved) { moved.TextX = 0; });
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const TemplateLabel before = label;
+        Relabel(Band::Body, 0, [](TemplateLabel& moved) { moved.textX = 0; });
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [](LabelPropertiesDialog& dialog) {
             Line(dialog, "labelTextEdit")->setText(QStringLiteral("Much longer text"));
             Combo(dialog, "fontSizeCombo")->setEditText(QStringLiteral("18"));
@@ -710,13 +710,13 @@ TEST_F(LabelPropertiesDialogTest, SetAsDefaultChangesLaterLabelsOnly)
             Click(dialog, "setAsDefaultButton");
             Click(dialog, "cancelButton");
         });
-        EXPECT_EQ(Labels(Band::Body).back().BorderWidth, 1);
+        EXPECT_EQ(Labels(Band::Body).back().borderWidth, 1);
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 100});
-        const RepRec& later = Labels(Band::Body).back();
-        EXPECT_EQ(later.BorderWidth, 3);
-        EXPECT_TRUE(later.Italic);
-        EXPECT_EQ(later.FillColor, 0x00FF00u);
+        const TemplateLabel& later = Labels(Band::Body).back();
+        EXPECT_EQ(later.borderWidth, 3);
+        EXPECT_TRUE(later.italic);
+        EXPECT_EQ(later.fillColor, 0x00FF00u);
     });
 }
 
@@ -745,7 +745,7 @@ TEST_F(LabelPropertiesDialogTest, ChosenColoursBecomeCustomColoursOnce)
             EXPECT_EQ(dialogs.LastCustomColours(), dialog.CustomColorList());
             Click(dialog, "okButton");
         });
-        EXPECT_EQ(Labels(Band::Body).back().BorderColor, 0xFFu);
+        EXPECT_EQ(Labels(Band::Body).back().borderColor, 0xFFu);
 
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             // The first click starts from the label's red, already held inside "FFFF00".
@@ -766,8 +766,8 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        const RepRec& label = Labels(Band::Body).back();
-        const RepRec before = label;
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const TemplateLabel before = label;
         const struct {
             const char* control;
             const char* text;
@@ -791,7 +791,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
         }
 
         // Set as Default refuses the same for the two values it takes.
-        const RepRec defaults = Document().LabelDefaults();
+        const TemplateLabel defaults = Document().LabelDefaults();
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             Combo(dialog, "borderWidthCombo")->setEditText(QStringLiteral("-3"));
             dialogs.ExpectError(messages::NotASize("Borderwidth"));
@@ -807,7 +807,7 @@ TEST_F(LabelPropertiesDialogTest, NegativeOrNonNumericSizesAreRefusedNamingTheFi
             Click(dialog, "okButton");
         });
         Command(designer, "labelPropertiesAction");
-        EXPECT_EQ(label.Bottom, label.Top + 40);
+        EXPECT_EQ(label.bottom, label.top + 40);
     });
 }
 
@@ -816,8 +816,8 @@ TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheR
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        const RepRec& label = Labels(Band::Body).back();
-        const RepRec before = label;
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const TemplateLabel before = label;
         const std::string range = messages::SizeOutOfRange("Size", kSmallestLabelFontSize, kLargestLabelFontSize);
         EXPECT_EQ(range, "The Size must be a whole number from 1 to 720.");
         const QString tooLarge = QString::number(kLargestLabelFontSize + 1);
@@ -835,7 +835,7 @@ TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheR
             Command(designer, "labelPropertiesAction");
             EXPECT_EQ(label, before) << refused.toStdString();
         }
-        EXPECT_EQ(Document().LabelDefaults().FontSize, before.FontSize);
+        EXPECT_EQ(Document().LabelDefaults().fontSize, before.fontSize);
 
         for (int taken : {kSmallestLabelFontSize, kLargestLabelFontSize}) {
             modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
@@ -844,7 +844,7 @@ TEST_F(LabelPropertiesDialogTest, FontSizesThatWouldNotPrintAreRefusedNamingTheR
                 EXPECT_FALSE(dialog.isVisible());
             });
             Command(designer, "labelPropertiesAction");
-            EXPECT_EQ(label.FontSize, taken);
+            EXPECT_EQ(label.fontSize, taken);
         }
     });
 }
@@ -855,8 +855,8 @@ TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTh
     InDesigner([&](ReportDesigner& designer) {
         UseTextbox(designer);
         MakeLabel(designer, Band::Body, {10, 10});
-        const RepRec& label = Labels(Band::Body).back();
-        const RepRec before = label;
+        const TemplateLabel& label = Labels(Band::Body).back();
+        const TemplateLabel before = label;
         modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [this](LabelPropertiesDialog& dialog) {
             Line(dialog, "labelTextEdit")
                 ->setText(QString(static_cast<qsizetype>(kMaxLabelTextLength) + 1, QLatin1Char('x')));
@@ -875,13 +875,13 @@ TEST_F(LabelPropertiesDialogTest, ATextLongerThanATemplateHoldsIsRefusedNamingTh
             Click(dialog, "okButton");
         });
         Command(designer, "labelPropertiesAction");
-        ASSERT_EQ(label.Text.size(), kMaxLabelTextLength);
+        ASSERT_EQ(label.text.size(), kMaxLabelTextLength);
         dialogs.ExpectSaveFile(file);
         Find<QToolButton>(designer, "saveTemplateButton")->click();
         dialogs.ExpectOpenFile(file);
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         ASSERT_EQ(Labels(Band::Body).size(), 1u);
-        EXPECT_EQ(Labels(Band::Body)[0].Text, std::string(kMaxLabelTextLength, 'x'));
+        EXPECT_EQ(Labels(Band::Body)[0].text, std::string(kMaxLabelTextLength, 'x'));
     });
 }
 
@@ -898,7 +898,7 @@ TEST_F(LabelPropertiesDialogTest, TheDialogKeepsItsSizeFromOpeningToOpening)
             EXPECT_EQ(dialog.size(), first);
         });
         for (const char* size : {"32", "6"}) {
-            Relabel(Band::Body, 0, [size](RepRec& label) { label.FontSize = std::atoi(size); });
+            Relabel(Band::Body, 0, [size](TemplateLabel& label) { label.fontSize = std::atoi(size); });
             modals.Expect<LabelPropertiesDialog>("LabelPropertiesDialog", [&](LabelPropertiesDialog& dialog) {
                 QCoreApplication::processEvents();
                 EXPECT_EQ(dialog.size(), first) << size;
@@ -922,9 +922,9 @@ TEST_F(LabelPropertiesDialogTest, CommasCannotBeTypedOrChosen)
             for (int i = 0; i < faces->count(); ++i)
                 EXPECT_FALSE(faces->itemText(i).contains(QLatin1Char(','))) << faces->itemText(i).toStdString();
         });
-        EXPECT_EQ(Labels(Band::Body).back().Text, "Army list");
+        EXPECT_EQ(Labels(Band::Body).back().text, "Army list");
         // A face the system does not have stays the label's face.
-        EXPECT_EQ(Labels(Band::Body).back().FontName, "MS Sans Serif");
+        EXPECT_EQ(Labels(Band::Body).back().fontName, "MS Sans Serif");
     });
 }
 

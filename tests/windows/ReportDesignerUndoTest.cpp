@@ -28,8 +28,8 @@ protected:
     // Selects a label with a click in its middle, as a person would.
     void Select(ReportDesigner& designer, Band band, std::size_t index)
     {
-        const RepRec& label = Labels(band).at(index);
-        const QPoint middle((label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2);
+        const TemplateLabel& label = Labels(band).at(index);
+        const QPoint middle((label.left + label.right) / 2, (label.top + label.bottom) / 2);
         MoveTo(designer, band, middle);
         Press(designer, band, middle);
         Release(designer, band, middle);
@@ -73,8 +73,8 @@ TEST_F(ReportDesignerUndoTest, EveryLabelChangeIsUndoneAndRedoneThroughTheEditMe
             }},
         {"Move Label",
             [&](ReportDesigner& designer) {
-                const RepRec& label = Labels(Band::Body)[0];
-                const QPoint middle((label.Left + label.Right) / 2, (label.Top + label.Bottom) / 2);
+                const TemplateLabel& label = Labels(Band::Body)[0];
+                const QPoint middle((label.left + label.right) / 2, (label.top + label.bottom) / 2);
                 Press(designer, Band::Body, middle);
                 for (int step = 1; step <= 4; ++step)
                     MoveTo(designer, Band::Body, middle + QPoint(8 * step, 5 * step));
@@ -88,8 +88,8 @@ TEST_F(ReportDesignerUndoTest, EveryLabelChangeIsUndoneAndRedoneThroughTheEditMe
             }},
         {"Size Label",
             [&](ReportDesigner& designer) {
-                const RepRec& label = Labels(Band::Body)[0];
-                const QPoint corner(label.Right, label.Bottom);
+                const TemplateLabel& label = Labels(Band::Body)[0];
+                const QPoint corner(label.right, label.bottom);
                 MoveTo(designer, Band::Body, corner);
                 ASSERT_EQ(designer.ActiveHandle(), 3);
                 Press(designer, Band::Body, corner);
@@ -233,7 +233,7 @@ TEST_F(ReportDesignerUndoTest, QuittingWithAnUnsavedDesignAsksAndCancelKeepsEver
     EXPECT_FALSE(windows.mainWindow.isVisible());
     TemplateModel saved;
     ASSERT_TRUE(ReadTemplate(file, saved));
-    EXPECT_EQ(saved.BodyLabels, designed.BodyLabels);
+    EXPECT_EQ(saved.bodyLabels, designed.bodyLabels);
 
     // Saved, the design is asked about no more.
     windows.mainWindow.show();
@@ -270,7 +270,7 @@ TEST_F(ReportDesignerUndoTest, LoadAndNewTemplateAskBeforeAnUnsavedDesignIsDropp
         Find<QToolButton>(designer, "loadTemplateButton")->click();
         TemplateModel saved;
         ASSERT_TRUE(ReadTemplate(first, saved));
-        EXPECT_EQ(saved.BodyLabels.size(), 1u);
+        EXPECT_EQ(saved.bodyLabels.size(), 1u);
         EXPECT_EQ(Labels(Band::Body).size(), 31u);
         EXPECT_EQ(designer.windowTitle(), Title(kSampleTemplate));
         EXPECT_FALSE(designer.isWindowModified());

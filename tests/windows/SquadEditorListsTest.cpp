@@ -48,7 +48,7 @@ TEST_F(SquadEditorListsTest, TheWeaponCapacityCountsReplaceSlotsInTheCaptionOnly
         EXPECT_EQ(Text(form, "additionalWeaponsCaption"), QStringLiteral("Additional Weapons[0]"));
         EXPECT_FALSE(Enabled(form, "swapWeaponButton"));
         EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("15"));
-        EXPECT_EQ(SquadUnderEdit().Lines().at(0).AdditionalWeapons, StringList{"Knife,3"});
+        EXPECT_EQ(SquadUnderEdit().Lines().at(0).additionalWeapons, StringList{"Knife,3"});
 
         ClickItem(form, "offeredWeaponsList", QStringLiteral("Grenade,4")); // the capacity is used up
         EXPECT_FALSE(HasSelection(form, "offeredWeaponsList"));
@@ -56,7 +56,7 @@ TEST_F(SquadEditorListsTest, TheWeaponCapacityCountsReplaceSlotsInTheCaptionOnly
         ClickItem(form, "additionalWeaponsList", QStringLiteral("Knife,3")); // dropping gives it back
         Click(form, "swapWeaponButton");
         EXPECT_EQ(Items(form, "offeredWeaponsList"), (std::vector<std::string>{"Grenade,4", "Knife,3"}));
-        EXPECT_FALSE(SquadUnderEdit().Lines().at(0).AdditionalWeapons.has_value());
+        EXPECT_FALSE(SquadUnderEdit().Lines().at(0).additionalWeapons.has_value());
         EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("12"));
     });
 }
@@ -91,7 +91,7 @@ TEST_F(SquadEditorListsTest, AReplaceSlotOffersItsAlternativesAndSwapsBothWays)
 
         EXPECT_EQ(Items(form, "replaceWeaponsList"), std::vector<std::string>{"Plasma gun,10"});
         EXPECT_EQ(Items(form, "replacementsList"), (std::vector<std::string>{"Melta gun,15", "Bolter"}));
-        EXPECT_EQ(SquadUnderEdit().Lines().at(0).ReplaceWeapons, StringList{"Plasma gun,10"});
+        EXPECT_EQ(SquadUnderEdit().Lines().at(0).replaceWeapons, StringList{"Plasma gun,10"});
         EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("22"));
         EXPECT_EQ(Text(form, "squadTotalLabel"), QStringLiteral("110"));
 
@@ -110,27 +110,27 @@ TEST_F(SquadEditorListsTest, ASquadWideAbilityIsHeldByEveryLineAndPaidOnce)
             ClickItem(form, "offeredAbilitiesList", QStringLiteral("1,Banner,10,1"));
             Click(form, "swapAbilityButton");
             for (const ModelRec& line : SquadUnderEdit().Lines())
-                EXPECT_EQ(line.SpecialAbilities, StringList{"1,Banner,10,1"});
+                EXPECT_EQ(line.specialAbilities, StringList{"1,Banner,10,1"});
             EXPECT_EQ(Text(form, "squadTotalLabel"), QString::number(15 * 12 + 10));
             EXPECT_EQ(Text(form, "modelTotalLabel"), QStringLiteral("12"));
 
             // Lines added afterwards do not receive it.
             ScriptAddModels(QStringLiteral("Gunner"), 1);
             Click(form, "addModelsButton");
-            EXPECT_FALSE(SquadUnderEdit().Lines().at(3).SpecialAbilities.has_value());
+            EXPECT_FALSE(SquadUnderEdit().Lines().at(3).specialAbilities.has_value());
 
             ClickCell(form, 0, 2);
             ClickItem(form, "abilitiesList", QStringLiteral("1,Banner,10,1"));
             Click(form, "swapAbilityButton");
             for (const ModelRec& line : SquadUnderEdit().Lines())
-                EXPECT_FALSE(line.SpecialAbilities.has_value()) << line.Name;
+                EXPECT_FALSE(line.specialAbilities.has_value()) << line.name;
             EXPECT_EQ(Text(form, "squadTotalLabel"), QString::number(15 * 12 + 20));
 
             // A per-model ability stays with its line.
             ClickItem(form, "offeredAbilitiesList", QStringLiteral("1,Grit,2,0"));
             Click(form, "swapAbilityButton");
-            EXPECT_EQ(SquadUnderEdit().Lines().at(2).SpecialAbilities, StringList{"1,Grit,2,0"});
-            EXPECT_FALSE(SquadUnderEdit().Lines().at(0).SpecialAbilities.has_value());
+            EXPECT_EQ(SquadUnderEdit().Lines().at(2).specialAbilities, StringList{"1,Grit,2,0"});
+            EXPECT_FALSE(SquadUnderEdit().Lines().at(0).specialAbilities.has_value());
             EXPECT_EQ(Text(form, "squadTotalLabel"), QString::number(15 * 12 + 20 + 5 * 2));
         });
 }

@@ -79,7 +79,7 @@ TEST_F(SquadEditorTest, TheSquadNameIsTakenAsTypedWhileTheListStillOffersNames)
             Click(form, "okButton");
         });
         Click(unit, "addSquadButton");
-        EXPECT_EQ(UnitUnderEdit().Squads().at(0).Name, "Ser");
+        EXPECT_EQ(UnitUnderEdit().Squads().at(0).name, "Ser");
         Click(unit, "cancelButton");
     });
     Find<QAction>(windows.mainWindow, "newTroopAction")->trigger();
@@ -149,8 +149,8 @@ TEST_F(SquadEditorTest, TheWorkedExampleOfThePointsRule)
     });
     windows.mainWindow.onNewUnitClicked("EL");
     ASSERT_EQ(Units().size(), 1u);
-    EXPECT_EQ(Units()[0].Points, 135);
-    EXPECT_EQ(Units()[0].Squads.at(0).ModelCount, 5);
+    EXPECT_EQ(Units()[0].points, 135);
+    EXPECT_EQ(Units()[0].squads.at(0).modelCount, 5);
 }
 
 TEST_F(SquadEditorTest, TotalsAndColoursFollowEveryKeystroke)
@@ -234,10 +234,10 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
                 EXPECT_EQ(CellColour(Grid(form), step.column, 0), step.colour) << step.column << ' ' << step.text;
             }
             if (step.chars) {
-                EXPECT_EQ(SquadUnderEdit().Lines().at(0).Chars, step.chars);
+                EXPECT_EQ(SquadUnderEdit().Lines().at(0).characteristics, step.chars);
             }
         }
-        EXPECT_EQ(SquadUnderEdit().Lines().at(0).FrontArmour, "12");
+        EXPECT_EQ(SquadUnderEdit().Lines().at(0).frontArmour, "12");
 
         // Default brings back the catalogue's values and clears the colours.
         TypeInCell(form, 2, 0, QStringLiteral("90"));
@@ -247,10 +247,10 @@ TEST_F(SquadEditorTest, CharacteristicsAndArmourAreColouredAgainstTheCatalogue)
         Click(form, "defaultButton");
         EXPECT_FALSE(Find<QPushButton>(form, "defaultButton")->isEnabled());
         const ModelRec& tank = SquadUnderEdit().Lines().at(0);
-        EXPECT_EQ(tank.Points, 100);
-        EXPECT_EQ(tank.Chars, "0,3,0,0,0,0,0,0,0");
-        EXPECT_EQ(tank.RearArmour, "10");
-        EXPECT_EQ(tank.Count, 1);
+        EXPECT_EQ(tank.points, 100);
+        EXPECT_EQ(tank.characteristics, "0,3,0,0,0,0,0,0,0");
+        EXPECT_EQ(tank.rearArmour, "10");
+        EXPECT_EQ(tank.count, 1);
         for (int column : {2, 4, 11, 14})
             EXPECT_FALSE(CellBold(Grid(form), column, 0)) << column;
         EXPECT_EQ(CellText(Grid(form), 2, 0), QStringLiteral("100"));
@@ -340,7 +340,7 @@ TEST_F(SquadEditorTest, TheCountCellTakesOnlyWhatOneByteHolds)
         }
         TypeInCell(form, 0, 0, QStringLiteral("255"));
         EXPECT_EQ(CellText(Grid(form), 0, 0), QStringLiteral("255"));
-        EXPECT_EQ(SquadUnderEdit().Lines().at(0).Count, 255);
+        EXPECT_EQ(SquadUnderEdit().Lines().at(0).count, 255);
         EXPECT_EQ(Total(form, "squadTotalLabel"), QString::number(255 * 12));
         Click(form, "cancelButton");
     });
@@ -396,8 +396,8 @@ TEST_F(SquadEditorTest, DeletingTheOnlyLineThenOkRemovesTheSquadFromTheUnit)
         Click(unit, "okButton");
     });
     windows.mainWindow.EditUnit();
-    ASSERT_EQ(Units().at(0).Squads.size(), 1u);
-    EXPECT_EQ(Units()[0].Points, 36);
+    ASSERT_EQ(Units().at(0).squads.size(), 1u);
+    EXPECT_EQ(Units()[0].points, 36);
 }
 
 TEST_F(SquadEditorTest, CancelAfterManyEditsLeavesTheUnitEditorAsItWas)

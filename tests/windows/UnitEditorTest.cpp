@@ -28,11 +28,11 @@ TEST_F(UnitEditorTest, ANewUnitIsNamedWithTheUnitWordAndCommittedWithItsSquads)
 
     ASSERT_EQ(Units().size(), 1u);
     const UnitRec& unit = Units()[0];
-    EXPECT_EQ(unit.Name, "Unit");
-    EXPECT_EQ(unit.TroopType, "TR");
-    EXPECT_EQ(unit.Points, 60);
-    ASSERT_EQ(unit.Squads.size(), 1u);
-    EXPECT_EQ(unit.Squads[0].ModelCount, 5);
+    EXPECT_EQ(unit.name, "Unit");
+    EXPECT_EQ(unit.troopType, "TR");
+    EXPECT_EQ(unit.points, 60);
+    ASSERT_EQ(unit.squads.size(), 1u);
+    EXPECT_EQ(unit.squads[0].modelCount, 5);
     EXPECT_TRUE(windows.armyDocument.HasUnsavedChanges());
     EXPECT_EQ(Text(windows.mainWindow, "armyTotalLabel"), QStringLiteral("60"));
     EXPECT_EQ(windows.mainWindow.TroopList(2)->Caption(0), QStringLiteral("Unit"));
@@ -153,7 +153,7 @@ TEST_F(UnitEditorTest, ASquadWithoutANameIsEditedAndDeletedLikeAnyOther)
             Click(squad, "okButton");
         });
         Click(form, "addSquadButton");
-        ASSERT_EQ(UnitUnderEdit().Squads().at(0).Name, "");
+        ASSERT_EQ(UnitUnderEdit().Squads().at(0).name, "");
         EXPECT_EQ(HighlightedRows(Grid(form)), std::vector<int>{0});
         EXPECT_TRUE(Find<QPushButton>(form, "editSquadButton")->isEnabled());
         EXPECT_EQ(Items(form, "standardWeaponsList"), (std::vector<std::string>{"Pistol  ", "Sword  "}));
@@ -234,7 +234,7 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
 {
     BuildUnit("newTroopAction", QStringLiteral("Line"),
         {{QStringLiteral("Trooper"), 3}, {QStringLiteral("Trooper"), 4}, {QStringLiteral("Trooper"), 5}});
-    ASSERT_EQ(Units().at(0).Squads.size(), 3u);
+    ASSERT_EQ(Units().at(0).squads.size(), 3u);
 
     SelectUnit(2, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
@@ -258,13 +258,13 @@ TEST_F(UnitEditorTest, NewSquadsGoAfterTheLastAndEditedSquadsStayInPlace)
     });
     windows.mainWindow.EditUnit();
 
-    const auto& squads = Units().at(0).Squads;
+    const auto& squads = Units().at(0).squads;
     ASSERT_EQ(squads.size(), 4u);
-    EXPECT_EQ(squads[0].ModelCount, 3);
-    EXPECT_EQ(squads[1].ModelCount, 6);
-    EXPECT_EQ(squads[2].ModelCount, 5);
-    EXPECT_EQ(squads[3].Name, "Command");
-    EXPECT_EQ(Units()[0].Points, 36 + 72 + 60 + 25);
+    EXPECT_EQ(squads[0].modelCount, 3);
+    EXPECT_EQ(squads[1].modelCount, 6);
+    EXPECT_EQ(squads[2].modelCount, 5);
+    EXPECT_EQ(squads[3].name, "Command");
+    EXPECT_EQ(Units()[0].points, 36 + 72 + 60 + 25);
 }
 
 TEST_F(UnitEditorTest, RemovingTheLastSquadOfAnEditedUnitAsksBeforeDeletingIt)

@@ -133,7 +133,7 @@ TEST_F(UserSettingsTest, APipeInPlaceOfTheSettingsFileIsNeverWaitedOn)
     {
         const PipeWatch watch(pipe);
         // A window made, shown, used and hidden reads and writes its settings at every step.
-        ComVars nextVars;
+        Race nextVars;
         ArmyDocument nextDocument{nextVars};
         MainWindow next{nextVars, nextDocument};
         next.show();

@@ -27,7 +27,7 @@ protected:
         EditorsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         windows.mainWindow.LoadDatafile(kFolder + "/gruenwald.ini");
-        ASSERT_EQ(windows.vars.RaceName, "Gr\xfcnwald Wardens");
+        ASSERT_EQ(windows.race.name, "Gr\xfcnwald Wardens");
     }
 
     void OpenTheList()
@@ -51,10 +51,10 @@ protected:
     void ShowUnitsWithPlainNames()
     {
         ArmyListRead read
-            = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, windows.vars.RaceName);
+            = ReadArmyList(ReadWholeFile(kFolder + "/gruenwald.evl", kMaxListFileSize).text, windows.race.name);
         ASSERT_EQ(read.units.size(), 2u);
-        read.units[0].Name = "Stab";
-        read.units[1].Name = "Zug";
+        read.units[0].name = "Stab";
+        read.units[1].name = "Zug";
         windows.armyDocument.Open(std::move(read.units), std::nullopt, windows.armyDocument.FileName(),
             windows.armyDocument.FileEncoding(), true);
     }
@@ -105,11 +105,11 @@ TEST_F(Windows1252Test, AnEntryWithSuchANameIsChosenInTheAddModelsDialog)
     BuildHauptmannsUnit([&](SquadEditor& form) {
         EXPECT_EQ(CellText(Grid(form), 1, 0), kHauptmann);
         ASSERT_EQ(SquadUnderEdit().Lines().size(), 1u);
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].Name, "Hauptmann M\xfcller");
-        EXPECT_EQ(SquadUnderEdit().Lines()[0].Points, 60);
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].name, "Hauptmann M\xfcller");
+        EXPECT_EQ(SquadUnderEdit().Lines()[0].points, 60);
     });
     ASSERT_EQ(Units().size(), 1u);
-    EXPECT_EQ(Units()[0].Points, 60);
+    EXPECT_EQ(Units()[0].points, 60);
 }
 
 TEST_F(Windows1252Test, TheAddModelsFilterComparesNamesAsShown)
@@ -146,10 +146,10 @@ TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
             ClickItem(form, "replaceWeaponsList", kBuechse);
             ClickItem(form, "replacementsList", QStringLiteral("Flammenwerfer,5"));
             Click(form, "swapReplacementButton");
-            EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons, StringList{"Flammenwerfer,5"});
+            EXPECT_EQ(SquadUnderEdit().Lines()[0].replaceWeapons, StringList{"Flammenwerfer,5"});
             ClickItem(form, "replacementsList", kBuechse); // the weapon swapped out is offered last
             Click(form, "swapReplacementButton");
-            EXPECT_EQ(SquadUnderEdit().Lines()[0].ReplaceWeapons,
+            EXPECT_EQ(SquadUnderEdit().Lines()[0].replaceWeapons,
                 StringList{"B\xfc"
                            "chse"});
             EXPECT_EQ(Text(form, "squadTotalLabel"), QStringLiteral("72"));
@@ -165,7 +165,7 @@ TEST_F(Windows1252Test, AReplaceableWeaponSwappedAndBackIsSavedWithItsBytes)
 TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
 {
     OpenTheList();
-    const std::string opened = ArmyListText(windows.vars.RaceName, Units());
+    const std::string opened = ArmyListText(windows.race.name, Units());
 
     SelectUnit(0, 0);
     modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& form) {
@@ -175,7 +175,7 @@ TEST_F(Windows1252Test, AUnitWithSuchANameIsEditedRenamedAndDeleted)
     });
     windows.mainWindow.EditUnit();
     EXPECT_TRUE(modals.Finished());
-    EXPECT_EQ(ArmyListText(windows.vars.RaceName, Units()), opened);
+    EXPECT_EQ(ArmyListText(windows.race.name, Units()), opened);
 
     EXPECT_TRUE(windows.mainWindow.onTroopListEdited(0, QStringLiteral("M\u00fcllers Haufen")));
     EXPECT_EQ(UnitNames(), (std::vector<std::string>{"M\xfcllers Haufen", "J\xe4gerzug"}));
@@ -261,10 +261,10 @@ TEST_F(Windows1252Test, TheEditorsRefuseWhatTheListsEncodingCannotHold)
     });
     windows.mainWindow.EditUnit();
     EXPECT_TRUE(modals.Finished());
-    EXPECT_EQ(Units()[0].Name,
+    EXPECT_EQ(Units()[0].name,
         "St\xe4"
         "bchen");
-    EXPECT_EQ(Units()[0].Squads, before[0].Squads);
+    EXPECT_EQ(Units()[0].squads, before[0].squads);
 }
 
 TEST_F(Windows1252Test, TheListIsExportedAsUtf8AndAUnitPastedAsTextKeepsTheRacesBytes)
@@ -280,11 +280,11 @@ TEST_F(Windows1252Test, TheListIsExportedAsUtf8AndAUnitPastedAsTextKeepsTheRaces
     EXPECT_NE(text.find("Hauptmann M\xc3\xbcller"), std::string::npos) << text;
 
     // Text as another program holds it: the race's name is found in the datafile's encoding.
-    QGuiApplication::clipboard()->setText(ToQt(TroopFileText(windows.vars.RaceName, Units()[0])));
+    QGuiApplication::clipboard()->setText(ToQt(TroopFileText(windows.race.name, Units()[0])));
     Find<QAction>(windows.mainWindow, "pasteUnitAction")->trigger();
     ASSERT_EQ(Units().size(), 3u);
-    EXPECT_EQ(Units()[2].Name, "M\xfcllers Stab (2)");
-    EXPECT_EQ(Units()[2].Squads, Units()[0].Squads);
+    EXPECT_EQ(Units()[2].name, "M\xfcllers Stab (2)");
+    EXPECT_EQ(Units()[2].squads, Units()[0].squads);
 }
 
 } // namespace

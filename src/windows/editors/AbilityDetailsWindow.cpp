@@ -1,6 +1,6 @@
 #include "AbilityDetailsWindow.h"
 
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "model/Text.h"
 #include "platform/ListBoxes.h"
 #include "platform/Modal.h"
@@ -10,10 +10,10 @@
 
 namespace evenmarch {
 
-AbilityDetailsWindow::AbilityDetailsWindow(const ComVars& race, QWidget* parent)
+AbilityDetailsWindow::AbilityDetailsWindow(const Race& race, QWidget* parent)
     : DetailsWindow(parent, QStringLiteral("AbilityDetailsWindow"), QStringLiteral("Special Ability Specification"),
         QSize(535, 52), {166, 332})
-    , vars_(race)
+    , race_(race)
 {
 }
 
@@ -25,7 +25,7 @@ void AbilityDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
     SetHeaders({"Name", "Description"});
     const std::string name = ItemName(*item);
     SetCell(0, ToQt(name));
-    SetCell(1, ToQt(ExtractField(FindSpecLine(vars_.SpecialSpecLines, name), 2)));
+    SetCell(1, ToQt(ExtractField(FindSpecLine(race_.abilityDescriptions, name), 2)));
     ShowModal(*this);
 }
 

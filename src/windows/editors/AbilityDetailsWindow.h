@@ -4,21 +4,21 @@
 
 namespace evenmarch {
 
-class ComVars;
+class Race;
 
 // Shows one special ability's description from the race datafile; a click closes it.
 class AbilityDetailsWindow : public DetailsWindow {
     Q_OBJECT
 
 public:
-    explicit AbilityDetailsWindow(const ComVars& race, QWidget* parent = nullptr);
+    explicit AbilityDetailsWindow(const Race& race, QWidget* parent = nullptr);
 
     // For the item of list under point (in the list's viewport), by the name it carries; nothing
     // when no item is there.
     void ShowFor(const QListWidget& list, const QPoint& point);
 
 private:
-    const ComVars& vars_;
+    const Race& race_;
 };
 
 } // namespace evenmarch

@@ -1,6 +1,6 @@
 #include "AddModelsDialog.h"
 
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "model/SquadDraft.h"
 #include "model/TroopTypes.h"
 #include "platform/Modal.h"
@@ -148,7 +148,7 @@ void AddModelsDialog::onShown()
     if (!squad_)
         return;
     for (const int entry : squad_->EntriesOnOffer()) {
-        auto* item = new QListWidgetItem(ToQt(squad_->Race().Entry(entry).Name));
+        auto* item = new QListWidgetItem(ToQt(squad_->LoadedRace().Entry(entry).name));
         item->setData(kEntryRole, entry);
         entryList->addItem(item);
     }

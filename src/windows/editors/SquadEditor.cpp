@@ -1,10 +1,10 @@
 #include "SquadEditor.h"
 
 #include "AddModelsDialog.h"
-#include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/LineReader.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "model/TroopTypes.h"
 #include "platform/DataFiles.h"
 #include "platform/Dialogs.h"
@@ -71,9 +71,9 @@ StringList SquadNameSuggestions(const std::vector<std::string>& files)
 
 } // namespace
 
-SquadEditor::SquadEditor(const ComVars& race, QWidget* parent)
+SquadEditor::SquadEditor(const Race& race, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , vars_(race)
+    , race_(race)
 {
     setObjectName(QStringLiteral("SquadEditor"));
     setModal(true);
@@ -315,7 +315,7 @@ void SquadEditor::onShown()
 
     squadNameBox->clear();
     nameSuggestions_ = draft_->NameSuggestions(
-        SquadNameSuggestions(SquadNameFiles(QCoreApplication::applicationDirPath(), vars_.DatafileName)));
+        SquadNameSuggestions(SquadNameFiles(QCoreApplication::applicationDirPath(), race_.datafileName)));
     for (const std::string& suggestion : nameSuggestions_)
         squadNameBox->addItem(ToQt(suggestion));
     squadNameBox->setCurrentIndex(0);
@@ -419,7 +419,7 @@ void SquadEditor::onDefaultClicked()
 
 void SquadEditor::onOkClicked()
 {
-    if (!SquadHasModels() && !dialogs().Confirm(messages::DeleteWholeSquad(vars_.SquadWord, vars_.UnitWord)))
+    if (!SquadHasModels() && !dialogs().Confirm(messages::DeleteWholeSquad(race_.squadWord, race_.unitWord)))
         return;
     // A suggestion taken as it stands keeps its bytes; typed text goes in the list file's encoding.
     const QString name = squadNameBox->currentText();
@@ -429,7 +429,7 @@ void SquadEditor::onOkClicked()
     if (suggested) {
         draft_->SetName(nameSuggestions_[static_cast<std::size_t>(suggestion)]);
     } else {
-        const ResultWith<std::string> typed = TypedForList(name, draft_->ListEncoding(), vars_.DatafileEncoding);
+        const ResultWith<std::string> typed = TypedForList(name, draft_->ListEncoding(), race_.datafileEncoding);
         if (!typed.IsDone()) {
             dialogs().ErrorBox(typed.Message());
             return;

@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace evenmarch {
 
-class ComVars;
+class Race;
 
 class AbilityDetailsWindow;
 class AddModelsDialog;
@@ -30,7 +30,7 @@ class SquadEditor : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SquadEditor(const ComVars& race, QWidget* parent = nullptr);
+    explicit SquadEditor(const Race& race, QWidget* parent = nullptr);
     void SetAddModels(AddModelsDialog* addModels) { addModels_ = addModels; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -70,7 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const ComVars& vars_;
+    const Race& race_;
     bool SquadHasModels() const;
     // The line of the grid's current row, -1 (or, as a position, out of range) for none.
     int CurrentModelIndex() const;

@@ -100,8 +100,8 @@ void SquadEditor::FillListsForSelectedRow()
     }
     filledRow_ = modelGrid->CurrentRow();
     const ModelRec& model = draft_->Lines()[CurrentLine()];
-    FillList(standardWeaponsList, model.StandardWeapons);
-    FillList(replaceWeaponsList, model.ReplaceWeapons);
+    FillList(standardWeaponsList, model.standardWeapons);
+    FillList(replaceWeaponsList, model.replaceWeapons);
     ShowHeldAndOffered();
     UpdateCounters();
     deleteLineButton->setEnabled(true);
@@ -114,8 +114,8 @@ void SquadEditor::ShowHeldAndOffered()
         const QSignalBlocker quiet(list);
         list->clear();
     }
-    FillList(additionalWeaponsList, model.AdditionalWeapons);
-    FillList(abilitiesList, model.SpecialAbilities, kAbilityNameField);
+    FillList(additionalWeaponsList, model.additionalWeapons);
+    FillList(abilitiesList, model.specialAbilities, kAbilityNameField);
     FillList(offeredWeaponsList, draft_->OfferedWeapons(CurrentLine()));
     FillList(offeredAbilitiesList, draft_->OfferedAbilities(CurrentLine()), kAbilityNameField);
 }
@@ -148,7 +148,7 @@ void SquadEditor::onSwapReplacementClicked()
     {
         const QSignalBlocker quietSlots(replaceWeaponsList);
         const QSignalBlocker quietOffer(replacementsList);
-        FillList(replaceWeaponsList, draft_->Lines()[CurrentLine()].ReplaceWeapons);
+        FillList(replaceWeaponsList, draft_->Lines()[CurrentLine()].replaceWeapons);
         FillList(replacementsList, offer_.alternatives);
     }
     SelectRow(replacementsList, replacementsList->count() - 1);

@@ -5,8 +5,8 @@
 #include "SquadEditor.h"
 #include "WeaponDetailsWindow.h"
 #include "document/ArmyDocument.h"
-#include "model/ComVars.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "model/SquadDraft.h"
 #include "model/TroopTypes.h"
 #include "platform/Dialogs.h"
@@ -34,9 +34,9 @@
 
 namespace evenmarch {
 
-UnitEditor::UnitEditor(const ComVars& race, ArmyDocument& document, QWidget* parent)
+UnitEditor::UnitEditor(const Race& race, ArmyDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , vars_(race)
+    , race_(race)
     , document_(document)
 {
     setObjectName(QStringLiteral("UnitEditor"));
@@ -174,8 +174,8 @@ void UnitEditor::showEvent(QShowEvent* event)
 
 void UnitEditor::onShown()
 {
-    unitNameCaption->setText(ToQt(vars_.UnitWord) + QStringLiteral("name"));
-    squadsCaption->setText(ToQt(vars_.SquadWord) + QStringLiteral("s"));
+    unitNameCaption->setText(ToQt(race_.unitWord) + QStringLiteral("name"));
+    squadsCaption->setText(ToQt(race_.squadWord) + QStringLiteral("s"));
     ClearSquadLists();
     squadsModel_->SetDraft(draft_ ? &*draft_ : nullptr);
     RefreshSquadGrid(0);
@@ -265,7 +265,7 @@ void UnitEditor::OpenSquadEditor(SquadDraft draft, const QString& caption)
 
 void UnitEditor::onAddSquadClicked()
 {
-    OpenSquadEditor(SquadDraft::NewSquad(*draft_), QStringLiteral("Add to the ") + ToQt(vars_.SquadWord));
+    OpenSquadEditor(SquadDraft::NewSquad(*draft_), QStringLiteral("Add to the ") + ToQt(race_.squadWord));
 }
 
 void UnitEditor::onEditSquadClicked()
@@ -276,14 +276,14 @@ void UnitEditor::onEditSquadClicked()
     if (!squad)
         return;
     squadEditor_->SetGridEditable(true);
-    OpenSquadEditor(std::move(*squad), QStringLiteral("Edit the ") + ToQt(vars_.SquadWord));
+    OpenSquadEditor(std::move(*squad), QStringLiteral("Edit the ") + ToQt(race_.squadWord));
 }
 
 void UnitEditor::onDeleteSquadClicked()
 {
     if (!RowHoldsSquad(SelectedRow()))
         return;
-    if (!dialogs().Confirm(messages::DeleteSquad(vars_.SquadWord)))
+    if (!dialogs().Confirm(messages::DeleteSquad(race_.squadWord)))
         return;
     draft_->RemoveSquad(static_cast<std::size_t>(SelectedRow()));
     RefreshSquadGrid(SelectedRow());
@@ -293,7 +293,7 @@ void UnitEditor::onDeleteSquadClicked()
 void UnitEditor::onOkClicked()
 {
     if (const QString typed = unitNameEdit->text(); typed != ToQt(draft_->Name())) {
-        if (const ResultWith<std::string> held = TypedForList(typed, draft_->ListEncoding(), vars_.DatafileEncoding);
+        if (const ResultWith<std::string> held = TypedForList(typed, draft_->ListEncoding(), race_.datafileEncoding);
             !held.IsDone()) {
             dialogs().ErrorBox(held.Message());
             return;

@@ -14,7 +14,7 @@ class QPushButton;
 namespace evenmarch {
 
 class ArmyDocument;
-class ComVars;
+class Race;
 
 class AbilityDetailsWindow;
 class SquadEditor;
@@ -28,7 +28,7 @@ class UnitEditor : public QDialog {
     Q_OBJECT
 
 public:
-    UnitEditor(const ComVars& race, ArmyDocument& document, QWidget* parent = nullptr);
+    UnitEditor(const Race& race, ArmyDocument& document, QWidget* parent = nullptr);
     void SetSquadEditor(SquadEditor* squadEditor) { squadEditor_ = squadEditor; }
     void SetDetailsWindows(WeaponDetailsWindow* weapons, AbilityDetailsWindow* abilities)
     {
@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const ComVars& vars_;
+    const Race& race_;
     ArmyDocument& document_;
     // Shows the draft's squads, the one in the row given (or the nearest row) selected.
     void RefreshSquadGrid(int rowToSelect);

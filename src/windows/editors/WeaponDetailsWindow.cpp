@@ -1,6 +1,6 @@
 #include "WeaponDetailsWindow.h"
 
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "model/Text.h"
 #include "platform/ListBoxes.h"
 #include "platform/Modal.h"
@@ -10,10 +10,10 @@
 
 namespace evenmarch {
 
-WeaponDetailsWindow::WeaponDetailsWindow(const ComVars& race, QWidget* parent)
+WeaponDetailsWindow::WeaponDetailsWindow(const Race& race, QWidget* parent)
     : DetailsWindow(parent, QStringLiteral("WeaponDetailsWindow"), QStringLiteral("Weapon Specifications"),
         QSize(520, 52), {134, 23, 22, 20, 84, 212})
-    , vars_(race)
+    , race_(race)
 {
 }
 
@@ -25,7 +25,7 @@ void WeaponDetailsWindow::ShowFor(const QListWidget& list, const QPoint& point)
     SetHeaders({"Name", "R", "S", "AP", "Type", "Description"});
     // The name as the list shows it, blanks and all.
     SetCell(0, ShownItemName(*item));
-    const std::string_view line = FindSpecLine(vars_.WeaponSpecLines, ItemName(*item));
+    const std::string_view line = FindSpecLine(race_.weaponDescriptions, ItemName(*item));
     for (int column = 1; column <= 5; ++column)
         SetCell(column, ToQt(ExtractField(line, column + 1)));
     ShowModal(*this);

@@ -3,9 +3,9 @@
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/ArmyTotals.h"
-#include "model/ComVars.h"
 #include "model/Datafile.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "model/TroopTypes.h"
 #include "platform/DataFiles.h"
 #include "platform/Desktop.h"
@@ -81,11 +81,11 @@ private:
 };
 
 MainWindow::MainWindow(
-    ComVars& vars, ArmyDocument& document, std::optional<std::string> commandLineDatafile, QWidget* parent)
+    Race& race, ArmyDocument& document, std::optional<std::string> commandLineDatafile, QWidget* parent)
     : QMainWindow(parent,
         Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
             | Qt::WindowCloseButtonHint)
-    , vars_(vars)
+    , race_(race)
     , document_(document)
     , list_(document.List())
     , observer_(std::make_unique<ListObserver>(*this))
@@ -236,12 +236,12 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::onActivated()
 {
-    if (!commandLineDatafile_ || vars_.DatafileLoaded)
+    if (!commandLineDatafile_ || race_.datafileLoaded)
         return;
     // Taken before loading: the load's own message boxes re-activate this window.
     const std::string fileName = std::exchange(commandLineDatafile_, std::nullopt).value();
     LoadDatafile(fileName);
-    vars_.DatafileLoaded = true;
+    race_.datafileLoaded = true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -266,9 +266,9 @@ void MainWindow::ShowList()
         const UnitRec& unit = list_.Units()[i];
         if (!IsListedUnit(unit))
             continue;
-        TroopList(TroopTypeIndex(unit.TroopType))
-            ->AddItem(TroopIconIndex(unit.TroopType), ToQt(unit.Name),
-                {QString::number(unit.Points), ToQt(UnitContentText(unit))}, ItemKey(list_.IdAt(i)));
+        TroopList(TroopTypeIndex(unit.troopType))
+            ->AddItem(TroopIconIndex(unit.troopType), ToQt(unit.name),
+                {QString::number(unit.points), ToQt(UnitContentText(unit))}, ItemKey(list_.IdAt(i)));
     }
     ShowTotals();
     ShowListCommands();
@@ -277,7 +277,7 @@ void MainWindow::ShowList()
 void MainWindow::ShowUnit(UnitId id)
 {
     const UnitRec* unit = list_.Find(id);
-    const int listIndex = unit && IsListedUnit(*unit) ? TroopTypeIndex(unit->TroopType) : -1;
+    const int listIndex = unit && IsListedUnit(*unit) ? TroopTypeIndex(unit->troopType) : -1;
     // Where the unit's row is now: in its troop type's list, or in another when its type changed.
     int shownIn = listIndex;
     int row = listIndex < 0 ? -1 : TroopList(listIndex)->RowOfKey(ItemKey(id));
@@ -290,13 +290,13 @@ void MainWindow::ShowUnit(UnitId id)
         row = -1;
     }
     if (listIndex >= 0) {
-        const QString name = ToQt(unit->Name);
-        const QStringList texts{QString::number(unit->Points), ToQt(UnitContentText(*unit))};
+        const QString name = ToQt(unit->name);
+        const QStringList texts{QString::number(unit->points), ToQt(UnitContentText(*unit))};
         if (row >= 0)
             TroopList(listIndex)->SetItemTexts(row, name, texts);
         else
             TroopList(listIndex)->InsertItem(
-                RowForNewItem(*list_.PositionOf(id)), TroopIconIndex(unit->TroopType), name, texts, ItemKey(id));
+                RowForNewItem(*list_.PositionOf(id)), TroopIconIndex(unit->troopType), name, texts, ItemKey(id));
     }
     ShowListCommands();
 }
@@ -304,11 +304,11 @@ void MainWindow::ShowUnit(UnitId id)
 int MainWindow::RowForNewItem(std::size_t position) const
 {
     // Rows keep army order: the new row follows the row of the nearest listed unit of its type before it.
-    const std::string& troopType = list_.Units()[position].TroopType;
+    const std::string& troopType = list_.Units()[position].troopType;
     const ListView* view = TroopList(TroopTypeIndex(troopType));
     for (std::size_t before = position; before-- > 0;) {
         const UnitRec& unit = list_.Units()[before];
-        if (unit.TroopType == troopType && IsListedUnit(unit))
+        if (unit.troopType == troopType && IsListedUnit(unit))
             return view->RowOfKey(ItemKey(list_.IdAt(before))) + 1;
     }
     return 0;
@@ -343,7 +343,7 @@ void MainWindow::SelectInLists(const std::string& troopType, std::optional<UnitI
 void MainWindow::ShowListCommands()
 {
     saveListAction->setEnabled(document_.HasUnsavedChanges());
-    const bool firstHasSquads = !list_.Empty() && !list_.Units().front().Squads.empty();
+    const bool firstHasSquads = !list_.Empty() && !list_.Units().front().squads.empty();
     saveListAsAction->setEnabled(firstHasSquads);
     closeListAction->setEnabled(!list_.Empty());
     printAction->setEnabled(!list_.Empty());
@@ -360,8 +360,8 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
         return false;
     }
     const std::string race = DatafileRaceName(opened.file);
-    const bool anotherRace = race != vars_.RaceName;
-    if (!vars_.RaceName.empty() && anotherRace && !list_.Empty()) {
+    const bool anotherRace = race != race_.name;
+    if (!race_.name.empty() && anotherRace && !list_.Empty()) {
         if (!unsavedListGivenUp && !dialogs().Confirm(messages::kRaceChange))
             return false;
         document_.Discard();
@@ -373,7 +373,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
         loadingPanel->show();
         loadingPanel->raise();
         loadingPanel->repaint();
-        ReadDatafile(vars_, *opened.file, [this](int index) {
+        ReadDatafile(race_, *opened.file, [this](int index) {
             loadingTroopsLabel->setText(QStringLiteral("Troops: %1").arg(index));
             loadingTroopsLabel->repaint();
         });
@@ -385,10 +385,10 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
         item->setEnabled(true);
     pasteUnitAction->setEnabled(true);
     openListAction->setEnabled(true);
-    raceNameLabel->resize(14 * static_cast<int>(vars_.RaceName.size()) + 30, raceNameLabel->height());
-    raceNameLabel->setText(ToQt(vars_.RaceName));
-    vars_.DatafileLoaded = true;
-    vars_.DatafileName = fileName;
+    raceNameLabel->resize(14 * static_cast<int>(race_.name.size()) + 30, raceNameLabel->height());
+    raceNameLabel->setText(ToQt(race_.name));
+    race_.datafileLoaded = true;
+    race_.datafileName = fileName;
     // The same race again keeps its list, and the list its history.
     if (anotherRace)
         document_.StartNewHistory();

@@ -26,7 +26,7 @@ class ArmyList;
 class ArmyRulesView;
 struct ArmyWarning;
 class WarningsPanel;
-class ComVars;
+class Race;
 class DatafileProblemsCommand;
 class HeaderLabel;
 class PrintEngine;
@@ -48,8 +48,8 @@ class MainWindow : public QMainWindow {
 
 public:
     // commandLineDatafile: the race datafile named on the command line, loaded on first activation.
-    // vars: the race and the print settings the windows share; they and the document outlive the window.
-    MainWindow(ComVars& vars, ArmyDocument& document, std::optional<std::string> commandLineDatafile = std::nullopt,
+    // race: the race the windows share, which this window loads; it and the document outlive the window.
+    MainWindow(Race& race, ArmyDocument& document, std::optional<std::string> commandLineDatafile = std::nullopt,
         QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -162,7 +162,7 @@ private:
     bool WriteReporting(
         const std::string& fileName, const std::string& content, const std::function<void()>& saveElsewhere = {});
 
-    ComVars& vars_;
+    Race& race_;
     ArmyDocument& document_;
     const ArmyList& list_;
     std::unique_ptr<ListObserver> observer_;

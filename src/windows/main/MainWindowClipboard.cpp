@@ -4,8 +4,8 @@
 
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
-#include "model/ComVars.h"
 #include "model/ListAsText.h"
+#include "model/Race.h"
 #include "model/UnitBlocks.h"
 #include "platform/Dialogs.h"
 #include "platform/TextConversion.h"
@@ -137,24 +137,24 @@ void MainWindow::PasteUnit()
         dialogs().ErrorBox(pasted.Message());
         return;
     }
-    SelectInLists(list_.Find(pasted.Get())->TroopType, pasted.Get());
+    SelectInLists(list_.Find(pasted.Get())->troopType, pasted.Get());
 }
 
 void MainWindow::CopyListAsText()
 {
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(ArmyAsText(vars_.RaceName, list_.Units(), TextStyle::Plain, list_.Limit())));
+        QString::fromStdString(ArmyAsText(race_.name, list_.Units(), TextStyle::Plain, list_.Limit())));
 }
 
 void MainWindow::ExportListAsText()
 {
-    FileDialogRequest request{kTextFilter, ProposedTextFileName(document_.FileName(), vars_.RaceName)};
+    FileDialogRequest request{kTextFilter, ProposedTextFileName(document_.FileName(), race_.name)};
     request.nameTakesFilterExtension = true;
     const auto chosen = dialogs().SaveFile(request);
     if (!chosen)
         return;
     // Byte for byte what evenmarch-cli text prints, line ends included: scripts read both.
-    WriteReporting(*chosen, ArmyAsText(vars_.RaceName, list_.Units(), StyleOfFile(*chosen), list_.Limit()));
+    WriteReporting(*chosen, ArmyAsText(race_.name, list_.Units(), StyleOfFile(*chosen), list_.Limit()));
 }
 
 } // namespace evenmarch

@@ -3,11 +3,11 @@
 
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
-#include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/ListEncoding.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "platform/Dialogs.h"
 #include "windows/main/RecentFilesMenus.h"
 
@@ -62,12 +62,12 @@ void MainWindow::SaveList(bool askForName)
 {
     std::string fileName = document_.FileName();
     if (askForName) {
-        const auto chosen = dialogs().SaveFile({kListFilter, vars_.RaceName + ".evl"});
+        const auto chosen = dialogs().SaveFile({kListFilter, race_.name + ".evl"});
         if (!chosen)
             return;
         fileName = *chosen;
     }
-    const std::string text = ArmyListText(vars_.RaceName, list_.Units(), list_.Limit());
+    const std::string text = ArmyListText(race_.name, list_.Units(), list_.Limit());
     if (!WriteReporting(fileName, text, [this] { SaveList(true); }))
         return;
     document_.Saved(fileName);
@@ -89,7 +89,7 @@ void MainWindow::OpenListFile(const std::string& fileName)
     if (!text)
         return;
 
-    ArmyListRead read = ReadArmyList(*text, vars_.RaceName);
+    ArmyListRead read = ReadArmyList(*text, race_.name);
     const bool whole = read.status == ArmyListRead::Status::Read;
     if (!whole) {
         if (read.wholeUnits.empty()) {
@@ -128,7 +128,7 @@ void MainWindow::ExportUnit()
     const auto chosen = dialogs().SaveFile({kTroopFilter, ProposedTroopFileName(*unit)});
     if (!chosen)
         return;
-    WriteReporting(*chosen, TroopFileText(vars_.RaceName, *unit));
+    WriteReporting(*chosen, TroopFileText(race_.name, *unit));
 }
 
 void MainWindow::ImportUnit()

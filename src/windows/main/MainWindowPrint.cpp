@@ -3,9 +3,9 @@
 
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
-#include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
 #include "platform/PdfInMemory.h"
@@ -44,7 +44,7 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, con
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(ToQt(PrintJobTitle(vars_.RaceName, document_.FileName())));
+    printer.setDocName(ToQt(PrintJobTitle(race_.name, document_.FileName())));
     if (!dialogs().ChoosePrinter(printer))
         return;
     // The template is read before the document begins, so a missing file prints no empty pages. It
@@ -88,7 +88,7 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, con
         return;
     }
     QtSurface surface(painter, &pages);
-    PrintEngine engine(vars_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom,
+    PrintEngine engine(race_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom,
         printDialog_->Settings().fastPrinting, std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     print(engine, printTemplate);
@@ -122,7 +122,7 @@ void MainWindow::onPrintClicked()
     }
     const std::vector<std::string>& order = printDialog_->Settings().order;
     PrintOnChosenPrinter([this, &order](PrintEngine& engine, const TemplateModel& printTemplate) {
-        PrintArmyList(engine, list_.Units(), order, printTemplate.PageBreakOn);
+        PrintArmyList(engine, list_.Units(), order, printTemplate.pageBreakOn);
     });
 }
 

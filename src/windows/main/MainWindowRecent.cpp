@@ -4,10 +4,10 @@
 
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
-#include "model/ComVars.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "platform/Dialogs.h"
 #include "windows/main/RecentFilesMenus.h"
 
@@ -16,7 +16,7 @@ namespace evenmarch {
 void MainWindow::OpenRecentList(const std::string& fileName)
 {
     const FileText file = ReadWholeFile(fileName, kMaxListFileSize);
-    if (!file.error && ArmyListRaceName(file.text) != vars_.RaceName) {
+    if (!file.error && ArmyListRaceName(file.text) != race_.name) {
         // Loaded as File > Load Datafile loads it, with its questions; without it the list is
         // refused as any list of another race.
         if (const std::optional<std::string> datafile = recentFiles_->ExistingDatafileOf(fileName)) {

@@ -3,8 +3,8 @@
 #include "MainWindow.h"
 
 #include "document/ArmyDocument.h"
-#include "model/ComVars.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "model/TroopTypes.h"
 #include "model/UnitDraft.h"
 #include "platform/Dialogs.h"
@@ -69,7 +69,7 @@ void MainWindow::OpenUnitEditor(UnitDraft draft, const std::string& prefix)
     if (!unitEditor_)
         return;
     const std::string troopType = draft.TroopType();
-    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + vars_.UnitWord), TroopIconIndex(troopType),
+    unitEditor_->Edit(std::move(draft), ToQt(prefix + TroopWord(troopType) + race_.unitWord), TroopIconIndex(troopType),
         ToQt(TroopWord(troopType)));
 }
 
@@ -88,7 +88,7 @@ void MainWindow::onTroopListDoubleClicked(int listIndex)
 
 void MainWindow::onTroopListRightPressed(int listIndex, const QPoint& position)
 {
-    if (!vars_.DatafileLoaded)
+    if (!race_.datafileLoaded)
         return;
     const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
     for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, duplicateUnitPopupAction,
@@ -104,7 +104,7 @@ bool MainWindow::onTroopListEdited(int listIndex, const QString& newName)
     const std::optional<UnitId> unit = SelectedUnit();
     if (!unit)
         return false;
-    const ResultWith<std::string> typed = TypedForList(newName, document_.ListEncoding(), vars_.DatafileEncoding);
+    const ResultWith<std::string> typed = TypedForList(newName, document_.ListEncoding(), race_.datafileEncoding);
     if (!typed.IsDone()) {
         dialogs().ErrorBox(typed.Message());
         return false;

@@ -59,17 +59,17 @@ std::vector<int> BandArea::GridPositions(int limit)
     return positions;
 }
 
-void PaintDesignerLabel(QPainter& painter, const RepRec& label, const QSize& area)
+void PaintDesignerLabel(QPainter& painter, const TemplateLabel& label, const QSize& area)
 {
     // A template may place a label anywhere in the 32-bit range: what is drawn is held near the area.
     const auto near = [&](const PixelRect& rect, std::int64_t margin) {
         return DrawableNear(rect, area.width(), area.height(), kBeyondAnyScreen + margin);
     };
-    const QColor fill = TemplateColour(label.FillColor);
-    const int width = label.BorderWidth;
+    const QColor fill = TemplateColour(label.fillColor);
+    const int width = label.borderWidth;
     painter.setPen(width > 0
-            ? QPen(TemplateColour(label.BorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-            : QPen(TemplateColour(label.BorderColor), 0)); // 0: the thinnest line
+            ? QPen(TemplateColour(label.borderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+            : QPen(TemplateColour(label.borderColor), 0)); // 0: the thinnest line
     painter.setBrush(fill);
     painter.drawRect(EdgePixels(near(LabelBox(label), std::max(width, 0)))); // the pen's reach too
 
@@ -83,10 +83,10 @@ void PaintDesignerLabel(QPainter& painter, const RepRec& label, const QSize& are
     if (TextMayShowIn(label, LabelTextExtent(label), shown)) {
         const QFont font = DesignerFont(label);
         painter.setFont(font);
-        painter.setPen(TemplateColour(label.FontColor));
-        painter.drawText(QPointF(static_cast<double>(std::int64_t{label.Left} + label.TextX),
-                             static_cast<double>(std::int64_t{label.Top} + label.TextY + QFontMetrics(font).ascent())),
-            ToQt(label.Text));
+        painter.setPen(TemplateColour(label.fontColor));
+        painter.drawText(QPointF(static_cast<double>(std::int64_t{label.left} + label.textX),
+                             static_cast<double>(std::int64_t{label.top} + label.textY + QFontMetrics(font).ascent())),
+            ToQt(label.text));
     }
     painter.restore();
 }
@@ -102,11 +102,11 @@ void BandArea::paintEvent(QPaintEvent*)
         for (int y : GridPositions(height()))
             painter.drawLine(1, y, width(), y);
     }
-    const std::vector<RepRec>& labels = designer_.Labels(band_);
-    for (const RepRec& label : labels)
+    const std::vector<TemplateLabel>& labels = designer_.Labels(band_);
+    for (const TemplateLabel& label : labels)
         PaintDesignerLabel(painter, label, size());
 
-    const RepRec* selected = designer_.SelectedLabel();
+    const TemplateLabel* selected = designer_.SelectedLabel();
     if (selected && designer_.CurrentBand() == band_) {
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);

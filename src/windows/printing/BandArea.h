@@ -37,6 +37,6 @@ private:
 
 // Draws a label as the designer shows it on an area of the given size: frame, fill and text clipped
 // to the box inside the frame.
-void PaintDesignerLabel(QPainter& painter, const RepRec& label, const QSize& area);
+void PaintDesignerLabel(QPainter& painter, const TemplateLabel& label, const QSize& area);
 
 } // namespace evenmarch

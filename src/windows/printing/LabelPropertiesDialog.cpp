@@ -232,12 +232,12 @@ LabelPropertiesDialog::LabelPropertiesDialog(TemplateDocument& document, QWidget
     connect(setAsDefaultButton, &QPushButton::clicked, this, &LabelPropertiesDialog::onSetAsDefaultClicked);
 }
 
-RepRec LabelPropertiesDialog::Edit(const RepRec& label, bool outsideBody)
+TemplateLabel LabelPropertiesDialog::Edit(const TemplateLabel& label, bool outsideBody)
 {
     label_ = label;
     outsideBody_ = outsideBody;
     ShowModal(*this);
-    const RepRec edited = *label_;
+    const TemplateLabel edited = *label_;
     label_.reset();
     return edited;
 }
@@ -268,47 +268,47 @@ void LabelPropertiesDialog::onShown()
 {
     if (!label_)
         return;
-    const RepRec& label = *label_;
-    chosenFontColor_ = label.FontColor;
-    chosenBorderColor_ = label.BorderColor;
-    chosenFillColor_ = label.FillColor;
+    const TemplateLabel& label = *label_;
+    chosenFontColor_ = label.fontColor;
+    chosenBorderColor_ = label.borderColor;
+    chosenFillColor_ = label.fillColor;
     fontColourStrip->SetColour(chosenFontColor_);
     borderColourStrip->SetColour(chosenBorderColor_);
     fillColourStrip->SetColour(chosenFillColor_);
 
     // A face that is not installed stays in the list, so OK does not lose the label's choice.
-    const QString face = ToQt(label.FontName);
+    const QString face = ToQt(label.fontName);
     if (!face.isEmpty() && fontFaceCombo->findText(face) < 0)
         fontFaceCombo->insertItem(0, face);
     fontFaceCombo->setCurrentIndex(fontFaceCombo->findText(face));
-    fontSizeCombo->setEditText(QString::number(label.FontSize));
-    fontStyleCombo->setCurrentIndex((label.Bold ? 1 : 0) | (label.Italic ? 2 : 0));
-    borderWidthCombo->setEditText(QString::number(label.BorderWidth));
-    labelTextEdit->setText(ToQt(label.Text));
+    fontSizeCombo->setEditText(QString::number(label.fontSize));
+    fontStyleCombo->setCurrentIndex((label.bold ? 1 : 0) | (label.italic ? 2 : 0));
+    borderWidthCombo->setEditText(QString::number(label.borderWidth));
+    labelTextEdit->setText(ToQt(label.text));
     ApplySampleFont();
-    labelTextEdit->setReadOnly(label.IsVariable);
+    labelTextEdit->setReadOnly(label.isVariable);
 
-    widthEdit->setText(QString::number(std::int64_t{label.Right} - label.Left));
-    heightEdit->setText(QString::number(std::int64_t{label.Bottom} - label.Top));
+    widthEdit->setText(QString::number(std::int64_t{label.right} - label.left));
+    heightEdit->setText(QString::number(std::int64_t{label.bottom} - label.top));
     widthLockButton->setChecked(widthLocked_);
     heightLockButton->setChecked(heightLocked_);
 
     if (outsideBody_) {
         everyIterationCheckBox->setEnabled(false);
         everyIterationCheckBox->setChecked(false);
-    } else if (label.IsVariable) {
+    } else if (label.isVariable) {
         everyIterationCheckBox->setEnabled(false);
     } else {
         everyIterationCheckBox->setEnabled(true);
-        everyIterationCheckBox->setChecked(label.EveryIteration);
+        everyIterationCheckBox->setChecked(label.everyIteration);
     }
-    if (label.Level < 0 || label.Level >= static_cast<int>(std::size(kLevels))) {
+    if (label.level < 0 || label.level >= static_cast<int>(std::size(kLevels))) {
         levelCombo->setCurrentIndex(-1);
         levelCombo->setEnabled(false);
         everyIterationCheckBox->setEnabled(false);
     } else {
-        levelCombo->setCurrentIndex(label.Level);
-        levelCombo->setEnabled(label.Level < level::kModel);
+        levelCombo->setCurrentIndex(label.level);
+        levelCombo->setEnabled(label.level < level::kModel);
     }
     labelTextEdit->setFocus();
 }
@@ -392,21 +392,21 @@ void LabelPropertiesDialog::onOkClicked()
             {{widthEdit, "Width"}, {heightEdit, "Height"}, {fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}})
         || !FontSizeAccepted())
         return;
-    RepRec& label = *label_;
-    label.Text = FromQt(labelTextEdit->text());
-    label.FontSize = Number(fontSizeCombo->currentText());
-    label.Bold = (StyleNumber() & 1) != 0;
-    label.Italic = (StyleNumber() & 2) != 0;
-    label.FontColor = chosenFontColor_;
-    label.FontName = fontFaceCombo->currentIndex() < 0 ? std::string() : FromQt(fontFaceCombo->currentText());
-    label.Right = ClampToInt32(std::int64_t{label.Left} + Number(widthEdit->text()));
-    label.Bottom = ClampToInt32(std::int64_t{label.Top} + Number(heightEdit->text()));
+    TemplateLabel& label = *label_;
+    label.text = FromQt(labelTextEdit->text());
+    label.fontSize = Number(fontSizeCombo->currentText());
+    label.bold = (StyleNumber() & 1) != 0;
+    label.italic = (StyleNumber() & 2) != 0;
+    label.fontColor = chosenFontColor_;
+    label.fontName = fontFaceCombo->currentIndex() < 0 ? std::string() : FromQt(fontFaceCombo->currentText());
+    label.right = ClampToInt32(std::int64_t{label.left} + Number(widthEdit->text()));
+    label.bottom = ClampToInt32(std::int64_t{label.top} + Number(heightEdit->text()));
     CentreText(label, LabelTextExtent(label));
-    label.BorderColor = chosenBorderColor_;
-    label.BorderWidth = Number(borderWidthCombo->currentText());
-    label.FillColor = chosenFillColor_;
-    label.EveryIteration = everyIterationCheckBox->isEnabled() && everyIterationCheckBox->isChecked();
-    label.Level = levelCombo->currentIndex();
+    label.borderColor = chosenBorderColor_;
+    label.borderWidth = Number(borderWidthCombo->currentText());
+    label.fillColor = chosenFillColor_;
+    label.everyIteration = everyIterationCheckBox->isEnabled() && everyIterationCheckBox->isChecked();
+    label.level = levelCombo->currentIndex();
     accept();
 }
 
@@ -426,15 +426,15 @@ void LabelPropertiesDialog::onSetAsDefaultClicked()
 {
     if (!SizesAccepted({{fontSizeCombo, "Size"}, {borderWidthCombo, "Borderwidth"}}) || !FontSizeAccepted())
         return;
-    RepRec defaults = document_.LabelDefaults();
-    defaults.FillColor = chosenFillColor_;
-    defaults.BorderColor = chosenBorderColor_;
-    defaults.BorderWidth = Number(borderWidthCombo->currentText());
-    defaults.FontName = FromQt(fontFaceCombo->currentText());
-    defaults.Bold = (StyleNumber() & 1) != 0;
-    defaults.Italic = (StyleNumber() & 2) != 0;
-    defaults.FontSize = Number(fontSizeCombo->currentText());
-    defaults.FontColor = chosenFontColor_;
+    TemplateLabel defaults = document_.LabelDefaults();
+    defaults.fillColor = chosenFillColor_;
+    defaults.borderColor = chosenBorderColor_;
+    defaults.borderWidth = Number(borderWidthCombo->currentText());
+    defaults.fontName = FromQt(fontFaceCombo->currentText());
+    defaults.bold = (StyleNumber() & 1) != 0;
+    defaults.italic = (StyleNumber() & 2) != 0;
+    defaults.fontSize = Number(fontSizeCombo->currentText());
+    defaults.fontColor = chosenFontColor_;
     document_.SetLabelDefaults(defaults);
 }
 

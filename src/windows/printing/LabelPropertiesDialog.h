@@ -34,7 +34,7 @@ public:
 
     // Opens the dialog modally on a copy of the label and gives back the copy as the dialog left
     // it; outsideBody tells it lies in the header or footer.
-    RepRec Edit(const RepRec& label, bool outsideBody);
+    TemplateLabel Edit(const TemplateLabel& label, bool outsideBody);
 
     // The custom colours of the colour dialog, kept for the run.
     const std::vector<std::string>& CustomColorList() const { return customColours_; }
@@ -64,7 +64,7 @@ private:
     int StyleNumber() const;
 
     TemplateDocument& document_;
-    std::optional<RepRec> label_; // the copy under edit while the dialog is open
+    std::optional<TemplateLabel> label_; // the copy under edit while the dialog is open
     bool outsideBody_ = false;
     std::uint32_t chosenFontColor_ = 0;
     std::uint32_t chosenBorderColor_ = 0;

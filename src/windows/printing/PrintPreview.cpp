@@ -2,7 +2,7 @@
 
 #include "document/TemplateDocument.h"
 #include "model/ArmyList.h"
-#include "model/ComVars.h"
+#include "model/Race.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
 #include "platform/WindowPlacement.h"
@@ -49,10 +49,10 @@ private:
 
 } // namespace
 
-PrintPreview::PrintPreview(const ComVars& vars, const PrintSettings& printSettings, const TemplateDocument& document,
+PrintPreview::PrintPreview(const Race& race, const PrintSettings& printSettings, const TemplateDocument& document,
     const ArmyList& list, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , vars_(vars)
+    , race_(race)
     , printSettings_(printSettings)
     , document_(document)
     , list_(list)
@@ -98,11 +98,11 @@ void PrintPreview::RenderPage(Surface& surface) const
     if (list_.Empty())
         return;
     const TemplateModel& model = document_.Template();
-    PrintEngine engine(vars_, list_.Units(), model, surface, PrintEngine::kPreviewZoom, printSettings_.fastPrinting,
+    PrintEngine engine(race_, list_.Units(), model, surface, PrintEngine::kPreviewZoom, printSettings_.fastPrinting,
         std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
     for (const UnitRec& unit : list_.Units()) {
-        if (!engine.StartPending() && model.PageBreakOn)
+        if (!engine.StartPending() && model.pageBreakOn)
             break;
         engine.RenderUnit(unit);
     }

@@ -9,7 +9,7 @@ class QScrollArea;
 
 namespace evenmarch {
 
-class ComVars;
+class Race;
 
 class ArmyList;
 class Surface;
@@ -21,7 +21,7 @@ class PrintPreview : public QDialog {
     Q_OBJECT
 
 public:
-    PrintPreview(const ComVars& vars, const PrintSettings& printSettings, const TemplateDocument& document,
+    PrintPreview(const Race& race, const PrintSettings& printSettings, const TemplateDocument& document,
         const ArmyList& list, QWidget* parent = nullptr);
 
     // Lays the first page out on a surface, as every repaint of the page does.
@@ -36,7 +36,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const ComVars& vars_;
+    const Race& race_;
     const PrintSettings& printSettings_;
     const TemplateDocument& document_;
     const ArmyList& list_;

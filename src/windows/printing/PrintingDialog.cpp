@@ -1,7 +1,7 @@
 #include "PrintingDialog.h"
 
-#include "model/ComVars.h"
 #include "model/Messages.h"
+#include "model/Race.h"
 #include "model/TroopTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/RadioGroup.h"

@@ -259,14 +259,14 @@ void ReportDesigner::CreateLabelMenu()
     item(labelMenu, "labelPropertiesAction", "Properties", &ReportDesigner::onLabelProperties);
 }
 
-const std::vector<RepRec>& ReportDesigner::Labels(Band band) const
+const std::vector<TemplateLabel>& ReportDesigner::Labels(Band band) const
 {
     return document_.Labels(band);
 }
 
-const RepRec* ReportDesigner::SelectedLabel() const
+const TemplateLabel* ReportDesigner::SelectedLabel() const
 {
-    const std::vector<RepRec>& labels = Labels(currentBand_);
+    const std::vector<TemplateLabel>& labels = Labels(currentBand_);
     return selected_ && *selected_ < labels.size() ? &labels[*selected_] : nullptr;
 }
 
@@ -290,7 +290,7 @@ void ReportDesigner::ShowDesignEnabled()
 
 void ReportDesigner::ShowPageBreak()
 {
-    const bool on = document_.Template().PageBreakOn;
+    const bool on = document_.Template().pageBreakOn;
     pageBreakButton->setChecked(on);
     pageBreakButton->setToolTip(on ? QStringLiteral("Set PageBreak OFF") : QStringLiteral("Set PageBreak ON"));
 }
@@ -342,7 +342,7 @@ void ReportDesigner::onShown()
     ShowTitle();
 }
 
-QRect ReportDesigner::HandleSquare(const RepRec& label, int handle)
+QRect ReportDesigner::HandleSquare(const TemplateLabel& label, int handle)
 {
     const PixelRect square = DrawableNear(
         evenmarch::HandleSquare(label, handle), kBandAreaWidth, BandAreaHeight(Band::Body), kBeyondAnyScreen);

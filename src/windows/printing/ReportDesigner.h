@@ -39,8 +39,8 @@ public:
         QWidget* parent = nullptr);
 
     // What the bands show.
-    const std::vector<RepRec>& Labels(Band band) const;
-    const RepRec* SelectedLabel() const;
+    const std::vector<TemplateLabel>& Labels(Band band) const;
+    const TemplateLabel* SelectedLabel() const;
     Band CurrentBand() const { return currentBand_; }
     bool GridOn() const { return gridOn_; }
     int ActiveHandle() const { return activeHandle_; }
@@ -50,7 +50,7 @@ public:
     QMenu* LabelMenu() const { return labelMenu; }
 
     // A handle's square as the bands draw it, both bounds included.
-    static QRect HandleSquare(const RepRec& label, int handle);
+    static QRect HandleSquare(const TemplateLabel& label, int handle);
 
     // Before the design would be dropped: true when nothing unsaved is lost, or when the user
     // saved it or chose to discard it; false when the user cancelled or the save failed.

@@ -34,7 +34,7 @@ void ReportDesigner::onBandMousePressed(Band band, Qt::MouseButton, int x, int y
 
 void ReportDesigner::onBandMouseMoved(Band band, int x, int y)
 {
-    const RepRec* label = SelectedLabel();
+    const TemplateLabel* label = SelectedLabel();
     if (!dragging_ && moveTextMode_) {
         if (label)
             document_.PlaceText(currentBand_, *selected_, x, y, LabelTextExtent(*label));
@@ -70,8 +70,8 @@ void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int 
     }
     if (button == Qt::RightButton && SelectedLabel()) {
         activeHandle_ = handle::kNone;
-        horizontallyCenteredAction->setChecked(SelectedLabel()->CenterH);
-        verticallyCenteredAction->setChecked(SelectedLabel()->CenterV);
+        horizontallyCenteredAction->setChecked(SelectedLabel()->centerH);
+        verticallyCenteredAction->setChecked(SelectedLabel()->centerV);
         labelMenu->popup(BandAreaFor(band)->mapToGlobal(QPoint(x, y)));
     }
 }
@@ -80,26 +80,26 @@ void ReportDesigner::onBandMouseReleased(Band band, Qt::MouseButton button, int 
 // properties dialog has its say before it joins the band, so both are one step.
 void ReportDesigner::AddLabel(Band band, int x, int y)
 {
-    const RepRec& defaults = document_.LabelDefaults();
-    RepRec label;
-    label.IsVariable = variablePending_;
-    label.VariableIndex = variablePending_ ? pendingVariableIndex_ : -1;
+    const TemplateLabel& defaults = document_.LabelDefaults();
+    TemplateLabel label;
+    label.isVariable = variablePending_;
+    label.variableIndex = variablePending_ ? pendingVariableIndex_ : -1;
     if (!variablePending_)
         pendingText_ = "Label";
-    label.Text = pendingText_;
-    label.Level = label.IsVariable ? VariableLevel(label.VariableIndex) : level::kArmy;
-    label.EveryIteration = defaults.EveryIteration;
-    label.FontName = defaults.FontName;
-    label.Bold = defaults.Bold;
-    label.Italic = defaults.Italic;
-    label.FontSize = defaults.FontSize;
-    label.FillColor = defaults.FillColor;
-    label.BorderColor = defaults.BorderColor;
-    label.BorderWidth = defaults.BorderWidth;
-    label.FontColor = defaults.FontColor;
+    label.text = pendingText_;
+    label.level = label.isVariable ? VariableLevel(label.variableIndex) : level::kArmy;
+    label.everyIteration = defaults.everyIteration;
+    label.fontName = defaults.fontName;
+    label.bold = defaults.bold;
+    label.italic = defaults.italic;
+    label.fontSize = defaults.fontSize;
+    label.fillColor = defaults.fillColor;
+    label.borderColor = defaults.borderColor;
+    label.borderWidth = defaults.borderWidth;
+    label.fontColor = defaults.fontColor;
     PlaceNewLabel(label, band, x, y, LabelTextExtent(label));
-    label.CenterH = true;
-    label.CenterV = true;
+    label.centerH = true;
+    label.centerV = true;
     document_.AddLabel(band, labelProperties_.Edit(label, band != Band::Body));
 }
 
@@ -115,8 +115,8 @@ bool ReportDesigner::onBandKey(Band band, int key, Qt::KeyboardModifiers modifie
         selected_.reset();
         Repaint(previous);
     }
-    const std::vector<RepRec>& labels = Labels(band);
-    const RepRec* label = SelectedLabel();
+    const std::vector<TemplateLabel>& labels = Labels(band);
+    const TemplateLabel* label = SelectedLabel();
     const bool shift = modifiers & Qt::ShiftModifier;
     switch (key) {
     case Qt::Key_Insert: {

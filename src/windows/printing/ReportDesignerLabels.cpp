@@ -52,21 +52,21 @@ void ReportDesigner::onToBack()
 
 void ReportDesigner::onHorizontallyCentered()
 {
-    if (const RepRec* label = SelectedLabel())
+    if (const TemplateLabel* label = SelectedLabel())
         document_.SetCentredHorizontally(
             currentBand_, *selected_, horizontallyCenteredAction->isChecked(), LabelTextExtent(*label));
 }
 
 void ReportDesigner::onVerticallyCentered()
 {
-    if (const RepRec* label = SelectedLabel())
+    if (const TemplateLabel* label = SelectedLabel())
         document_.SetCentredVertically(
             currentBand_, *selected_, verticallyCenteredAction->isChecked(), LabelTextExtent(*label));
 }
 
 void ReportDesigner::onMoveText()
 {
-    const RepRec* label = SelectedLabel();
+    const TemplateLabel* label = SelectedLabel();
     if (!label)
         return;
     moveTextMode_ = true;

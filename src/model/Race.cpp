@@ -1,4 +1,4 @@
-#include "ComVars.h"
+#include "Race.h"
 
 #include "Text.h"
 
@@ -6,26 +6,26 @@
 
 namespace evenmarch {
 
-AllModelRec& ComVars::Entry(int index)
+CatalogueEntry& Race::Entry(int index)
 {
     return catalogue_.at(static_cast<std::size_t>(index - 1));
 }
 
-const AllModelRec& ComVars::Entry(int index) const
+const CatalogueEntry& Race::Entry(int index) const
 {
     return catalogue_.at(static_cast<std::size_t>(index - 1));
 }
 
-void ComVars::ClearCatalogueFrom(int index)
+void Race::ClearCatalogueFrom(int index)
 {
-    std::fill(catalogue_.begin() + (index - 1), catalogue_.end(), AllModelRec{});
+    std::fill(catalogue_.begin() + (index - 1), catalogue_.end(), CatalogueEntry{});
 }
 
-int ComVars::FindEntry(const std::string& name, const std::string& troopType) const
+int Race::FindEntry(const std::string& name, const std::string& troopType) const
 {
     for (int index = 1; index <= kCatalogueSize; ++index) {
-        const AllModelRec& entry = Entry(index);
-        if (entry.Name == name && entry.TroopType == troopType)
+        const CatalogueEntry& entry = Entry(index);
+        if (entry.name == name && entry.troopType == troopType)
             return index;
     }
     return 0;
