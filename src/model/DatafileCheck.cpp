@@ -3,7 +3,7 @@
 #include "ArmyRules.h"
 #include "Datafile.h"
 #include "DatafileFormat.h"
-#include "NameIndex.h"
+#include "FoldedTable.h"
 #include "Race.h"
 #include "Text.h"
 #include "TroopTypes.h"

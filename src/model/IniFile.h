@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NameIndex.h"
+#include "FoldedIndex.h"
 
 #include <cstdint>
 #include <memory>

@@ -26,8 +26,8 @@ namespace evenmarch {
 
 namespace {
 
-// The window as designed below its menu bar: a toolbar, the three bands below it, the Close button
-// at the foot.
+// The window's size when first opened, below its menu bar: a toolbar, the three bands below it,
+// the Close button at the foot.
 const QSize kDesignedSize(745, 640);
 constexpr int kToolBarHeight = 40;
 constexpr int kCloseLeft = 336;
