@@ -198,8 +198,6 @@ private:
     QAction* storeAsUtf8Action;
     QAction* closeListAction;
     QAction* quitAction;
-    QAction* undoAction;
-    QAction* redoAction;
     QAction* copyUnitAction;
     QAction* pasteUnitAction;
     QAction* duplicateAction;

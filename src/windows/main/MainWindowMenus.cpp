@@ -4,6 +4,7 @@
 #include "document/ArmyDocument.h"
 #include "model/TroopTypes.h"
 #include "platform/Modal.h"
+#include "platform/UndoRedoActions.h"
 #include "windows/about/AboutBox.h"
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
@@ -69,15 +70,7 @@ void MainWindow::CreateMenus()
     connect(quitAction, &QAction::triggered, this, &QWidget::close);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    // Their texts name the step ("Undo Delete 'Guard'").
-    undoAction = document_.UndoStack().createUndoAction(this);
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    redoAction = document_.UndoStack().createRedoAction(this);
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    edit->addAction(undoAction);
-    edit->addAction(redoAction);
+    AddUndoRedoActions(*edit, document_.UndoStack(), this);
     edit->addSeparator();
     CreateUnitClipboardCommands(*edit);
 

@@ -7,6 +7,7 @@
 #include "platform/Glyphs.h"
 #include "platform/Modal.h"
 #include "platform/TextConversion.h"
+#include "platform/UndoRedoActions.h"
 #include "platform/WindowPlacement.h"
 #include "report/DesignerGeometry.h"
 #include "windows/WindowLook.h"
@@ -155,14 +156,7 @@ void ReportDesigner::CreateMenuBar()
     menuBar->setObjectName(QStringLiteral("menuBar"));
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
     edit->menuAction()->setObjectName(QStringLiteral("editMenu"));
-    undoAction = document_.UndoStack().createUndoAction(this);
-    undoAction->setObjectName(QStringLiteral("undoAction"));
-    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    redoAction = document_.UndoStack().createRedoAction(this);
-    redoAction->setObjectName(QStringLiteral("redoAction"));
-    redoAction->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    edit->addAction(undoAction);
-    edit->addAction(redoAction);
+    AddUndoRedoActions(*edit, document_.UndoStack(), this);
 }
 
 void ReportDesigner::CreateToolBar()

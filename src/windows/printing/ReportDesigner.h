@@ -128,8 +128,6 @@ private:
 
     std::array<BandArea*, 3> bandAreas_{};
     QMenuBar* menuBar;
-    QAction* undoAction;
-    QAction* redoAction;
     QToolBar* toolBar;
     QScrollArea* bandScrollArea;
     QToolButton* newTemplateButton;
