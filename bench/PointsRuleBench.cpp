@@ -3,6 +3,8 @@
 #include "model/PointsRule.h"
 #include "model/SquadDraft.h"
 #include "model/UnitDraft.h"
+#include "platform/GridView.h"
+#include "platform/SquadLinesModel.h"
 #include "windows/ProgramWindows.h"
 
 #include <QTimer>
@@ -59,7 +61,7 @@ void InSquadEditorOnFiftyLines(const std::function<void(SquadEditor&)>& measure)
     editor.SetGridEditable(true);
     // The editor is modal: the measurement runs once its loop has started.
     QTimer::singleShot(0, &editor, [&] {
-        editor.onCellSelected(0, 1);
+        editor.findChild<GridView*>(QStringLiteral("modelGrid"))->SetCurrentCell(0, SquadLinesModel::kCountColumn);
         if (editor.Draft()->Lines().size() != kLines)
             throw std::runtime_error("the squad editor does not show the fifty lines");
         measure(editor);
@@ -74,7 +76,7 @@ void SquadEditorTotals(benchmark::State& state)
 {
     InSquadEditorOnFiftyLines([&](SquadEditor& editor) {
         for (auto _ : state)
-            editor.onCellSelected(0, 1);
+            editor.onCellSelected();
     });
 }
 BENCHMARK(SquadEditorTotals)->Unit(benchmark::kMicrosecond);
@@ -83,9 +85,11 @@ BENCHMARK(SquadEditorTotals)->Unit(benchmark::kMicrosecond);
 void SquadEditorCountKeystroke(benchmark::State& state)
 {
     InSquadEditorOnFiftyLines([&](SquadEditor& editor) {
+        QAbstractItemModel* lines = editor.findChild<GridView*>(QStringLiteral("modelGrid"))->model();
+        const QModelIndex countCell = lines->index(24, SquadLinesModel::kCountColumn);
         int count = 0;
         for (auto _ : state)
-            editor.onCellEdited(0, 25, QString::number(++count % 200));
+            lines->setData(countCell, QString::number(++count % 200));
     });
 }
 BENCHMARK(SquadEditorCountKeystroke)->Unit(benchmark::kMicrosecond);
