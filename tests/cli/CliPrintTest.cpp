@@ -257,10 +257,18 @@ TEST_F(CliPrintTest, TheReferenceSheetHoldsWhatThePrintedUnitsCarry)
             "print", kRace, kList, kTemplate, "--pdf", Path("a.pdf"), "--layout-json", Path("a.jsonl"), "--reference"};
         arguments.insert(arguments.end(), options.begin(), options.end());
         EXPECT_EQ(Run(arguments), 0) << err;
-        const std::vector<std::string> texts = ReadLayout(Path("a.jsonl")).texts;
-        const int start = Position(texts, "Reference sheet");
-        EXPECT_GE(start, 0);
-        return std::vector<std::string>(texts.begin() + std::max(start, 0), texts.end());
+        // The body's texts from the sheet's title on.
+        std::vector<std::string> texts;
+        std::ifstream in(Path("a.jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            const QJsonObject label = testing::ParsedJson(line);
+            const std::string text = label.value(QStringLiteral("text")).toString().toStdString();
+            if (label.value(QStringLiteral("band")) == QStringLiteral("B")
+                && (!texts.empty() || text == "Reference sheet"))
+                texts.push_back(text);
+        }
+        EXPECT_FALSE(texts.empty());
+        return texts;
     };
     const std::vector<std::string> riders = sheet({"--unit", "FA:Cinder Riders"});
     EXPECT_EQ(riders,

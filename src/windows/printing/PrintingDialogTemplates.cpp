@@ -10,6 +10,7 @@
 #include "report/TemplateFile.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,13 @@ void PrintingDialog::CreateShippedTemplateButtons(QBoxLayout* into)
     }
     row->addStretch();
     into->addLayout(row);
+    // Made after the controls below them, the buttons are put in their place in the tab chain.
+    std::vector<QWidget*> chain{moveDownButton};
+    chain.insert(chain.end(), shippedTemplateButtons.begin(), shippedTemplateButtons.end());
+    chain.insert(chain.end(),
+        {templateFileEdit, browseTemplateButton, fastPrintingCheckBox, referenceSheetCheckBox, okButton, cancelButton});
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PrintingDialog::ShowTemplatePictures()
