@@ -175,8 +175,16 @@ int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const std::optional<ArmyListRead> read = LoadDatafileAndList(race, arguments, err);
     if (!read)
         return kRefused;
-    out << ArmyAsText(race.name, read->units, arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain,
-        read->pointsLimit);
+    const TextStyle style = arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain;
+    out << ArmyAsText(race.name, read->units, style, read->pointsLimit);
+    if (arguments.Has("--reference")) {
+        std::vector<const UnitRec*> listed;
+        for (const UnitRec& unit : read->units) {
+            if (IsListedUnit(unit))
+                listed.push_back(&unit);
+        }
+        out << ReferenceSheetAsText(CollectReferenceSheet(race, listed), style);
+    }
     return kDone;
 }
 
@@ -206,11 +214,14 @@ int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostre
         if (split.valid && split.positional.size() == 2)
             return Check(split, out, err);
     } else if (command == "print") {
-        const Arguments split = Split(arguments, {"--fast"}, {"--pdf", "--order", "--unit", "--layout-json", "--dpi"});
-        if (split.valid && split.positional.size() == 3 && split.Has("--pdf"))
+        const Arguments split = Split(arguments, {"--fast", "--reference"},
+            {"--pdf", "--order", "--unit", "--layout-json", "--dpi", "--template"});
+        // The template is given once: as the third file, or by --template.
+        const std::size_t files = split.Has("--template") ? 2 : 3;
+        if (split.valid && split.positional.size() == files && split.Has("--pdf"))
             return Print(split, err);
     } else if (command == "text") {
-        const Arguments split = Split(arguments, {"--markdown"});
+        const Arguments split = Split(arguments, {"--markdown", "--reference"});
         if (split.valid && split.positional.size() == 2)
             return Text(split, out, err);
     }

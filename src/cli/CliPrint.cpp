@@ -5,12 +5,17 @@
 #include "model/FileAccess.h"
 #include "model/Messages.h"
 #include "model/TroopTypes.h"
+#include "platform/DataFiles.h"
 #include "platform/PdfInMemory.h"
 #include "platform/QtSurface.h"
 #include "platform/TextConversion.h"
 #include "report/PrintRun.h"
+#include "report/ReferenceSheetPrint.h"
+#include "report/ShippedTemplates.h"
 #include "report/TemplateFile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPageLayout>
@@ -45,6 +50,18 @@ std::optional<std::vector<std::string>> ParseOrder(const std::string& text)
         start = comma + 1;
     }
     return order;
+}
+
+// --template names a shipped template or a file; a file of a shipped template's name wins, as
+// the user typed a path to it.
+std::string TemplateFile(const Arguments& arguments)
+{
+    if (!arguments.Has("--template"))
+        return arguments.positional[2];
+    const std::string value = arguments.Value("--template");
+    if (FindShippedTemplate(value) && !QFileInfo::exists(QString::fromLocal8Bit(value.c_str())))
+        return ShippedTemplateFile(QCoreApplication::applicationDirPath(), value);
+    return value;
 }
 
 // Writes one JSON object per line for every label drawn and every page fed.
@@ -109,7 +126,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     }
 
     Race race;
-    const std::string& templateFile = arguments.positional[2];
+    const std::string templateFile = TemplateFile(arguments);
     const std::optional<ArmyListRead> list = LoadDatafileAndList(race, arguments, err);
     if (!list)
         return kRefused;
@@ -158,6 +175,8 @@ int Print(const Arguments& arguments, std::ostream& err)
             if (SameFile(output.Path(), input))
                 return Refuse(err, messages::OutputIsAnInput(output.Path()));
         }
+        if (SameFile(output.Path(), templateFile))
+            return Refuse(err, messages::OutputIsAnInput(output.Path()));
     }
     if (outputs.size() > 1 && SameFile(outputs[0].Path(), outputs[1].Path()))
         return Refuse(err, messages::OutputsAreOneFile(outputs[0].Path(), outputs[1].Path()));
@@ -183,6 +202,8 @@ int Print(const Arguments& arguments, std::ostream& err)
         PrintSingleUnit(engine, *unit);
     else
         PrintArmyList(engine, army, order, model.pageBreakOn);
+    if (arguments.Has("--reference"))
+        PrintReferenceSheet(engine, race, model, unit ? std::vector<const UnitRec*>{unit} : PrintedUnits(army, order));
     painter.end();
     if (!surface.PagesFed())
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused a page"));

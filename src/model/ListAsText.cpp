@@ -181,6 +181,56 @@ std::string ProposedTextFileName(const std::string& listFileName, const std::str
     return base + ".txt";
 }
 
+std::string ReferenceSheetAsText(const ReferenceSheet& sheet, TextStyle style)
+{
+    if (sheet.Empty())
+        return {};
+    const bool markdown = style == TextStyle::Markdown;
+    const auto shown
+        = [&](const std::string& text) { return markdown ? MarkdownEscaped(ShownAsUtf8(text)) : ShownAsUtf8(text); };
+    std::ostringstream out;
+    out << '\n' << (markdown ? "## " : "") << kReferenceSheetTitle << '\n';
+    const auto section = [&](const char* title, const auto& columns, const std::vector<ReferenceRow>& rows) {
+        if (rows.empty())
+            return;
+        out << (markdown ? "\n### " : "") << title << (markdown ? "\n\n" : "\n");
+        if (markdown) {
+            std::string rule;
+            for (const char* column : columns) {
+                out << "| " << column << ' ';
+                rule += "| --- ";
+            }
+            out << "|\n" << rule << "|\n";
+        }
+        for (const ReferenceRow& row : rows) {
+            std::vector<std::string> cells{shown(row.name)};
+            for (const std::string& field : row.fields)
+                cells.push_back(shown(field));
+            if (!row.Described())
+                cells.emplace_back(kNoDescription);
+            if (markdown) {
+                cells.resize(columns.size());
+                for (const std::string& cell : cells)
+                    out << "| " << cell << (cell.empty() ? "" : " ");
+                out << "|\n";
+                continue;
+            }
+            // Plain text names each figure, as a table's heading would.
+            out << "  " << cells[0] << ':';
+            for (std::size_t i = 1; i < cells.size(); ++i) {
+                if (cells[i].empty())
+                    continue;
+                const bool figure = row.Described() && columns.size() == kWeaponColumns.size() && i <= 3;
+                out << (i == 1 ? " " : ", ") << (figure ? std::string(columns[i]) + ' ' : "") << cells[i];
+            }
+            out << '\n';
+        }
+    };
+    section(kReferenceWeapons, kWeaponColumns, sheet.weapons);
+    section(kReferenceAbilities, kAbilityColumns, sheet.abilities);
+    return out.str();
+}
+
 std::string UnitAsText(const UnitRec& unit)
 {
     Writer writer(TextStyle::Plain);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Records.h"
+#include "ReferenceSheet.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,5 +29,9 @@ std::string ProposedTextFileName(const std::string& listFileName, const std::str
 // One unit as plain text, with its troop type: what the clipboard holds for a copied unit beside
 // its troop file text.
 std::string UnitAsText(const UnitRec& unit);
+
+// The reference sheet as it follows the army: the weapons, then the abilities, a table of each in
+// Markdown, a line of each name in plain text; nothing for an empty sheet.
+std::string ReferenceSheetAsText(const ReferenceSheet& sheet, TextStyle style);
 
 } // namespace evenmarch

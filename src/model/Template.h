@@ -75,16 +75,16 @@ struct TemplateModel {
     bool operator==(const TemplateModel& other) const;
 };
 
-// The 55 variables a label can show, by index: code, the caption of its menu item and its level.
+// The 57 variables a label can show, by index: code, the caption of its menu item and its level.
 struct VariableInfo {
     const char* code;
     const char* caption;
     std::int32_t level;
 };
-inline constexpr int kVariableCount = 55;
+inline constexpr int kVariableCount = 57;
 extern const std::array<VariableInfo, kVariableCount> kVariables;
 
-// The level of a variable index; indexes outside 0 to 54 give the army level.
+// The level of a variable index; indexes outside 0 to 56 give the army level.
 std::int32_t VariableLevel(int index);
 
 } // namespace evenmarch

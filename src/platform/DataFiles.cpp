@@ -30,4 +30,9 @@ std::vector<std::string> SquadNameFiles(const QString& programFolder, const std:
     return files;
 }
 
+std::string ShippedTemplateFile(const QString& programFolder, const std::string& name)
+{
+    return FromQt(QDir(DataFolder(programFolder)).filePath(QStringLiteral("templates/%1.evr").arg(ToQt(name))));
+}
+
 } // namespace evenmarch

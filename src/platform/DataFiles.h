@@ -20,4 +20,7 @@ std::optional<QString> FindHelpDocument(const QString& programFolder);
 // the folder the program was started in, which says nothing of the player's files.
 std::vector<std::string> SquadNameFiles(const QString& programFolder, const std::string& datafileName);
 
+// The file of a template shipped with the program, named as kShippedTemplates names it.
+std::string ShippedTemplateFile(const QString& programFolder, const std::string& name);
+
 } // namespace evenmarch

@@ -57,6 +57,8 @@ enum Slot : int {
     kUnitModels = 48,
     kTypePercent = 49,
     kPointsLimit = 54,
+    kCasualtyBoxes = 55,
+    kUnitSquadsAndModels = 56,
 };
 
 std::int32_t Sat(std::int64_t value)
@@ -82,6 +84,24 @@ template <std::size_t count> std::array<std::string_view, count> Fields(std::str
         start = end + 1;
     }
     return fields;
+}
+
+// A ballot box for each model of a line, to tick as models fall.
+std::string CasualtyBoxes(int count)
+{
+    std::string boxes;
+    for (int i = 0; i < count; ++i)
+        boxes += i == 0 ? "\u2610" : " \u2610";
+    return boxes;
+}
+
+// "Command (1), Retinue (4)": the unit's squads on one line, for a roster of a line a unit.
+std::string SquadsAndModels(const UnitRec& unit)
+{
+    std::string text;
+    for (const SquadRec& squad : unit.squads)
+        text += (text.empty() ? "" : ", ") + squad.name + " (" + std::to_string(squad.modelCount) + ")";
+    return text;
 }
 
 } // namespace
@@ -391,6 +411,7 @@ void PrintEngine::FillVariables(
     variables_[kUnitPoints] = std::to_string(unit.points);
     variables_[kUnitType] = unit.troopType;
     variables_[kUnitModels] = std::to_string(unitModels);
+    variables_[kUnitSquadsAndModels] = SquadsAndModels(unit);
 
     if (model) {
         const auto characteristics = Fields<9>(model->characteristics);
@@ -402,6 +423,7 @@ void PrintEngine::FillVariables(
         variables_[kModelName] = model->name;
         variables_[kAlteredPoints] = std::to_string(model->points);
         variables_[kModelSize] = std::to_string(model->count);
+        variables_[kCasualtyBoxes] = CasualtyBoxes(model->count);
         variables_[kModelSpecials] = std::to_string(ListSize(model->specialAbilities));
         variables_[kModelWeapons] = std::to_string(
             ListSize(model->standardWeapons) + ListSize(model->replaceWeapons) + ListSize(model->additionalWeapons));
@@ -618,6 +640,23 @@ void PrintEngine::RenderSpecialRows(const ModelRec& model, const TemplateLabel& 
         if (i + 1 < lines.size())
             specialRowOffset_ = Sat(
                 std::int64_t{specialRowOffset_} + RoundHalfEven((std::int64_t{label.bottom} - label.top - 1) * ratio_));
+    }
+}
+
+void PrintEngine::RenderRows(const std::vector<std::vector<TemplateLabel>>& rows)
+{
+    variables_ = armyVariables_;
+    for (const std::vector<TemplateLabel>& row : rows) {
+        if (row.empty())
+            continue;
+        if (startPending_)
+            StartPage();
+        const TemplateLabel& tallest = *std::max_element(row.begin(), row.end(),
+            [](const TemplateLabel& a, const TemplateLabel& b) { return a.bottom - a.top < b.bottom - b.top; });
+        BreakPageBefore(tallest, false, false);
+        for (const TemplateLabel& label : row)
+            DrawLabel(Band::Body, label, BodyPosition(label));
+        bandY_ = Sat(std::int64_t{bandY_} + RoundHalfEven((std::int64_t{tallest.bottom} - 1) * ratio_));
     }
 }
 

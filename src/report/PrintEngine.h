@@ -62,6 +62,12 @@ public:
     // Draws the footer and the closing frame of the current page.
     void EndPage();
 
+    // Rows of labels the program lays out itself, as the reference sheet's, one under another from
+    // where the page stands, each label's top and bottom taken within its row. The header and
+    // footer show the army's variables; a row that would reach below the body begins the next
+    // page. Does not close the last page.
+    void RenderRows(const std::vector<std::vector<TemplateLabel>>& rows);
+
     // The list's points limit, which the army's variables show (empty without one).
     void SetPointsLimit(PointsLimit limit);
 

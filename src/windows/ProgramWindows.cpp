@@ -24,6 +24,7 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, const Race& race, ArmyDocumen
 {
     mainWindow.SetUnitEditor(&unitEditor);
     mainWindow.SetPrintDialog(&printingDialog);
+    printingDialog.SetArmy(race, armyDocument.List());
     mainWindow.SetAboutBox(&aboutBox);
     mainWindow.SetReportDesigner(&reportDesigner);
     unitEditor.SetSquadEditor(&squadEditor);

@@ -1,6 +1,7 @@
 #include "CanonicalJson.h"
 #include "Cli.h"
 #include "model/Messages.h"
+#include "report/ShippedTemplates.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace evenmarch {
@@ -176,6 +179,131 @@ TEST_F(CliPrintTest, RefusalsAndWrongUsage)
         EXPECT_EQ(Run(wrong), 2) << wrong.back();
         EXPECT_NE(err.find("Usage: evenmarch-cli"), std::string::npos);
     }
+}
+
+// Each shipped template prints the sample army, by name, with every label on its page and no
+// page that holds its footer alone.
+TEST_F(CliPrintTest, TheShippedTemplatesPrintTheSampleArmyByName)
+{
+    // An A4 page at 96 pixels per inch.
+    const int pageWidth = 794;
+    const int pageHeight = 1123;
+    for (const ShippedTemplate& shipped : kShippedTemplates) {
+        SCOPED_TRACE(shipped.name);
+        for (const bool reference : {false, true}) {
+            std::vector<std::string> arguments{"print", kRace, kList, "--template", shipped.name, "--pdf",
+                Path("army.pdf"), "--dpi", "96", "--layout-json", Path("army.jsonl")};
+            if (reference)
+                arguments.push_back("--reference");
+            ASSERT_EQ(Run(arguments), 0) << err;
+            std::ifstream in(Path("army.jsonl"));
+            std::map<int, std::set<std::string>> bandsOnPage{{1, {}}};
+            int page = 1;
+            for (std::string line; std::getline(in, line);) {
+                const QJsonObject entry = testing::ParsedJson(line);
+                if (entry.contains(QStringLiteral("newPage"))) {
+                    page = entry.value(QStringLiteral("newPage")).toInt();
+                    bandsOnPage[page];
+                    continue;
+                }
+                bandsOnPage[page].insert(entry.value(QStringLiteral("band")).toString().toStdString());
+                const QJsonArray box = entry
+                                           .value(entry.contains(QStringLiteral("outer")) ? QStringLiteral("outer")
+                                                                                          : QStringLiteral("inner"))
+                                           .toArray();
+                EXPECT_GE(box.at(0).toInt(), 0) << line;
+                EXPECT_GE(box.at(1).toInt(), 0) << line;
+                EXPECT_LE(box.at(2).toInt(), pageWidth) << line;
+                EXPECT_LE(box.at(3).toInt(), pageHeight) << line;
+            }
+            for (const auto& [number, bands] : bandsOnPage)
+                EXPECT_EQ(bands.count("B"), 1u) << "page " << number << (reference ? " with the sheet" : "");
+            EXPECT_EQ(PdfPages(Contents(Path("army.pdf"))), page);
+            const Layout layout = ReadLayout(Path("army.jsonl"));
+            EXPECT_EQ(Position(layout.texts, "Reference sheet") >= 0, reference);
+        }
+    }
+}
+
+TEST_F(CliPrintTest, AShippedNamePrintsAsItsFileAndAFileWinsOverAName)
+{
+    ASSERT_EQ(
+        Run({"print", kRace, kList, kTemplate, "--pdf", Path("file.pdf"), "--layout-json", Path("file.jsonl")}), 0);
+    ASSERT_EQ(Run({"print", kRace, kList, "--template", "roster", "--pdf", Path("name.pdf"), "--layout-json",
+                  Path("name.jsonl")}),
+        0);
+    EXPECT_EQ(Contents(Path("name.jsonl")), Contents(Path("file.jsonl")));
+
+    // A file of a shipped template's name in the working folder is the one meant.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    std::ofstream(Path("roster"), std::ios::binary) << "not a template\n";
+    const int status = Run({"print", kRace, kList, "--template", "roster", "--pdf", Path("x.pdf")});
+    QDir::setCurrent(previous);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, messages::NotATemplate("roster") + "\n");
+
+    EXPECT_EQ(Run({"print", kRace, kList, "--template", "no-such-template", "--pdf", Path("x.pdf")}), 1);
+    EXPECT_EQ(err, messages::TemplateUnreadable("no-such-template") + "\n");
+    // The template is named once.
+    EXPECT_EQ(Run({"print", kRace, kList, kTemplate, "--template", "roster", "--pdf", Path("x.pdf")}), 2);
+    EXPECT_EQ(Run({"print", kRace, kList, "--pdf", Path("x.pdf")}), 2);
+}
+
+TEST_F(CliPrintTest, TheReferenceSheetHoldsWhatThePrintedUnitsCarry)
+{
+    const auto sheet = [&](std::vector<std::string> options) {
+        std::vector<std::string> arguments{
+            "print", kRace, kList, kTemplate, "--pdf", Path("a.pdf"), "--layout-json", Path("a.jsonl"), "--reference"};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        EXPECT_EQ(Run(arguments), 0) << err;
+        // The body's texts from the sheet's title on.
+        std::vector<std::string> texts;
+        std::ifstream in(Path("a.jsonl"));
+        for (std::string line; std::getline(in, line);) {
+            const QJsonObject label = testing::ParsedJson(line);
+            const std::string text = label.value(QStringLiteral("text")).toString().toStdString();
+            if (label.value(QStringLiteral("band")) == QStringLiteral("B")
+                && (!texts.empty() || text == "Reference sheet"))
+                texts.push_back(text);
+        }
+        EXPECT_FALSE(texts.empty());
+        return texts;
+    };
+    const std::vector<std::string> riders = sheet({"--unit", "FA:Cinder Riders"});
+    EXPECT_EQ(riders,
+        (std::vector<std::string>{"Reference sheet", "Weapons", "Weapon", "Range", "S", "AP", "Type", "Notes",
+            "Ash Blade", "0", "4", "6", "Close Combat", "Tempered edge for melee", "Spark Carbine", "18", "3", "6",
+            "Assault 2", "Short light carbine"}));
+    // The army's: each weapon once, the crawler's and the marshal's among them.
+    const std::vector<std::string> army = sheet({});
+    for (const char* name : {"Kiln Cannon", "Ember Rifle", "Cinder Ward", "Deep Bellows"})
+        EXPECT_EQ(std::count(army.begin(), army.end(), name), 1) << name;
+    EXPECT_EQ(Position(army, "Hearth Beam"), -1);
+    // Only the troop types printed.
+    const std::vector<std::string> heavy = sheet({"--order", "HS"});
+    EXPECT_GE(Position(heavy, "Kiln Cannon"), 0);
+    EXPECT_EQ(Position(heavy, "Ember Rifle"), -1);
+}
+
+TEST(CliText, TheReferenceSheetFollowsTheArmy)
+{
+    const auto text = [](std::vector<std::string> arguments) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run(arguments, out, err), 0) << err.str();
+        return out.str();
+    };
+    const std::string army = text({"text", kRace, kList, "--markdown"});
+    const std::string withSheet = text({"text", kRace, kList, "--markdown", "--reference"});
+    ASSERT_EQ(withSheet.substr(0, army.size()), army);
+    const std::string sheet = withSheet.substr(army.size());
+    EXPECT_EQ(sheet.rfind("\n## Reference sheet\n\n### Weapons\n\n| Weapon | Range | S | AP | Type | Notes |\n", 0), 0u)
+        << sheet;
+    EXPECT_NE(sheet.find("| Ash Blade | 0 | 4 | 6 | Close Combat | Tempered edge for melee |\n"), std::string::npos);
+    EXPECT_NE(sheet.find("| Cinder Ward | Invulnerable save of 5+ |\n"), std::string::npos);
+    const std::string plain = text({"text", kRace, kList, "--reference"});
+    EXPECT_NE(plain.find("\nReference sheet\nWeapons\n  Ash Blade: Range 0, S 4, AP 6, Close Combat, Tempered edge"),
+        std::string::npos);
 }
 
 } // namespace

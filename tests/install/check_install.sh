@@ -11,7 +11,8 @@ PREFIX="$SCRATCH/my \$prefix"
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null
 
 for file in bin/evenmarch bin/evenmarch-cli share/evenmarch/help/index.html share/evenmarch/races/ashen_concord.ini \
-    share/evenmarch/templates/roster.evr share/evenmarch/lists/ashen_host.evl share/applications/evenmarch.desktop \
+    share/evenmarch/templates/roster.evr share/evenmarch/templates/compact-roster.evr \
+    share/evenmarch/templates/unit-sheets.evr share/evenmarch/lists/ashen_host.evl share/applications/evenmarch.desktop \
     share/icons/hicolor/scalable/apps/evenmarch.svg; do
     [ -f "$PREFIX/$file" ] || { echo "not installed: $file"; exit 1; }
 done
@@ -27,6 +28,9 @@ catalogue="$("$PREFIX/bin/evenmarch-cli" catalogue "$race")"
 grep -q "Ash Marshal" <<<"$catalogue" || { echo "the installed tool cannot read the race"; exit 1; }
 summary="$("$PREFIX/bin/evenmarch-cli" summary "$race" "$PREFIX/share/evenmarch/lists/ashen_host.evl")"
 grep -q "Army total: 817" <<<"$summary" || { echo "the installed tool cannot open the sample list"; exit 1; }
+# The shipped templates are found by name from where the tool is installed.
+"$PREFIX/bin/evenmarch-cli" print "$race" "$PREFIX/share/evenmarch/lists/ashen_host.evl" --template unit-sheets \
+    --pdf "$SCRATCH/sheets.pdf" --reference || { echo "the installed tool cannot print a shipped template"; exit 1; }
 
 # The program keeps running until its window is closed: alive after three seconds means it started.
 # It is started as the desktop starts it, from the entry's command line (its quoting is the shell's

@@ -17,7 +17,8 @@ package="$(ls "$SCRATCH"/evenmarch_*.deb)"
 # The package is the one installed to /usr, with its changelog for this version.
 contents="$(dpkg-deb --contents "$package")"
 for file in ./usr/bin/evenmarch ./usr/share/man/man1/evenmarch.1.gz ./usr/share/man/man1/evenmarch-cli.1.gz \
-    ./usr/share/doc/evenmarch/copyright ./usr/share/doc/evenmarch/changelog.gz; do
+    ./usr/share/doc/evenmarch/copyright ./usr/share/doc/evenmarch/changelog.gz \
+    ./usr/share/evenmarch/templates/compact-roster.evr ./usr/share/evenmarch/templates/unit-sheets.evr; do
     grep -q " $file\$" <<<"$contents" || { echo "not in the package: $file"; exit 1; }
 done
 dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/evenmarch/changelog.gz | gunzip | head -n 1 \

@@ -498,5 +498,22 @@ TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)
             "Kiln Crawler", "1", "0", "3", "0", "0", "0", "0", "0", "0", "0", "13", "12", "10", "160"}));
 }
 
+// The variables for sheets at the table: a box per model of each line, and the unit's squads
+// with their models on one line.
+TEST_F(PrintEngineTest, CasualtyBoxesAndTheSquadsOfAUnitOnOneLine)
+{
+    model.bodyLabels = {Variable(1, 21, "USM%"), Variable(21, 41, "MCB%")};
+    army = {Unit("Guard", "TR", {{Line("A", 3), Line("B", 1)}, {Line("C", 2)}})};
+    army[0].squads[0].modelCount = 4;
+    army[0].squads[1].modelCount = 2;
+    PrintEngine engine = Engine();
+    engine.RenderUnit(army[0]);
+    std::vector<std::string> texts;
+    for (const RecordingSurface::Label& label : surface.labels)
+        texts.push_back(label.text);
+    EXPECT_EQ(texts,
+        (std::vector<std::string>{"Squad 1 (4), Squad 2 (2)", "\u2610 \u2610 \u2610", "\u2610", "\u2610 \u2610"}));
+}
+
 } // namespace
 } // namespace evenmarch

@@ -14,6 +14,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/TextConversion.h"
 #include "report/PrintRun.h"
+#include "report/ReferenceSheetPrint.h"
 #include "report/TemplateFile.h"
 #include "windows/printing/PrintingDialog.h"
 
@@ -24,6 +25,21 @@
 #include <optional>
 
 namespace evenmarch {
+
+namespace {
+
+// One unit's run, with its reference sheet after it when the printing dialog asks for one.
+std::function<void(PrintEngine&, const TemplateModel&)> UnitRun(
+    const Race& race, const UnitRec* unit, const PrintSettings& settings)
+{
+    return [&race, unit, &settings](PrintEngine& engine, const TemplateModel& printTemplate) {
+        PrintSingleUnit(engine, *unit);
+        if (settings.referenceSheet)
+            PrintReferenceSheet(engine, race, printTemplate, {unit});
+    };
+}
+
+} // namespace
 
 bool MainWindow::AnyUnitSelected() const
 {
@@ -117,12 +133,14 @@ void MainWindow::onPrintClicked()
         return;
     if (selection->ItemIndex() == 1) {
         if (const UnitRec* unit = SelectedUnitToPrint())
-            PrintOnChosenPrinter([unit](PrintEngine& engine, const TemplateModel&) { PrintSingleUnit(engine, *unit); });
+            PrintOnChosenPrinter(UnitRun(race_, unit, printDialog_->Settings()));
         return;
     }
     const std::vector<std::string>& order = printDialog_->Settings().order;
     PrintOnChosenPrinter([this, &order](PrintEngine& engine, const TemplateModel& printTemplate) {
         PrintArmyList(engine, list_.Units(), order, printTemplate.pageBreakOn);
+        if (printDialog_->Settings().referenceSheet)
+            PrintReferenceSheet(engine, race_, printTemplate, PrintedUnits(list_.Units(), order));
     });
 }
 
@@ -134,7 +152,7 @@ void MainWindow::onPrintUnitClicked()
     if (ShowModal(*printDialog_) != QDialog::Accepted)
         return;
     if (const UnitRec* unit = SelectedUnitToPrint())
-        PrintOnChosenPrinter([unit](PrintEngine& engine, const TemplateModel&) { PrintSingleUnit(engine, *unit); });
+        PrintOnChosenPrinter(UnitRun(race_, unit, printDialog_->Settings()));
 }
 
 } // namespace evenmarch

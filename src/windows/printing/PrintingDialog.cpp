@@ -86,6 +86,9 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     fastPrintingCheckBox = new QCheckBox(QStringLiteral("&Fast printing on slow deskjet printers (no borders)"), this);
     fastPrintingCheckBox->setObjectName(QStringLiteral("fastPrintingCheckBox"));
 
+    referenceSheetCheckBox = new QCheckBox(QStringLiteral("Add a &reference sheet of weapons and abilities"), this);
+    referenceSheetCheckBox->setObjectName(QStringLiteral("referenceSheetCheckBox"));
+
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
     okButton->setDefault(true);
     cancelButton = MakeButton(this, "cancelButton", QStringLiteral("Cancel"));
@@ -102,8 +105,10 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     layout->addWidget(orderTitle);
     layout->addWidget(orderPanel);
     layout->addWidget(templateTitle);
+    CreateShippedTemplateButtons(layout);
     layout->addLayout(file);
     layout->addWidget(fastPrintingCheckBox);
+    layout->addWidget(referenceSheetCheckBox);
     layout->addLayout(closing);
 
     connect(selectionGroup, &RadioGroup::Clicked, this, &PrintingDialog::onSelectionClicked);
@@ -137,6 +142,7 @@ void PrintingDialog::onShown()
     }
     selectionGroup->SetItemIndex(0);
     okButton->setEnabled(!templateFileEdit->text().isEmpty());
+    ShowTemplatePictures();
 }
 
 void PrintingDialog::onSelectionClicked()
@@ -183,6 +189,7 @@ void PrintingDialog::onOkClicked()
     settings_.fastPrinting = fastPrintingCheckBox->isChecked();
     settings_.templateFile = FromQt(templateFileEdit->text());
     settings_.order = PrintOrder();
+    settings_.referenceSheet = referenceSheetCheckBox->isChecked();
     accept();
 }
 

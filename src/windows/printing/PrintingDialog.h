@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -14,11 +15,14 @@ class QPushButton;
 
 namespace evenmarch {
 
+class ArmyList;
 class RadioGroup;
 class MainWindow;
+class Race;
 
 // The Printing dialog: what to print (the army list or the selected unit), the order of the troop
-// types, the template file and fast printing. It keeps its settings for the whole run.
+// types, the template file (a shipped one, shown printing the current army, or another file), fast
+// printing and the reference sheet. It keeps its settings for the whole run.
 class PrintingDialog : public QDialog {
     Q_OBJECT
 
@@ -34,6 +38,8 @@ public:
     std::vector<std::string> PrintOrder() const;
     // What OK last kept.
     const PrintSettings& Settings() const { return settings_; }
+    // The army the shipped templates' pictures show; none until set.
+    void SetArmy(const Race& race, const ArmyList& list);
 
     // Handlers.
     void onShown();
@@ -42,6 +48,7 @@ public:
     void onMoveDownClicked();
     void onBrowseTemplateClicked();
     void onOkClicked();
+    void onShippedTemplateClicked(int index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,6 +56,9 @@ protected:
 private:
     PrintSettings& settings_;
     void EnablePrintOrder(bool enabled);
+    // In PrintingDialogTemplates.cpp.
+    void CreateShippedTemplateButtons(QBoxLayout* into);
+    void ShowTemplatePictures();
 
     MainWindow& mainWindow_;
     RadioGroup* selectionGroup;
@@ -58,6 +68,10 @@ private:
     QLineEdit* templateFileEdit;
     QPushButton* browseTemplateButton;
     QCheckBox* fastPrintingCheckBox;
+    QCheckBox* referenceSheetCheckBox;
+    std::vector<QPushButton*> shippedTemplateButtons;
+    const Race* race_ = nullptr;
+    const ArmyList* list_ = nullptr;
     QPushButton* okButton;
     QPushButton* cancelButton;
 };
