@@ -39,7 +39,10 @@ DatafileReloadCommand::DatafileReloadCommand(QMainWindow& mainWindow, QMenu& fil
     reloadLabel->setObjectName(QStringLiteral("reloadLabel"));
     reloadLabel->hide();
     connect(reloadLabel, &QLabel::linkActivated, reloadDatafileAction, &QAction::trigger);
-    mainWindow.statusBar()->addWidget(reloadLabel);
+    // The line is shared with the problem count, which it must not push out of sight: what does
+    // not fit goes on a second line.
+    reloadLabel->setWordWrap(true);
+    mainWindow.statusBar()->addWidget(reloadLabel, 1);
 
     datafile_.onChanged = [this] { FileChangedOnDisk(); };
 }
