@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ArmyList.h"
+#include "model/FileStamp.h"
 #include "model/TextEncoding.h"
 #include "model/UnitDraft.h"
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace evenmarch {
@@ -49,6 +51,11 @@ public:
     TextEncoding ListEncoding() const;
     // Whether Store as UTF-8 applies (ListCanBecomeUtf8).
     bool CanBecomeUtf8() const;
+
+    // What was last read from a list file or written to one, so a save can tell whether another
+    // program wrote the file since.
+    const FileStamp& FileOnDisk() const { return fileOnDisk_; }
+    void RememberFile(FileStamp stamp) { fileOnDisk_ = std::move(stamp); }
 
     bool Modified() const { return !undoStack_.isClean(); }
     // What Save and the unsaved-list questions go by: a list without units has nothing to save.
@@ -115,6 +122,7 @@ private:
     ArmyList list_;
     std::string fileName_;
     std::optional<TextEncoding> fileEncoding_;
+    FileStamp fileOnDisk_;
     QUndoStack undoStack_;
 };
 

@@ -46,8 +46,10 @@ TemplateRead TemplateDocument::Open(const std::string& fileName)
 {
     TemplateModel read = template_;
     const TemplateRead result = ReadTemplate(fileName, read);
-    if (result)
+    if (result) {
+        fileOnDisk_ = FileStamp::Take(fileName, kMaxTemplateFileSize);
         StartAfresh(std::move(read), fileName);
+    }
     return result;
 }
 
@@ -55,6 +57,7 @@ std::optional<FileError> TemplateDocument::SaveAs(const std::string& fileName)
 {
     if (auto error = WriteTemplate(fileName, template_))
         return error;
+    fileOnDisk_ = FileStamp::Take(fileName, kMaxTemplateFileSize);
     undoStack_.setClean();
     if (fileName != fileName_) {
         fileName_ = fileName;

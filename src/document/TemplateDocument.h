@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FileAccess.h"
+#include "model/FileStamp.h"
 #include "model/Template.h"
 #include "model/TextEncoding.h"
 #include "report/DesignerGeometry.h"
@@ -36,6 +37,9 @@ public:
     bool HasLabels() const;
     // The file it was last opened from or saved to; empty for a new template.
     const std::string& FileName() const { return fileName_; }
+    // What was last read from the template's file or written to it, so a save can tell whether
+    // another program wrote the file since.
+    const FileStamp& FileOnDisk() const { return fileOnDisk_; }
     // What a text typed into the template is written in: what its file showed, else the race
     // datafile's, so that one player's files keep to one encoding.
     TextEncoding Encoding(TextEncoding datafileEncoding) const;
@@ -108,6 +112,7 @@ private:
 
     TemplateModel template_;
     std::string fileName_;
+    FileStamp fileOnDisk_;
     QUndoStack undoStack_;
     std::uint64_t gesture_ = 0;
 };

@@ -51,6 +51,53 @@ std::size_t FieldCount(std::string_view line)
     return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
 }
 
+// The edits (a character added, dropped, changed, or two neighbours swapped) that turn one key
+// into another, letters compared without regard to case, as keys are looked up.
+std::size_t KeyDistance(std::string_view a, std::string_view b)
+{
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const bool same = FoldedAscii(a[i - 1]) == FoldedAscii(b[j - 1]);
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && FoldedAscii(a[i - 1]) == FoldedAscii(b[j - 2])
+                && FoldedAscii(a[i - 2]) == FoldedAscii(b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// The known key nearest to a key nothing reads, when it is near enough to be a slip of the
+// fingers; a numbered key keeps its number ("Weapn2" is Weapon2).
+std::optional<std::string> NearestKey(
+    std::string_view key, const std::vector<std::string_view>& plainKeys, const std::vector<std::string_view>& families)
+{
+    const std::size_t digitsAt = key.find_last_not_of("0123456789") + 1;
+    const std::string_view stem = key.substr(0, digitsAt);
+    const std::string_view number = key.substr(digitsAt);
+    std::optional<std::string> nearest;
+    std::size_t best = std::min<std::size_t>(2, key.size() / 3);
+    const auto consider = [&](std::string_view known, std::string_view compared, std::string_view suffix) {
+        const std::size_t distance = KeyDistance(compared, known);
+        if (distance <= best && (!nearest || distance < best)) {
+            best = distance;
+            nearest = std::string(known) + std::string(suffix);
+        }
+    };
+    for (const std::string_view known : plainKeys)
+        consider(known, key, {});
+    if (!number.empty() && number.front() != '0') {
+        for (const std::string_view family : families)
+            consider(family, stem, number);
+    }
+    return nearest;
+}
+
 // The comma fields of a line one after the other, as ExtractField counts them: past the last
 // field every field is empty.
 class FieldCursor {
@@ -121,8 +168,10 @@ public:
     std::vector<DatafileProblem> Run()
     {
         const IniFile::Section* race = file_.FindSection(kRaceSection);
-        if (race)
+        if (race) {
             CheckKeys(*race);
+            CheckRaceKeys(*race);
+        }
         CheckOrganisation();
         weaponNames_ = DescribedNames(kWeaponSection, kWeaponFields);
         abilityNames_ = DescribedNames(kAbilitySection, kAbilityFields);
@@ -176,6 +225,26 @@ private:
         }
     }
 
+    void ReportUnknownKey(const IniFile::Section& section, const Entry& entry,
+        const std::vector<std::string_view>& plainKeys, const std::vector<std::string_view>& families)
+    {
+        std::string text
+            = std::string(entry.first) + " is no key of " + Bracketed(section.Header()) + ": it is never read";
+        if (const std::optional<std::string> nearest = NearestKey(entry.first, plainKeys, families))
+            text += "; did you mean " + *nearest + "?";
+        ReportKey(Kind::UnknownKey, section, entry, std::move(text));
+    }
+
+    void CheckRaceKeys(const IniFile::Section& section)
+    {
+        const std::vector<std::string_view> known{kRaceKeyNames.begin(), kRaceKeyNames.end()};
+        for (const Entry& entry : section.Entries()) {
+            if (std::none_of(known.begin(), known.end(),
+                    [&](std::string_view key) { return EqualsIgnoreCase(entry.first, key); }))
+                ReportUnknownKey(section, entry, known, {});
+        }
+    }
+
     // The weapon or ability names a description section gives (the lines the loader keeps:
     // distinct keys with a value), after checking those lines.
     NameSet DescribedNames(std::string_view sectionName, std::size_t fieldsRead)
@@ -189,6 +258,10 @@ private:
             if (entry.second.empty())
                 continue;
             names.push_back(FieldView(entry.second, 1));
+            if (names.back().empty())
+                ReportKey(Kind::EmptyName, *section, entry,
+                    std::string(entry.first) + " describes a " + (fieldsRead == kWeaponFields ? "weapon" : "ability")
+                        + " without a name: no entry can name it");
             const std::size_t fields = FieldCount(entry.second);
             if (fields > fieldsRead)
                 ReportKey(Kind::ExtraFields, *section, entry,
@@ -306,6 +379,9 @@ private:
         GatherTroopKeys(section);
         const Entry* nameEntry = plain_[kName];
         const std::string_view name = nameEntry ? nameEntry->second : std::string_view("noname");
+        if (nameEntry && name.empty())
+            ReportKey(Kind::EmptyName, section, *nameEntry,
+                "Name is empty: neither this entry nor any entry after it is offered");
         CheckTroopType(section, name, nameEntry);
         CheckNumbers(section);
         if (const Entry* chars = plain_[kChars]) {
@@ -327,6 +403,9 @@ private:
                 byFamily_[numbered->family].emplace_back(numbered->number, &entry);
             else if (const PlainKey key = PlainKeyOf(entry.first); key != kPlainKeyCount)
                 plain_[key] = &entry;
+            else
+                ReportUnknownKey(section, entry, {kPlainKeyNames.begin(), kPlainKeyNames.end()},
+                    {kFamilyNames.begin(), kFamilyNames.end()});
         }
     }
 
@@ -497,10 +576,10 @@ private:
 
 std::string_view ProblemKindName(DatafileProblem::Kind kind)
 {
-    static constexpr std::array<std::string_view, 19> kNames{"troop-gap", "troop-order", "troop-case",
+    static constexpr std::array<std::string_view, 21> kNames{"troop-gap", "troop-order", "troop-case",
         "too-many-troops", "duplicate-section", "no-type", "unknown-type", "duplicate-name", "missing-weapon",
         "missing-ability", "family-gap", "duplicate-key", "long-value", "bad-integer", "bad-points", "min-above-max",
-        "bad-chars", "extra-fields", "bad-organisation"};
+        "bad-chars", "extra-fields", "bad-organisation", "unknown-key", "empty-name"};
     return kNames[static_cast<std::size_t>(kind)];
 }
 

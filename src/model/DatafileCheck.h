@@ -32,6 +32,8 @@ struct DatafileProblem {
         BadChars,
         ExtraFields, // a weapon or ability description line with more fields than are read
         BadOrganisation, // a chart key that is no troop type code, or a value that is no range
+        UnknownKey, // a key of the race or a troop section that nothing reads
+        EmptyName, // an entry, weapon or ability whose name is empty
     };
 
     Kind kind;

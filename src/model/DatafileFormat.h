@@ -18,6 +18,8 @@ inline constexpr std::string_view kAbilitySection = "Specials";
 inline constexpr std::string_view kTroopSection = "Troop";
 // Optional: the race's force organisation chart, one key per troop type code valued "least-greatest".
 inline constexpr std::string_view kOrganisationSection = "Organisation";
+// The keys of the race section.
+inline constexpr std::array<std::string_view, 3> kRaceKeyNames{"Name", "UnitName", "SquadName"};
 
 // The numbered key families of a troop section, in the order they are read.
 enum Family : std::size_t { kStandardWeapons, kReplaceWeapons, kAdditionalWeapons, kAbilities, kFamilyCount };

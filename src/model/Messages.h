@@ -114,6 +114,29 @@ inline std::string FileTooLarge(const std::string& fileName)
         + " is too large: no file of its kind is anywhere near that size, so it was not read.";
 }
 
+// Before a save would write over a file another program (or another copy of this one) wrote.
+inline std::string ChangedOnDisk(const std::string& fileName)
+{
+    return "The file " + fileName
+        + " was changed on disk since it was opened here. Overwrite it, save under another name, or cancel?";
+}
+// A list or template without unsaved changes whose file another program wrote: opened again on Yes.
+inline std::string OpenChangedFileAgain(const std::string& fileName)
+{
+    return "The file " + fileName + " was changed on disk. Do you want to open it again?";
+}
+
+// File > Reload Datafile
+inline constexpr const char* kReloadAnotherRace
+    = "The datafile now holds another race. Use Load Datafile to load it; reloading keeps the list of its race.";
+inline std::string DatafileReloaded(int added, int changed, int removed, std::size_t problems)
+{
+    return "Datafile reloaded: " + std::to_string(added) + (added == 1 ? " entry" : " entries") + " added, "
+        + std::to_string(changed) + " changed, " + std::to_string(removed) + " removed, " + std::to_string(problems)
+        + (problems == 1 ? " problem" : " problems");
+}
+inline constexpr const char* kDatafileChangedOnDisk = "The datafile was changed on disk.";
+
 // A failure after the file was created: the file that was there before is left as it was.
 inline std::string SaveFailed(const std::string& reason)
 {

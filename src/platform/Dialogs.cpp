@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <cstdlib>
@@ -98,6 +99,24 @@ SaveChoice QtDialogs::AskToSave(const std::string& text)
     default:
         return SaveChoice::Cancel;
     }
+}
+
+OverwriteChoice QtDialogs::AskToOverwrite(const std::string& text)
+{
+    QMessageBox box(
+        QMessageBox::Warning, Title(), MessageText(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(QString::fromUtf8("Save &As\u2026"), QMessageBox::AcceptRole);
+    // Cancel is what Escape and the title bar's close button answer: nothing is written.
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return OverwriteChoice::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return OverwriteChoice::SaveAs;
+    return OverwriteChoice::Cancel;
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogRequest& request)

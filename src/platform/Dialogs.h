@@ -25,6 +25,9 @@ struct FileDialogRequest {
 // The answers to a question about unsaved changes.
 enum class SaveChoice { Save, Discard, Cancel };
 
+// The answers to the question before writing over a file another program changed.
+enum class OverwriteChoice { Overwrite, SaveAs, Cancel };
+
 // Every message box and file dialog of the program passes through here, so tests can answer them.
 // Texts and file names are the program's 8-bit texts.
 class Dialogs {
@@ -39,6 +42,10 @@ public:
 
     // A question with Save, Discard and Cancel buttons, asked before unsaved work would be lost.
     virtual SaveChoice AskToSave(const std::string& text) = 0;
+
+    // A question with Overwrite, Save As… and Cancel buttons, asked before a save would write over
+    // what another program wrote.
+    virtual OverwriteChoice AskToOverwrite(const std::string& text) = 0;
 
     // The chosen file, or nullopt when the user cancels.
     virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
@@ -66,6 +73,7 @@ public:
     void ErrorBox(const std::string& text) override;
     bool Confirm(const std::string& text) override;
     SaveChoice AskToSave(const std::string& text) override;
+    OverwriteChoice AskToOverwrite(const std::string& text) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;

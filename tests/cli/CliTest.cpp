@@ -174,6 +174,29 @@ TEST_F(CliTest, LintPrintsEveryProblemOneALineInLineOrderAndExitsWithThree)
             "\"text\":\"Min \\\"2a\\\" is not a whole number: it counts 0\"}]}"));
 }
 
+TEST_F(CliTest, LintNamesAMisspeltKeyAndAnEmptyNameLikeEveryOtherKind)
+{
+    const std::string race = Path("race.ini");
+    WriteText(race, "[Race]\nName=Lint\nUnitNmae=Band\n[Troop1]\nName=\nType=HQ\nPionts=5\n");
+    const CliRun run = RunCli({"lint", race});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out,
+        race + ":3: unknown-key: UnitNmae is no key of [Race]: it is never read; did you mean UnitName?\n" + race
+            + ":5: empty-name: Name is empty: neither this entry nor any entry after it is offered\n" + race
+            + ":7: unknown-key: Pionts is no key of [Troop1]: it is never read; did you mean Points?\n");
+
+    const CliRun json = RunCli({"lint", race, "--json"});
+    EXPECT_EQ(json.status, 3);
+    EXPECT_EQ(testing::CanonicalJson(json.out),
+        testing::CanonicalJson(
+            "{\"problems\":[{\"line\":3,\"section\":\"Race\",\"key\":\"UnitNmae\",\"kind\":\"unknown-key\","
+            "\"text\":\"UnitNmae is no key of [Race]: it is never read; did you mean UnitName?\"},"
+            "{\"line\":5,\"section\":\"Troop1\",\"key\":\"Name\",\"kind\":\"empty-name\","
+            "\"text\":\"Name is empty: neither this entry nor any entry after it is offered\"},"
+            "{\"line\":7,\"section\":\"Troop1\",\"key\":\"Pionts\",\"kind\":\"unknown-key\","
+            "\"text\":\"Pionts is no key of [Troop1]: it is never read; did you mean Points?\"}]}"));
+}
+
 TEST_F(CliTest, LintOfACleanDatafileSaysNothingAndExitsWithZero)
 {
     const std::string sample = std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/races/ashen_concord.ini";

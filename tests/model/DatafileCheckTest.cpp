@@ -140,7 +140,21 @@ INSTANTIATE_TEST_SUITE_P(OneMistakeEach, DatafileCheckTest,
         ProblemCase{"a second organisation section", kRace + "[Organisation]\nHQ=1-3\n[ORGANISATION]\nHQ=1-1\n",
             Kind::DuplicateSection, 9, "ORGANISATION", {}, "line 7"},
         ProblemCase{"duplicate-key in the organisation", kRace + "[Organisation]\nHQ=1-3\nhq=1-1\n", Kind::DuplicateKey,
-            9, "Organisation", "hq", "line 8"}),
+            9, "Organisation", "hq", "line 8"},
+        ProblemCase{"unknown-key, letters swapped", kRace + kCaptain + "Pionts=5\n", Kind::UnknownKey, 10, "Troop1",
+            "Pionts", "did you mean Points?"},
+        ProblemCase{"unknown-key, a numbered key keeps its number", kRace + kCaptain + "weapn2=Rifle\n",
+            Kind::UnknownKey, 10, "Troop1", "weapn2", "did you mean Weapon2?"},
+        ProblemCase{"unknown-key of the race", "[Race]\nName=R\nSqaudName=Band\n", Kind::UnknownKey, 3, "Race",
+            "SqaudName", "did you mean SquadName?"},
+        ProblemCase{"unknown-key near no key", kRace + kCaptain + "Colour=red\n", Kind::UnknownKey, 10, "Troop1",
+            "Colour", "Colour is no key of [Troop1]: it is never read"},
+        ProblemCase{"empty-name of an entry", kRace + "[Troop1]\nName=\nType=HQ\n", Kind::EmptyName, 8, "Troop1",
+            "Name", "nor any entry after it"},
+        ProblemCase{"empty-name of a weapon", "[Race]\nName=R\n[WeaponSpecs]\n1=,24,3,6,Rapid Fire,Issue\n",
+            Kind::EmptyName, 4, "WeaponSpecs", "1", "weapon without a name"},
+        ProblemCase{"empty-name of an ability", "[Race]\nName=R\n[Specials]\nA=,Ahead\n", Kind::EmptyName, 4,
+            "Specials", "A", "ability without a name"}),
     [](const ::testing::TestParamInfo<ProblemCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
@@ -171,7 +185,7 @@ TEST(DatafileCheck, TheUserGuideShowsEveryKind)
 {
     const auto guide = ReadWholeFile(std::string(EVENMARCH_SAMPLE_DATA_DIR) + "/help/index.html", 1u << 20);
     ASSERT_FALSE(guide.error.has_value());
-    for (int kind = 0; kind <= static_cast<int>(Kind::BadOrganisation); ++kind) {
+    for (int kind = 0; kind <= static_cast<int>(Kind::EmptyName); ++kind) {
         const std::string name(ProblemKindName(static_cast<Kind>(kind)));
         EXPECT_NE(guide.text.find("<tr><td><code>" + name + "</code></td>"), std::string::npos) << name;
     }

@@ -34,6 +34,7 @@ public:
     void ErrorBox(const std::string&) override { }
     bool Confirm(const std::string&) override { return true; }
     SaveChoice AskToSave(const std::string&) override { return SaveChoice::Discard; }
+    OverwriteChoice AskToOverwrite(const std::string&) override { return OverwriteChoice::Cancel; }
     std::optional<std::string> OpenFile(const FileDialogRequest&) override { return "chosen"; }
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
     bool ChoosePrinter(QPrinter&) override { return false; }

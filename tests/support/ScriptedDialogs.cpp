@@ -11,7 +11,7 @@ namespace {
 const char* KindName(int kind)
 {
     static const char* const names[] = {"error box", "Yes/No question", "Save/Discard/Cancel question", "open dialog",
-        "save dialog", "print dialog", "colour dialog"};
+        "save dialog", "print dialog", "colour dialog", "Overwrite/Save As/Cancel question"};
     return names[kind];
 }
 
@@ -42,6 +42,13 @@ void ScriptedDialogs::ExpectConfirm(const std::string& text, bool answerYes)
 void ScriptedDialogs::ExpectAskToSave(const std::string& text, SaveChoice answer)
 {
     script_.push_back({Kind::AskToSave, text, false, std::nullopt, std::nullopt, answer});
+}
+
+void ScriptedDialogs::ExpectAskToOverwrite(const std::string& text, OverwriteChoice answer)
+{
+    Step step{Kind::AskToOverwrite, text, false, std::nullopt, std::nullopt, SaveChoice::Cancel};
+    step.overwriteChoice = answer;
+    script_.push_back(std::move(step));
 }
 
 void ScriptedDialogs::ExpectOpenFile(std::optional<std::string> answer)
@@ -77,7 +84,8 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::Take(Kind kind, const std:
                       << KindName(static_cast<int>(kind)) << ": " << text;
         return std::nullopt;
     }
-    if ((kind == Kind::Error || kind == Kind::Confirm || kind == Kind::AskToSave) && step.text != text)
+    if ((kind == Kind::Error || kind == Kind::Confirm || kind == Kind::AskToSave || kind == Kind::AskToOverwrite)
+        && step.text != text)
         ADD_FAILURE() << "expected the text\n  " << step.text << "\nbut the program showed\n  " << text;
     return step;
 }
@@ -101,6 +109,14 @@ SaveChoice ScriptedDialogs::AskToSave(const std::string& text)
     const auto step = Take(Kind::AskToSave, text);
     // An unscripted question has failed the test; Cancel loses nothing while it ends.
     return step ? step->saveChoice : SaveChoice::Cancel;
+}
+
+OverwriteChoice ScriptedDialogs::AskToOverwrite(const std::string& text)
+{
+    shown_.push_back(text);
+    const auto step = Take(Kind::AskToOverwrite, text);
+    // Cancel writes nothing while the failed test ends.
+    return step ? step->overwriteChoice : OverwriteChoice::Cancel;
 }
 
 std::optional<std::string> ScriptedDialogs::OpenFile(const FileDialogRequest& request)

@@ -22,6 +22,7 @@ public:
     void ExpectError(const std::string& text);
     void ExpectConfirm(const std::string& text, bool answerYes);
     void ExpectAskToSave(const std::string& text, SaveChoice answer);
+    void ExpectAskToOverwrite(const std::string& text, OverwriteChoice answer);
     // nullopt answers as a person pressing Cancel.
     void ExpectOpenFile(std::optional<std::string> answer);
     void ExpectSaveFile(std::optional<std::string> answer);
@@ -41,6 +42,7 @@ public:
     void ErrorBox(const std::string& text) override;
     bool Confirm(const std::string& text) override;
     SaveChoice AskToSave(const std::string& text) override;
+    OverwriteChoice AskToOverwrite(const std::string& text) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
@@ -48,7 +50,7 @@ public:
         std::uint32_t initial, const std::vector<std::string>& customColours) override;
 
 private:
-    enum class Kind { Error, Confirm, AskToSave, OpenFile, SaveFile, Printer, Colour };
+    enum class Kind { Error, Confirm, AskToSave, OpenFile, SaveFile, Printer, Colour, AskToOverwrite };
     struct Step {
         Kind kind;
         std::string text;
@@ -56,6 +58,7 @@ private:
         std::optional<std::string> file;
         std::optional<std::uint32_t> colour;
         SaveChoice saveChoice = SaveChoice::Cancel;
+        OverwriteChoice overwriteChoice = OverwriteChoice::Cancel;
     };
 
     std::optional<Step> Take(Kind kind, const std::string& text);

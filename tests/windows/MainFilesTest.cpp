@@ -124,8 +124,10 @@ TEST_F(MainFilesTest, OpenReplacesTheListInFileOrder)
     EXPECT_EQ(List(0)->Caption(1), QStringLiteral("Second"));
     EXPECT_EQ(Text("armyTotalLabel"), QStringLiteral("167"));
 
-    // Saving straight after opening writes the same bytes back without a dialog.
+    // Saving straight after opening writes the same bytes back without a file dialog; what another
+    // program wrote meanwhile is written over once the user says so.
     WriteText(path, "overwritten meanwhile");
+    dialogs.ExpectAskToOverwrite(messages::ChangedOnDisk(path), OverwriteChoice::Overwrite);
     window.SaveList(false); // what Save does once a change offers it
 
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved));
@@ -186,6 +188,7 @@ TEST_F(MainFilesTest, AListOpenedWithAPointsLimitIsSavedWithIt)
     EXPECT_EQ(list.Limit(), 1500);
 
     WriteText(path, "overwritten meanwhile");
+    dialogs.ExpectAskToOverwrite(messages::ChangedOnDisk(path), OverwriteChoice::Overwrite);
     window.SaveList(false); // what Save does once a change offers it
     EXPECT_EQ(ReadWholeFile(path, kMaxListFileSize).text, ArmyListText("Iron Legion", saved, 1500));
 }

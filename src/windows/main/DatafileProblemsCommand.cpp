@@ -31,7 +31,7 @@ DatafileProblemsCommand::DatafileProblemsCommand(QMainWindow& mainWindow, QMenu&
     mainWindow.statusBar()->hide();
 }
 
-void DatafileProblemsCommand::DatafileLoaded(const std::string& fileName, const IniFile& file)
+std::size_t DatafileProblemsCommand::DatafileLoaded(const std::string& fileName, const IniFile& file)
 {
     const std::vector<DatafileProblem> problems = CheckDatafile(file);
     problemsWindow_->SetProblems(fileName, problems);
@@ -42,6 +42,7 @@ void DatafileProblemsCommand::DatafileLoaded(const std::string& fileName, const 
                                        problems.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")));
     problemCountLabel->setVisible(!problems.empty());
     ShowStatusLineWhileUsed(*mainWindow_.statusBar());
+    return problems.size();
 }
 
 void DatafileProblemsCommand::ShowProblems()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <string>
 
 class QAction;
@@ -25,8 +26,9 @@ public:
     // Adds the menu item at the end of fileMenu.
     DatafileProblemsCommand(QMainWindow& mainWindow, QMenu& fileMenu);
 
-    // Checks a datafile just loaded; the list follows it when it is open.
-    void DatafileLoaded(const std::string& fileName, const IniFile& file);
+    // Checks a datafile just loaded; the list follows it when it is open. Returns how many
+    // problems it has.
+    std::size_t DatafileLoaded(const std::string& fileName, const IniFile& file);
 
     void ShowProblems();
 

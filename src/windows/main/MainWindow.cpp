@@ -18,6 +18,7 @@
 #include "windows/WindowLook.h"
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
+#include "windows/main/DatafileReloadCommand.h"
 #include "windows/main/RecentFilesMenus.h"
 #include "windows/main/WarningsPanel.h"
 #include "windows/printing/ReportDesigner.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(
     setWindowTitle(QStringLiteral("The Evenmarch  V" EVENMARCH_VERSION));
     CreateControls();
     CreateMenus();
+    CreateFileGuards();
     warningsPanel_ = new WarningsPanel(list_, *this);
     warningsPanel_->onWarningClicked
         = [this](const ArmyWarning& warning) { SelectInLists(warning.troopType, warning.unit); };
@@ -380,6 +382,7 @@ bool MainWindow::LoadDatafile(const std::string& fileName, bool unsavedListGiven
         loadingPanel->hide();
         datafileProblems_->DatafileLoaded(fileName, *opened.file);
     }
+    datafileReload_->DatafileLoaded(fileName);
 
     for (QAction* item : newUnitActions)
         item->setEnabled(true);

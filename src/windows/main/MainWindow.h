@@ -28,6 +28,8 @@ struct ArmyWarning;
 class WarningsPanel;
 class Race;
 class DatafileProblemsCommand;
+class DatafileReloadCommand;
+class FileOnDiskGuard;
 class HeaderLabel;
 class PrintEngine;
 struct TemplateModel;
@@ -72,6 +74,9 @@ public:
     // unsavedListGivenUp: the user already agreed to lose the list's unsaved changes, so another
     // race clears the list without a second question.
     bool LoadDatafile(const std::string& fileName, bool unsavedListGivenUp = false);
+    // File > Reload Datafile: the loaded datafile read again, the list kept as it stands. False
+    // when the file was refused (the usual message said why) and everything stayed as it was.
+    bool ReloadDatafile();
     void NewUnit();
     void EditUnit();
 
@@ -136,6 +141,8 @@ private:
     void CreateMenus();
     void CreateUnitClipboardCommands(QMenu& edit);
     void CreateListAsTextCommands(QMenu& file);
+    // The datafile's reload and the list file's guard against being written over unseen.
+    void CreateFileGuards();
     // The whole list, the totals, and the commands that depend on what the list holds.
     void ShowList();
     // A unit added, changed or removed: its row alone.
@@ -192,6 +199,8 @@ private:
 
     QAction* loadDatafileAction;
     DatafileProblemsCommand* datafileProblems_;
+    DatafileReloadCommand* datafileReload_;
+    FileOnDiskGuard* listOnDisk_ = nullptr;
     QAction* openListAction;
     QAction* saveListAction;
     QAction* saveListAsAction;

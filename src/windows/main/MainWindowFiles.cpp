@@ -4,11 +4,13 @@
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
 #include "model/FileAccess.h"
+#include "model/FileStamp.h"
 #include "model/ListEncoding.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "model/Race.h"
 #include "platform/Dialogs.h"
+#include "windows/FileOnDiskGuard.h"
 #include "windows/main/RecentFilesMenus.h"
 
 #include <QAction>
@@ -67,9 +69,20 @@ void MainWindow::SaveList(bool askForName)
             return;
         fileName = *chosen;
     }
+    switch (listOnDisk_->AskBeforeWritingOver(fileName)) {
+    case OverwriteChoice::Overwrite:
+        break;
+    case OverwriteChoice::SaveAs:
+        SaveList(true);
+        return;
+    case OverwriteChoice::Cancel:
+        return;
+    }
     const std::string text = ArmyListText(race_.name, list_.Units(), list_.Limit());
     if (!WriteReporting(fileName, text, [this] { SaveList(true); }))
         return;
+    document_.RememberFile(FileStamp::Of(fileName, text));
+    listOnDisk_->Watch(fileName);
     document_.Saved(fileName);
     recentFiles_->ListOpenedOrSaved(fileName);
 }
@@ -110,8 +123,11 @@ void MainWindow::OpenListFile(const std::string& fileName)
     // is never written over. Units kept under new names are not what the file holds either.
     document_.Open(std::move(read.units), read.pointsLimit, whole ? fileName : std::string(), read.encoding,
         whole && read.renamed.empty());
-    if (whole)
+    if (whole) {
+        document_.RememberFile(FileStamp::Of(fileName, *text));
+        listOnDisk_->Watch(fileName);
         recentFiles_->ListOpenedOrSaved(fileName);
+    }
 }
 
 void MainWindow::StoreListAsUtf8()

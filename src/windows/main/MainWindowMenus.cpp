@@ -8,6 +8,7 @@
 #include "windows/about/AboutBox.h"
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
+#include "windows/main/DatafileReloadCommand.h"
 #include "windows/main/RecentFilesMenus.h"
 #include "windows/main/SettingsNotice.h"
 #include "windows/printing/ReportDesigner.h"
@@ -39,6 +40,7 @@ void MainWindow::CreateMenus()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     loadDatafileAction = MakeAction(file, "loadDatafileAction", "&Load Datafile");
+    datafileReload_ = new DatafileReloadCommand(*this, *file);
     datafileProblems_ = new DatafileProblemsCommand(*this, *file);
     openListAction = MakeAction(file, "openListAction", "&Open", false);
     openListAction->setShortcut(QKeySequence::Open);
@@ -99,6 +101,7 @@ void MainWindow::CreateMenus()
         const ListView::ViewStyle style = styles[i];
         connect(item, &QAction::triggered, this, [this, style] { onViewStyleClicked(style); });
     }
+    datafileReload_->AddAutomaticItem(*view);
 
     QMenu* printer = menuBar()->addMenu(QStringLiteral("&Printer"));
     printAction = MakeAction(printer, "printAction", "&Print", false);

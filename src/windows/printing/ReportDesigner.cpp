@@ -76,6 +76,7 @@ ReportDesigner::ReportDesigner(
     setObjectName(QStringLiteral("ReportDesigner"));
     setModal(true);
     CreateMenuBar();
+    GuardTemplateFile();
     setMinimumSize(DefaultSize());
     resize(DefaultSize());
     CreateToolBar();

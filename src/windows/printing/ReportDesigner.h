@@ -22,6 +22,8 @@ class QToolButton;
 
 namespace evenmarch {
 
+class FileOnDiskGuard;
+
 class BandArea;
 class LabelPropertiesDialog;
 class PrintPreview;
@@ -109,8 +111,12 @@ private:
     // Writes the design to its file, or to one the user chooses (always when asked to); false
     // when the user cancelled or the file could not be written (which is said).
     bool SaveDesign(bool chooseFile);
+    // The template's file guarded against being written over unseen, and offered again when
+    // another program changed it.
+    void GuardTemplateFile();
 
     TemplateDocument& document_;
+    FileOnDiskGuard* templateOnDisk_ = nullptr;
     LabelPropertiesDialog& labelProperties_;
     PrintPreview& preview_;
 

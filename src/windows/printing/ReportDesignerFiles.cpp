@@ -4,6 +4,8 @@
 #include "document/TemplateDocument.h"
 #include "model/Messages.h"
 #include "platform/Dialogs.h"
+#include "report/TemplateFile.h"
+#include "windows/FileOnDiskGuard.h"
 
 namespace evenmarch {
 
@@ -22,12 +24,33 @@ bool ReportDesigner::SaveDesign(bool chooseFile)
             return false;
         fileName = *chosen;
     }
+    switch (templateOnDisk_->AskBeforeWritingOver(fileName)) {
+    case OverwriteChoice::Overwrite:
+        break;
+    case OverwriteChoice::SaveAs:
+        return SaveDesign(true);
+    case OverwriteChoice::Cancel:
+        return false;
+    }
     const auto error = document_.SaveAs(fileName);
     // The design stays as it is, unsaved, and the user is told why.
     if (error)
         dialogs().ErrorBox(SaveFailureMessage(*error, fileName));
+    else
+        templateOnDisk_->Watch(fileName);
     unsetCursor();
     return !error;
+}
+
+void ReportDesigner::GuardTemplateFile()
+{
+    templateOnDisk_ = new FileOnDiskGuard(
+        *this, [this]() -> const FileStamp& { return document_.FileOnDisk(); }, kMaxTemplateFileSize);
+    templateOnDisk_->hasUnsavedChanges = [this] { return document_.Modified(); };
+    templateOnDisk_->openAgain = [this](const std::string& fileName) {
+        if (const TemplateRead read = document_.Open(fileName); !read)
+            dialogs().ErrorBox(read.refusal);
+    };
 }
 
 bool ReportDesigner::DesignMayBeDropped()
@@ -65,6 +88,8 @@ void ReportDesigner::onLoadTemplateClicked()
         return;
     if (const TemplateRead read = document_.Open(*chosen); !read)
         dialogs().ErrorBox(read.refusal);
+    else
+        templateOnDisk_->Watch(*chosen);
     dragging_ = false;
     unsetCursor();
 }
