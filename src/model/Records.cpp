@@ -21,8 +21,8 @@ bool SquadRec::operator==(const SquadRec& other) const
 
 bool UnitRec::operator==(const UnitRec& other) const
 {
-    return std::tie(name, troopType, points, squads)
-        == std::tie(other.name, other.troopType, other.points, other.squads);
+    return std::tie(name, troopType, points, squads, note, inReserve)
+        == std::tie(other.name, other.troopType, other.points, other.squads, other.note, other.inReserve);
 }
 
 } // namespace evenmarch
