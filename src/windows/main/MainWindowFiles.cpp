@@ -67,7 +67,7 @@ void MainWindow::SaveList(bool askForName)
             return;
         fileName = *chosen;
     }
-    const std::string text = ArmyListText(race_.name, list_.Units(), list_.Limit());
+    const std::string text = ArmyListText(race_.name, list_.Units(), list_.Limit(), list_.Note());
     if (!WriteReporting(fileName, text, [this] { SaveList(true); }))
         return;
     document_.Saved(fileName);
@@ -109,7 +109,7 @@ void MainWindow::OpenListFile(const std::string& fileName)
     // What was saved of a damaged file has no file: Save asks for a name, so the damaged file
     // is never written over. Units kept under new names are not what the file holds either.
     document_.Open(std::move(read.units), read.pointsLimit, whole ? fileName : std::string(), read.encoding,
-        whole && read.renamed.empty());
+        whole && read.renamed.empty(), std::move(read.listNote));
     if (whole)
         recentFiles_->ListOpenedOrSaved(fileName);
 }
