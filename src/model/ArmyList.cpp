@@ -404,6 +404,7 @@ void ArmyList::Count(const UnitRec& unit, UnitId id, int sign)
         return;
     if (unit.inReserve) {
         tally_.reservePoints += sign * std::int64_t{unit.points};
+        tally_.reserveUnits += sign;
         return;
     }
     const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.troopType));

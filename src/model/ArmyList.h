@@ -88,6 +88,7 @@ public:
     std::array<int, kTroopTypeCount> UnitCounts() const { return tally_.units; }
     // The points of the units in reserve, which count toward nothing else.
     std::int64_t ReservePoints() const { return tally_.reservePoints; }
+    int ReserveUnitCount() const { return tally_.reserveUnits; }
 
     // The player's note on the whole list, in the list's encoding; empty for none.
     const std::string& Note() const { return note_; }
@@ -173,9 +174,11 @@ private:
         std::array<std::int64_t, kTroopTypeCount> points{};
         std::array<int, kTroopTypeCount> units{};
         std::int64_t reservePoints = 0;
+        int reserveUnits = 0;
         bool operator!=(const Tally& other) const
         {
-            return points != other.points || units != other.units || reservePoints != other.reservePoints;
+            return points != other.points || units != other.units || reservePoints != other.reservePoints
+                || reserveUnits != other.reserveUnits;
         }
     };
 

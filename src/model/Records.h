@@ -65,6 +65,11 @@ struct SquadRec {
 inline constexpr std::size_t kMaxNoteBytes = 4096;
 
 struct UnitRec {
+    UnitRec() = default;
+    // The note and the reserve mark come last, so a unit is written as before without them.
+    UnitRec(std::string name, std::string troopType, std::int32_t points, std::vector<SquadRec> squads,
+        std::string note = {}, bool inReserve = false);
+
     std::string name;
     std::string troopType;
     std::int32_t points = 0;
