@@ -264,6 +264,7 @@ inline std::string TextTooLong(const std::string& field, std::size_t limit)
 }
 
 // Printing
+inline constexpr const char* kReserveHeading = "Units in Reserve";
 inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";
 inline constexpr const char* kNoUnitSelected
     = "Select the unit to print in its list first: no unit of the list is selected.";

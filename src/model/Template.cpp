@@ -98,6 +98,8 @@ const std::array<VariableInfo, kVariableCount> kVariables{{
     {"PH%", "PercentHeavySupport", level::kArmy},
     // Added after the others, so the indexes of older templates keep their variables.
     {"AL%", "ArmyPointsLimit", level::kArmy},
+    {"UNT%", "UnitNote", level::kUnit},
+    {"ANT%", "ArmyNote", level::kArmy},
 }};
 
 std::int32_t VariableLevel(int index)

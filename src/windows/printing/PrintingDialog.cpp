@@ -104,6 +104,7 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     layout->addWidget(templateTitle);
     layout->addLayout(file);
     layout->addWidget(fastPrintingCheckBox);
+    AddPrintReserveChoice(*layout);
     layout->addLayout(closing);
 
     connect(selectionGroup, &RadioGroup::Clicked, this, &PrintingDialog::onSelectionClicked);
@@ -112,6 +113,16 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     connect(browseTemplateButton, &QPushButton::clicked, this, &PrintingDialog::onBrowseTemplateClicked);
     connect(okButton, &QPushButton::clicked, this, &PrintingDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintingDialog::AddPrintReserveChoice(QBoxLayout& layout)
+{
+    printReserveCheckBox = new QCheckBox(QStringLiteral("Print units in &reserve"), this);
+    printReserveCheckBox->setObjectName(QStringLiteral("printReserveCheckBox"));
+    printReserveCheckBox->setChecked(settings_.printReserve);
+    layout.addWidget(printReserveCheckBox);
+    // Tab follows the layout: the check box stands between fast printing and OK.
+    QWidget::setTabOrder(fastPrintingCheckBox, printReserveCheckBox);
 }
 
 void PrintingDialog::showEvent(QShowEvent* event)
@@ -181,6 +192,7 @@ void PrintingDialog::onOkClicked()
         return;
     }
     settings_.fastPrinting = fastPrintingCheckBox->isChecked();
+    settings_.printReserve = printReserveCheckBox->isChecked();
     settings_.templateFile = FromQt(templateFileEdit->text());
     settings_.order = PrintOrder();
     accept();

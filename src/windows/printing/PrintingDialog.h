@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -18,7 +19,8 @@ class RadioGroup;
 class MainWindow;
 
 // The Printing dialog: what to print (the army list or the selected unit), the order of the troop
-// types, the template file and fast printing. It keeps its settings for the whole run.
+// types, the template file, fast printing and the units in reserve. It keeps its settings for the
+// whole run.
 class PrintingDialog : public QDialog {
     Q_OBJECT
 
@@ -49,6 +51,7 @@ protected:
 private:
     PrintSettings& settings_;
     void EnablePrintOrder(bool enabled);
+    void AddPrintReserveChoice(QBoxLayout& layout);
 
     MainWindow& mainWindow_;
     RadioGroup* selectionGroup;
@@ -58,6 +61,7 @@ private:
     QLineEdit* templateFileEdit;
     QPushButton* browseTemplateButton;
     QCheckBox* fastPrintingCheckBox;
+    QCheckBox* printReserveCheckBox = nullptr;
     QPushButton* okButton;
     QPushButton* cancelButton;
 };
