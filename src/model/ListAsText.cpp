@@ -102,8 +102,10 @@ public:
             out_ << "\n### " << caption << ": " << messages::Points(unit.points) << "\n\n";
         else
             out_ << Indent(indent) << caption << ": " << messages::Points(unit.points) << '\n';
-        if (!unit.note.empty())
+        if (!unit.note.empty()) {
             Note(unit.note, indent + 1);
+            out_ << (Markdown() ? "\n" : "");
+        }
         for (const SquadRec& squad : unit.squads)
             Squad(squad, indent + 1);
     }
@@ -134,17 +136,16 @@ private:
         for (bool first = true; start <= note.size(); first = false) {
             const std::size_t end = std::min(note.find('\n', start), note.size());
             const std::string line = Name(note.substr(start, end - start));
-            if (Markdown())
-                out_ << "> " << (first ? "**Note:** " : "") << line << (end < note.size() ? "  " : "") << '\n';
-            else
-                out_ << (first || !line.empty()
-                        ? std::string(2 * static_cast<std::size_t>(indent), ' ') + (first ? "Note: " : "      ") + line
-                        : std::string())
-                     << '\n';
+            // An empty line of the note ends where it starts: no blanks trail it.
+            if (Markdown() && (first || !line.empty()))
+                out_ << "> " << (first ? "**Note:** " : "") << line << (end < note.size() ? "  " : "");
+            else if (Markdown())
+                out_ << '>';
+            else if (first || !line.empty())
+                out_ << std::string(2 * static_cast<std::size_t>(indent), ' ') << (first ? "Note: " : "      ") << line;
+            out_ << '\n';
             start = end + 1;
         }
-        if (Markdown())
-            out_ << '\n';
     }
 
     void Squad(const SquadRec& squad, int indent)

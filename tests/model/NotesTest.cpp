@@ -1,9 +1,9 @@
+#include "model/Notes.h"
 #include "model/ArmyList.h"
 #include "model/ArmyTotals.h"
 #include "model/ListAsText.h"
 #include "model/ListFiles.h"
 #include "model/Messages.h"
-#include "model/Notes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,12 @@ TEST_F(NotesTest, AUnitInReserveCountsTowardNothingAndBackInTheArmyCountsAgain)
         UnitRec unit;
         const char* warningItMakes; // with the rest of the army below, out of reserve
     } cases[] = {
-        {"a third HQ", Unit("HQ", "Third Staff", 300), "Too many Headquarters: 3 units where the chart allows at most 2."},
-        {"a fourth Elite", Unit("EL", "Fourth Blades", 250), "Too many Elites: 4 units where the chart allows at most 3."},
-        {"a seventh Troops", Unit("TR", "Seventh Line", 200), "Too many Troops: 7 units where the chart allows at most 6."},
+        {"a third HQ", Unit("HQ", "Third Staff", 300),
+            "Too many Headquarters: 3 units where the chart allows at most 2."},
+        {"a fourth Elite", Unit("EL", "Fourth Blades", 250),
+            "Too many Elites: 4 units where the chart allows at most 3."},
+        {"a seventh Troops", Unit("TR", "Seventh Line", 200),
+            "Too many Troops: 7 units where the chart allows at most 6."},
         {"a fourth Fast Attack", Unit("FA", "Fourth Riders", 250),
             "Too many Fast Attack: 4 units where the chart allows at most 3."},
         {"a fourth Heavy Support", Unit("HS", "Fourth Guns", 250),
@@ -156,8 +159,8 @@ TEST_F(NotesTest, AListWithNotesOrAReserveIsAVersionOlderReadersRefuseAndReadsBa
         std::string listNote;
     } cases[] = {
         {"a list's note alone", {Unit("HQ", "Staff", 100)}, std::nullopt, "Opponent: the Court"},
-        {"a unit in reserve with a limit",
-            {Unit("HQ", "Staff", 100), Noted(Unit("TR", "Line", 50), "", true)}, 1500, ""},
+        {"a unit in reserve with a limit", {Unit("HQ", "Staff", 100), Noted(Unit("TR", "Line", 50), "", true)}, 1500,
+            ""},
         {"notes of several lines, empty ones and one that ends a line",
             {Noted(Unit("HQ", "Staff", 100), "first\n\n**\n#\nIn army\nNote 3\n", false),
                 Noted(Unit("HQ", "Guard", 60), "\n", true)},
@@ -165,8 +168,12 @@ TEST_F(NotesTest, AListWithNotesOrAReserveIsAVersionOlderReadersRefuseAndReadsBa
         {"Windows-1252 bytes", {Noted(Unit("TR", "J\xe4gerzug", 40), "f\xfcr die Flanke\n\xa7 7", false)}, 2000,
             "Gegner: S\xfc"
             "dmark"},
-        {"UTF-8 bytes", {Noted(Unit("TR", "Line", 40), "\xc3\xa9" "claireur \xe2\x86\x92 left", true)}, std::nullopt,
-            "\xce\xa9"},
+        {"UTF-8 bytes",
+            {Noted(Unit("TR", "Line", 40),
+                "\xc3\xa9"
+                "claireur \xe2\x86\x92 left",
+                true)},
+            std::nullopt, "\xce\xa9"},
         {"a note of the most bytes", {Noted(Unit("EL", "Blades", 40), std::string(kMaxNoteBytes, 'n'), false)},
             std::nullopt, std::string(kMaxNoteBytes - 1, '\n')},
     };
@@ -206,7 +213,8 @@ TEST_F(NotesTest, DamagedNotesOrReserveMarksRefuseTheWholeListAndSayWhere)
     WriteUnitBlock(secondBlock, Unit("TR", "Line", 50));
     const std::string firstUnit = "In army\r\nNote 0\r\n" + block + "**\r\n";
     // After the race, version, limit and list note lines and the first unit's.
-    const std::size_t secondMarkLine = 4 + static_cast<std::size_t>(std::count(firstUnit.begin(), firstUnit.end(), '\n')) + 1;
+    const std::size_t secondMarkLine
+        = 4 + static_cast<std::size_t>(std::count(firstUnit.begin(), firstUnit.end(), '\n')) + 1;
     const struct {
         const char* what;
         std::string text;
@@ -310,6 +318,16 @@ TEST_F(NotesTest, TheListAsTextShowsNotesUnderTheirUnitsAndTheReserveApart)
         "  Line (Troops): 50 points\n"
         "    Squad: 1 model, 50 points\n"
         "      1 Trooper\n");
+    // Markdown quotes a note line by line, an empty line as a bare quote mark.
+    const std::string markdown = ArmyAsText("Iron Legion", units, TextStyle::Markdown, 1000, "Mission: hold");
+    EXPECT_NE(markdown.find("**Army total: 100 of 1000 points**\n\n> **Note:** Mission: hold\n\n## Headquarters"),
+        std::string::npos)
+        << markdown;
+    EXPECT_NE(markdown.find("### Staff: 100 points\n\n> **Note:** Rides in the wagon  \n>\n> deploys left\n\n- Squad"),
+        std::string::npos)
+        << markdown;
+    EXPECT_NE(markdown.find("\n## Reserve: 50 points\n\n### Line (Troops): 50 points\n"), std::string::npos)
+        << markdown;
 }
 
 } // namespace
