@@ -46,10 +46,9 @@ private:
     void ShowReserve();
     // The popup's entries for the unit selected when it opens.
     void ShowForSelection();
-    // Asks for the note and hands what was typed, in the list's encoding, to set; false keeps the
+    // Asks for the note and hands what was typed, in the list's encoding, to set; a refusal keeps the
     // dialog open after saying why.
-    void EditNote(const QString& title, const std::string& note,
-        const std::function<Result(std::string_view)>& set);
+    void EditNote(const QString& title, const std::string& note, const std::function<Result(std::string_view)>& set);
 
     MainWindow& window_;
     ArmyDocument& document_;
