@@ -169,7 +169,7 @@ TroopFileImport ArmyDocument::ImportUnit(std::string_view troopFileText)
 
 void ArmyDocument::CloseList()
 {
-    if (list_.Empty() && fileName_.empty() && !fileEncoding_)
+    if (list_.Empty() && list_.Note().empty() && fileName_.empty() && !fileEncoding_)
         return;
     undoStack_.push(new CloseListCommand(*this));
 }

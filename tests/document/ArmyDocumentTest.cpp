@@ -282,6 +282,17 @@ TEST_F(ArmyDocumentTest, ANoteTooLongIsRefusedAndTheSameNoteOrMarkAgainIsNoStep)
     EXPECT_EQ(document.UndoStack().count(), 1);
 }
 
+TEST_F(ArmyDocumentTest, CloseTakesTheListsNoteWithItEvenWithoutUnits)
+{
+    document.Open({}, std::nullopt, std::string(), std::nullopt, true);
+    ASSERT_TRUE(document.SetListNote("Mission").IsDone());
+    document.CloseList();
+    EXPECT_EQ(document.List().Note(), "");
+    EXPECT_EQ(document.UndoStack().undoText(), QStringLiteral("Close"));
+    document.UndoStack().undo();
+    EXPECT_EQ(document.List().Note(), "Mission");
+}
+
 TEST_F(ArmyDocumentTest, StoredAsUtf8TheNotesAreInUtf8Too)
 {
     race.datafileEncoding = TextEncoding::Utf8;
