@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace evenmarch::cli {
 
@@ -91,17 +92,61 @@ void PrintCatalogueJson(std::ostream& out, const Race& race)
             {"specialSpecs", JsonList(race.abilityDescriptions)}, {"entries", entries}}));
 }
 
-void PrintSummaryText(std::ostream& out, const Race& race, const std::vector<UnitRec>& army)
+// A note's lines under what it belongs to, each as a message shows it.
+void PrintNoteText(std::ostream& out, const std::string& note, const char* indent)
 {
+    if (note.empty())
+        return;
+    std::size_t start = 0;
+    for (bool first = true; start <= note.size(); first = false) {
+        const std::size_t end = std::min(note.find('\n', start), note.size());
+        const std::string line = Shown(note.substr(start, end - start));
+        // An empty line of the note ends where it starts: no blanks trail it.
+        if (first || !line.empty())
+            out << indent << (first ? "Note: " : "      ") << line;
+        out << '\n';
+        start = end + 1;
+    }
+}
+
+void PrintSummaryUnit(std::ostream& out, const UnitRec& unit, const std::string& prefix = {})
+{
+    out << "  " << prefix << Shown(unit.name) << "  " << unit.points << "  " << Shown(UnitContentText(unit)) << '\n';
+    PrintNoteText(out, unit.note, "    ");
+}
+
+void PrintSummaryText(std::ostream& out, const Race& race, const ArmyListRead& list)
+{
+    const std::vector<UnitRec>& army = list.units;
     const auto totals = TroopTypeTotals(army);
     out << "Race: " << Shown(race.name) << "\nArmy total: " << ArmyTotal(totals) << '\n';
+    PrintNoteText(out, list.listNote, "");
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         out << kTroopTypes[t].code << ' ' << kTroopTypes[t].plural << ": " << totals[t] << '\n';
         for (const UnitRec& unit : army) {
-            if (IsListedUnit(unit) && unit.troopType == kTroopTypes[t].code)
-                out << "  " << Shown(unit.name) << "  " << unit.points << "  " << Shown(UnitContentText(unit)) << '\n';
+            if (CountsInArmy(unit) && unit.troopType == kTroopTypes[t].code)
+                PrintSummaryUnit(out, unit);
         }
     }
+    // The reserve counts in no figure above: its units follow apart, each with its troop type.
+    bool first = true;
+    for (const UnitRec& unit : army) {
+        if (!IsListedUnit(unit) || !unit.inReserve)
+            continue;
+        if (std::exchange(first, false))
+            out << "Reserve: " << ReservePoints(army) << '\n';
+        PrintSummaryUnit(out, unit, unit.troopType + ' ');
+    }
+}
+
+// A note and a reserve mark are only written for a unit that has them, so the output of lists
+// without them stays as it was.
+void AddNotes(QJsonObject& object, const UnitRec& unit)
+{
+    if (!unit.note.empty())
+        object.insert(QStringLiteral("note"), JsonText(unit.note));
+    if (unit.inReserve)
+        object.insert(QStringLiteral("inReserve"), true);
 }
 
 QJsonObject ModelJson(const ModelRec& model)
@@ -124,20 +169,26 @@ QJsonObject UnitJson(const UnitRec& unit)
         squads.append(JsonObject({{"name", JsonText(squad.name)}, {"modelCount", squad.modelCount},
             {"points", squad.points}, {"models", models}}));
     }
-    return JsonObject({{"troopType", JsonText(unit.troopType)}, {"name", JsonText(unit.name)}, {"points", unit.points},
-        {"squads", squads}});
+    QJsonObject object = JsonObject({{"troopType", JsonText(unit.troopType)}, {"name", JsonText(unit.name)},
+        {"points", unit.points}, {"squads", squads}});
+    AddNotes(object, unit);
+    return object;
 }
 
-void PrintSummaryJson(std::ostream& out, const Race& race, const std::vector<UnitRec>& army)
+void PrintSummaryJson(std::ostream& out, const Race& race, const ArmyListRead& list)
 {
+    const std::vector<UnitRec>& army = list.units;
     const auto totals = TroopTypeTotals(army);
     QJsonObject troopTypes;
     for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
         QJsonArray units;
         for (const UnitRec& unit : army) {
-            if (IsListedUnit(unit) && unit.troopType == kTroopTypes[t].code)
-                units.append(JsonObject({{"name", JsonText(unit.name)}, {"points", unit.points},
-                    {"content", JsonText(UnitContentText(unit))}}));
+            if (!IsListedUnit(unit) || unit.troopType != kTroopTypes[t].code)
+                continue;
+            QJsonObject listed = JsonObject(
+                {{"name", JsonText(unit.name)}, {"points", unit.points}, {"content", JsonText(UnitContentText(unit))}});
+            AddNotes(listed, unit);
+            units.append(listed);
         }
         troopTypes.insert(
             QLatin1String(kTroopTypes[t].code), JsonObject({{"total", qint64{totals[t]}}, {"units", units}}));
@@ -145,9 +196,13 @@ void PrintSummaryJson(std::ostream& out, const Race& race, const std::vector<Uni
     QJsonArray units;
     for (const UnitRec& unit : army)
         units.append(UnitJson(unit));
-    WriteJsonLine(out,
-        JsonObject({{"race", JsonText(race.name)}, {"armyTotal", qint64{ArmyTotal(totals)}}, {"troopTypes", troopTypes},
-            {"units", units}}));
+    QJsonObject summary = JsonObject({{"race", JsonText(race.name)}, {"armyTotal", qint64{ArmyTotal(totals)}},
+        {"troopTypes", troopTypes}, {"units", units}});
+    if (!list.listNote.empty())
+        summary.insert(QStringLiteral("note"), JsonText(list.listNote));
+    if (std::any_of(army.begin(), army.end(), [](const UnitRec& unit) { return unit.inReserve; }))
+        summary.insert(QStringLiteral("reserveTotal"), qint64{ReservePoints(army)});
+    WriteJsonLine(out, summary);
 }
 
 int Catalogue(const Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -165,7 +220,7 @@ int Summary(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const std::optional<ArmyListRead> list = LoadDatafileAndList(race, arguments, err);
     if (!list)
         return kRefused;
-    arguments.Has("--json") ? PrintSummaryJson(out, race, list->units) : PrintSummaryText(out, race, list->units);
+    arguments.Has("--json") ? PrintSummaryJson(out, race, *list) : PrintSummaryText(out, race, *list);
     return kDone;
 }
 
@@ -176,7 +231,7 @@ int Text(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (!read)
         return kRefused;
     const TextStyle style = arguments.Has("--markdown") ? TextStyle::Markdown : TextStyle::Plain;
-    out << ArmyAsText(race.name, read->units, style, read->pointsLimit);
+    out << ArmyAsText(race.name, read->units, style, read->pointsLimit, read->listNote);
     if (arguments.Has("--reference")) {
         std::vector<const UnitRec*> listed;
         for (const UnitRec& unit : read->units) {

@@ -2,13 +2,41 @@
 
 #include "Json.h"
 #include "model/ArmyList.h"
+#include "model/ArmyTotals.h"
 #include "model/Messages.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
+
+#include <utility>
 
 namespace evenmarch::cli {
 
 namespace {
+
+// The units in reserve, which no figure above counts; nothing when there are none.
+void PrintReserveText(std::ostream& out, const ArmyList& list)
+{
+    bool first = true;
+    for (const UnitRec& unit : list.Units()) {
+        if (!unit.inReserve || !IsListedUnit(unit))
+            continue;
+        if (std::exchange(first, false))
+            out << "Reserve: " << list.ReservePoints() << '\n';
+        out << "  " << unit.troopType << ' ' << Shown(unit.name) << "  " << unit.points << '\n';
+    }
+}
+
+QJsonArray ReserveJson(const ArmyList& list)
+{
+    QJsonArray units;
+    for (const UnitRec& unit : list.Units()) {
+        if (unit.inReserve && IsListedUnit(unit))
+            units.append(JsonObject(
+                {{"troopType", JsonText(unit.troopType)}, {"name", JsonText(unit.name)}, {"points", unit.points}}));
+    }
+    return units;
+}
 
 void PrintCheckText(std::ostream& out, const ArmyList& list, const std::vector<ArmyWarning>& warnings)
 {
@@ -19,6 +47,7 @@ void PrintCheckText(std::ostream& out, const ArmyList& list, const std::vector<A
             << UnitRangeText(list.Organisation().ranges[type]) << ")\n";
     for (const ArmyWarning& warning : warnings)
         out << WarningKindName(warning.kind) << ": " << Shown(warning.text) << '\n';
+    PrintReserveText(out, list);
 }
 
 void PrintCheckJson(std::ostream& out, const ArmyList& list, const std::vector<ArmyWarning>& warnings)
@@ -36,9 +65,14 @@ void PrintCheckJson(std::ostream& out, const ArmyList& list, const std::vector<A
             {"unit", warning.unit ? JsonText(warning.unitName) : QJsonValue(QJsonValue::Null)},
             {"text", JsonText(warning.text)}}));
     }
-    WriteJsonLine(out,
-        JsonObject({{"limit", list.Limit() ? QJsonValue(*list.Limit()) : QJsonValue(QJsonValue::Null)},
-            {"total", qint64{list.ArmyTotal()}}, {"troopTypes", troopTypes}, {"warnings", warningList}}));
+    QJsonObject check = JsonObject({{"limit", list.Limit() ? QJsonValue(*list.Limit()) : QJsonValue(QJsonValue::Null)},
+        {"total", qint64{list.ArmyTotal()}}, {"troopTypes", troopTypes}, {"warnings", warningList}});
+    // Only a list with a reserve has these, so every other list's output stays as it was.
+    if (const QJsonArray reserve = ReserveJson(list); !reserve.isEmpty()) {
+        check.insert(QStringLiteral("reserveTotal"), qint64{list.ReservePoints()});
+        check.insert(QStringLiteral("reserve"), reserve);
+    }
+    WriteJsonLine(out, check);
 }
 
 } // namespace
@@ -59,7 +93,7 @@ int Check(const Arguments& arguments, std::ostream& out, std::ostream& err)
     if (!read)
         return kRefused;
     ArmyList list(race);
-    list.ReplaceAll(std::move(read->units), givenLimit ? givenLimit : read->pointsLimit);
+    list.ReplaceAll(std::move(read->units), givenLimit ? givenLimit : read->pointsLimit, std::move(read->listNote));
     const std::vector<ArmyWarning> warnings = list.Warnings();
     arguments.Has("--json") ? PrintCheckJson(out, list, warnings) : PrintCheckText(out, list, warnings);
     return warnings.empty() ? kDone : kProblemsFound;

@@ -194,6 +194,7 @@ int Print(const Arguments& arguments, std::ostream& err)
     const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(army)));
     PrintEngine engine(race, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
     engine.SetPointsLimit(list->pointsLimit);
+    engine.SetListNote(list->listNote);
     std::ostringstream layoutText;
     JsonLayout layout(layoutText);
     if (outputs.size() > 1)

@@ -3,6 +3,7 @@
 #include "ArmyListCommands.h"
 #include "model/ListEncoding.h"
 #include "model/Messages.h"
+#include "model/Notes.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,11 +28,11 @@ bool ArmyDocument::CanBecomeUtf8() const
 }
 
 void ArmyDocument::Open(std::vector<UnitRec> units, PointsLimit limit, std::string fileName,
-    std::optional<TextEncoding> encoding, bool heldAsInFile)
+    std::optional<TextEncoding> encoding, bool heldAsInFile, std::string listNote)
 {
     fileName_ = std::move(fileName);
     fileEncoding_ = encoding;
-    list_.ReplaceAll(std::move(units), limit);
+    list_.ReplaceAll(std::move(units), limit, std::move(listNote));
     StartHistory(heldAsInFile);
 }
 
@@ -168,7 +169,7 @@ TroopFileImport ArmyDocument::ImportUnit(std::string_view troopFileText)
 
 void ArmyDocument::CloseList()
 {
-    if (list_.Empty() && fileName_.empty() && !fileEncoding_)
+    if (list_.Empty() && list_.Note().empty() && fileName_.empty() && !fileEncoding_)
         return;
     undoStack_.push(new CloseListCommand(*this));
 }
@@ -177,7 +178,13 @@ bool ArmyDocument::StoreAsUtf8()
 {
     if (!CanBecomeUtf8())
         return false;
-    undoStack_.push(new StoreAsUtf8Command(*this, UnitsAsUtf8(list_.Units())));
+    std::vector<UnitRec> units = UnitsAsUtf8(list_.Units());
+    std::string listNote = ShownAsUtf8(list_.Note());
+    // A note near the cap may grow past it in UTF-8; the list then stays as it is.
+    if (!IsNote(listNote)
+        || std::any_of(units.begin(), units.end(), [](const UnitRec& unit) { return !IsNote(unit.note); }))
+        return false;
+    undoStack_.push(new StoreAsUtf8Command(*this, std::move(units), std::move(listNote)));
     return true;
 }
 
@@ -188,6 +195,52 @@ Result ArmyDocument::SetLimit(PointsLimit limit)
     if (limit != list_.Limit())
         undoStack_.push(new SetLimitCommand(*this, limit));
     return Result::Done();
+}
+
+namespace {
+
+ResultWith<std::string> AsNote(std::string_view text)
+{
+    std::string note = WithLineFeeds(text);
+    if (!IsNote(note))
+        return ResultWith<std::string>::Refused(messages::NoteTooLong(note.size(), kMaxNoteBytes));
+    return ResultWith<std::string>::Done(std::move(note));
+}
+
+} // namespace
+
+Result ArmyDocument::SetUnitNote(UnitId id, std::string_view note)
+{
+    const UnitRec* unit = list_.Find(id);
+    if (!unit)
+        return Result::Refused({});
+    ResultWith<std::string> asNote = AsNote(note);
+    if (!asNote.IsDone())
+        return asNote.AsResult();
+    if (asNote.Get() != unit->note)
+        undoStack_.push(new UnitNoteCommand(*this, StepText("Note", unit->name), id, std::move(asNote.Get())));
+    return Result::Done();
+}
+
+Result ArmyDocument::SetListNote(std::string_view note)
+{
+    ResultWith<std::string> asNote = AsNote(note);
+    if (!asNote.IsDone())
+        return asNote.AsResult();
+    if (asNote.Get() != list_.Note())
+        undoStack_.push(new ListNoteCommand(*this, std::move(asNote.Get())));
+    return Result::Done();
+}
+
+bool ArmyDocument::SetInReserve(UnitId id, bool inReserve)
+{
+    const UnitRec* unit = list_.Find(id);
+    if (!unit)
+        return false;
+    if (unit->inReserve != inReserve)
+        undoStack_.push(
+            new ReserveCommand(*this, StepText(inReserve ? "Reserve" : "Back from Reserve", unit->name), id));
+    return true;
 }
 
 UnitDraft ArmyDocument::NewUnitDraft(std::string troopType) const

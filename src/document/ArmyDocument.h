@@ -67,7 +67,7 @@ public:
     // whole units of a damaged file, units kept under new names) it has changes to save from the
     // start.
     void Open(std::vector<UnitRec> units, PointsLimit limit, std::string fileName, std::optional<TextEncoding> encoding,
-        bool heldAsInFile);
+        bool heldAsInFile, std::string listNote = {});
     // Drops the units and the file of a race no longer loaded.
     void Discard();
     // Another race loaded: earlier steps no longer apply. A list kept with changes to save keeps
@@ -98,9 +98,16 @@ public:
     // The list emptied and its file forgotten.
     void CloseList();
     // The list's texts rewritten in UTF-8, its file written in it from then on; false when the
-    // list may not become UTF-8.
+    // list may not become UTF-8 or one of its notes would grow past the cap in it.
     bool StoreAsUtf8();
     Result SetLimit(PointsLimit limit);
+    // A note in the list's encoding, its line breaks made line feeds; refused with the message to
+    // show when it holds more than kMaxNoteBytes (an empty message: the list does not hold the
+    // unit). The same note again changes nothing.
+    Result SetUnitNote(UnitId id, std::string_view note);
+    Result SetListNote(std::string_view note);
+    // False when the list does not hold the unit; the same mark again changes nothing.
+    bool SetInReserve(UnitId id, bool inReserve);
 
     // ---- The unit editor's drafts, their texts in the list's encoding
 

@@ -159,16 +159,19 @@ ArmyListCommand::Shown CloseListCommand::Undo()
     return {};
 }
 
-StoreAsUtf8Command::StoreAsUtf8Command(ArmyDocument& document, std::vector<UnitRec> asUtf8)
+StoreAsUtf8Command::StoreAsUtf8Command(ArmyDocument& document, std::vector<UnitRec> asUtf8, std::string listNoteAsUtf8)
     : ArmyListCommand(document, QStringLiteral("Store as UTF-8"))
     , other_(std::move(asUtf8))
+    , otherNote_(std::move(listNoteAsUtf8))
 {
 }
 
 ArmyListCommand::Shown StoreAsUtf8Command::Swap()
 {
-    if (List().ExchangeAll(other_).IsDone())
+    if (List().ExchangeAll(other_).IsDone()) {
+        List().ExchangeListNote(otherNote_);
         std::swap(FileEncoding(), otherEncoding_);
+    }
     return {};
 }
 
@@ -184,6 +187,44 @@ ArmyListCommand::Shown SetLimitCommand::Swap()
     if (List().SetLimit(other_).IsDone())
         other_ = before;
     return {};
+}
+
+UnitNoteCommand::UnitNoteCommand(ArmyDocument& document, const QString& text, UnitId id, std::string note)
+    : ArmyListCommand(document, text)
+    , id_(id)
+    , other_(std::move(note))
+{
+}
+
+ArmyListCommand::Shown UnitNoteCommand::Swap()
+{
+    List().ExchangeUnitNote(id_, other_);
+    return UnitShown(id_);
+}
+
+ListNoteCommand::ListNoteCommand(ArmyDocument& document, std::string note)
+    : ArmyListCommand(document, QStringLiteral("List Note"))
+    , other_(std::move(note))
+{
+}
+
+ArmyListCommand::Shown ListNoteCommand::Swap()
+{
+    List().ExchangeListNote(other_);
+    return {};
+}
+
+ReserveCommand::ReserveCommand(ArmyDocument& document, const QString& text, UnitId id)
+    : ArmyListCommand(document, text)
+    , id_(id)
+{
+}
+
+ArmyListCommand::Shown ReserveCommand::Toggle()
+{
+    if (const UnitRec* unit = List().Find(id_))
+        List().SetInReserve(id_, !unit->inReserve);
+    return UnitShown(id_);
 }
 
 } // namespace evenmarch

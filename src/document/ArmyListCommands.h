@@ -120,7 +120,7 @@ private:
 // The list's texts in one encoding or the other, and the encoding its file is written in.
 class StoreAsUtf8Command : public ArmyListCommand {
 public:
-    StoreAsUtf8Command(ArmyDocument& document, std::vector<UnitRec> asUtf8);
+    StoreAsUtf8Command(ArmyDocument& document, std::vector<UnitRec> asUtf8, std::string listNoteAsUtf8);
 
 private:
     Shown Undo() override { return Swap(); }
@@ -128,6 +128,7 @@ private:
     Shown Swap();
 
     std::vector<UnitRec> other_;
+    std::string otherNote_;
     std::optional<TextEncoding> otherEncoding_ = TextEncoding::Utf8;
 };
 
@@ -141,6 +142,44 @@ private:
     Shown Swap();
 
     PointsLimit other_;
+};
+
+class UnitNoteCommand : public ArmyListCommand {
+public:
+    UnitNoteCommand(ArmyDocument& document, const QString& text, UnitId id, std::string note);
+
+private:
+    Shown Undo() override { return Swap(); }
+    Shown Redo() override { return Swap(); }
+    Shown Swap();
+
+    UnitId id_;
+    std::string other_;
+};
+
+class ListNoteCommand : public ArmyListCommand {
+public:
+    ListNoteCommand(ArmyDocument& document, std::string note);
+
+private:
+    Shown Undo() override { return Swap(); }
+    Shown Redo() override { return Swap(); }
+    Shown Swap();
+
+    std::string other_;
+};
+
+// A unit moved into the reserve or back into the army.
+class ReserveCommand : public ArmyListCommand {
+public:
+    ReserveCommand(ArmyDocument& document, const QString& text, UnitId id);
+
+private:
+    Shown Undo() override { return Toggle(); }
+    Shown Redo() override { return Toggle(); }
+    Shown Toggle();
+
+    UnitId id_;
 };
 
 } // namespace evenmarch

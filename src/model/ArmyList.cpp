@@ -4,6 +4,7 @@
 #include "ListEncoding.h"
 #include "ListFiles.h"
 #include "Messages.h"
+#include "Notes.h"
 
 #include <algorithm>
 
@@ -103,6 +104,7 @@ std::vector<ArmyWarning> ArmyList::Warnings() const
                 messages::TooManyUnits(info.plural, units, range.most)});
     }
     std::vector<std::size_t> positions;
+    // A unit in reserve is in withoutModels_ never: it counts toward nothing.
     for (const std::uint64_t id : withoutModels_)
         positions.push_back(positions_.at(id));
     std::sort(positions.begin(), positions.end());
@@ -119,6 +121,43 @@ Result ArmyList::SetLimit(PointsLimit limit)
     if (limit && !IsValidPointsLimit(*limit))
         return Result::Refused(messages::kNotAPointsLimit);
     PlaceLimit(limit);
+    return Result::Done();
+}
+
+Result ArmyList::ExchangeUnitNote(UnitId id, std::string& note)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position || !IsNote(note))
+        return Result::Refused({});
+    std::swap(units_[*position].note, note);
+    Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
+    return Result::Done();
+}
+
+Result ArmyList::ExchangeListNote(std::string& note)
+{
+    if (!IsNote(note))
+        return Result::Refused({});
+    std::string before = note_;
+    PlaceNote(std::move(note));
+    note = std::move(before);
+    return Result::Done();
+}
+
+Result ArmyList::SetInReserve(UnitId id, bool inReserve)
+{
+    const std::optional<std::size_t> position = PositionOf(id);
+    if (!position)
+        return Result::Refused({});
+    UnitRec& unit = units_[*position];
+    if (unit.inReserve == inReserve)
+        return Result::Done();
+    const Tally before = tally_;
+    Count(unit, id, -1);
+    unit.inReserve = inReserve;
+    Count(unit, id, +1);
+    Notify([&](ArmyListObserver& observer) { observer.UnitChanged(id); });
+    NotifyTotalsIfChanged(before);
     return Result::Done();
 }
 
@@ -289,12 +328,16 @@ ResultWith<UnitRec> ArmyList::UnitToPaste(
     // Read as if no name were taken: a taken name gets a free one instead of a refusal.
     TakenUnitNames none;
     std::vector<UnitRec> read;
-    const std::optional<UnitBlockOutcome> outcome = ReadTroopFile(troopFileText, race_.name, read, none);
+    const std::optional<UnitBlockOutcome> outcome = ReadClipboardUnit(troopFileText, race_.name, read, none);
     if (!outcome || outcome->status != UnitBlockOutcome::Status::Added)
         return ResultWith<UnitRec>::Refused(messages::kNotAUnitToPaste);
     ResultWith<UnitRec> unit = UnitInListEncoding(std::move(read.front()), listEncoding, datafileEncoding);
-    if (unit.IsDone())
-        unit.Get().name = FreeName(unit.Get().troopType, unit.Get().name);
+    if (!unit.IsDone())
+        return unit;
+    // A note may grow past the cap in the list's encoding.
+    if (!IsNote(unit.Get().note))
+        return ResultWith<UnitRec>::Refused(messages::NoteTooLong(unit.Get().note.size(), kMaxNoteBytes));
+    unit.Get().name = FreeName(unit.Get().troopType, unit.Get().name);
     return unit;
 }
 
@@ -303,19 +346,20 @@ std::optional<std::string> ArmyList::TroopFileTextOf(UnitId id) const
     const UnitRec* unit = Find(id);
     if (!unit)
         return std::nullopt;
-    return TroopFileText(race_.name, *unit);
+    return ClipboardUnitText(race_.name, *unit);
 }
 
 ListContents ArmyList::Clear()
 {
-    ListContents contents{std::move(units_), std::move(ids_)};
+    ListContents contents{std::move(units_), std::move(ids_), note_};
     units_.clear();
     ids_.clear();
     Rebuild();
+    PlaceNote({});
     return contents;
 }
 
-void ArmyList::ReplaceAll(std::vector<UnitRec> units, PointsLimit limit)
+void ArmyList::ReplaceAll(std::vector<UnitRec> units, PointsLimit limit, std::string note)
 {
     units_ = std::move(units);
     ids_.clear();
@@ -323,6 +367,7 @@ void ArmyList::ReplaceAll(std::vector<UnitRec> units, PointsLimit limit)
         ids_.push_back(NewId());
     Rebuild();
     PlaceLimit(limit && IsValidPointsLimit(*limit) ? limit : std::nullopt);
+    PlaceNote(IsNote(note) ? std::move(note) : std::string());
 }
 
 void ArmyList::RestoreAll(ListContents contents)
@@ -335,6 +380,7 @@ void ArmyList::RestoreAll(ListContents contents)
             id = NewId();
     }
     Rebuild();
+    PlaceNote(std::move(contents.note));
 }
 
 void ArmyList::AddObserver(ArmyListObserver& observer) const
@@ -356,6 +402,11 @@ void ArmyList::Count(const UnitRec& unit, UnitId id, int sign)
 {
     if (!IsListedUnit(unit))
         return;
+    if (unit.inReserve) {
+        tally_.reservePoints += sign * std::int64_t{unit.points};
+        tally_.reserveUnits += sign;
+        return;
+    }
     const auto type = static_cast<std::size_t>(TroopTypeIndex(unit.troopType));
     tally_.points[type] += sign * std::int64_t{unit.points};
     tally_.units[type] += sign;
@@ -392,6 +443,14 @@ void ArmyList::PlaceLimit(PointsLimit limit)
         return;
     limit_ = limit;
     Notify([](ArmyListObserver& observer) { observer.PointsLimitChanged(); });
+}
+
+void ArmyList::PlaceNote(std::string note)
+{
+    if (note_ == note)
+        return;
+    note_ = std::move(note);
+    Notify([](ArmyListObserver& observer) { observer.ListNoteChanged(); });
 }
 
 void ArmyList::NotifyTotalsIfChanged(const Tally& before)

@@ -32,6 +32,7 @@ struct RemovedUnit {
 struct ListContents {
     std::vector<UnitRec> units;
     std::vector<UnitId> ids;
+    std::string note;
 };
 
 // What importing a troop file would append, worked out without changing the list. troopType is
@@ -85,6 +86,12 @@ public:
     std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals() const { return tally_.points; }
     std::int64_t ArmyTotal() const;
     std::array<int, kTroopTypeCount> UnitCounts() const { return tally_.units; }
+    // The points of the units in reserve, which count toward nothing else.
+    std::int64_t ReservePoints() const { return tally_.reservePoints; }
+    int ReserveUnitCount() const { return tally_.reserveUnits; }
+
+    // The player's note on the whole list, in the list's encoding; empty for none.
+    const std::string& Note() const { return note_; }
 
     // ---- The rules: the points limit and the race's force organisation chart
 
@@ -129,26 +136,34 @@ public:
     // A copy of the unit under a free name, to go right after it; nullopt when the list does not
     // hold the unit.
     std::optional<UnitRec> CopyOf(UnitId id) const;
-    // The unit of a troop file's text (what copying a unit gives, TroopFileTextOf) as pasting
+    // The unit of a troop file's text (what copying a unit gives, TroopFileTextOf, with its note
+    // and reserve mark) as pasting
     // appends it: its texts in the list's encoding, under a free name when its own is taken. Text
     // that is not a whole unit of the loaded race is refused with kNotAUnitToPaste, and one the
     // list's encoding cannot hold as InListEncoding refuses.
     ResultWith<UnitRec> UnitToPaste(
         std::string_view troopFileText, TextEncoding listEncoding, TextEncoding datafileEncoding) const;
-    // The unit as a troop file's text, for the clipboard; nullopt when the list does not hold it.
+    // The unit as a troop file's text with its note and reserve mark (ClipboardUnitText), for the
+    // clipboard; nullopt when the list does not hold it.
     std::optional<std::string> TroopFileTextOf(UnitId id) const;
 
     // Empties the list and hands back what it held.
     ListContents Clear();
     // Opening a list: its units, each with a new identity, and its limit. Clear keeps the limit:
     // it is the game's size, which the next list shares.
-    void ReplaceAll(std::vector<UnitRec> units, PointsLimit limit = std::nullopt);
+    void ReplaceAll(std::vector<UnitRec> units, PointsLimit limit = std::nullopt, std::string note = {});
     // Puts back what Clear took.
     void RestoreAll(ListContents contents);
 
     // Refused with the message to show when the limit is not a whole number of 1 or more. The
     // same limit again changes nothing.
     Result SetLimit(PointsLimit limit);
+
+    // The notes and the reserve mark, each changing places with what was there, for undo and
+    // redo. Refused when the list does not hold the unit, or the note is no note (IsNote).
+    Result ExchangeUnitNote(UnitId id, std::string& note);
+    Result ExchangeListNote(std::string& note);
+    Result SetInReserve(UnitId id, bool inReserve);
 
     // Watching is no change: a view that holds the list const may watch it.
     void AddObserver(ArmyListObserver& observer) const;
@@ -158,7 +173,13 @@ private:
     struct Tally {
         std::array<std::int64_t, kTroopTypeCount> points{};
         std::array<int, kTroopTypeCount> units{};
-        bool operator!=(const Tally& other) const { return points != other.points || units != other.units; }
+        std::int64_t reservePoints = 0;
+        int reserveUnits = 0;
+        bool operator!=(const Tally& other) const
+        {
+            return points != other.points || units != other.units || reservePoints != other.reservePoints
+                || reserveUnits != other.reserveUnits;
+        }
     };
 
     UnitId NewId();
@@ -169,6 +190,7 @@ private:
     void Rebuild();
     // Sets the limit and tells the observers when it differs.
     void PlaceLimit(PointsLimit limit);
+    void PlaceNote(std::string note);
     void NotifyTotalsIfChanged(const Tally& before);
     template <typename Call> void Notify(Call call);
 
@@ -181,6 +203,7 @@ private:
     std::unordered_set<std::uint64_t> withoutModels_; // ids of listed units whose every model count is 0
     std::uint64_t lastId_ = 0;
     PointsLimit limit_;
+    std::string note_;
     mutable std::vector<ArmyListObserver*> observers_;
 };
 

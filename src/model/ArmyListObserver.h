@@ -14,7 +14,7 @@ public:
 
     // A unit was added or put back; the list tells where it stands now.
     virtual void UnitInserted(UnitId /*id*/) { }
-    // A unit was replaced by its edited copy or renamed.
+    // A unit was replaced by its edited copy, renamed, noted, or moved into or out of the reserve.
     virtual void UnitChanged(UnitId /*id*/) { }
     // A unit left the list: what it was, and the row it had among the units of its troop type.
     virtual void UnitRemoved(UnitId /*id*/, const UnitRec& /*unit*/, int /*row*/) { }
@@ -24,6 +24,8 @@ public:
     virtual void TotalsChanged() { }
     // The list's points limit was set, changed or taken away.
     virtual void PointsLimitChanged() { }
+    // The note on the whole list was written, changed or taken away.
+    virtual void ListNoteChanged() { }
 };
 
 } // namespace evenmarch

@@ -9,11 +9,26 @@ bool IsListedUnit(const UnitRec& unit)
     return !unit.squads.empty() && TroopTypeIndex(unit.troopType) >= 0;
 }
 
+bool CountsInArmy(const UnitRec& unit)
+{
+    return IsListedUnit(unit) && !unit.inReserve;
+}
+
+std::int64_t ReservePoints(const std::vector<UnitRec>& units)
+{
+    std::int64_t sum = 0;
+    for (const UnitRec& unit : units) {
+        if (IsListedUnit(unit) && unit.inReserve)
+            sum += unit.points;
+    }
+    return sum;
+}
+
 std::array<std::int64_t, kTroopTypeCount> TroopTypeTotals(const std::vector<UnitRec>& units)
 {
     std::array<std::int64_t, kTroopTypeCount> sums{};
     for (const UnitRec& unit : units) {
-        if (IsListedUnit(unit))
+        if (CountsInArmy(unit))
             sums[static_cast<std::size_t>(TroopTypeIndex(unit.troopType))] += unit.points;
     }
     return sums;

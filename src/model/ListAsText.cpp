@@ -7,6 +7,7 @@
 #include "TextEncoding.h"
 #include "TroopTypes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -43,7 +44,8 @@ public:
     {
     }
 
-    void Army(const std::string& raceName, const std::vector<UnitRec>& units, std::optional<std::int32_t> pointsLimit)
+    void Army(const std::string& raceName, const std::vector<UnitRec>& units, std::optional<std::int32_t> pointsLimit,
+        const std::string& listNote)
     {
         const auto totals = TroopTypeTotals(units);
         const std::int64_t armyTotal = ArmyTotal(totals);
@@ -56,17 +58,40 @@ public:
             out_ << "# " << Name(raceName) << "\n\n**" << total << "**\n";
         else
             out_ << Name(raceName) << '\n' << total << '\n';
+        if (!listNote.empty()) {
+            out_ << (Markdown() ? "\n" : "");
+            Note(listNote, 0);
+        }
         for (std::size_t t = 0; t < kTroopTypes.size(); ++t) {
             const std::string heading = std::string(kTroopTypes[t].plural) + ": " + messages::Points(totals[t]);
             bool first = true;
             for (const UnitRec& unit : units) {
-                if (!IsListedUnit(unit) || unit.troopType != kTroopTypes[t].code)
+                if (!CountsInArmy(unit) || unit.troopType != kTroopTypes[t].code)
                     continue;
                 if (first)
                     out_ << '\n' << (Markdown() ? "## " : "") << heading << '\n';
                 first = false;
                 Unit(unit, Name(unit.name), Markdown() ? 0 : 1);
             }
+        }
+        Reserve(units);
+    }
+
+    // The units in reserve, each named with its troop type; nothing when there are none.
+    void Reserve(const std::vector<UnitRec>& units)
+    {
+        const std::int64_t points = ReservePoints(units);
+        bool first = true;
+        for (const UnitRec& unit : units) {
+            if (!IsListedUnit(unit) || !unit.inReserve)
+                continue;
+            if (first)
+                out_ << '\n' << (Markdown() ? "## " : "") << "Reserve: " << messages::Points(points) << '\n';
+            first = false;
+            Unit(unit,
+                Name(unit.name) + " (" + kTroopTypes[static_cast<std::size_t>(TroopTypeIndex(unit.troopType))].plural
+                    + ")",
+                Markdown() ? 0 : 1);
         }
     }
 
@@ -77,6 +102,10 @@ public:
             out_ << "\n### " << caption << ": " << messages::Points(unit.points) << "\n\n";
         else
             out_ << Indent(indent) << caption << ": " << messages::Points(unit.points) << '\n';
+        if (!unit.note.empty()) {
+            Note(unit.note, indent + 1);
+            out_ << (Markdown() ? "\n" : "");
+        }
         for (const SquadRec& squad : unit.squads)
             Squad(squad, indent + 1);
     }
@@ -98,6 +127,26 @@ private:
         return std::string(2 * static_cast<std::size_t>(Markdown() ? steps - 1 : steps), ' ');
     }
     std::string Bullet(int steps) const { return Indent(steps) + (Markdown() ? "- " : ""); }
+
+    // "Note: " before the first line, the others under it; a quote in Markdown, which keeps each
+    // line as the player wrote it.
+    void Note(const std::string& note, int indent)
+    {
+        std::size_t start = 0;
+        for (bool first = true; start <= note.size(); first = false) {
+            const std::size_t end = std::min(note.find('\n', start), note.size());
+            const std::string line = Name(note.substr(start, end - start));
+            // An empty line of the note ends where it starts: no blanks trail it.
+            if (Markdown() && (first || !line.empty()))
+                out_ << "> " << (first ? "**Note:** " : "") << line << (end < note.size() ? "  " : "");
+            else if (Markdown())
+                out_ << '>';
+            else if (first || !line.empty())
+                out_ << std::string(2 * static_cast<std::size_t>(indent), ' ') << (first ? "Note: " : "      ") << line;
+            out_ << '\n';
+            start = end + 1;
+        }
+    }
 
     void Squad(const SquadRec& squad, int indent)
     {
@@ -168,10 +217,10 @@ private:
 } // namespace
 
 std::string ArmyAsText(const std::string& raceName, const std::vector<UnitRec>& units, TextStyle style,
-    std::optional<std::int32_t> pointsLimit)
+    std::optional<std::int32_t> pointsLimit, const std::string& listNote)
 {
     Writer writer(style);
-    writer.Army(raceName, units, pointsLimit);
+    writer.Army(raceName, units, pointsLimit, listNote);
     return writer.Text();
 }
 

@@ -22,6 +22,7 @@ template <typename Visit> void ForEachText(UnitRec& unit, Visit visit)
         }
     };
     visit(unit.name);
+    visit(unit.note);
     for (SquadRec& squad : unit.squads) {
         visit(squad.name);
         for (ModelRec& model : squad.models) {

@@ -1,13 +1,80 @@
 #include "ListFiles.h"
 
 #include "Messages.h"
+#include "Notes.h"
 #include "Text.h"
 #include "TroopTypes.h"
 
+#include <algorithm>
+
 namespace evenmarch {
 
-std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit)
+namespace {
+
+bool HoldsNotes(const std::vector<UnitRec>& units, const std::string& listNote)
 {
+    return !listNote.empty() || std::any_of(units.begin(), units.end(), [](const UnitRec& unit) {
+        return unit.inReserve || !unit.note.empty();
+    });
+}
+
+void WriteUnitNotes(std::string& out, const UnitRec& unit)
+{
+    out.append(unit.inReserve ? kInReserveMark : kInArmyMark).append(kLineEnd);
+    WriteNoteLines(out, unit.note);
+}
+
+std::string ArmyListTextWithNotes(const std::string& raceName, const std::vector<UnitRec>& units,
+    PointsLimit pointsLimit, const std::string& listNote)
+{
+    std::string out = raceName + kLineEnd;
+    out.append(kListVersionWithNotes).append(kLineEnd);
+    out.append(pointsLimit ? std::to_string(*pointsLimit) : kNoLimitLine).append(kLineEnd);
+    WriteNoteLines(out, listNote);
+    for (std::size_t u = 0; u < units.size(); ++u) {
+        if (u > 0)
+            out.append("**").append(kLineEnd);
+        WriteUnitNotes(out, units[u]);
+        WriteUnitBlock(out, units[u]);
+    }
+    return out;
+}
+
+BlockDamage NoteDamageOf(const NoteRead& read)
+{
+    switch (read.damage) {
+    case NoteDamage::NoteTooLong:
+        return {BlockDamage::Kind::NoteTooLong, read.line, {}};
+    case NoteDamage::CutShort:
+        return {BlockDamage::Kind::NoteCutShort, read.line, {}};
+    case NoteDamage::BadNoteLine:
+        break;
+    }
+    return {BlockDamage::Kind::BadNoteLine, read.line, {}};
+}
+
+// The reserve mark and the note before a unit's block; none when both were read, else where
+// they are damaged.
+std::optional<BlockDamage> ReadUnitNotes(LineReader& reader, bool& inReserve, std::string& note)
+{
+    const std::string_view mark = reader.ReadLineView();
+    if (mark != kInReserveMark && mark != kInArmyMark)
+        return BlockDamage{BlockDamage::Kind::BadReserveMark, reader.LineNumber(), std::string(mark)};
+    inReserve = mark == kInReserveMark;
+    NoteRead read = ReadNoteLines(reader);
+    if (!read.note)
+        return NoteDamageOf(read);
+    note = std::move(*read.note);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit,
+    const std::string& listNote)
+{
+    if (HoldsNotes(units, listNote))
+        return ArmyListTextWithNotes(raceName, units, pointsLimit, listNote);
     std::string out = raceName + kLineEnd;
     if (pointsLimit)
         out.append(kListVersionWithLimit).append(kLineEnd).append(std::to_string(*pointsLimit)).append(kLineEnd);
@@ -33,6 +100,7 @@ std::string ListRefusalMessage(const ArmyListRead& read)
         return messages::kBadPointsLimitLine;
     case ArmyListRead::Status::CutShort:
     case ArmyListRead::Status::Damaged:
+    case ArmyListRead::Status::BadNoteOrReserve:
         return messages::NothingRead(DamageDescription(read));
     case ArmyListRead::Status::NoUnitReadable:
         return messages::kNoUnitReadable;
@@ -90,19 +158,38 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
     if (reader.ReadLineView() != raceName || reader.AtEnd())
         return refused(ArmyListRead::Status::NotThisRace);
     const std::string_view version = reader.ReadLineView();
+    const bool withNotes = version == kListVersionWithNotes;
     PointsLimit pointsLimit;
-    if (version == kListVersionWithLimit) {
-        pointsLimit = ParsePointsLimit(reader.ReadLineView());
-        if (!pointsLimit)
-            return refused(ArmyListRead::Status::BadPointsLimit);
+    if (version == kListVersionWithLimit || withNotes) {
+        const std::string_view limitLine = reader.ReadLineView();
+        if (!withNotes || limitLine != kNoLimitLine) {
+            pointsLimit = ParsePointsLimit(limitLine);
+            if (!pointsLimit)
+                return refused(ArmyListRead::Status::BadPointsLimit);
+        }
     } else if (version != kListVersion) {
         return refused(ArmyListRead::Status::WrongVersion);
+    }
+    // Notes and reserve marks are read as strictly as the rest, and a list they are damaged in is
+    // refused whole: its units' marks would be misread from there on.
+    const auto badNotes = [&refused](BlockDamage damage) {
+        ArmyListRead read = refused(ArmyListRead::Status::BadNoteOrReserve);
+        read.damage = std::move(damage);
+        return read;
+    };
+    std::string listNote;
+    if (withNotes) {
+        NoteRead note = ReadNoteLines(reader);
+        if (!note.note)
+            return badNotes(NoteDamageOf(note));
+        listNote = std::move(*note.note);
     }
 
     ArmyListRead result;
     result.status = ArmyListRead::Status::Read;
     result.encoding = EncodingShownBy(text);
     result.pointsLimit = pointsLimit;
+    result.listNote = std::move(listNote);
     TakenUnitNames taken;
     UnitBlockReader blocks;
     const auto keep = [&result](UnitBlockOutcome outcome) {
@@ -123,8 +210,19 @@ ArmyListRead ReadArmyList(std::string_view text, const std::string& raceName)
         return stopped;
     };
     while (!reader.AtEnd()) {
+        bool inReserve = false;
+        std::string note;
+        if (withNotes) {
+            if (std::optional<BlockDamage> damage = ReadUnitNotes(reader, inReserve, note))
+                return badNotes(std::move(*damage));
+        }
         const std::size_t blockStart = reader.Position();
+        const std::size_t unitsBefore = result.units.size();
         UnitBlockOutcome outcome = blocks.Read(reader, result.units, taken, TakenName::KeepUnderFreeName);
+        if (result.units.size() > unitsBefore) {
+            result.units.back().inReserve = inReserve;
+            result.units.back().note = std::move(note);
+        }
         if (outcome.status == UnitBlockOutcome::Status::Damaged)
             return stopAtDamage(ArmyListRead::Status::Damaged, std::move(outcome.damage));
         if (outcome.status == UnitBlockOutcome::Status::CutShort) {
@@ -156,6 +254,36 @@ std::string TroopFileText(const std::string& raceName, const UnitRec& unit)
     std::string out = raceName + kLineEnd;
     WriteUnitBlock(out, unit);
     return out;
+}
+
+std::string ClipboardUnitText(const std::string& raceName, const UnitRec& unit)
+{
+    std::string out = raceName + kLineEnd;
+    if (unit.inReserve || !unit.note.empty())
+        WriteUnitNotes(out, unit);
+    WriteUnitBlock(out, unit);
+    return out;
+}
+
+std::optional<UnitBlockOutcome> ReadClipboardUnit(
+    std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken)
+{
+    LineReader reader(text);
+    if (!ShowSame(reader.ReadLineView(), raceName) || reader.AtEnd())
+        return std::nullopt;
+    bool inReserve = false;
+    std::string note;
+    LineReader marks = reader;
+    const std::string_view mark = marks.ReadLineView();
+    if ((mark == kInReserveMark || mark == kInArmyMark) && ReadUnitNotes(reader, inReserve, note))
+        return std::nullopt;
+    const std::size_t unitsBefore = units.size();
+    UnitBlockOutcome outcome = ReadUnitBlock(reader, units, taken);
+    if (units.size() > unitsBefore) {
+        units.back().inReserve = inReserve;
+        units.back().note = std::move(note);
+    }
+    return outcome;
 }
 
 std::string ProposedTroopFileName(const UnitRec& unit)

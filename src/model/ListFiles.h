@@ -17,6 +17,13 @@ inline constexpr const char* kListVersion = "Version 2.0";
 // then the units. A reader that knows only "Version 2.0" refuses it as another version instead of
 // taking the limit line for a unit's.
 inline constexpr const char* kListVersionWithLimit = "Version 2.1";
+// A list with a note or a unit in reserve: this version line, the limit line ("-" without a
+// limit), the list's note, then each unit's reserve mark and note before its block. Readers that
+// know only the versions before it refuse it as another version.
+inline constexpr const char* kListVersionWithNotes = "Version 2.2";
+inline constexpr const char* kNoLimitLine = "-";
+inline constexpr const char* kInReserveMark = "In reserve";
+inline constexpr const char* kInArmyMark = "In army";
 
 // Far beyond any army list or troop file: a unit takes some 200 bytes, so a list of a thousand
 // units is a fortieth of it. Reading costs memory beyond the text (at worst some 25 times it), so
@@ -24,12 +31,22 @@ inline constexpr const char* kListVersionWithLimit = "Version 2.1";
 inline constexpr std::size_t kMaxListFileSize = 8u << 20;
 
 // An army list file: the race, the version line (and the limit line when there is a limit), then
-// every unit's block in army-list order. Without a limit the file is a "Version 2.0" list.
-std::string ArmyListText(
-    const std::string& raceName, const std::vector<UnitRec>& units, PointsLimit pointsLimit = std::nullopt);
+// every unit's block in army-list order. Without a limit the file is a "Version 2.0" list; with a
+// note or a unit in reserve, a "Version 2.2" one.
+std::string ArmyListText(const std::string& raceName, const std::vector<UnitRec>& units,
+    PointsLimit pointsLimit = std::nullopt, const std::string& listNote = {});
 
 struct ArmyListRead {
-    enum class Status { NotThisRace, WrongVersion, BadPointsLimit, CutShort, Damaged, NoUnitReadable, Read };
+    enum class Status {
+        NotThisRace,
+        WrongVersion,
+        BadPointsLimit,
+        CutShort,
+        Damaged,
+        NoUnitReadable,
+        Read,
+        BadNoteOrReserve, // refused whole; damage says where
+    };
     Status status;
     std::vector<UnitBlockOutcome> refused; // blocks that were not added, in file order
     // Units whose names their troop types held already, kept under free names, in file order. The
@@ -49,6 +66,7 @@ struct ArmyListRead {
     std::string lastTroopType;
     std::optional<TextEncoding> encoding;
     PointsLimit pointsLimit = std::nullopt;
+    std::string listNote;
 };
 
 // What is wrong with a list cut short or damaged, for the messages that say what became of it.
@@ -71,6 +89,15 @@ std::string ArmyListRaceName(std::string_view text);
 
 // A troop file: the race line and one unit block.
 std::string TroopFileText(const std::string& raceName, const UnitRec& unit);
+
+// What copying a unit puts on the clipboard: a troop file's text, with the unit's reserve mark and
+// note after the race line when it has either, so pasting within the program keeps them.
+std::string ClipboardUnitText(const std::string& raceName, const UnitRec& unit);
+
+// Reads what ClipboardUnitText wrote, as ReadTroopFile does; the reserve mark and note, when the
+// text has them, go to the unit read. nullopt as well when they are damaged.
+std::optional<UnitBlockOutcome> ReadClipboardUnit(
+    std::string_view text, const std::string& raceName, std::vector<UnitRec>& units, TakenUnitNames& taken);
 
 // "Strike_Alpha_120.EVU": the unit's name, its squads' names and the sum of their points.
 std::string ProposedTroopFileName(const UnitRec& unit);

@@ -65,6 +65,26 @@ inline std::string CountOutOfRange(std::size_t line, const std::string& count)
     return "Line " + std::to_string(line) + " of the file holds the model count '" + EscapedForMessage(count)
         + "', where a count is a whole number from 0 to 255: the file is damaged or was edited by hand.";
 }
+inline std::string BadReserveMark(std::size_t line, const std::string& text)
+{
+    return "Line " + std::to_string(line) + " of the file holds '" + EscapedForMessage(text)
+        + "', where a unit's reserve mark is \"In reserve\" or \"In army\": the file is damaged or was edited by hand.";
+}
+inline std::string BadNoteLine(std::size_t line)
+{
+    return "Line " + std::to_string(line)
+        + " of the file does not begin a note with \"Note\" and its number of lines: the file is damaged or was "
+          "edited by hand.";
+}
+inline std::string NoteTooLongInFile(std::size_t line, std::size_t most)
+{
+    return "The note that begins on line " + std::to_string(line) + " of the file holds more than "
+        + std::to_string(most) + " bytes, the most a note may hold: the file is damaged or was edited by hand.";
+}
+inline std::string NoteCutShort(std::size_t line)
+{
+    return "The file ends on line " + std::to_string(line) + ", inside a note: the file was cut short.";
+}
 inline std::string NothingRead(const std::string& damage)
 {
     return damage + " Nothing was read from it.";
@@ -185,6 +205,13 @@ inline std::string MoreRepeatedUnits(std::size_t count)
     return "and " + std::to_string(count) + " more";
 }
 
+// A note typed in the unit editor or the note dialog.
+inline std::string NoteTooLong(std::size_t bytes, std::size_t most)
+{
+    return "A note may hold at most " + std::to_string(most) + " bytes; this one holds " + std::to_string(bytes)
+        + ". Make it shorter.";
+}
+
 // Typed or pasted text that a list written in Windows-1252 cannot hold; characters: "'Ω', 'Ж'".
 inline std::string CharactersNotHeld(const std::string& characters, bool listCanBecomeUtf8)
 {
@@ -260,6 +287,7 @@ inline std::string TextTooLong(const std::string& field, std::size_t limit)
 }
 
 // Printing
+inline constexpr const char* kReserveHeading = "Units in Reserve";
 inline constexpr const char* kNoTemplateChosen = "Choose the template file to print with.";
 inline constexpr const char* kNoUnitSelected
     = "Select the unit to print in its list first: no unit of the list is selected.";

@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include <tuple>
+#include <utility>
 
 namespace evenmarch {
 
@@ -19,10 +20,21 @@ bool SquadRec::operator==(const SquadRec& other) const
         == std::tie(other.name, other.modelCount, other.points, other.models);
 }
 
+UnitRec::UnitRec(std::string name, std::string troopType, std::int32_t points, std::vector<SquadRec> squads,
+    std::string note, bool inReserve)
+    : name(std::move(name))
+    , troopType(std::move(troopType))
+    , points(points)
+    , squads(std::move(squads))
+    , note(std::move(note))
+    , inReserve(inReserve)
+{
+}
+
 bool UnitRec::operator==(const UnitRec& other) const
 {
-    return std::tie(name, troopType, points, squads)
-        == std::tie(other.name, other.troopType, other.points, other.squads);
+    return std::tie(name, troopType, points, squads, note, inReserve)
+        == std::tie(other.name, other.troopType, other.points, other.squads, other.note, other.inReserve);
 }
 
 } // namespace evenmarch

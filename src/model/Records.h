@@ -2,6 +2,7 @@
 
 #include "SortedStringList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,11 +61,21 @@ struct SquadRec {
     bool operator==(const SquadRec& other) const;
 };
 
+// A note holds at most this many bytes in its list's encoding, a line break counting one.
+inline constexpr std::size_t kMaxNoteBytes = 4096;
+
 struct UnitRec {
+    UnitRec() = default;
+    // The note and the reserve mark come last, so a unit is written as before without them.
+    UnitRec(std::string name, std::string troopType, std::int32_t points, std::vector<SquadRec> squads,
+        std::string note = {}, bool inReserve = false);
+
     std::string name;
     std::string troopType;
     std::int32_t points = 0;
     std::vector<SquadRec> squads; // in order; a stored unit always has at least one
+    std::string note; // the player's own words; lines end with a line feed alone
+    bool inReserve = false; // kept in the list but counted nowhere
 
     bool operator==(const UnitRec& other) const;
 };

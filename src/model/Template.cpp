@@ -100,6 +100,8 @@ const std::array<VariableInfo, kVariableCount> kVariables{{
     {"AL%", "ArmyPointsLimit", level::kArmy},
     {"MCB%", "ModelCasualtyBoxes", level::kModel},
     {"USM%", "UnitSquadsAndModels", level::kUnit},
+    {"UNT%", "UnitNote", level::kUnit},
+    {"ANT%", "ArmyNote", level::kArmy},
 }};
 
 std::int32_t VariableLevel(int index)

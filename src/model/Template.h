@@ -75,16 +75,20 @@ struct TemplateModel {
     bool operator==(const TemplateModel& other) const;
 };
 
-// The 57 variables a label can show, by index: code, the caption of its menu item and its level.
+// The 59 variables a label can show, by index: code, the caption of its menu item and its level.
 struct VariableInfo {
     const char* code;
     const char* caption;
     std::int32_t level;
 };
-inline constexpr int kVariableCount = 57;
+inline constexpr int kVariableCount = 59;
 extern const std::array<VariableInfo, kVariableCount> kVariables;
 
-// The level of a variable index; indexes outside 0 to 56 give the army level.
+// The player's notes, appended after the others: code and engine refer to them by these names only.
+inline constexpr int kUnitNoteVariable = 57;
+inline constexpr int kArmyNoteVariable = 58;
+
+// The level of a variable index; indexes outside the table give the army level.
 std::int32_t VariableLevel(int index);
 
 } // namespace evenmarch

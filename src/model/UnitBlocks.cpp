@@ -348,6 +348,14 @@ std::string DamageText(const BlockDamage& damage)
     switch (damage.kind) {
     case BlockDamage::Kind::BlankLine:
         return messages::BlankLineInUnit(damage.line);
+    case BlockDamage::Kind::BadReserveMark:
+        return messages::BadReserveMark(damage.line, damage.text);
+    case BlockDamage::Kind::BadNoteLine:
+        return messages::BadNoteLine(damage.line);
+    case BlockDamage::Kind::NoteTooLong:
+        return messages::NoteTooLongInFile(damage.line, kMaxNoteBytes);
+    case BlockDamage::Kind::NoteCutShort:
+        return messages::NoteCutShort(damage.line);
     case BlockDamage::Kind::BadCount:
         break;
     }

@@ -25,6 +25,10 @@ struct BlockDamage {
     enum class Kind {
         BlankLine, // an empty line where a line of the block must have text
         BadCount, // a model's count that is not a whole number from 0 to 255
+        BadReserveMark, // a line that is neither "In reserve" nor "In army" before a unit's block
+        BadNoteLine, // a line that does not begin a note with its number of lines
+        NoteTooLong, // a note of more than kMaxNoteBytes, which begins on the line
+        NoteCutShort, // the text ends inside the note that begins on the line
     };
     Kind kind;
     std::size_t line; // counted from 1 in the file

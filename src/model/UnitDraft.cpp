@@ -1,6 +1,8 @@
 #include "UnitDraft.h"
 
+#include "ArmyTotals.h"
 #include "Messages.h"
+#include "Notes.h"
 #include "Text.h"
 
 namespace evenmarch {
@@ -19,14 +21,14 @@ void Gather(SortedStringList& into, const OptionalStringList& lines, int field)
 } // namespace
 
 UnitDraft::UnitDraft(const ArmyList& list, TextEncoding listEncoding, std::optional<UnitId> stored,
-    std::string troopType, std::string name, std::vector<SquadRec> squads, std::int32_t storedPoints)
+    std::string troopType, std::string name, std::vector<SquadRec> squads, std::int64_t storedPointsCounted)
     : list_(list)
     , listEncoding_(listEncoding)
     , stored_(stored)
     , troopType_(std::move(troopType))
     , name_(std::move(name))
     , squads_(std::move(squads))
-    , armyTotalWithoutUnit_(list.ArmyTotal() - storedPoints)
+    , armyTotalWithoutUnit_(list.ArmyTotal() - storedPointsCounted)
 {
     NameFallsBackToUnitWord();
 }
@@ -41,7 +43,11 @@ std::optional<UnitDraft> UnitDraft::EditUnit(const ArmyList& list, TextEncoding 
     const UnitRec* stored = list.Find(id);
     if (!stored)
         return std::nullopt;
-    return UnitDraft(list, listEncoding, id, stored->troopType, stored->name, stored->squads, stored->points);
+    UnitDraft draft(list, listEncoding, id, stored->troopType, stored->name, stored->squads,
+        CountsInArmy(*stored) ? stored->points : 0);
+    draft.note_ = stored->note;
+    draft.inReserve_ = stored->inReserve;
+    return draft;
 }
 
 void UnitDraft::RemoveSquad(std::size_t index)
@@ -97,7 +103,7 @@ std::int32_t UnitDraft::TotalWithout(std::size_t squadIndex) const
 
 std::int64_t UnitDraft::ArmyTotal() const
 {
-    return armyTotalWithoutUnit_ + Total();
+    return armyTotalWithoutUnit_ + (inReserve_ ? 0 : Total());
 }
 
 std::string UnitDraft::PointsLeftText() const
@@ -112,6 +118,18 @@ Result UnitDraft::CheckName() const
     return Result::Done();
 }
 
+void UnitDraft::SetNote(std::string_view note)
+{
+    note_ = WithLineFeeds(note);
+}
+
+Result UnitDraft::CheckNote() const
+{
+    if (note_.size() > kMaxNoteBytes)
+        return Result::Refused(messages::NoteTooLong(note_.size(), kMaxNoteBytes));
+    return Result::Done();
+}
+
 bool UnitDraft::CommitDeletesUnit() const
 {
     return squads_.empty() && stored_ && list_.Find(*stored_);
@@ -122,6 +140,8 @@ ResultWith<UnitCommit> UnitDraft::Commit()
     // The name is the only thing the list could refuse, so it is checked before anything moves.
     if (const Result name = CheckName(); !name.IsDone())
         return ResultWith<UnitCommit>::Refused(name.Message());
+    if (const Result note = CheckNote(); !note.IsDone())
+        return ResultWith<UnitCommit>::Refused(note.Message());
 
     UnitCommit commit;
     if (squads_.empty()) {
@@ -133,7 +153,7 @@ ResultWith<UnitCommit> UnitDraft::Commit()
     }
 
     const std::int32_t points = Total();
-    UnitRec unit{std::move(name_), troopType_, points, std::move(squads_)};
+    UnitRec unit{std::move(name_), troopType_, points, std::move(squads_), std::move(note_), inReserve_};
     const UnitRec* stored = stored_ ? list_.Find(*stored_) : nullptr;
     if (stored && *stored == unit)
         return ResultWith<UnitCommit>::Done(std::move(commit)); // OK on what was opened: no change

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace evenmarch {
@@ -60,6 +61,14 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
+    // The note as typed, in the list's encoding; Commit refuses one that is no note (IsNote).
+    const std::string& Note() const { return note_; }
+    // Every line break becomes a line feed.
+    void SetNote(std::string_view note);
+    // A unit in reserve counts toward nothing: ArmyTotal and PointsLeftText leave it out.
+    bool InReserve() const { return inReserve_; }
+    void SetInReserve(bool inReserve) { inReserve_ = inReserve; }
+
     const std::vector<SquadRec>& Squads() const { return squads_; }
     // The unit editor's Delete. Out of range removes nothing.
     void RemoveSquad(std::size_t index);
@@ -76,18 +85,21 @@ public:
 
     // Refused when another unit of the troop type has the name.
     Result CheckName() const;
+    // Refused when the note holds more than kMaxNoteBytes.
+    Result CheckNote() const;
     // Whether committing would delete the stored unit, which has no squads left: ask first.
     bool CommitDeletesUnit() const;
     // What OK does to the army list, as one change: a new unit is appended, an edited one takes
     // the place of the stored unit, an edited one without squads is removed, a new one without
-    // squads adds nothing. Refused when the name is taken. Done, the draft is spent.
+    // squads adds nothing. Refused when the name is taken or the note too long. Done, the draft is
+    // spent.
     ResultWith<UnitCommit> Commit();
 
 private:
     friend class SquadDraft;
 
     UnitDraft(const ArmyList& list, TextEncoding listEncoding, std::optional<UnitId> stored, std::string troopType,
-        std::string name, std::vector<SquadRec> squads, std::int32_t storedPoints);
+        std::string name, std::vector<SquadRec> squads, std::int64_t storedPointsCounted);
 
     // A squad draft's commit: in place of the squad at index, or appended when index is none or
     // beyond the last squad.
@@ -101,6 +113,8 @@ private:
     std::string troopType_;
     std::string name_;
     std::vector<SquadRec> squads_;
+    std::string note_;
+    bool inReserve_ = false;
     std::int64_t armyTotalWithoutUnit_;
 };
 

@@ -17,6 +17,13 @@
 
 namespace evenmarch {
 
+namespace {
+
+// The words an item shows after its caption (ListView::ItemLook).
+constexpr int kAfterCaptionRole = Qt::UserRole + 3;
+
+} // namespace
+
 // Commits an in-place edit only when the owner accepts the new caption.
 class CaptionDelegate : public QStyledItemDelegate {
 public:
@@ -24,6 +31,15 @@ public:
         : QStyledItemDelegate(owner)
         , owner_(owner)
     {
+    }
+
+    // The words after the caption are shown, never edited.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QString after = index.data(kAfterCaptionRole).toString();
+        if (index.column() == 0 && !after.isEmpty())
+            option->text += after;
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
@@ -215,6 +231,35 @@ void ListView::SetItemTexts(int row, const QString& caption, const QStringList& 
     model_->setData(model_->index(row, 0), caption);
     for (int i = 0; i < subItems.size(); ++i)
         model_->setData(model_->index(row, i + 1), subItems[i]);
+}
+
+void ListView::SetItemLook(int row, const ItemLook& look)
+{
+    if (row < 0 || row >= model_->rowCount())
+        return;
+    const QVariant foreground
+        = look.greyed ? QVariant(palette().brush(QPalette::Disabled, QPalette::Text)) : QVariant();
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const QModelIndex index = model_->index(row, column);
+        model_->setData(index, foreground, Qt::ForegroundRole);
+        model_->setData(index, look.toolTip.isEmpty() ? QVariant() : QVariant(look.toolTip), Qt::ToolTipRole);
+    }
+    model_->setData(model_->index(row, 0), look.afterCaption, kAfterCaptionRole);
+}
+
+QString ListView::ShownCaption(int row) const
+{
+    return Caption(row) + model_->index(row, 0).data(kAfterCaptionRole).toString();
+}
+
+bool ListView::Greyed(int row) const
+{
+    return model_->index(row, 0).data(Qt::ForegroundRole).isValid();
+}
+
+QString ListView::ToolTip(int row) const
+{
+    return model_->index(row, 0).data(Qt::ToolTipRole).toString();
 }
 
 int ListView::Count() const

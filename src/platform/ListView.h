@@ -49,6 +49,18 @@ public:
     void RemoveItem(int row);
     // Shows new texts in an item, keeping its place and selection.
     void SetItemTexts(int row, const QString& caption, const QStringList& subItems);
+    // How an item looks beyond its texts: greyed, with words shown after its caption (which the
+    // in-place editor leaves out) and a tooltip; an item starts plain.
+    struct ItemLook {
+        bool greyed = false;
+        QString afterCaption;
+        QString toolTip;
+    };
+    void SetItemLook(int row, const ItemLook& look);
+    // The caption as shown, with the words after it.
+    QString ShownCaption(int row) const;
+    bool Greyed(int row) const;
+    QString ToolTip(int row) const;
     int Count() const;
     QString Caption(int row) const;
     QString SubItem(int row, int subIndex) const;

@@ -367,6 +367,8 @@ void PrintEngine::CountArmy()
     std::array<std::int64_t, kTroopTypeCount> typeUnits{};
     std::array<std::int64_t, kTroopTypeCount> typePoints{};
     for (const UnitRec& each : army_) {
+        if (each.inReserve)
+            continue;
         ++units;
         const int type = TroopTypeIndex(each.troopType);
         if (type >= 0) {
@@ -397,6 +399,31 @@ void PrintEngine::SetPointsLimit(PointsLimit limit)
     armyVariables_[kPointsLimit] = limit ? std::to_string(*limit) : std::string();
 }
 
+void PrintEngine::SetListNote(const std::string& note)
+{
+    armyVariables_[kArmyNoteVariable] = note;
+}
+
+void PrintEngine::RenderHeading(const std::string& text)
+{
+    ResetPageState();
+    StartPage();
+    // A borderless line of bold text as wide as the page frame, at the top of the body.
+    constexpr std::int32_t kFrameWidth = 180 * kDesignerResolution * 10 / 254;
+    TemplateLabel heading;
+    heading.top = 1;
+    heading.bottom = 31;
+    heading.right = kFrameWidth;
+    heading.borderWidth = 0;
+    heading.bold = true;
+    heading.fontSize = 14;
+    heading.centerH = false;
+    heading.textX = 8;
+    heading.text = text;
+    DrawLabel(Band::Body, heading, BodyPosition(heading));
+    bandY_ = maxBottom_;
+}
+
 void PrintEngine::FillVariables(
     const ModelRec* model, std::size_t modelIndex, const SquadRec* squad, const UnitRec& unit)
 {
@@ -412,6 +439,7 @@ void PrintEngine::FillVariables(
     variables_[kUnitType] = unit.troopType;
     variables_[kUnitModels] = std::to_string(unitModels);
     variables_[kUnitSquadsAndModels] = SquadsAndModels(unit);
+    variables_[kUnitNoteVariable] = unit.note;
 
     if (model) {
         const auto characteristics = Fields<9>(model->characteristics);

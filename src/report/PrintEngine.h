@@ -48,8 +48,8 @@ public:
     static constexpr double kPrinterZoom = 1.0;
     static constexpr double kPreviewZoom = 0.999;
 
-    // army: every unit of the list, counted for the army's variables; armyTotalText is the army
-    // total as the main window shows it.
+    // army: every unit of the list, counted for the army's variables unless it is in reserve;
+    // armyTotalText is the army total as the main window shows it.
     PrintEngine(const Race& race, const std::vector<UnitRec>& army, const TemplateModel& model, Surface& surface,
         double zoom, bool fastPrinting, std::string armyTotalText);
 
@@ -70,6 +70,10 @@ public:
 
     // The list's points limit, which the army's variables show (empty without one).
     void SetPointsLimit(PointsLimit limit);
+    // The list's note, which the army's variables show.
+    void SetListNote(const std::string& note);
+    // A heading across the body on a page of its own, for what follows it (the units in reserve).
+    void RenderHeading(const std::string& text);
 
     int MmToDevice(double mm) const;
 

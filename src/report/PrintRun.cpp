@@ -1,8 +1,10 @@
 #include "PrintRun.h"
 
+#include "model/Messages.h"
 #include "model/TroopTypes.h"
 
 #include <filesystem>
+#include <utility>
 
 namespace evenmarch {
 
@@ -21,10 +23,29 @@ void PrintArmyList(
         for (const UnitRec& unit : units) {
             if (pageBreakOn)
                 engine.ResetPageState();
-            if (!code.empty() && unit.troopType == code) {
+            if (!code.empty() && unit.troopType == code && !unit.inReserve) {
                 engine.RenderUnit(unit);
                 engine.EndPage();
             }
+        }
+    }
+}
+
+void PrintReserve(
+    PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool pageBreakOn)
+{
+    bool headed = false;
+    for (const std::string& code : order) {
+        for (const UnitRec& unit : units) {
+            if (code.empty() || unit.troopType != code || !unit.inReserve)
+                continue;
+            // The first unit shares the heading's page.
+            if (!std::exchange(headed, true))
+                engine.RenderHeading(messages::kReserveHeading);
+            else if (pageBreakOn)
+                engine.ResetPageState();
+            engine.RenderUnit(unit);
+            engine.EndPage();
         }
     }
 }

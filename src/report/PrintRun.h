@@ -11,9 +11,14 @@ namespace evenmarch {
 std::vector<std::string> DefaultPrintOrder();
 
 // The army list as the print command prints it: for each troop type code of the order, every unit
-// of that type in army-list order, each closed with EndPage. With the template's page break every
-// unit begins a page of its own.
+// of that type in army-list order that is not in reserve, each closed with EndPage. With the
+// template's page break every unit begins a page of its own.
 void PrintArmyList(
+    PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool pageBreakOn);
+
+// The units in reserve after the army, in the same order, under a heading on a new page; nothing
+// when no unit is in reserve.
+void PrintReserve(
     PrintEngine& engine, const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool pageBreakOn);
 
 // One unit on a page run of its own.

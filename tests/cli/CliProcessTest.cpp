@@ -281,3 +281,57 @@ TEST_F(CliProcessTest, FontsAndBoxesAtTheEndsOfTheirRangeDrawAtAnyResolution)
 
 } // namespace
 } // namespace evenmarch
+
+namespace evenmarch {
+namespace {
+
+// The sample list with a note on the list and on its HQ unit, and its first Troops unit in reserve,
+// through the real tool's text, check and summary.
+TEST_F(CliProcessTest, NotesAndTheReserveInTextCheckAndSummary)
+{
+    ArmyListRead read = ReadArmyList(Contents(kList), "Ashen Concord");
+    ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+    const auto reserved = std::find_if(
+        read.units.begin(), read.units.end(), [](const UnitRec& unit) { return unit.troopType == "TR"; });
+    ASSERT_NE(reserved, read.units.end());
+    reserved->inReserve = true;
+    read.units[0].note = "Rides in the wagon\n\ndeploys left";
+    const std::string reservedLine = "  TR " + reserved->name + "  " + std::to_string(reserved->points) + '\n';
+    const std::string list = Path("noted.evl");
+    WriteText(list, ArmyListText("Ashen Concord", read.units, std::nullopt, "Mission: hold the ford"));
+
+    const ToolRun text = Run({"text", kRace, list});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Note: Mission: hold the ford\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("    Note: Rides in the wagon\n\n          deploys left\n"), std::string::npos) << text.out;
+    const std::size_t reserve = text.out.find("\nReserve: " + std::to_string(reserved->points) + " points\n");
+    ASSERT_NE(reserve, std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find(reserved->name), text.out.find("  " + reserved->name + " (Troops)") + 2)
+        << "listed under the reserve alone";
+    EXPECT_GT(text.out.find(reserved->name), reserve);
+
+    const ToolRun check = Run({"check", kRace, list});
+    const ToolRun checkBefore = Run({"check", kRace, kList});
+    const auto total = [](const std::string& out) {
+        const std::size_t at = out.find("Total: ");
+        return std::stoll(out.substr(at + 7, out.find('\n', at) - at - 7));
+    };
+    EXPECT_EQ(total(check.out), total(checkBefore.out) - reserved->points) << check.out;
+    EXPECT_NE(check.out.find("Reserve: " + std::to_string(reserved->points) + '\n' + reservedLine), std::string::npos)
+        << check.out;
+    const ToolRun checkJson = Run({"check", kRace, list, "--json"});
+    EXPECT_NE(checkJson.out.find("\"reserveTotal\":" + std::to_string(reserved->points)), std::string::npos)
+        << checkJson.out;
+
+    const ToolRun summary = Run({"summary", kRace, list, "--json"});
+    ASSERT_EQ(summary.status, 0) << summary.err;
+    EXPECT_NE(summary.out.find("\"inReserve\":true"), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("\"note\":\"Rides in the wagon\\n\\ndeploys left\""), std::string::npos) << summary.out;
+    EXPECT_NE(summary.out.find("\"note\":\"Mission: hold the ford\""), std::string::npos) << summary.out;
+    const ToolRun summaryText = Run({"summary", kRace, list});
+    EXPECT_NE(summaryText.out.find("Reserve: " + std::to_string(reserved->points) + '\n'), std::string::npos)
+        << summaryText.out;
+}
+
+} // namespace
+} // namespace evenmarch

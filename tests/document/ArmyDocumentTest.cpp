@@ -1,4 +1,5 @@
 #include "document/ArmyDocument.h"
+#include "document/ArmyListCommands.h"
 #include "model/Datafile.h"
 #include "model/FileAccess.h"
 #include "model/ListFiles.h"
@@ -41,7 +42,10 @@ protected:
     }
 
     // What saving the list writes.
-    std::string SavedText() const { return ArmyListText(race.name, document.List().Units(), document.List().Limit()); }
+    std::string SavedText() const
+    {
+        return ArmyListText(race.name, document.List().Units(), document.List().Limit(), document.List().Note());
+    }
 
     UnitId Stab() const { return document.List().IdAt(0); }
     UnitId Zug() const { return document.List().IdAt(1); }
@@ -181,7 +185,158 @@ INSTANTIATE_TEST_SUITE_P(Cases, EveryChange,
         ChangeCase{"a new points limit", [](ArmyDocument& d) { ASSERT_TRUE(d.SetLimit(2000).IsDone()); },
             QStringLiteral("Points Limit")},
         ChangeCase{"no points limit", [](ArmyDocument& d) { ASSERT_TRUE(d.SetLimit(std::nullopt).IsDone()); },
-            QStringLiteral("Points Limit")}));
+            QStringLiteral("Points Limit")},
+        ChangeCase{"a unit's note of several lines",
+            [](ArmyDocument& d) {
+                ASSERT_TRUE(d.SetUnitNote(d.List().IdAt(1), "f\xfcr die Flanke\r\nzweite Welle").IsDone());
+                EXPECT_EQ(d.List().Units()[1].note, "f\xfcr die Flanke\nzweite Welle");
+            },
+            QStringLiteral("Note 'J\u00e4gerzug'")},
+        ChangeCase{"the list's note",
+            [](ArmyDocument& d) {
+                ASSERT_TRUE(d.SetListNote("Gegner: S\xfc"
+                                          "dmark")
+                                .IsDone());
+            },
+            QStringLiteral("List Note")},
+        ChangeCase{"a unit into the reserve",
+            [](ArmyDocument& d) {
+                ASSERT_TRUE(d.SetInReserve(d.List().IdAt(0), true));
+                EXPECT_EQ(d.List().ReservePoints(), d.List().Units()[0].points);
+            },
+            QStringLiteral("Reserve 'M\u00fcllers Stab'")},
+        ChangeCase{"the unit editor's OK with a note and the reserve",
+            [](ArmyDocument& d) {
+                std::optional<UnitDraft> draft = d.EditUnitDraft(d.List().IdAt(1));
+                draft->SetNote("vorne");
+                draft->SetInReserve(true);
+                ASSERT_TRUE(d.CommitUnit(*draft).IsDone());
+                EXPECT_TRUE(d.List().Units()[1].inReserve);
+            },
+            QStringLiteral("Edit 'J\u00e4gerzug'")}));
+
+// A note and a reserve mark on every kind of unit the list holds: each change is one step, undone
+// and redone, and the totals follow the reserve.
+TEST_F(ArmyDocumentTest, NotesAndTheReserveOnEveryUnitAreStepsThatUndoAndRedo)
+{
+    for (const char* type : {"HQ", "EL", "FA", "HS"}) {
+        UnitRec unit = Neuer("Neu");
+        unit.troopType = type;
+        ASSERT_TRUE(document.AddUnit(unit).IsDone()) << type;
+    }
+    document.Saved(kLimitedList);
+    QUndoStack& stack = document.UndoStack();
+    for (std::size_t i = 0; i < document.List().Size(); ++i) {
+        const UnitId id = document.List().IdAt(i);
+        const UnitRec before = *document.List().Find(id);
+        const std::int64_t total = document.List().ArmyTotal();
+        const int steps = stack.index();
+
+        ASSERT_TRUE(document.SetUnitNote(id, "eine Notiz\nzwei").IsDone()) << before.name;
+        ASSERT_TRUE(document.SetInReserve(id, true)) << before.name;
+        EXPECT_EQ(stack.index(), steps + 2) << before.name;
+        EXPECT_EQ(document.List().ArmyTotal(), total - before.points) << before.name;
+        EXPECT_EQ(document.List().ReservePoints(), before.points) << before.name;
+        EXPECT_EQ(document.List().Find(id)->note, "eine Notiz\nzwei") << before.name;
+
+        stack.undo();
+        EXPECT_EQ(document.List().ArmyTotal(), total) << before.name;
+        EXPECT_EQ(document.List().ReservePoints(), 0) << before.name;
+        stack.undo();
+        EXPECT_EQ(*document.List().Find(id), before) << before.name;
+        EXPECT_FALSE(document.Modified()) << before.name;
+        stack.redo();
+        stack.redo();
+        EXPECT_TRUE(document.List().Find(id)->inReserve) << before.name;
+        EXPECT_EQ(document.List().Find(id)->note, "eine Notiz\nzwei") << before.name;
+
+        ASSERT_TRUE(document.SetInReserve(id, false)) << before.name;
+        EXPECT_EQ(stack.undoText(), StepText("Back from Reserve", before.name)) << before.name;
+        EXPECT_EQ(document.List().ArmyTotal(), total) << before.name;
+        stack.undo();
+        stack.undo();
+        stack.undo();
+        EXPECT_EQ(*document.List().Find(id), before) << before.name;
+    }
+}
+
+TEST_F(ArmyDocumentTest, ANoteTooLongIsRefusedAndTheSameNoteOrMarkAgainIsNoStep)
+{
+    const std::string most(kMaxNoteBytes, 'x');
+    EXPECT_EQ(
+        document.SetUnitNote(Zug(), most + "y").Message(), messages::NoteTooLong(kMaxNoteBytes + 1, kMaxNoteBytes));
+    EXPECT_EQ(document.SetListNote(most + "\r\n").Message(), messages::NoteTooLong(kMaxNoteBytes + 1, kMaxNoteBytes));
+    EXPECT_TRUE(document.SetUnitNote(Zug(), "").IsDone());
+    EXPECT_TRUE(document.SetListNote("").IsDone());
+    EXPECT_TRUE(document.SetInReserve(Zug(), false));
+    EXPECT_FALSE(document.SetInReserve(UnitId{999}, true));
+    EXPECT_FALSE(document.SetUnitNote(UnitId{999}, "x").IsDone());
+    EXPECT_EQ(document.UndoStack().count(), 0);
+    EXPECT_TRUE(document.SetUnitNote(Zug(), most).IsDone());
+    EXPECT_EQ(document.UndoStack().count(), 1);
+
+    // The unit editor refuses it as well, before anything changes.
+    std::optional<UnitDraft> draft = document.EditUnitDraft(Stab());
+    draft->SetNote(most + "z");
+    EXPECT_EQ(document.CommitUnit(*draft).Message(), messages::NoteTooLong(kMaxNoteBytes + 1, kMaxNoteBytes));
+    EXPECT_EQ(document.UndoStack().count(), 1);
+}
+
+TEST_F(ArmyDocumentTest, CloseTakesTheListsNoteWithItEvenWithoutUnits)
+{
+    document.Open({}, std::nullopt, std::string(), std::nullopt, true);
+    ASSERT_TRUE(document.SetListNote("Mission").IsDone());
+    document.CloseList();
+    EXPECT_EQ(document.List().Note(), "");
+    EXPECT_EQ(document.UndoStack().undoText(), QStringLiteral("Close"));
+    document.UndoStack().undo();
+    EXPECT_EQ(document.List().Note(), "Mission");
+}
+
+TEST_F(ArmyDocumentTest, StoredAsUtf8TheNotesAreInUtf8Too)
+{
+    race.datafileEncoding = TextEncoding::Utf8;
+    Reopen();
+    ASSERT_TRUE(document.SetUnitNote(Zug(), "f\xfcr").IsDone());
+    ASSERT_TRUE(document
+                    .SetListNote("S\xfc"
+                                 "d")
+                    .IsDone());
+    ASSERT_TRUE(document.StoreAsUtf8());
+    EXPECT_EQ(document.List().Find(Zug())->note, "f\xc3\xbcr");
+    EXPECT_EQ(document.List().Note(),
+        "S\xc3\xbc"
+        "d");
+    document.UndoStack().undo();
+    EXPECT_EQ(document.List().Find(Zug())->note, "f\xfcr");
+    EXPECT_EQ(document.List().Note(),
+        "S\xfc"
+        "d");
+}
+
+TEST_F(ArmyDocumentTest, SavedAndReopenedTheNotesAndTheReserveAreThere)
+{
+    ASSERT_TRUE(document.SetUnitNote(Zug(), "f\xfcr die Flanke\n\nzweite Welle").IsDone());
+    ASSERT_TRUE(document.SetInReserve(Stab(), true));
+    ASSERT_TRUE(document.SetListNote("Gegner").IsDone());
+    const std::string saved = SavedText();
+    const std::vector<UnitRec> units = document.List().Units();
+
+    ArmyListRead read = ReadArmyList(saved, race.name);
+    ASSERT_EQ(read.status, ArmyListRead::Status::Read);
+    EXPECT_EQ(read.encoding, TextEncoding::Windows1252);
+    document.Open(std::move(read.units), read.pointsLimit, kLimitedList, read.encoding, true, read.listNote);
+    EXPECT_EQ(document.List().Units(), units);
+    EXPECT_EQ(document.List().Note(), "Gegner");
+    EXPECT_EQ(document.List().ArmyTotal(), units[1].points);
+    EXPECT_EQ(SavedText(), saved);
+
+    // Taken back out of the reserve and the notes emptied, the list is the file it was opened from.
+    ASSERT_TRUE(document.SetInReserve(Stab(), false));
+    ASSERT_TRUE(document.SetUnitNote(Zug(), "").IsDone());
+    ASSERT_TRUE(document.SetListNote("").IsDone());
+    EXPECT_EQ(SavedText(), opened);
+}
 
 TEST_F(ArmyDocumentTest, AnActionThatChangesNothingLeavesNoStep)
 {

@@ -3,6 +3,7 @@
 #include "model/FileAccess.h"
 #include "model/IniFile.h"
 #include "model/ListFiles.h"
+#include "model/Messages.h"
 #include "report/PrintRun.h"
 #include "report/TemplateFile.h"
 
@@ -460,6 +461,67 @@ TEST_F(PrintEngineTest, APrintRunFollowsTheOrderAndThePageBreak)
     PrintArmyList(paged, army, DefaultPrintOrder(), true);
     EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 2);
     EXPECT_EQ(surface.labels.back().page, 3);
+}
+
+TEST_F(PrintEngineTest, TheNotesAreVariablesOfTheUnitAndTheArmy)
+{
+    army = {Unit("First", "HQ", {{Line("A", 1)}}), Unit("Second", "HQ", {{Line("A", 1)}})};
+    army[0].note = "rides in the wagon";
+    TemplateLabel unitNote = Variable(1, 21, kVariables[kUnitNoteVariable].code);
+    TemplateLabel armyNote = Variable(1, 21, kVariables[kArmyNoteVariable].code);
+    EXPECT_EQ(unitNote.variableIndex, kUnitNoteVariable);
+    EXPECT_EQ(unitNote.level, level::kUnit);
+    EXPECT_EQ(armyNote.level, level::kArmy);
+    unitNote.everyIteration = true;
+    model.headerLabels = {armyNote};
+    model.bodyLabels = {unitNote};
+    PrintEngine engine = Engine();
+    engine.SetListNote("the ford");
+    PrintArmyList(engine, army, DefaultPrintOrder(), false);
+    std::vector<std::string> printed;
+    for (const auto& label : surface.labels)
+        printed.push_back(label.text);
+    EXPECT_EQ(printed, (std::vector<std::string>{"the ford", "rides in the wagon", ""}));
+}
+
+TEST_F(PrintEngineTest, UnitsInReserveCountNowhereAndPrintAfterTheArmyUnderAHeading)
+{
+    army = {Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Tr1", "TR", {{Line("A", 4)}}),
+        Unit("Tr2", "TR", {{Line("A", 2)}}), Unit("Hs1", "HS", {{Line("A", 1)}})};
+    army[1].inReserve = true;
+    army[3].inReserve = true;
+    model.bodyLabels = {Variable(1, 21, "UN%"), Variable(1, 21, "AU%", 100, 200), Variable(1, 21, "AM%", 200, 300)};
+    for (const bool paged : {false, true}) {
+        surface.labels.clear();
+        surface.calls.clear();
+        {
+            PrintEngine engine = Engine();
+            PrintArmyList(engine, army, {"HS", "HQ", "EL", "TR", "FA"}, paged);
+            PrintReserve(engine, army, {"HS", "HQ", "EL", "TR", "FA"}, paged);
+        }
+        std::vector<std::string> printed;
+        for (const auto& label : surface.labels)
+            printed.push_back(label.text);
+        // Two units and three models in the army; the reserve's units follow in the same order.
+        EXPECT_EQ(printed,
+            (std::vector<std::string>{
+                "Hq1", "2", "3", "Tr2", "2", "3", messages::kReserveHeading, "Hs1", "2", "3", "Tr1", "2", "3"}))
+            << paged;
+        const auto heading = surface.Drawn(messages::kReserveHeading);
+        ASSERT_EQ(heading.size(), 1u);
+        EXPECT_EQ(heading[0].page, surface.Drawn("Tr2")[0].page + 1) << "the reserve begins a page";
+        EXPECT_EQ(surface.Drawn("Tr2")[0].page, surface.Drawn("Hq1")[0].page + (paged ? 1 : 0));
+        EXPECT_EQ(surface.Drawn("Hs1")[0].page, heading[0].page) << "its first unit shares the heading's page";
+        EXPECT_GT(surface.Drawn("Hs1")[0].inner.top, heading[0].inner.top);
+    }
+
+    // Without a unit in reserve nothing is printed, not even the heading.
+    for (UnitRec& unit : army)
+        unit.inReserve = false;
+    surface.labels.clear();
+    PrintEngine engine = Engine();
+    PrintReserve(engine, army, DefaultPrintOrder(), false);
+    EXPECT_TRUE(surface.labels.empty());
 }
 
 TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)

@@ -551,3 +551,42 @@ TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
 
 } // namespace
 } // namespace evenmarch
+
+namespace evenmarch {
+namespace {
+
+// A unit in reserve is left out of the army's pages, and printed after them under a heading
+// when the printing dialog's choice asks for it.
+TEST_F(PrintingDialogTest, UnitsInReservePrintAfterTheArmyOnlyWhenAsked)
+{
+    SelectUnit(2, 0); // the first Troops unit, "First Line"
+    Find<QAction>(windows.mainWindow, "reserveAction")->trigger();
+    ASSERT_TRUE(windows.armyDocument.List().Units()[1].inReserve);
+    const QString reserved = QStringLiteral("First Line");
+    const QString heading = QString::fromLatin1(messages::kReserveHeading);
+
+    const std::string without = Path("without.pdf");
+    ScriptPrintingDialog(Template(false),
+        [](PrintingDialog& dialog) { EXPECT_FALSE(Find<QCheckBox>(dialog, "printReserveCheckBox")->isChecked()); });
+    dialogs.ExpectPrinter(without);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    const QString army = PdfPages(without).join(QString());
+    EXPECT_TRUE(army.contains(QStringLiteral("Outriders")));
+    EXPECT_FALSE(army.contains(reserved));
+    EXPECT_FALSE(army.contains(heading));
+
+    const std::string with = Path("with.pdf");
+    ScriptPrintingDialog(Template(false),
+        [](PrintingDialog& dialog) { Find<QCheckBox>(dialog, "printReserveCheckBox")->setChecked(true); });
+    dialogs.ExpectPrinter(with);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    const QStringList pages = PdfPages(with);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.back().contains(heading));
+    EXPECT_LT(pages.back().indexOf(heading), pages.back().indexOf(reserved));
+    EXPECT_FALSE(pages.mid(0, pages.size() - 1).join(QString()).contains(reserved));
+    EXPECT_TRUE(windows.Others().printingDialog.Settings().printReserve) << "kept for the next print";
+}
+
+} // namespace
+} // namespace evenmarch

@@ -6,11 +6,13 @@
 #include "model/Messages.h"
 #include "model/TextEncoding.h"
 #include "platform/TextConversion.h"
+#include "windows/main/NoteDialog.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 namespace evenmarch {
@@ -265,6 +267,40 @@ TEST_F(Windows1252Test, TheEditorsRefuseWhatTheListsEncodingCannotHold)
         "St\xe4"
         "bchen");
     EXPECT_EQ(Units()[0].squads, before[0].squads);
+}
+
+// A note follows the rule of a typed name: written in the list's encoding, refused when that
+// encoding cannot hold a character of it; the editor's note box as well as the note dialog.
+TEST_F(Windows1252Test, NotesAreWrittenInTheListsEncodingOrRefusedAsANameIs)
+{
+    OpenTheList();
+    SelectUnit(0, 0);
+    modals.Expect<NoteDialog>("NoteDialog", [&](NoteDialog& dialog) {
+        auto* edit = Find<QPlainTextEdit>(dialog, "noteEdit");
+        edit->setPlainText(QStringLiteral("\u03a9 vorne"));
+        dialogs.ExpectError(messages::CharactersNotHeld("'\xce\xa9'", false));
+        Click(dialog, "okButton");
+        EXPECT_TRUE(dialog.isVisible());
+        edit->setPlainText(QStringLiteral("f\u00fcr die Flanke\nzweite Welle"));
+        Click(dialog, "okButton");
+    });
+    Find<QAction>(windows.mainWindow, "unitNoteAction")->trigger();
+    modals.Expect<UnitEditor>("UnitEditor", [&](UnitEditor& unit) {
+        EXPECT_EQ(Find<QPlainTextEdit>(unit, "unitNoteEdit")->toPlainText(),
+            QStringLiteral("f\u00fcr die Flanke\nzweite Welle"));
+        Find<QPlainTextEdit>(unit, "unitNoteEdit")->setPlainText(QStringLiteral("\u0416"));
+        dialogs.ExpectError(messages::CharactersNotHeld("'\xd0\x96'", false));
+        Click(unit, "okButton");
+        EXPECT_TRUE(unit.isVisible());
+        Click(unit, "cancelButton");
+    });
+    windows.mainWindow.EditUnit();
+    EXPECT_TRUE(modals.Finished());
+
+    const std::string saved = SaveAs("noted.evl");
+    EXPECT_NE(saved.find("\r\nIn army\r\nNote 2\r\nf\xfcr die Flanke\r\nzweite Welle\r\nHQ\r\n"), std::string::npos)
+        << saved;
+    EXPECT_FALSE(IsValidUtf8(saved));
 }
 
 TEST_F(Windows1252Test, TheListIsExportedAsUtf8AndAUnitPastedAsTextKeepsTheRacesBytes)

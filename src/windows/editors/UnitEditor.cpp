@@ -18,6 +18,7 @@
 #include "platform/UnitSquadsModel.h"
 #include "platform/WindowPlacement.h"
 #include "windows/WindowLook.h"
+#include "windows/editors/UnitNoteBox.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -78,6 +79,7 @@ UnitEditor::UnitEditor(const Race& race, ArmyDocument& document, QWidget* parent
     replaceWeaponsList = MakeListBox(this, "replaceWeaponsList");
     additionalWeaponsList = MakeListBox(this, "additionalWeaponsList");
     abilitiesList = MakeListBox(this, "abilitiesList");
+    noteBox = new UnitNoteBox(this);
 
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
     okButton->setDefault(true);
@@ -123,6 +125,7 @@ UnitEditor::UnitEditor(const Race& race, ArmyDocument& document, QWidget* parent
     layout->addWidget(squadsCaption);
     layout->addLayout(squads);
     layout->addLayout(lists);
+    layout->addWidget(noteBox);
     layout->addLayout(closing);
 
     connect(unitNameEdit, &QLineEdit::textChanged, this, &UnitEditor::onNameEdited);
@@ -132,6 +135,12 @@ UnitEditor::UnitEditor(const Race& race, ArmyDocument& document, QWidget* parent
     connect(deleteSquadButton, &QPushButton::clicked, this, &UnitEditor::onDeleteSquadClicked);
     connect(okButton, &QPushButton::clicked, this, &UnitEditor::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &UnitEditor::onCancelClicked);
+    connect(noteBox, &UnitNoteBox::reserveToggled, this, [this](bool inReserve) {
+        if (!draft_)
+            return;
+        draft_->SetInReserve(inReserve);
+        ShowPointsLeft(*pointsLeftLabel, draft_->PointsLeftText());
+    });
     for (QListWidget* list : {standardWeaponsList, replaceWeaponsList, additionalWeaponsList, abilitiesList}) {
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
@@ -179,6 +188,8 @@ void UnitEditor::onShown()
     ClearSquadLists();
     squadsModel_->SetDraft(draft_ ? &*draft_ : nullptr);
     RefreshSquadGrid(0);
+    if (draft_)
+        noteBox->Show(*draft_);
     unitNameEdit->setFocus();
     unitNameEdit->selectAll();
 }
@@ -302,6 +313,10 @@ void UnitEditor::onOkClicked()
     const Result name = draft_->CheckName();
     if (!name.IsDone()) {
         dialogs().ErrorBox(name.Message());
+        return;
+    }
+    if (const Result note = noteBox->TakeNote(*draft_, race_.datafileEncoding); !note.IsDone()) {
+        dialogs().ErrorBox(note.Message());
         return;
     }
     if (draft_->CommitDeletesUnit() && !dialogs().Confirm(messages::kDeleteEditedUnit))

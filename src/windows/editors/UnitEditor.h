@@ -19,10 +19,11 @@ class Race;
 class AbilityDetailsWindow;
 class SquadEditor;
 class GridView;
+class UnitNoteBox;
 class UnitSquadsModel;
 class WeaponDetailsWindow;
 
-// The unit editor: a unit's name and its ordered squads, composed on a draft of the unit (a new
+// The unit editor: a unit's name, its ordered squads, its note and reserve mark, composed on a draft of the unit (a new
 // one, or a copy of a stored one). OK commits the draft to the army document, Cancel drops it.
 class UnitEditor : public QDialog {
     Q_OBJECT
@@ -89,6 +90,7 @@ private:
     QListWidget* replaceWeaponsList;
     QListWidget* additionalWeaponsList;
     QListWidget* abilitiesList;
+    UnitNoteBox* noteBox;
     QPushButton* okButton;
     QPushButton* cancelButton;
 };

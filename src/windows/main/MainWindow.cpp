@@ -20,6 +20,7 @@
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/DatafileReloadCommand.h"
 #include "windows/main/RecentFilesMenus.h"
+#include "windows/main/UnitRow.h"
 #include "windows/main/WarningsPanel.h"
 #include "windows/printing/ReportDesigner.h"
 
@@ -158,8 +159,8 @@ void MainWindow::CreateControls()
 
         auto* list = new ListView(client);
         list->setObjectName(QLatin1String(kTroopNameStems[i]) + QStringLiteral("List"));
-        list->SetColumns(
-            {{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45}, {QStringLiteral("Content"), 400}});
+        list->SetColumns({{QStringLiteral("Name"), 150}, {QStringLiteral("Points"), 45},
+            {QStringLiteral("Content"), 400}, {QStringLiteral("Note"), 200}});
         list->SetIcons(troopIcons);
         const int listIndex = static_cast<int>(i);
         connect(list, &ListView::Clicked, this, [this, listIndex] { onTroopListClicked(listIndex); });
@@ -268,9 +269,12 @@ void MainWindow::ShowList()
         const UnitRec& unit = list_.Units()[i];
         if (!IsListedUnit(unit))
             continue;
-        TroopList(TroopTypeIndex(unit.troopType))
-            ->AddItem(TroopIconIndex(unit.troopType), ToQt(unit.name),
-                {QString::number(unit.points), ToQt(UnitContentText(unit))}, ItemKey(list_.IdAt(i)));
+        ListView* view = TroopList(TroopTypeIndex(unit.troopType));
+        const UnitRow row = UnitRowOf(unit);
+        view->AddItem(TroopIconIndex(unit.troopType), row.caption, row.subItems, ItemKey(list_.IdAt(i)));
+        // A new item is plain: only a unit with a note or in reserve needs a look of its own.
+        if (row.look.greyed || !row.look.afterCaption.isEmpty())
+            view->SetItemLook(view->Count() - 1, row.look);
     }
     ShowTotals();
     ShowListCommands();
@@ -292,13 +296,15 @@ void MainWindow::ShowUnit(UnitId id)
         row = -1;
     }
     if (listIndex >= 0) {
-        const QString name = ToQt(unit->name);
-        const QStringList texts{QString::number(unit->points), ToQt(UnitContentText(*unit))};
-        if (row >= 0)
-            TroopList(listIndex)->SetItemTexts(row, name, texts);
-        else
-            TroopList(listIndex)->InsertItem(
-                RowForNewItem(*list_.PositionOf(id)), TroopIconIndex(unit->troopType), name, texts, ItemKey(id));
+        const UnitRow shown = UnitRowOf(*unit);
+        ListView* view = TroopList(listIndex);
+        if (row >= 0) {
+            view->SetItemTexts(row, shown.caption, shown.subItems);
+        } else {
+            row = RowForNewItem(*list_.PositionOf(id));
+            view->InsertItem(row, TroopIconIndex(unit->troopType), shown.caption, shown.subItems, ItemKey(id));
+        }
+        view->SetItemLook(row, shown.look);
     }
     ShowListCommands();
 }

@@ -143,7 +143,7 @@ void MainWindow::PasteUnit()
 void MainWindow::CopyListAsText()
 {
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(ArmyAsText(race_.name, list_.Units(), TextStyle::Plain, list_.Limit())));
+        QString::fromStdString(ArmyAsText(race_.name, list_.Units(), TextStyle::Plain, list_.Limit(), list_.Note())));
 }
 
 void MainWindow::ExportListAsText()
@@ -154,7 +154,7 @@ void MainWindow::ExportListAsText()
     if (!chosen)
         return;
     // Byte for byte what evenmarch-cli text prints, line ends included: scripts read both.
-    WriteReporting(*chosen, ArmyAsText(race_.name, list_.Units(), StyleOfFile(*chosen), list_.Limit()));
+    WriteReporting(*chosen, ArmyAsText(race_.name, list_.Units(), StyleOfFile(*chosen), list_.Limit(), list_.Note()));
 }
 
 } // namespace evenmarch

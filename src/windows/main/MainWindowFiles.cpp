@@ -78,7 +78,7 @@ void MainWindow::SaveList(bool askForName)
     case OverwriteChoice::Cancel:
         return;
     }
-    const std::string text = ArmyListText(race_.name, list_.Units(), list_.Limit());
+    const std::string text = ArmyListText(race_.name, list_.Units(), list_.Limit(), list_.Note());
     if (!WriteReporting(fileName, text, [this] { SaveList(true); }))
         return;
     document_.RememberFile(FileStamp::Of(fileName, text));
@@ -122,7 +122,7 @@ void MainWindow::OpenListFile(const std::string& fileName)
     // What was saved of a damaged file has no file: Save asks for a name, so the damaged file
     // is never written over. Units kept under new names are not what the file holds either.
     document_.Open(std::move(read.units), read.pointsLimit, whole ? fileName : std::string(), read.encoding,
-        whole && read.renamed.empty());
+        whole && read.renamed.empty(), std::move(read.listNote));
     if (whole) {
         document_.RememberFile(FileStamp::Of(fileName, *text));
         listOnDisk_->Watch(fileName);

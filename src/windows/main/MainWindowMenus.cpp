@@ -9,6 +9,7 @@
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/DatafileReloadCommand.h"
+#include "windows/main/NotesCommands.h"
 #include "windows/main/RecentFilesMenus.h"
 #include "windows/main/SettingsNotice.h"
 #include "windows/printing/ReportDesigner.h"
@@ -58,6 +59,7 @@ void MainWindow::CreateMenus()
     connect(file, &QMenu::aboutToShow, this, [this] { storeAsUtf8Action->setEnabled(document_.CanBecomeUtf8()); });
     connect(storeAsUtf8Action, &QAction::triggered, this, &MainWindow::StoreListAsUtf8);
     armyRules_ = new ArmyRulesView(*this, document_, *armyTotalLabel, troopHeaders, *file);
+    auto* notes = new NotesCommands(*this, document_, *file, *armyTotalLabel);
     file->addSeparator();
     CreateListAsTextCommands(*file);
     file->addSeparator();
@@ -145,6 +147,7 @@ void MainWindow::CreateMenus()
     connect(duplicateUnitPopupAction, &QAction::triggered, this, &MainWindow::DuplicateUnit);
     connect(exportUnitAction, &QAction::triggered, this, &MainWindow::ExportUnit);
     connect(importUnitAction, &QAction::triggered, this, &MainWindow::ImportUnit);
+    notes->AddUnitCommands(*unitPopupMenu);
 }
 
 } // namespace evenmarch

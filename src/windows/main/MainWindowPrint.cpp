@@ -107,6 +107,7 @@ void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, con
     PrintEngine engine(race_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom,
         printDialog_->Settings().fastPrinting, std::to_string(list_.ArmyTotal()));
     engine.SetPointsLimit(list_.Limit());
+    engine.SetListNote(list_.Note());
     print(engine, printTemplate);
     const bool ended = painter.end();
     if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error) {
@@ -137,8 +138,11 @@ void MainWindow::onPrintClicked()
         return;
     }
     const std::vector<std::string>& order = printDialog_->Settings().order;
-    PrintOnChosenPrinter([this, &order](PrintEngine& engine, const TemplateModel& printTemplate) {
+    const bool printReserve = printDialog_->Settings().printReserve;
+    PrintOnChosenPrinter([this, &order, printReserve](PrintEngine& engine, const TemplateModel& printTemplate) {
         PrintArmyList(engine, list_.Units(), order, printTemplate.pageBreakOn);
+        if (printReserve)
+            PrintReserve(engine, list_.Units(), order, printTemplate.pageBreakOn);
         if (printDialog_->Settings().referenceSheet)
             PrintReferenceSheet(engine, race_, printTemplate, PrintedUnits(list_.Units(), order));
     });

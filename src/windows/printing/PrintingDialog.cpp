@@ -108,6 +108,7 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     CreateShippedTemplateButtons(layout);
     layout->addLayout(file);
     layout->addWidget(fastPrintingCheckBox);
+    AddPrintReserveChoice(*layout);
     layout->addWidget(referenceSheetCheckBox);
     layout->addLayout(closing);
 
@@ -117,6 +118,16 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     connect(browseTemplateButton, &QPushButton::clicked, this, &PrintingDialog::onBrowseTemplateClicked);
     connect(okButton, &QPushButton::clicked, this, &PrintingDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintingDialog::AddPrintReserveChoice(QBoxLayout& layout)
+{
+    printReserveCheckBox = new QCheckBox(QStringLiteral("Print units in &reserve"), this);
+    printReserveCheckBox->setObjectName(QStringLiteral("printReserveCheckBox"));
+    printReserveCheckBox->setChecked(settings_.printReserve);
+    layout.addWidget(printReserveCheckBox);
+    // Tab follows the layout: the check box stands between fast printing and OK.
+    QWidget::setTabOrder(fastPrintingCheckBox, printReserveCheckBox);
 }
 
 void PrintingDialog::showEvent(QShowEvent* event)
@@ -187,6 +198,7 @@ void PrintingDialog::onOkClicked()
         return;
     }
     settings_.fastPrinting = fastPrintingCheckBox->isChecked();
+    settings_.printReserve = printReserveCheckBox->isChecked();
     settings_.templateFile = FromQt(templateFileEdit->text());
     settings_.order = PrintOrder();
     settings_.referenceSheet = referenceSheetCheckBox->isChecked();

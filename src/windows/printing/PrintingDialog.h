@@ -22,7 +22,7 @@ class Race;
 
 // The Printing dialog: what to print (the army list or the selected unit), the order of the troop
 // types, the template file (a shipped one, shown printing the current army, or another file), fast
-// printing and the reference sheet. It keeps its settings for the whole run.
+// printing, the units in reserve and the reference sheet. It keeps its settings for the whole run.
 class PrintingDialog : public QDialog {
     Q_OBJECT
 
@@ -59,6 +59,7 @@ private:
     // In PrintingDialogTemplates.cpp.
     void CreateShippedTemplateButtons(QBoxLayout* into);
     void ShowTemplatePictures();
+    void AddPrintReserveChoice(QBoxLayout& layout);
 
     MainWindow& mainWindow_;
     RadioGroup* selectionGroup;
@@ -72,6 +73,7 @@ private:
     std::vector<QPushButton*> shippedTemplateButtons;
     const Race* race_ = nullptr;
     const ArmyList* list_ = nullptr;
+    QCheckBox* printReserveCheckBox = nullptr;
     QPushButton* okButton;
     QPushButton* cancelButton;
 };

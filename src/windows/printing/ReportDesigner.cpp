@@ -55,8 +55,8 @@ struct VariableMenu {
     std::vector<int> indexes;
 };
 const VariableMenu kVariableMenus[] = {
-    {"armyVariables", "Army Options", "A", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53, 54}},
-    {"unitVariables", "Unit Options", "U", {10, 48, 11, 12, 13, 56}},
+    {"armyVariables", "Army Options", "A", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 49, 50, 51, 52, 53, 54, kArmyNoteVariable}},
+    {"unitVariables", "Unit Options", "U", {10, 48, 11, 12, 13, 56, kUnitNoteVariable}},
     {"squadVariables", "Squad Options", "S", {44, 45, 46, 47}},
     {"modelVariables", "Model Options", "M",
         {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 55}},
