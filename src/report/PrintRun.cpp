@@ -36,6 +36,20 @@ void PrintSingleUnit(PrintEngine& engine, const UnitRec& unit)
     engine.EndPage();
 }
 
+void RunPrintJob(const PrintJob& job, Surface& surface, LayoutObserver* observer)
+{
+    PrintEngine engine(*job.race, *job.army, *job.printTemplate, surface, PrintEngine::kPrinterZoom,
+        job.settings.fastPrinting, job.armyTotalText);
+    engine.SetPointsLimit(job.pointsLimit);
+    engine.SetObserver(observer);
+    if (job.unit) {
+        PrintSingleUnit(engine, *job.unit);
+        return;
+    }
+    const std::vector<std::string>& order = job.settings.order.empty() ? DefaultPrintOrder() : job.settings.order;
+    PrintArmyList(engine, *job.army, order, job.printTemplate->pageBreakOn);
+}
+
 std::string PrintJobTitle(const std::string& raceName, const std::string& listFileName)
 {
     const std::string listName = std::filesystem::path(listFileName).stem().string();
