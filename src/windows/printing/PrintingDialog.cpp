@@ -88,6 +88,7 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
 
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
     okButton->setDefault(true);
+    previewButton = MakeButton(this, "previewButton", QStringLiteral("Pre&view"));
     cancelButton = MakeButton(this, "cancelButton", QStringLiteral("Cancel"));
 
     auto* file = new QHBoxLayout;
@@ -95,6 +96,7 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     file->addWidget(browseTemplateButton);
     auto* closing = new QHBoxLayout;
     closing->addWidget(okButton);
+    closing->addWidget(previewButton);
     closing->addStretch();
     closing->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
@@ -112,6 +114,7 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     connect(browseTemplateButton, &QPushButton::clicked, this, &PrintingDialog::onBrowseTemplateClicked);
     connect(okButton, &QPushButton::clicked, this, &PrintingDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(previewButton, &QPushButton::clicked, this, &PrintingDialog::onPreviewClicked);
 }
 
 void PrintingDialog::showEvent(QShowEvent* event)
@@ -137,6 +140,7 @@ void PrintingDialog::onShown()
     }
     selectionGroup->SetItemIndex(0);
     okButton->setEnabled(!templateFileEdit->text().isEmpty());
+    previewButton->setEnabled(okButton->isEnabled());
 }
 
 void PrintingDialog::onSelectionClicked()
@@ -170,6 +174,7 @@ void PrintingDialog::onBrowseTemplateClicked()
     if (const auto chosen = dialogs().OpenFile({"Evenmarch Templates|*.evr", "*.evr"})) {
         templateFileEdit->setText(ToQt(*chosen));
         okButton->setEnabled(true);
+        previewButton->setEnabled(true);
     }
 }
 
@@ -180,10 +185,31 @@ void PrintingDialog::onOkClicked()
         dialogs().ErrorBox(messages::kNoTemplateChosen);
         return;
     }
-    settings_.fastPrinting = fastPrintingCheckBox->isChecked();
-    settings_.templateFile = FromQt(templateFileEdit->text());
-    settings_.order = PrintOrder();
+    settings_ = ChosenSettings();
     accept();
+}
+
+void PrintingDialog::onPreviewClicked()
+{
+    if (templateFileEdit->text().isEmpty()) {
+        dialogs().ErrorBox(messages::kNoTemplateChosen);
+        return;
+    }
+    mainWindow_.PreviewPrintJob(ChosenSettings(), !ArmyListChosen());
+}
+
+bool PrintingDialog::ArmyListChosen() const
+{
+    return selectionGroup->ItemIndex() == 0 && selectionGroup->ItemText(0) == QLatin1String(kArmyListItem);
+}
+
+PrintSettings PrintingDialog::ChosenSettings() const
+{
+    PrintSettings chosen = settings_;
+    chosen.fastPrinting = fastPrintingCheckBox->isChecked();
+    chosen.templateFile = FromQt(templateFileEdit->text());
+    chosen.order = PrintOrder();
+    return chosen;
 }
 
 std::vector<std::string> PrintingDialog::PrintOrder() const

@@ -32,6 +32,10 @@ public:
     RadioGroup* SelectionGroup() const { return selectionGroup; }
     // The troop type codes in the order shown.
     std::vector<std::string> PrintOrder() const;
+    // Whether the army list is chosen rather than the selected unit.
+    bool ArmyListChosen() const;
+    // The choices as they stand, before OK keeps them.
+    PrintSettings ChosenSettings() const;
     // What OK last kept.
     const PrintSettings& Settings() const { return settings_; }
 
@@ -42,6 +46,7 @@ public:
     void onMoveDownClicked();
     void onBrowseTemplateClicked();
     void onOkClicked();
+    void onPreviewClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,6 +64,7 @@ private:
     QPushButton* browseTemplateButton;
     QCheckBox* fastPrintingCheckBox;
     QPushButton* okButton;
+    QPushButton* previewButton;
     QPushButton* cancelButton;
 };
 

@@ -358,6 +358,7 @@ void ReportDesigner::onVariableChosen(int index)
 
 void ReportDesigner::onPreviewClicked()
 {
+    preview_.PreviewDesign();
     ShowModal(preview_);
 }
 
