@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -55,41 +56,57 @@ PrintPreview::PrintPreview(const Race& race, const PrintSettings& printSettings,
 
     auto* tools = new QToolBar(this);
     tools->setObjectName(QStringLiteral("previewToolBar"));
-    const auto add = [&](QAction* action) {
-        tools->addAction(action);
+    auto* output = new QToolBar(this);
+    output->setObjectName(QStringLiteral("outputToolBar"));
+    output->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto add = [&](QToolBar* bar, QAction* action) {
+        bar->addAction(action);
         addAction(action); // so its shortcut works wherever the focus is in the window
         return action;
     };
-    firstPageAction = add(MakeTool("firstPageAction", QStringLiteral("First Page"), Qt::Key_Home));
-    previousPageAction = add(MakeTool("previousPageAction", QStringLiteral("Previous Page"), Qt::Key_PageUp));
-    nextPageAction = add(MakeTool("nextPageAction", QStringLiteral("Next Page"), Qt::Key_PageDown));
-    lastPageAction = add(MakeTool("lastPageAction", QStringLiteral("Last Page"), Qt::Key_End));
+    const auto icon = [&](QAction* action, QStyle::StandardPixmap pixmap) {
+        action->setIcon(style()->standardIcon(pixmap));
+        return action;
+    };
+    firstPageAction = add(tools,
+        icon(MakeTool("firstPageAction", QStringLiteral("First Page"), Qt::Key_Home), QStyle::SP_MediaSkipBackward));
+    previousPageAction = add(tools,
+        icon(MakeTool("previousPageAction", QStringLiteral("Previous Page"), Qt::Key_PageUp), QStyle::SP_ArrowLeft));
+    nextPageAction = add(
+        tools, icon(MakeTool("nextPageAction", QStringLiteral("Next Page"), Qt::Key_PageDown), QStyle::SP_ArrowRight));
+    lastPageAction = add(
+        tools, icon(MakeTool("lastPageAction", QStringLiteral("Last Page"), Qt::Key_End), QStyle::SP_MediaSkipForward));
     pageLabel = MakeLabel(this, "pageLabel", QString());
     pageLabel->setContentsMargins(6, 0, 6, 0);
+    // Wide enough for any count, so the tools beside it stay in place.
+    pageLabel->setMinimumWidth(pageLabel->fontMetrics().horizontalAdvance(QStringLiteral("Page 9999 of 9999")) + 12);
     tools->addWidget(pageLabel);
     tools->addSeparator();
-    fitWidthAction = add(MakeTool("fitWidthAction", QStringLiteral("Fit Width"), Qt::Key_W));
-    fitPageAction = add(MakeTool("fitPageAction", QStringLiteral("Fit Page"), Qt::Key_F));
-    zoomOutAction = add(MakeTool("zoomOutAction", QStringLiteral("Zoom Out"), QKeySequence::ZoomOut));
+    fitWidthAction = add(tools, MakeTool("fitWidthAction", QStringLiteral("Fit Width"), Qt::Key_W));
+    fitPageAction = add(tools, MakeTool("fitPageAction", QStringLiteral("Fit Page"), Qt::Key_F));
+    zoomOutAction = add(tools, MakeTool("zoomOutAction", QStringLiteral("Zoom Out"), QKeySequence::ZoomOut));
+    zoomOutAction->setIconText(QStringLiteral("\u2212"));
     zoomCombo = new QComboBox(this);
     zoomCombo->setObjectName(QStringLiteral("zoomCombo"));
     zoomCombo->setFocusPolicy(Qt::NoFocus);
     for (const int percent : kZoomSteps)
         zoomCombo->addItem(QStringLiteral("%1 %").arg(percent), percent);
     tools->addWidget(zoomCombo);
-    zoomInAction = add(MakeTool("zoomInAction", QStringLiteral("Zoom In"), QKeySequence::ZoomIn));
+    zoomInAction = add(tools, MakeTool("zoomInAction", QStringLiteral("Zoom In"), QKeySequence::ZoomIn));
+    zoomInAction->setIconText(QStringLiteral("+"));
     tools->addSeparator();
-    onePageAction = add(MakeTool("onePageAction", QStringLiteral("One Page"), Qt::Key_1));
-    twoPagesAction = add(MakeTool("twoPagesAction", QStringLiteral("Two Pages"), Qt::Key_2));
-    tools->addSeparator();
-    printAction = add(MakeTool("printAction", QStringLiteral("Print\u2026"), QKeySequence::Print));
-    exportPdfAction = add(MakeTool("exportPdfAction", QStringLiteral("Export PDF\u2026"), Qt::CTRL | Qt::Key_E));
+    onePageAction = add(tools, MakeTool("onePageAction", QStringLiteral("One Page"), Qt::Key_1));
+    twoPagesAction = add(tools, MakeTool("twoPagesAction", QStringLiteral("Two Pages"), Qt::Key_2));
     // Every tool in sight from the start, none behind the toolbar's extension button.
     tools->setMinimumWidth(tools->sizeHint().width());
+    printAction = add(output, MakeTool("printAction", QStringLiteral("Print\u2026"), QKeySequence::Print));
+    exportPdfAction
+        = add(output, MakeTool("exportPdfAction", QStringLiteral("Export PDF\u2026"), Qt::CTRL | Qt::Key_E));
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
     okButton->setDefault(true);
 
     auto* closing = new QHBoxLayout;
+    closing->addWidget(output);
     closing->addStretch();
     closing->addWidget(okButton);
     auto* layout = new QVBoxLayout(this);
