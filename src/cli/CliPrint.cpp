@@ -191,20 +191,21 @@ int Print(const Arguments& arguments, std::ostream& err)
     if (!painter.begin(&pdf.Writer()))
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused it"));
     QtSurface surface(painter, &pdf.Writer());
-    const std::string armyTotal = std::to_string(ArmyTotal(TroopTypeTotals(army)));
-    PrintEngine engine(race, army, model, surface, PrintEngine::kPrinterZoom, arguments.Has("--fast"), armyTotal);
-    engine.SetPointsLimit(list->pointsLimit);
-    engine.SetListNote(list->listNote);
+    PrintJob job;
+    job.race = &race;
+    job.army = &army;
+    job.armyTotalText = std::to_string(ArmyTotal(TroopTypeTotals(army)));
+    job.pointsLimit = list->pointsLimit;
+    job.printTemplate = &model;
+    job.listNote = list->listNote;
+    job.settings.templateFile = templateFile;
+    job.settings.fastPrinting = arguments.Has("--fast");
+    job.settings.order = order;
+    job.settings.referenceSheet = arguments.Has("--reference");
+    job.unit = unit;
     std::ostringstream layoutText;
     JsonLayout layout(layoutText);
-    if (outputs.size() > 1)
-        engine.SetObserver(&layout);
-    if (unit)
-        PrintSingleUnit(engine, *unit);
-    else
-        PrintArmyList(engine, army, order, model.pageBreakOn);
-    if (arguments.Has("--reference"))
-        PrintReferenceSheet(engine, race, model, unit ? std::vector<const UnitRec*>{unit} : PrintedUnits(army, order));
+    RunPrintJob(job, surface, outputs.size() > 1 ? &layout : nullptr);
     painter.end();
     if (!surface.PagesFed())
         return Refuse(err, messages::OutputNotWritten(outputs[0].Path(), "the PDF writer refused a page"));

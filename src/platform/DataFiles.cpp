@@ -20,6 +20,11 @@ std::optional<QString> FindHelpDocument(const QString& programFolder)
     return guide.absoluteFilePath();
 }
 
+std::string SampleListFile(const QString& programFolder)
+{
+    return FromQt(QDir(DataFolder(programFolder)).filePath(QStringLiteral("lists/ashen_host.evl")));
+}
+
 std::vector<std::string> SquadNameFiles(const QString& programFolder, const std::string& datafileName)
 {
     const QString fileName = QStringLiteral("Sqnames.ini");

@@ -15,6 +15,9 @@ QString DataFolder(const QString& programFolder);
 // The user guide's first page, if it is there.
 std::optional<QString> FindHelpDocument(const QString& programFolder);
 
+// The sample army list shipped with the program, of the sample race.
+std::string SampleListFile(const QString& programFolder);
+
 // Where the squad editor's name suggestions ("Sqnames.ini") are read from, in this order: beside
 // the loaded race datafile, where players keep their races, then the program's data folder. Never
 // the folder the program was started in, which says nothing of the player's files.

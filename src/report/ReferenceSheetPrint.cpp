@@ -78,13 +78,18 @@ void AddSection(std::vector<std::vector<TemplateLabel>>& rows, const char* title
 
 } // namespace
 
-std::vector<const UnitRec*> PrintedUnits(const std::vector<UnitRec>& units, const std::vector<std::string>& order)
+std::vector<const UnitRec*> PrintedUnits(
+    const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool withReserve)
 {
     std::vector<const UnitRec*> printed;
-    for (const std::string& code : order) {
-        for (const UnitRec& unit : units) {
-            if (!code.empty() && unit.troopType == code)
-                printed.push_back(&unit);
+    for (const bool reserve : {false, true}) {
+        if (reserve && !withReserve)
+            break;
+        for (const std::string& code : order) {
+            for (const UnitRec& unit : units) {
+                if (!code.empty() && unit.troopType == code && unit.inReserve == reserve)
+                    printed.push_back(&unit);
+            }
         }
     }
     return printed;

@@ -9,8 +9,9 @@
 namespace evenmarch {
 
 // The units an army run prints, in the order it prints them: for each troop type code of the
-// order, the units of that type in army-list order.
-std::vector<const UnitRec*> PrintedUnits(const std::vector<UnitRec>& units, const std::vector<std::string>& order);
+// order, the units of that type in army-list order; then, when they print, the units in reserve.
+std::vector<const UnitRec*> PrintedUnits(
+    const std::vector<UnitRec>& units, const std::vector<std::string>& order, bool withReserve);
 
 // The reference sheet as rows of labels across the page's width: its title, then for the weapons
 // and the abilities a heading, the columns' captions and a row a name, in the font given.

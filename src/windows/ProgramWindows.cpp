@@ -17,7 +17,7 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, const Race& race, ArmyDocumen
     , printingDialog(printSettings, mainWindow, &mainWindow)
     , aboutBox(&mainWindow)
     , labelPropertiesDialog(templateDocument, &mainWindow)
-    , printPreview(race, printSettings, templateDocument, armyDocument.List(), &mainWindow)
+    , printPreview(race, printSettings, templateDocument, armyDocument, &mainWindow)
     , reportDesigner(templateDocument, labelPropertiesDialog, printPreview, &mainWindow)
     , weaponDetails(race, &mainWindow)
     , abilityDetails(race, &mainWindow)
@@ -27,6 +27,7 @@ OtherWindows::OtherWindows(MainWindow& mainWindow, const Race& race, ArmyDocumen
     printingDialog.SetArmy(race, armyDocument.List());
     mainWindow.SetAboutBox(&aboutBox);
     mainWindow.SetReportDesigner(&reportDesigner);
+    mainWindow.SetPrintPreview(&printPreview);
     unitEditor.SetSquadEditor(&squadEditor);
     unitEditor.SetDetailsWindows(&weaponDetails, &abilityDetails);
     squadEditor.SetAddModels(&addModelsDialog);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace evenmarch {
 namespace {
@@ -522,6 +523,60 @@ TEST_F(PrintEngineTest, UnitsInReserveCountNowhereAndPrintAfterTheArmyUnderAHead
     PrintEngine engine = Engine();
     PrintReserve(engine, army, DefaultPrintOrder(), false);
     EXPECT_TRUE(surface.labels.empty());
+}
+
+TEST_F(PrintEngineTest, APrintJobCarriesItsSettingsSelectionAndArmyToTheEngine)
+{
+    army = {
+        Unit("Hq1", "HQ", {{Line("A", 1)}}), Unit("Hs1", "HS", {{Line("A", 1)}}), Unit("Hq2", "HQ", {{Line("A", 1)}})};
+    model.headerLabels = {Variable(1, 21, "AP%"), Variable(1, 21, "AL%", 200, 300)};
+    model.bodyLabels = {Variable(1, 21, "UN%")};
+    struct Case {
+        const char* what;
+        std::vector<std::string> order;
+        bool fast;
+        bool pageBreak;
+        const UnitRec* unit;
+        std::vector<std::string> printed;
+        int pages;
+    };
+    const std::vector<Case> cases{
+        {"the chosen order", {"HS", "HQ", "EL", "TR", "FA"}, false, false, nullptr, {"Hs1", "Hq1", "Hq2"}, 1},
+        {"no order chosen yet: the default one", {}, false, false, nullptr, {"Hq1", "Hq2", "Hs1"}, 1},
+        {"fast printing, the page break", {}, true, true, nullptr, {"Hq1", "Hq2", "Hs1"}, 3},
+        {"one unit alone", {"HS", "HQ", "EL", "TR", "FA"}, false, false, &army[2], {"Hq2"}, 1},
+    };
+    for (const Case& c : cases) {
+        model.pageBreakOn = c.pageBreak;
+        RecordingSurface recorded;
+        PrintJob job;
+        job.race = &race;
+        job.army = &army;
+        job.armyTotalText = "345";
+        job.pointsLimit = 1500;
+        job.printTemplate = &model;
+        job.settings.templateFile = "roster.evr";
+        job.settings.fastPrinting = c.fast;
+        job.settings.order = c.order;
+        job.unit = c.unit;
+        RunPrintJob(job, recorded, &recorded);
+        std::vector<std::string> printed;
+        std::vector<std::string> header;
+        for (const auto& label : recorded.labels)
+            (label.band == Band::Body ? printed : header).push_back(label.text);
+        EXPECT_EQ(printed, c.printed) << c.what;
+        EXPECT_EQ(std::count(recorded.calls.begin(), recorded.calls.end(), "new page"), c.pages - 1) << c.what;
+        ASSERT_GE(header.size(), 2u) << c.what;
+        EXPECT_EQ(header[0], "345") << c.what;
+        EXPECT_EQ(header[1], "1500") << c.what;
+        // The page frame, 180 mm wide, is left off in fast printing only.
+        const bool framed = std::any_of(recorded.calls.begin(), recorded.calls.end(), [](const std::string& call) {
+            int left = 0, top = 0, right = 0, bottom = 0;
+            return std::sscanf(call.c_str(), "rectangle %d,%d,%d,%d", &left, &top, &right, &bottom) == 4
+                && right - left == 680;
+        });
+        EXPECT_EQ(framed, !c.fast) << c.what;
+    }
 }
 
 TEST(SampleTemplate, AModelLineShowsItsCharacteristicsArmourAndPoints)

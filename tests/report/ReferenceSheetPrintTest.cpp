@@ -52,7 +52,7 @@ protected:
         PrintEngine engine(race, army, model, surface, PrintEngine::kPrinterZoom, false, "100");
         engine.SetObserver(&surface);
         PrintArmyList(engine, army, DefaultPrintOrder(), model.pageBreakOn);
-        PrintReferenceSheet(engine, race, model, PrintedUnits(army, DefaultPrintOrder()));
+        PrintReferenceSheet(engine, race, model, PrintedUnits(army, DefaultPrintOrder(), false));
     }
 
     std::vector<std::string> BodyTexts(int page) const
@@ -73,9 +73,14 @@ protected:
 
 TEST_F(ReferenceSheetPrintTest, PrintedUnitsFollowTheOrderAndLeaveOutTypesNotInIt)
 {
-    army = {UnitRec{"a", "TR", 1, {}}, UnitRec{"b", "HQ", 1, {}}, UnitRec{"c", "TR", 1, {}}, UnitRec{"d", "FA", 1, {}}};
-    const std::vector<const UnitRec*> printed = PrintedUnits(army, {"HQ", "TR"});
-    EXPECT_EQ(printed, (std::vector<const UnitRec*>{&army[1], &army[0], &army[2]}));
+    army = {UnitRec{"a", "TR", 1, {}}, UnitRec{"b", "HQ", 1, {}}, UnitRec{"c", "TR", 1, {}}, UnitRec{"d", "FA", 1, {}},
+        UnitRec{"e", "HQ", 1, {}}};
+    army[0].inReserve = true;
+    army[4].inReserve = true;
+    // Units in reserve print, when they do, after the army in the same order.
+    EXPECT_EQ(PrintedUnits(army, {"HQ", "TR"}, false), (std::vector<const UnitRec*>{&army[1], &army[2]}));
+    EXPECT_EQ(
+        PrintedUnits(army, {"HQ", "TR"}, true), (std::vector<const UnitRec*>{&army[1], &army[2], &army[4], &army[0]}));
 }
 
 TEST_F(ReferenceSheetPrintTest, FollowsTheArmyOnAPageOfItsOwnWithTheTemplatesHeaderAndFooter)

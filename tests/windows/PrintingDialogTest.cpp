@@ -4,10 +4,15 @@
 #include "model/ListFiles.h"
 #include "model/Messages.h"
 #include "platform/RadioGroup.h"
+#include "report/PrintRun.h"
 #include "report/TemplateFile.h"
+#include "windows/printing/PrintPreview.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -15,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -488,65 +494,303 @@ TEST_F(PrintingDialogTest, ATemplateThatCannotBePrintedIsRefusedAndNothingIsPrin
     }
 }
 
-class PrintPreviewTest : public PrintingDialogTest { };
+class PrintPreviewTest : public PrintingDialogTest {
+protected:
+    static constexpr QSize kPageImage{170, 240};
 
-TEST_F(PrintPreviewTest, ShowsTheTemplatesNameAndOpensAtTheTop)
-{
-    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
-    windows.Others().printPreview.PageScrollArea()->verticalScrollBar()->setValue(300);
-    modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
-        EXPECT_EQ(preview.windowTitle(),
-            QStringLiteral("Preview <%1/templates/roster.evr>").arg(QString::fromStdString(kData)));
-        EXPECT_EQ(preview.PageScrollArea()->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(preview.PageView()->size(), QSize(680, 1000));
-        Click(preview, "okButton");
-    });
-    ShowModal(windows.Others().printPreview);
-}
+    static int PdfPageCount(const std::string& file)
+    {
+        static const QRegularExpression pages(
+            QStringLiteral("^Pages: *([0-9]+)$"), QRegularExpression::MultilineOption);
+        return pages.match(Poppler("pdfinfo", {QString::fromStdString(file)})).captured(1).toInt();
+    }
 
-TEST_F(PrintPreviewTest, DrawsTheFirstPageInPreviewMode)
-{
-    ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
-    for (bool fast : {false, true}) {
-        windows.printSettings.fastPrinting = fast;
-        testing::RecordingSurface surface;
-        windows.Others().printPreview.RenderPage(surface);
-        EXPECT_EQ(std::count(surface.calls.begin(), surface.calls.end(), "new page"), 0);
-        const bool framed = std::any_of(surface.calls.begin(), surface.calls.end(),
-            [](const std::string& call) { return call.rfind("rectangle 1,1,680,983", 0) == 0; });
-        EXPECT_EQ(framed, !fast);
-        // Boxes lie on the page (1000 high) or, past the first page, far out of sight below it.
-        int onPage = 0;
-        int outOfSight = 0;
-        for (const std::string& call : surface.calls) {
-            int left = 0, top = 0;
-            if (std::sscanf(call.c_str(), "rectangle %d,%d", &left, &top) != 2)
-                continue;
-            EXPECT_TRUE(top < 1000 || top >= 10000) << call;
-            (top < 1000 ? onPage : outOfSight) += 1;
+    // Every page of a PDF as a reader renders it, in grey at kPageImage's size.
+    std::vector<QImage> PdfImages(const std::string& file)
+    {
+        const QString prefix = QDir(folder.path()).filePath(QStringLiteral("rendered"));
+        Poppler("pdftoppm",
+            {QStringLiteral("-gray"), QStringLiteral("-scale-to-x"), QString::number(4 * kPageImage.width()),
+                QStringLiteral("-scale-to-y"), QString::number(4 * kPageImage.height()), QString::fromStdString(file),
+                prefix});
+        std::vector<QImage> images;
+        QDir dir(folder.path());
+        // pdftoppm numbers the pages with as many digits as the last one needs.
+        for (const QString& name : dir.entryList({QStringLiteral("rendered-*.pgm")}, QDir::Files, QDir::Name)) {
+            // Rendered larger and scaled down, as the preview's page is, so that hairlines come out alike.
+            images.push_back(QImage(dir.filePath(name))
+                                 .scaled(kPageImage, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_Grayscale8));
+            dir.remove(name);
         }
-        EXPECT_GT(onPage, 0);
-        EXPECT_GT(outOfSight, 0);
+        return images;
+    }
+
+    // Every page as the preview shows it, one at a time fitted into the window, cut out of the
+    // window's grab and scaled to the size the PDF's pages are rendered at.
+    static std::vector<QImage> PreviewImages(PrintPreview& preview)
+    {
+        QPrintPreviewWidget* pages = preview.PagesView();
+        auto* view = pages->findChild<QGraphicsView*>();
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        pages->setSinglePageViewMode();
+        pages->fitInView();
+        std::vector<QImage> images;
+        for (int page = 1; page <= pages->pageCount(); ++page) {
+            pages->setCurrentPage(page);
+            QCoreApplication::processEvents();
+            const QImage grab = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The paper is the only white of the view: the bounds of its white pixels.
+            QRect paper;
+            for (int y = 0; y < grab.height(); ++y)
+                for (int x = 0; x < grab.width(); ++x)
+                    if (grab.pixel(x, y) == qRgb(255, 255, 255))
+                        paper |= QRect(x, y, 1, 1);
+            images.push_back(grab.copy(paper)
+                                 .scaled(kPageImage, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_Grayscale8));
+        }
+        return images;
+    }
+
+    // How far two renderings of a page lie apart: the mean difference of their grey levels, 0 to 1,
+    // over cells large enough that anti-aliasing and hinting do not count.
+    static double Difference(const QImage& a, const QImage& b)
+    {
+        const QSize cells(34, 48);
+        const QImage x = a.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage y = b.scaled(cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double sum = 0;
+        for (int row = 0; row < cells.height(); ++row)
+            for (int column = 0; column < cells.width(); ++column)
+                sum += std::abs(qGray(x.pixel(column, row)) - qGray(y.pixel(column, row)));
+        return sum / (255.0 * cells.width() * cells.height());
+    }
+
+    // The preview the Printer menu opens through the printing dialog with a template.
+    void InPreview(const std::string& templateFile, const std::function<void(PrintPreview&)>& check)
+    {
+        ScriptPrintingDialog(templateFile);
+        modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+            check(preview);
+            Click(preview, "okButton");
+        });
+        Find<QAction>(windows.mainWindow, "printPreviewAction")->trigger();
+    }
+
+    // The sample list's units the preview's job draws, each once, in the order first drawn.
+    static std::vector<std::string> UnitsDrawn(const PrintPreview& preview)
+    {
+        testing::RecordingSurface surface;
+        RecordingRun(preview, surface);
+        const std::set<std::string> units{
+            "Marshal's Host", "Forgeguard", "First Line", "Outriders", "Cinder Riders", "Kiln Crawler"};
+        std::vector<std::string> names;
+        for (const auto& label : surface.labels)
+            if (units.count(label.text) && std::find(names.begin(), names.end(), label.text) == names.end())
+                names.push_back(label.text);
+        return names;
+    }
+
+    static void RecordingRun(const PrintPreview& preview, testing::RecordingSurface& surface)
+    {
+        RunPrintJob(preview.Job(), surface, &surface);
+    }
+};
+
+TEST_F(PrintPreviewTest, EveryPageIsShownAsItPrints)
+{
+    for (const bool pageBreak : {false, true}) {
+        const std::string paper = Path("printed.pdf");
+        ScriptPrintingDialog(Template(pageBreak));
+        dialogs.ExpectPrinter(paper);
+        Find<QAction>(windows.mainWindow, "printAction")->trigger();
+        const std::vector<QImage> printed = PdfImages(paper);
+        ASSERT_EQ(static_cast<int>(printed.size()), PdfPageCount(paper));
+        ASSERT_EQ(printed.size(), pageBreak ? 6u : 2u);
+
+        InPreview(Template(pageBreak), [&](PrintPreview& preview) {
+            EXPECT_EQ(preview.PagesView()->pageCount(), static_cast<int>(printed.size()));
+            const std::vector<QImage> shown = PreviewImages(preview);
+            ASSERT_EQ(shown.size(), printed.size());
+            for (std::size_t page = 0; page < shown.size(); ++page) {
+                // Like the page printed (text is smoothed apart on screen and in the reader, some 0.025
+                // on the densest page), and likest that page of all.
+                const double own = Difference(shown[page], printed[page]);
+                EXPECT_LT(own, 0.035) << "page " << page + 1;
+                for (std::size_t other = 0; other < printed.size(); ++other) {
+                    if (other != page) {
+                        EXPECT_LT(own, Difference(shown[page], printed[other])) << page + 1 << " and " << other + 1;
+                    }
+                }
+            }
+        });
     }
 }
 
-TEST_F(PrintPreviewTest, WithThePageBreakOnlyTheFirstUnitIsDrawn)
+TEST_F(PrintPreviewTest, PrintAndExportFromThePreviewWriteWhatPrintWrites)
+{
+    const std::string printed = Path("printed.pdf");
+    ScriptPrintingDialog(Template(true));
+    dialogs.ExpectPrinter(printed);
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+
+    const std::string exported = Path("exported.pdf");
+    const std::string printedAgain = Path("again.pdf");
+    InPreview(Template(true), [&](PrintPreview& preview) {
+        dialogs.ExpectSaveFile(exported);
+        QTest::keyClick(&preview, Qt::Key_E, Qt::ControlModifier);
+        dialogs.ExpectPrinter(printedAgain);
+        QTest::keyClick(&preview, Qt::Key_P, Qt::ControlModifier);
+    });
+    EXPECT_EQ(dialogs.LastFileRequest().fileName, "Ashen Concord - ashen_host.pdf");
+    // Two runs of Qt's PDF writer differ in their dates and in how they name the font subsets, so the
+    // files are compared as a reader sees them: title, pages and every word in its place.
+    const auto asRead = [](const std::string& file) {
+        QStringList kept;
+        for (const QString& line :
+            Poppler("pdftotext", {QStringLiteral("-bbox"), QString::fromStdString(file), QStringLiteral("-")})
+                .split(QLatin1Char('\n'))) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(QLatin1String("<title>")) || trimmed.startsWith(QLatin1String("<page"))
+                || trimmed.startsWith(QLatin1String("<word")))
+                kept << trimmed;
+        }
+        return kept;
+    };
+    const QStringList expected = asRead(printed);
+    ASSERT_GT(expected.size(), 100);
+    EXPECT_EQ(expected.filter(QRegularExpression(QStringLiteral("^<page "))).size(), 6);
+    EXPECT_EQ(asRead(exported), expected);
+    EXPECT_EQ(asRead(printedAgain), expected);
+    EXPECT_EQ(PdfImages(exported).size(), 6u);
+}
+
+TEST_F(PrintPreviewTest, NavigationAndZoomWorkFromTheKeyboard)
+{
+    InPreview(Template(true), [&](PrintPreview& preview) {
+        QPrintPreviewWidget* pages = preview.PagesView();
+        const auto pageLabel = [&] { return Text(preview, "pageLabel"); };
+        EXPECT_EQ(pageLabel(), QStringLiteral("Page 1 of 6"));
+        EXPECT_FALSE(Find<QAction>(preview, "previousPageAction")->isEnabled());
+        struct Step {
+            QKeyCombination key;
+            int page;
+        };
+        const std::vector<Step> moves{{Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3}, {Qt::Key_PageUp, 2},
+            {Qt::Key_End, 6}, {Qt::Key_PageDown, 6}, {Qt::Key_Home, 1}, {Qt::Key_PageUp, 1}};
+        for (const Step& step : moves) {
+            QTest::keyClick(&preview, step.key.key(), step.key.keyboardModifiers());
+            EXPECT_EQ(pages->currentPage(), step.page) << QKeySequence(step.key).toString().toStdString();
+            EXPECT_EQ(pageLabel(), QStringLiteral("Page %1 of 6").arg(step.page));
+            EXPECT_EQ(Find<QAction>(preview, "nextPageAction")->isEnabled(), step.page < 6);
+            EXPECT_EQ(Find<QAction>(preview, "firstPageAction")->isEnabled(), step.page > 1);
+        }
+
+        QTest::keyClick(&preview, Qt::Key_W);
+        EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QTest::keyClick(&preview, Qt::Key_F);
+        EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+        QTest::keyClick(&preview, Qt::Key_2);
+        EXPECT_EQ(pages->viewMode(), QPrintPreviewWidget::FacingPagesView);
+        QTest::keyClick(&preview, Qt::Key_1);
+        EXPECT_EQ(pages->viewMode(), QPrintPreviewWidget::SinglePageView);
+
+        // From wherever fitting left it, the steps up to 400 % and down to 25 %, and no further.
+        const auto percent = [&] { return static_cast<int>(std::lround(pages->zoomFactor() * 100)); };
+        std::vector<int> seen;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&preview, Qt::Key_Plus, Qt::ControlModifier);
+            seen.push_back(percent());
+        }
+        EXPECT_EQ(seen.back(), 400);
+        EXPECT_FALSE(Find<QAction>(preview, "zoomInAction")->isEnabled());
+        EXPECT_EQ(Find<QComboBox>(preview, "zoomCombo")->currentText(), QStringLiteral("400 %"));
+        seen.clear();
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(&preview, Qt::Key_Minus, Qt::ControlModifier);
+            seen.push_back(percent());
+        }
+        EXPECT_EQ(seen, (std::vector<int>{300, 200, 150, 125, 100, 75, 50, 25, 25}));
+        EXPECT_FALSE(Find<QAction>(preview, "zoomOutAction")->isEnabled());
+        EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    });
+}
+
+TEST_F(PrintPreviewTest, ThePrintingDialogPreviewsItsChoicesBeforeOk)
+{
+    const std::string paged = Template(true);
+    dialogs.ExpectOpenFile(paged);
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        EXPECT_FALSE(Find<QPushButton>(dialog, "previewButton")->isEnabled()); // no template yet
+        Click(dialog, "browseTemplateButton");
+        Find<QCheckBox>(dialog, "fastPrintingCheckBox")->setChecked(true);
+        modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+            EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <%1>").arg(QString::fromStdString(paged)));
+            EXPECT_TRUE(preview.Job().settings.fastPrinting);
+            EXPECT_EQ(preview.Job().unit, nullptr);
+            EXPECT_EQ(preview.PagesView()->pageCount(), 6);
+            Click(preview, "okButton");
+        });
+        Click(dialog, "previewButton");
+        Click(dialog, "cancelButton");
+    });
+    Find<QAction>(windows.mainWindow, "printAction")->trigger();
+    EXPECT_TRUE(windows.printSettings.templateFile.empty()); // the preview kept nothing
+
+    // The unit popup's preview: the selected unit alone, on one page.
+    SelectUnit(2, 1);
+    dialogs.ExpectOpenFile(paged);
+    modals.Expect<PrintingDialog>("PrintingDialog", [&](PrintingDialog& dialog) {
+        Click(dialog, "browseTemplateButton");
+        Click(dialog, "okButton");
+    });
+    modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
+        EXPECT_EQ(preview.PagesView()->pageCount(), 1);
+        EXPECT_EQ(UnitsDrawn(preview), std::vector<std::string>{"Outriders"});
+        Click(preview, "okButton");
+    });
+    windows.mainWindow.onPreviewUnitClicked();
+}
+
+TEST_F(PrintPreviewTest, AMissingTemplateIsSaidAndNoPreviewOpens)
+{
+    ScriptPrintingDialog(Path("missing.evr"));
+    dialogs.ExpectError(messages::TemplateUnreadable(Path("missing.evr")));
+    Find<QAction>(windows.mainWindow, "printPreviewAction")->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PrintPreviewTest, TheDesignIsShownOnTheListOrOnTheSampleArmyAndOpensOnItsFirstPage)
 {
     ASSERT_TRUE(windows.templateDocument.Open(kData + "/templates/roster.evr"));
     windows.templateDocument.SetPageBreak(true);
-    testing::RecordingSurface surface;
-    windows.Others().printPreview.RenderPage(surface);
-    const auto drawn = [&](const char* text) {
-        return std::any_of(surface.calls.begin(), surface.calls.end(),
-            [&](const std::string& call) { return call.find(std::string("'") + text + "'") != std::string::npos; });
-    };
-    EXPECT_TRUE(drawn("Marshal's Host"));
-    EXPECT_FALSE(drawn("First Line"));
+    PrintPreview& preview = windows.Others().printPreview;
+    preview.PreviewDesign();
+    preview.PagesView()->setCurrentPage(3);
+    modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& shown) {
+        EXPECT_EQ(shown.windowTitle(),
+            QStringLiteral("Preview <%1/templates/roster.evr>").arg(QString::fromStdString(kData)));
+        EXPECT_EQ(shown.PagesView()->currentPage(), 1);
+        Click(shown, "okButton");
+    });
+    ShowModal(preview);
+    // The design's page break, unsaved: every unit of the list on a page of its own.
+    EXPECT_EQ(preview.PagesView()->pageCount(), 6);
+    const std::vector<std::string> onTheList = UnitsDrawn(preview);
+    EXPECT_EQ(onTheList.size(), 6u);
 
+    // The list edited down to one unit, then emptied: the sample army stands in for it.
+    windows.armyDocument.Open(
+        std::vector<UnitRec>{Units().front()}, std::nullopt, std::string(), windows.armyDocument.FileEncoding(), true);
+    preview.PreviewDesign();
+    EXPECT_EQ(UnitsDrawn(preview), std::vector<std::string>{"Marshal's Host"});
     windows.armyDocument.CloseList();
-    testing::RecordingSurface empty;
-    windows.Others().printPreview.RenderPage(empty);
-    EXPECT_TRUE(empty.calls.empty());
+    preview.PreviewDesign();
+    EXPECT_EQ(preview.PagesView()->pageCount(), 6);
+    EXPECT_EQ(UnitsDrawn(preview), onTheList);
 }
 
 } // namespace

@@ -536,7 +536,7 @@ TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNames
         modals.Expect<PrintPreview>("PrintPreview", [&](PrintPreview& preview) {
             EXPECT_EQ(preview.windowTitle(), QStringLiteral("Preview <No File>"));
             testing::RecordingSurface surface;
-            preview.RenderPage(surface);
+            preview.RenderPages(surface);
             designed = surface.calls;
             Click(preview, "okButton");
         });
@@ -552,16 +552,19 @@ TEST_F(ReportDesignerTest, ThePreviewShowsTheDesignAsPrintingItsFileDoesAndNames
         Find<QToolButton>(designer, "previewButton")->click();
     });
 
-    // The footer lies on the page (1000 pixels high) where printing the saved file puts it.
+    // The footer lies on the page (an A4 sheet is 1123 pixels high at 96 an inch) where printing the
+    // saved file puts it.
     const auto foot = std::find_if(designed.begin(), designed.end(),
         [](const std::string& call) { return call.find("'Foot'") != std::string::npos; });
     ASSERT_NE(foot, designed.end());
     int x = 0, y = 0;
     ASSERT_EQ(std::sscanf(foot->c_str(), "text %d,%d", &x, &y), 2) << *foot;
-    EXPECT_LT(y, 1000) << *foot;
+    EXPECT_LT(y, 1123) << *foot;
+    EXPECT_EQ(std::count(designed.begin(), designed.end(), "new page"), 0);
     ASSERT_TRUE(Document().Open(file));
     testing::RecordingSurface printed;
-    windows.Others().printPreview.RenderPage(printed);
+    windows.Others().printPreview.PreviewDesign();
+    windows.Others().printPreview.RenderPages(printed);
     EXPECT_EQ(designed, printed.calls);
 
     // A new design in the generator has no file, whatever was loaded or saved before.

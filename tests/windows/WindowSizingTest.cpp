@@ -152,7 +152,7 @@ TEST_F(WindowSizingTest, GrowingAWindowGrowsItsListsAndKeepsTheRestToTheirEdges)
                 {"pageBreakButton", Follow::Centred, Follow::Stays}, {"closeButton", Follow::Centred, Follow::Moves}},
             {}, {}},
         {"PrintPreview",
-            {{"pageScrollArea", Follow::Grows, Follow::Grows}, {"pageView", Follow::Stays, Follow::Stays},
+            {{"previewToolBar", Follow::Grows, Follow::Stays}, {"pagesView", Follow::Grows, Follow::Grows},
                 {"okButton", Follow::Moves, Follow::Moves}},
             {}, {}},
     };

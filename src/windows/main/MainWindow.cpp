@@ -355,6 +355,7 @@ void MainWindow::ShowListCommands()
     saveListAsAction->setEnabled(firstHasSquads);
     closeListAction->setEnabled(!list_.Empty());
     printAction->setEnabled(!list_.Empty());
+    printPreviewAction->setEnabled(!list_.Empty());
     for (QAction* item : {duplicateAction, copyUnitAction, copyListAsTextAction, exportAsTextAction})
         item->setEnabled(!list_.Empty());
 }

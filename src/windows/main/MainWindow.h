@@ -31,7 +31,6 @@ class DatafileProblemsCommand;
 class DatafileReloadCommand;
 class FileOnDiskGuard;
 class HeaderLabel;
-class PrintEngine;
 struct TemplateModel;
 class RecentFilesMenus;
 class UnitDraft;
@@ -39,6 +38,8 @@ class UnitEditor;
 class PrintingDialog;
 class AboutBox;
 class ReportDesigner;
+class PrintPreview;
+struct PrintSettings;
 class WindowPlacement;
 
 // The main window: the loaded race, the army total and the five troop-type lists with their
@@ -59,6 +60,7 @@ public:
     void SetPrintDialog(PrintingDialog* printDialog) { printDialog_ = printDialog; }
     void SetAboutBox(AboutBox* aboutBox) { aboutBox_ = aboutBox; }
     void SetReportDesigner(ReportDesigner* reportDesigner) { reportDesigner_ = reportDesigner; }
+    void SetPrintPreview(PrintPreview* printPreview) { printPreview_ = printPreview; }
 
     // The troop type the user works on: the list last clicked, or the troop type of the unit
     // last read from a file.
@@ -83,6 +85,11 @@ public:
     // Printing: the army list in the chosen order, or the selected unit.
     void onPrintClicked();
     void onPrintUnitClicked();
+    // The same choices shown in the preview instead of printed.
+    void onPrintPreviewClicked();
+    void onPreviewUnitClicked();
+    // The printing dialog's preview of its choices: the whole army, or the selected unit alone.
+    void PreviewPrintJob(const PrintSettings& settings, bool selectedUnitOnly);
     bool AnyUnitSelected() const;
 
     // Army list and troop files.
@@ -158,9 +165,17 @@ private:
     ListView* CurrentTroopList() const;
     // The unit selected in the current troop type's list, or nullptr after saying so.
     const UnitRec* SelectedUnitToPrint();
-    // Lets the user choose a printer, then runs print on it as one document with the template
-    // chosen to print with.
-    void PrintOnChosenPrinter(const std::function<void(PrintEngine&, const TemplateModel&)>& print);
+    // Shows the printing dialog, offering the army list or not, and says what it chose to print:
+    // the selected unit, or nullptr for the army. Nothing when it was cancelled or there is
+    // nothing to print.
+    std::optional<const UnitRec*> ChooseWhatToPrint(bool armyOffered);
+    // Reads the template a print job prints through, apart from the one the report generator
+    // designs; false after saying why it cannot be printed.
+    bool ReadPrintTemplate(const std::string& templateFile, TemplateModel& printTemplate);
+    // Lets the user choose a printer, then prints the unit (nullptr: the army) on it as one
+    // document with the settings chosen.
+    void PrintOnChosenPrinter(const PrintSettings& settings, const UnitRec* unit);
+    void ShowPrintPreview(const PrintSettings& settings, const UnitRec* unit);
     // Opens the list file after the questions were asked: read whole, or the units whole before
     // its damage when the user wants them.
     void OpenListFile(const std::string& fileName);
@@ -179,6 +194,7 @@ private:
     PrintingDialog* printDialog_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     ReportDesigner* reportDesigner_ = nullptr;
+    PrintPreview* printPreview_ = nullptr;
     RecentFilesMenus* recentFiles_ = nullptr;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;
@@ -215,6 +231,7 @@ private:
     std::array<QAction*, 5> newUnitActions{};
     QActionGroup* viewStyleActions;
     QAction* printAction;
+    QAction* printPreviewAction;
     QAction* reportDesignerAction;
     QAction* helpContentsAction;
     QAction* aboutAction;
@@ -228,6 +245,7 @@ private:
     QAction* exportUnitAction;
     QAction* importUnitAction;
     QAction* printUnitAction;
+    QAction* previewUnitAction;
 };
 
 } // namespace evenmarch

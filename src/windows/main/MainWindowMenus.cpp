@@ -108,6 +108,10 @@ void MainWindow::CreateMenus()
     QMenu* printer = menuBar()->addMenu(QStringLiteral("&Printer"));
     printAction = MakeAction(printer, "printAction", "&Print", false);
     printAction->setShortcut(QKeySequence::Print);
+    printPreviewAction = MakeAction(printer, "printPreviewAction", "", false);
+    printPreviewAction->setText(QStringLiteral("Print Pre&view\u2026"));
+    printPreviewAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    connect(printPreviewAction, &QAction::triggered, this, &MainWindow::onPrintPreviewClicked);
     printer->addSeparator();
     reportDesignerAction = MakeAction(printer, "reportDesignerAction", "&Report Generator");
     connect(reportDesignerAction, &QAction::triggered, this, [this] {
@@ -138,6 +142,8 @@ void MainWindow::CreateMenus()
     importUnitAction = MakeAction(unitPopupMenu, "importUnitAction", "&Load");
     unitPopupMenu->addSeparator();
     printUnitAction = MakeAction(unitPopupMenu, "printUnitAction", "&Print", false);
+    previewUnitAction = MakeAction(unitPopupMenu, "previewUnitAction", "Print Previe&w", false);
+    connect(previewUnitAction, &QAction::triggered, this, &MainWindow::onPreviewUnitClicked);
     connect(printAction, &QAction::triggered, this, &MainWindow::onPrintClicked);
     connect(printUnitAction, &QAction::triggered, this, &MainWindow::onPrintUnitClicked);
     connect(editUnitAction, &QAction::triggered, this, &MainWindow::onEditUnitClicked);

@@ -3,43 +3,23 @@
 
 #include "document/ArmyDocument.h"
 #include "model/ArmyList.h"
-#include "model/FileAccess.h"
 #include "model/Messages.h"
 #include "model/Race.h"
 #include "platform/Dialogs.h"
 #include "platform/Modal.h"
-#include "platform/PdfInMemory.h"
-#include "platform/PrintQueue.h"
-#include "platform/QtSurface.h"
+#include "platform/PrinterOutput.h"
 #include "platform/RadioGroup.h"
 #include "platform/TextConversion.h"
 #include "report/PrintRun.h"
-#include "report/ReferenceSheetPrint.h"
 #include "report/TemplateFile.h"
+#include "windows/printing/PrintPreview.h"
 #include "windows/printing/PrintingDialog.h"
 
-#include <QFile>
-#include <QPainter>
 #include <QPrinter>
 
 #include <optional>
 
 namespace evenmarch {
-
-namespace {
-
-// One unit's run, with its reference sheet after it when the printing dialog asks for one.
-std::function<void(PrintEngine&, const TemplateModel&)> UnitRun(
-    const Race& race, const UnitRec* unit, const PrintSettings& settings)
-{
-    return [&race, unit, &settings](PrintEngine& engine, const TemplateModel& printTemplate) {
-        PrintSingleUnit(engine, *unit);
-        if (settings.referenceSheet)
-            PrintReferenceSheet(engine, race, printTemplate, {unit});
-    };
-}
-
-} // namespace
 
 bool MainWindow::AnyUnitSelected() const
 {
@@ -56,107 +36,94 @@ const UnitRec* MainWindow::SelectedUnitToPrint()
     return unit;
 }
 
-void MainWindow::PrintOnChosenPrinter(const std::function<void(PrintEngine&, const TemplateModel&)>& print)
+bool MainWindow::ReadPrintTemplate(const std::string& templateFile, TemplateModel& printTemplate)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setDocName(ToQt(PrintJobTitle(race_.name, document_.FileName())));
-    if (!dialogs().ChoosePrinter(printer))
-        return;
-    // The template is read before the document begins, so a missing file prints no empty pages. It
-    // is read apart from the one the report generator designs, which printing leaves alone.
-    TemplateModel printTemplate;
-    const TemplateRead read = ReadTemplate(printDialog_->Settings().templateFile, printTemplate);
+    const TemplateRead read = ReadTemplate(templateFile, printTemplate);
     if (!read) {
         dialogs().ErrorBox(read.refusal);
-        return;
+        return false;
     }
     if (!BodyFitsOnPage(printTemplate)) {
         dialogs().ErrorBox(messages::kNoRoomForBody);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::PrintOnChosenPrinter(const PrintSettings& settings, const UnitRec* unit)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareJobPrinter(printer, ToQt(PrintJobTitle(race_.name, document_.FileName())));
+    if (!dialogs().ChoosePrinter(printer))
+        return;
+    // The template is read before the document begins, so a missing file prints no empty pages.
+    TemplateModel printTemplate;
+    if (!ReadPrintTemplate(settings.templateFile, printTemplate))
+        return;
+    const PrintJob job = ListPrintJob(race_, list_, printTemplate, settings, unit);
+    if (const auto failure = PrintOnPrinter(printer, [&job](Surface& surface) { RunPrintJob(job, surface); }))
+        dialogs().ErrorBox(*failure);
+}
+
+void MainWindow::ShowPrintPreview(const PrintSettings& settings, const UnitRec* unit)
+{
+    TemplateModel printTemplate;
+    if (!printPreview_ || !ReadPrintTemplate(settings.templateFile, printTemplate))
+        return;
+    printPreview_->PreviewPrintJob(printTemplate, settings, unit);
+    ShowModal(*printPreview_);
+}
+
+std::optional<const UnitRec*> MainWindow::ChooseWhatToPrint(bool armyOffered)
+{
+    if (!printDialog_)
+        return std::nullopt;
+    RadioGroup* selection = printDialog_->SelectionGroup();
+    selection->Clear();
+    if (armyOffered)
+        selection->AddItem(QString::fromLatin1(PrintingDialog::kArmyListItem));
+    if (ShowModal(*printDialog_) != QDialog::Accepted || (armyOffered && list_.Empty()))
+        return std::nullopt;
+    if (printDialog_->ArmyListChosen())
+        return nullptr;
+    if (const UnitRec* unit = SelectedUnitToPrint())
+        return unit;
+    return std::nullopt;
+}
+
+void MainWindow::PreviewPrintJob(const PrintSettings& settings, bool selectedUnitOnly)
+{
+    if (!selectedUnitOnly && list_.Empty()) {
+        dialogs().ErrorBox(messages::kNothingToPrint);
         return;
     }
-    printer.setPageOrientation(QPageLayout::Portrait);
-    // A PDF has no edge a printer cannot reach: its pages start at the sheet's corner, as the
-    // command-line tool's do.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageMargins(QMarginsF());
-    const std::string target = PrintTarget(printer);
-    // A file is printed as the command-line tool prints it: drawn in memory, written beside the
-    // file and put in its place only when complete, so a write that fails is said and leaves the
-    // old file whole.
-    std::optional<PendingFile> file;
-    std::optional<PdfInMemory> pdf;
-    if (!printer.outputFileName().isEmpty()) {
-        file.emplace(QFile::encodeName(printer.outputFileName()).toStdString());
-        if (file->Create()) {
-            dialogs().ErrorBox(messages::PrintNotStarted(target));
-            return;
-        }
-        pdf.emplace(printer.docName(), printer.pageLayout(), printer.resolution());
-    } else if (const auto refusal = PrintQueueRefusal(target)) {
-        dialogs().ErrorBox(*refusal);
-        return;
-    }
-    QPagedPaintDevice& pages = pdf ? static_cast<QPagedPaintDevice&>(pdf->Writer()) : printer;
-    QPainter painter;
-    if (!painter.begin(&pages)) {
-        dialogs().ErrorBox(messages::PrintNotStarted(target));
-        return;
-    }
-    QtSurface surface(painter, &pages);
-    PrintEngine engine(race_, list_.Units(), printTemplate, surface, PrintEngine::kPrinterZoom,
-        printDialog_->Settings().fastPrinting, std::to_string(list_.ArmyTotal()));
-    engine.SetPointsLimit(list_.Limit());
-    engine.SetListNote(list_.Note());
-    print(engine, printTemplate);
-    const bool ended = painter.end();
-    if (!ended || !surface.PagesFed() || printer.printerState() == QPrinter::Error) {
-        dialogs().ErrorBox(messages::PrintFailed(target));
-        return;
-    }
-    if (file) {
-        std::optional<FileError> error = file->Write(pdf->Bytes());
-        if (!error)
-            error = file->Commit();
-        if (error)
-            dialogs().ErrorBox(messages::OutputNotWritten(target, error->Reason()));
-    }
+    const UnitRec* unit = selectedUnitOnly ? SelectedUnitToPrint() : nullptr;
+    if (!selectedUnitOnly || unit)
+        ShowPrintPreview(settings, unit);
 }
 
 void MainWindow::onPrintClicked()
 {
-    if (!printDialog_)
-        return;
-    RadioGroup* selection = printDialog_->SelectionGroup();
-    selection->Clear();
-    selection->AddItem(QString::fromLatin1(PrintingDialog::kArmyListItem));
-    if (ShowModal(*printDialog_) != QDialog::Accepted || list_.Empty())
-        return;
-    if (selection->ItemIndex() == 1) {
-        if (const UnitRec* unit = SelectedUnitToPrint())
-            PrintOnChosenPrinter(UnitRun(race_, unit, printDialog_->Settings()));
-        return;
-    }
-    const std::vector<std::string>& order = printDialog_->Settings().order;
-    const bool printReserve = printDialog_->Settings().printReserve;
-    PrintOnChosenPrinter([this, &order, printReserve](PrintEngine& engine, const TemplateModel& printTemplate) {
-        PrintArmyList(engine, list_.Units(), order, printTemplate.pageBreakOn);
-        if (printReserve)
-            PrintReserve(engine, list_.Units(), order, printTemplate.pageBreakOn);
-        if (printDialog_->Settings().referenceSheet)
-            PrintReferenceSheet(engine, race_, printTemplate, PrintedUnits(list_.Units(), order));
-    });
+    if (const auto chosen = ChooseWhatToPrint(true))
+        PrintOnChosenPrinter(printDialog_->Settings(), *chosen);
 }
 
 void MainWindow::onPrintUnitClicked()
 {
-    if (!printDialog_)
-        return;
-    printDialog_->SelectionGroup()->Clear();
-    if (ShowModal(*printDialog_) != QDialog::Accepted)
-        return;
-    if (const UnitRec* unit = SelectedUnitToPrint())
-        PrintOnChosenPrinter(UnitRun(race_, unit, printDialog_->Settings()));
+    if (const auto chosen = ChooseWhatToPrint(false))
+        PrintOnChosenPrinter(printDialog_->Settings(), *chosen);
+}
+
+void MainWindow::onPrintPreviewClicked()
+{
+    if (const auto chosen = ChooseWhatToPrint(true))
+        ShowPrintPreview(printDialog_->Settings(), *chosen);
+}
+
+void MainWindow::onPreviewUnitClicked()
+{
+    if (const auto chosen = ChooseWhatToPrint(false))
+        ShowPrintPreview(printDialog_->Settings(), *chosen);
 }
 
 } // namespace evenmarch

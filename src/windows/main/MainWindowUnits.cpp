@@ -92,7 +92,7 @@ void MainWindow::onTroopListRightPressed(int listIndex, const QPoint& position)
         return;
     const bool selected = TroopList(listIndex)->SelectedRow() >= 0;
     for (QAction* item : {editUnitAction, deleteUnitAction, renameUnitAction, duplicateUnitPopupAction,
-             exportUnitAction, printUnitAction})
+             exportUnitAction, printUnitAction, previewUnitAction})
         item->setEnabled(selected);
     SetCurrentTroopType(listIndex);
     unitPopupMenu->popup(TroopList(listIndex)->mapToGlobal(position));

@@ -80,17 +80,18 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     templateFileEdit = new QLineEdit(this);
     templateFileEdit->setObjectName(QStringLiteral("templateFileEdit"));
     templateTitle->setBuddy(templateFileEdit);
-    browseTemplateButton = MakeButton(this, "browseTemplateButton", QString());
+    browseTemplateButton = MakeButton(this, "browseTemplateButton", QStringLiteral("&Other file…"));
     browseTemplateButton->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     browseTemplateButton->setToolTip(QStringLiteral("Choose the template file"));
     fastPrintingCheckBox = new QCheckBox(QStringLiteral("&Fast printing on slow deskjet printers (no borders)"), this);
     fastPrintingCheckBox->setObjectName(QStringLiteral("fastPrintingCheckBox"));
 
-    referenceSheetCheckBox = new QCheckBox(QStringLiteral("Add a &reference sheet of weapons and abilities"), this);
+    referenceSheetCheckBox = new QCheckBox(QStringLiteral("Add a reference &sheet of weapons and abilities"), this);
     referenceSheetCheckBox->setObjectName(QStringLiteral("referenceSheetCheckBox"));
 
     okButton = MakeButton(this, "okButton", QStringLiteral("OK"));
     okButton->setDefault(true);
+    previewButton = MakeButton(this, "previewButton", QStringLiteral("Pre&view"));
     cancelButton = MakeButton(this, "cancelButton", QStringLiteral("Cancel"));
 
     auto* file = new QHBoxLayout;
@@ -98,6 +99,7 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     file->addWidget(browseTemplateButton);
     auto* closing = new QHBoxLayout;
     closing->addWidget(okButton);
+    closing->addWidget(previewButton);
     closing->addStretch();
     closing->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
@@ -118,6 +120,16 @@ PrintingDialog::PrintingDialog(PrintSettings& settings, MainWindow& mainWindow, 
     connect(browseTemplateButton, &QPushButton::clicked, this, &PrintingDialog::onBrowseTemplateClicked);
     connect(okButton, &QPushButton::clicked, this, &PrintingDialog::onOkClicked);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(previewButton, &QPushButton::clicked, this, &PrintingDialog::onPreviewClicked);
+
+    // Controls made out of the layout's order take their place in the tab chain.
+    std::vector<QWidget*> chain{moveDownButton};
+    chain.insert(chain.end(), shippedTemplateButtons.begin(), shippedTemplateButtons.end());
+    chain.insert(chain.end(),
+        {templateFileEdit, browseTemplateButton, fastPrintingCheckBox, printReserveCheckBox, referenceSheetCheckBox,
+            okButton, previewButton, cancelButton});
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PrintingDialog::AddPrintReserveChoice(QBoxLayout& layout)
@@ -126,8 +138,6 @@ void PrintingDialog::AddPrintReserveChoice(QBoxLayout& layout)
     printReserveCheckBox->setObjectName(QStringLiteral("printReserveCheckBox"));
     printReserveCheckBox->setChecked(settings_.printReserve);
     layout.addWidget(printReserveCheckBox);
-    // Tab follows the layout: the check box stands between fast printing and OK.
-    QWidget::setTabOrder(fastPrintingCheckBox, printReserveCheckBox);
 }
 
 void PrintingDialog::showEvent(QShowEvent* event)
@@ -154,6 +164,7 @@ void PrintingDialog::onShown()
     selectionGroup->SetItemIndex(0);
     okButton->setEnabled(!templateFileEdit->text().isEmpty());
     ShowTemplatePictures();
+    previewButton->setEnabled(okButton->isEnabled());
 }
 
 void PrintingDialog::onSelectionClicked()
@@ -187,6 +198,7 @@ void PrintingDialog::onBrowseTemplateClicked()
     if (const auto chosen = dialogs().OpenFile({"Evenmarch Templates|*.evr", "*.evr"})) {
         templateFileEdit->setText(ToQt(*chosen));
         okButton->setEnabled(true);
+        previewButton->setEnabled(true);
     }
 }
 
@@ -197,12 +209,33 @@ void PrintingDialog::onOkClicked()
         dialogs().ErrorBox(messages::kNoTemplateChosen);
         return;
     }
-    settings_.fastPrinting = fastPrintingCheckBox->isChecked();
-    settings_.printReserve = printReserveCheckBox->isChecked();
-    settings_.templateFile = FromQt(templateFileEdit->text());
-    settings_.order = PrintOrder();
-    settings_.referenceSheet = referenceSheetCheckBox->isChecked();
+    settings_ = ChosenSettings();
     accept();
+}
+
+void PrintingDialog::onPreviewClicked()
+{
+    if (templateFileEdit->text().isEmpty()) {
+        dialogs().ErrorBox(messages::kNoTemplateChosen);
+        return;
+    }
+    mainWindow_.PreviewPrintJob(ChosenSettings(), !ArmyListChosen());
+}
+
+bool PrintingDialog::ArmyListChosen() const
+{
+    return selectionGroup->ItemIndex() == 0 && selectionGroup->ItemText(0) == QLatin1String(kArmyListItem);
+}
+
+PrintSettings PrintingDialog::ChosenSettings() const
+{
+    PrintSettings chosen = settings_;
+    chosen.fastPrinting = fastPrintingCheckBox->isChecked();
+    chosen.templateFile = FromQt(templateFileEdit->text());
+    chosen.order = PrintOrder();
+    chosen.printReserve = printReserveCheckBox->isChecked();
+    chosen.referenceSheet = referenceSheetCheckBox->isChecked();
+    return chosen;
 }
 
 std::vector<std::string> PrintingDialog::PrintOrder() const

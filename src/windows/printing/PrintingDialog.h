@@ -36,6 +36,10 @@ public:
     RadioGroup* SelectionGroup() const { return selectionGroup; }
     // The troop type codes in the order shown.
     std::vector<std::string> PrintOrder() const;
+    // Whether the army list is chosen rather than the selected unit.
+    bool ArmyListChosen() const;
+    // The choices as they stand, before OK keeps them.
+    PrintSettings ChosenSettings() const;
     // What OK last kept.
     const PrintSettings& Settings() const { return settings_; }
     // The army the shipped templates' pictures show; none until set.
@@ -49,6 +53,7 @@ public:
     void onBrowseTemplateClicked();
     void onOkClicked();
     void onShippedTemplateClicked(int index);
+    void onPreviewClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,6 +80,7 @@ private:
     const ArmyList* list_ = nullptr;
     QCheckBox* printReserveCheckBox = nullptr;
     QPushButton* okButton;
+    QPushButton* previewButton;
     QPushButton* cancelButton;
 };
 

@@ -49,13 +49,6 @@ void PrintingDialog::CreateShippedTemplateButtons(QBoxLayout* into)
     }
     row->addStretch();
     into->addLayout(row);
-    // Made after the controls below them, the buttons are put in their place in the tab chain.
-    std::vector<QWidget*> chain{moveDownButton};
-    chain.insert(chain.end(), shippedTemplateButtons.begin(), shippedTemplateButtons.end());
-    chain.insert(chain.end(),
-        {templateFileEdit, browseTemplateButton, fastPrintingCheckBox, referenceSheetCheckBox, okButton, cancelButton});
-    for (std::size_t i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void PrintingDialog::ShowTemplatePictures()
@@ -77,6 +70,7 @@ void PrintingDialog::onShippedTemplateClicked(int index)
 {
     templateFileEdit->setText(ToQt(ShippedFile(static_cast<std::size_t>(index))));
     okButton->setEnabled(true);
+    previewButton->setEnabled(true);
 }
 
 } // namespace evenmarch

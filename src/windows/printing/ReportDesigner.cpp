@@ -359,6 +359,7 @@ void ReportDesigner::onVariableChosen(int index)
 
 void ReportDesigner::onPreviewClicked()
 {
+    preview_.PreviewDesign();
     ShowModal(preview_);
 }
 
