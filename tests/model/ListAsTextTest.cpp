@@ -5,35 +5,24 @@
 #include "model/Race.h"
 #include "model/TextEncoding.h"
 
+#include "ArmedModel.h"
+
 #include <gtest/gtest.h>
 
 namespace evenmarch {
 namespace {
 
-ModelRec Model(const std::string& name, int count, StringList standard, StringList replace, StringList additional,
-    StringList abilities)
-{
-    ModelRec model;
-    model.name = name;
-    model.count = static_cast<std::uint8_t>(count);
-    const auto optional
-        = [](StringList list) { return list.empty() ? OptionalStringList() : OptionalStringList(std::move(list)); };
-    model.standardWeapons = optional(std::move(standard));
-    model.replaceWeapons = optional(std::move(replace));
-    model.additionalWeapons = optional(std::move(additional));
-    model.specialAbilities = optional(std::move(abilities));
-    return model;
-}
+using testing::ArmedModel;
 
 // Two listed units, and two the main window does not list (no squads, an unknown troop type).
 std::vector<UnitRec> Army()
 {
     const SquadRec command{
-        "Command", 1, 95, {Model("Captain", 1, {"Sword"}, {"Rifle,2"}, {"Grenades,3"}, {"1,Stubborn,15,0"})}};
+        "Command", 1, 95, {ArmedModel("Captain", 1, {"Sword"}, {"Rifle,2"}, {"Grenades,3"}, {"1,Stubborn,15,0"})}};
     const SquadRec retinue{"Retinue", 5, 146,
-        {Model("Guard", 4, {"Rifle"}, {"Pistol"}, {}, {"1,Banner,20,1"}),
-            Model("Guard", 1, {"Rifle"}, {"Flamer,6"}, {}, {"1,Banner,20,1", "2,Zealot,4,0"})}};
-    const SquadRec band{"Band", 10, 90, {Model("Trooper", 10, {}, {}, {}, {})}};
+        {ArmedModel("Guard", 4, {"Rifle"}, {"Pistol"}, {}, {"1,Banner,20,1"}),
+            ArmedModel("Guard", 1, {"Rifle"}, {"Flamer,6"}, {}, {"1,Banner,20,1", "2,Zealot,4,0"})}};
+    const SquadRec band{"Band", 10, 90, {ArmedModel("Trooper", 10, {}, {}, {}, {})}};
     return {UnitRec{"Empty", "EL", 0, {}}, UnitRec{"Line", "TR", 90, {band}}, UnitRec{"Ghost", "XX", 7, {band}},
         UnitRec{"Iron Guard", "HQ", 241, {command, retinue}}};
 }
@@ -112,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArmyText,
             "points\n\n"
             "- Band: 10 models, 90 points\n  - 10 Trooper\n"},
         ArmyCase{"one point, one model, an ability without weapons", TextStyle::Plain, std::nullopt,
-            {UnitRec{"Lone", "FA", 1, {SquadRec{"Scout", 1, 1, {Model("Rider", 1, {}, {}, {}, {"1,Swift,0,0"})}}}}},
+            {UnitRec{
+                "Lone", "FA", 1, {SquadRec{"Scout", 1, 1, {ArmedModel("Rider", 1, {}, {}, {}, {"1,Swift,0,0"})}}}}},
             "Iron Legion\nArmy total: 1 point\n\nFast Attack: 1 point\n  Lone: 1 point\n"
             "    Scout: 1 model, 1 point\n      1 Rider: abilities Swift\n"}));
 
@@ -128,7 +118,7 @@ TEST_P(MarkdownNames, AreEscapedWhereMarkdownWouldReadMarkup)
 {
     const EscapeCase& c = GetParam();
     const std::vector<UnitRec> units{
-        UnitRec{c.name, "HQ", 5, {SquadRec{c.name, 1, 5, {Model(c.name, 1, {}, {}, {}, {})}}}}};
+        UnitRec{c.name, "HQ", 5, {SquadRec{c.name, 1, 5, {ArmedModel(c.name, 1, {}, {}, {}, {})}}}}};
     const std::string markdown = ArmyAsText("Iron Legion", units, TextStyle::Markdown);
     EXPECT_NE(markdown.find(std::string("\n### ") + c.markdown + ": 5 points\n"), std::string::npos) << markdown;
     EXPECT_NE(markdown.find(std::string("\n- ") + c.markdown + ": 1 model"), std::string::npos) << markdown;

@@ -1,6 +1,8 @@
 #include "model/ReferenceSheet.h"
 #include "model/ListAsText.h"
 
+#include "ArmedModel.h"
+
 #include <gtest/gtest.h>
 
 namespace evenmarch {
@@ -17,16 +19,8 @@ namespace {
 ModelRec Model(
     const std::string& name, StringList standard, StringList replace, StringList additional, StringList abilities)
 {
-    ModelRec model;
-    model.name = name;
-    model.count = 1;
-    const auto optional
-        = [](StringList list) { return list.empty() ? OptionalStringList() : OptionalStringList(std::move(list)); };
-    model.standardWeapons = optional(std::move(standard));
-    model.replaceWeapons = optional(std::move(replace));
-    model.additionalWeapons = optional(std::move(additional));
-    model.specialAbilities = optional(std::move(abilities));
-    return model;
+    return testing::ArmedModel(
+        name, 1, std::move(standard), std::move(replace), std::move(additional), std::move(abilities));
 }
 
 // A small race: the notes and texts hold commas, "blade" and "Blade" differ only in case, and
