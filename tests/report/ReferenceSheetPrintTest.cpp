@@ -1,5 +1,6 @@
 #include "report/ReferenceSheetPrint.h"
 #include "RecordingSurface.h"
+#include "model/Messages.h"
 #include "report/PrintRun.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,28 @@ TEST_F(ReferenceSheetPrintTest, FollowsTheArmyOnAPageOfItsOwnWithTheTemplatesHea
     // The undescribed weapon's remark runs across the columns of the description.
     const RecordingSurface::Label remark = surface.Drawn("(no description in the datafile)").front();
     EXPECT_EQ(remark.outer->right, surface.Drawn("Notes").front().outer->right);
+}
+
+TEST_F(ReferenceSheetPrintTest, APrintJobsSheetCoversTheReserveOnlyWhenTheReservePrints)
+{
+    race.weaponDescriptions.push_back("Lance,12,6,2,Heavy 1,Held back");
+    army = {UnitRec{"Guard", "TR", 10, {SquadRec{"Line", 1, 10, {Armed(1, {"Rifle"})}}}},
+        UnitRec{"Spare", "HQ", 10, {SquadRec{"Line", 1, 10, {Armed(1, {"Lance"})}}}}};
+    army[1].inReserve = true;
+    for (const bool reserve : {false, true}) {
+        surface = RecordingSurface();
+        PrintJob job;
+        job.race = &race;
+        job.army = &army;
+        job.armyTotalText = "10";
+        job.printTemplate = &model;
+        job.settings.referenceSheet = true;
+        job.settings.printReserve = reserve;
+        RunPrintJob(job, surface, &surface);
+        EXPECT_EQ(surface.Drawn("Lance").size(), reserve ? 1u : 0u) << reserve;
+        EXPECT_EQ(surface.Drawn("Rifle").size(), 1u) << reserve;
+        EXPECT_EQ(surface.Drawn(messages::kReserveHeading).size(), reserve ? 1u : 0u) << reserve;
+    }
 }
 
 TEST_F(ReferenceSheetPrintTest, ALongSheetBreaksBetweenRowsWithinTheBody)
