@@ -4,8 +4,8 @@
 #include "model/UnitDraft.h"
 #include "platform/UserSettings.h"
 
+#include <QAbstractBarSeries>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
 #include <QDockWidget>
@@ -36,23 +36,23 @@ protected:
     }
     QChartView* ChartView(const char* name) const { return window.findChild<QChartView*>(QLatin1String(name)); }
 
-    // The bars as drawn, each with its category, and each bar's number shown on it.
+    // The bars as drawn from the top down, each with its category, and each bar's number shown on it.
     Bars DrawnBars(const char* viewName) const
     {
         QChart* chart = ChartView(viewName)->chart();
         Bars bars;
         for (QAbstractSeries* series : chart->series()) {
-            auto* barSeries = qobject_cast<QBarSeries*>(series);
+            auto* barSeries = qobject_cast<QAbstractBarSeries*>(series);
             if (!barSeries)
                 continue;
             EXPECT_TRUE(barSeries->isLabelsVisible()) << viewName;
             EXPECT_EQ(barSeries->barSets().size(), 1) << viewName;
-            const auto axes = chart->axes(Qt::Horizontal, barSeries);
+            const auto axes = chart->axes(Qt::Vertical, barSeries);
             EXPECT_EQ(axes.size(), 1) << viewName;
             const QStringList categories = qobject_cast<QBarCategoryAxis*>(axes.front())->categories();
             const QBarSet* set = barSeries->barSets().front();
             EXPECT_EQ(categories.size(), set->count()) << viewName;
-            for (int i = 0; i < set->count(); ++i)
+            for (int i = set->count(); i-- > 0;)
                 bars.emplace_back(categories.value(i), static_cast<qint64>(set->at(i)));
         }
         return bars;
@@ -65,8 +65,8 @@ protected:
             if (auto* line = qobject_cast<QLineSeries*>(series)) {
                 EXPECT_FALSE(limit.has_value());
                 EXPECT_EQ(line->count(), 2);
-                EXPECT_EQ(line->at(0).y(), line->at(1).y());
-                limit = static_cast<qint64>(line->at(0).y());
+                EXPECT_EQ(line->at(0).x(), line->at(1).x());
+                limit = static_cast<qint64>(line->at(0).x());
             }
         }
         return limit;
@@ -92,7 +92,7 @@ protected:
             if (unit.troopType != troopType)
                 continue;
             if (unit.inReserve)
-                reserve.emplace_back(QString::fromStdString(unit.name) + QStringLiteral(" (in reserve)"), unit.points);
+                reserve.emplace_back(QString::fromStdString(unit.name) + QStringLiteral(" (reserve)"), unit.points);
             else
                 counted.emplace_back(QString::fromStdString(unit.name), unit.points);
         }

@@ -7,10 +7,11 @@
 
 #include <QAction>
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
+#include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QMainWindow>
 #include <QMenu>
@@ -31,6 +32,8 @@ const char* const kShownKey = "View/PointsChart";
 constexpr std::size_t kMostUnitBars = 30;
 constexpr int kSmallestChartWidth = 340;
 constexpr int kSmallestChartHeight = 220;
+// The army's seven bars need this to keep their names whole.
+constexpr int kSmallestArmyChartHeight = 320;
 
 struct Bar {
     QString category;
@@ -45,10 +48,13 @@ QChartView* MakeChartView(QWidget* parent, const char* name, const QString& acce
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(kSmallestChartWidth, kSmallestChartHeight);
     view->chart()->legend()->setAlignment(Qt::AlignBottom);
+    view->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    view->chart()->setBackgroundRoundness(0);
     return view;
 }
 
 // The chart's bars afresh, each with its number, and the limit as a line across them when given.
+// The bars lie flat, the first at the top, so that names of any length read in full beside them.
 void DrawBars(QChart& chart, const QString& title, const std::vector<Bar>& bars, std::optional<std::int64_t> limit)
 {
     chart.removeAllSeries();
@@ -64,12 +70,12 @@ void DrawBars(QChart& chart, const QString& title, const std::vector<Bar>& bars,
     points->setLabelColor(chart.palette().color(QPalette::WindowText));
     QStringList categories;
     std::int64_t highest = limit.value_or(0);
-    for (const Bar& bar : bars) {
-        points->append(static_cast<qreal>(bar.points));
-        categories << bar.category;
-        highest = std::max(highest, bar.points);
+    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) {
+        points->append(static_cast<qreal>(bar->points));
+        categories << bar->category;
+        highest = std::max(highest, bar->points);
     }
-    auto* series = new QBarSeries;
+    auto* series = new QHorizontalBarSeries;
     series->append(points);
     series->setLabelsVisible(true);
     series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
@@ -78,27 +84,28 @@ void DrawBars(QChart& chart, const QString& title, const std::vector<Bar>& bars,
 
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(categories);
-    chart.addAxis(categoryAxis, Qt::AlignBottom);
+    chart.addAxis(categoryAxis, Qt::AlignLeft);
     series->attachAxis(categoryAxis);
     auto* pointsAxis = new QValueAxis;
     // Room above the highest bar for its number.
     pointsAxis->setRange(0, std::max<qreal>(1, static_cast<qreal>(highest) * 1.15));
+    pointsAxis->applyNiceNumbers();
     pointsAxis->setLabelFormat(QStringLiteral("%d"));
-    chart.addAxis(pointsAxis, Qt::AlignLeft);
+    chart.addAxis(pointsAxis, Qt::AlignBottom);
     series->attachAxis(pointsAxis);
 
     if (limit) {
         auto* line = new QLineSeries;
         line->setObjectName(QStringLiteral("limitLine"));
         line->setName(QStringLiteral("Limit %1").arg(*limit));
-        line->append(0, static_cast<qreal>(*limit));
-        line->append(1, static_cast<qreal>(*limit));
+        line->append(static_cast<qreal>(*limit), 0);
+        line->append(static_cast<qreal>(*limit), 1);
         chart.addSeries(line);
-        // The line runs the chart's whole width, on an axis of its own that is not drawn.
+        // The line runs the chart's whole height, on an axis of its own that is not drawn.
         auto* acrossAxis = new QValueAxis;
         acrossAxis->setRange(0, 1);
         acrossAxis->setVisible(false);
-        chart.addAxis(acrossAxis, Qt::AlignBottom);
+        chart.addAxis(acrossAxis, Qt::AlignLeft);
         line->attachAxis(acrossAxis);
         line->attachAxis(pointsAxis);
     }
@@ -130,6 +137,7 @@ PointsChartPanel::PointsChartPanel(
     auto* charts = new QWidget(this);
     auto* layout = new QVBoxLayout(charts);
     armyChartView = MakeChartView(charts, "armyChartView", QStringLiteral("Points per troop type"));
+    armyChartView->setMinimumHeight(kSmallestArmyChartHeight);
     unitsChartView = MakeChartView(charts, "unitsChartView", QStringLiteral("Points per unit"));
     layout->addWidget(armyChartView);
     layout->addWidget(unitsChartView);
@@ -202,7 +210,7 @@ void PointsChartPanel::DrawUnits(const PointsChartFigures& figures, const std::s
     for (const UnitBar& unit : figures.units) {
         QString category = unit.others > 0 ? QStringLiteral("%1 more units").arg(unit.others) : ToQt(unit.name);
         if (unit.inReserve)
-            category += QStringLiteral(" (in reserve)");
+            category += QStringLiteral(" (reserve)");
         bars.push_back({category, unit.points});
     }
     const QString title = type ? QStringLiteral("Points per unit: %1").arg(QString::fromLatin1(type->plural))
