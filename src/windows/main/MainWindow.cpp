@@ -19,6 +19,7 @@
 #include "windows/main/ArmyRulesView.h"
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/DatafileReloadCommand.h"
+#include "windows/main/PointsChartPanel.h"
 #include "windows/main/RecentFilesMenus.h"
 #include "windows/main/UnitRow.h"
 #include "windows/main/WarningsPanel.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(
     const QSize designed = sizeHint();
     setMinimumSize(designed);
     resize(designed);
+    pointsChart_->ShowAsLastChosen();
     const int listCount = static_cast<int>(troopLists.size());
     centralWidget()->setMinimumHeight(kClientHeight - listCount * (kDesignedListHeight - kSmallestListHeight));
     placement_ = new WindowPlacement(*this);

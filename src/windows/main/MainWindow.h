@@ -26,6 +26,7 @@ class ArmyList;
 class ArmyRulesView;
 struct ArmyWarning;
 class WarningsPanel;
+class PointsChartPanel;
 class Race;
 class DatafileProblemsCommand;
 class DatafileReloadCommand;
@@ -198,6 +199,7 @@ private:
     RecentFilesMenus* recentFiles_ = nullptr;
     ArmyRulesView* armyRules_ = nullptr;
     WarningsPanel* warningsPanel_ = nullptr;
+    PointsChartPanel* pointsChart_ = nullptr;
     WindowPlacement* placement_ = nullptr;
 
     QLabel* raceNameLabel;

@@ -10,6 +10,7 @@
 #include "windows/main/DatafileProblemsCommand.h"
 #include "windows/main/DatafileReloadCommand.h"
 #include "windows/main/NotesCommands.h"
+#include "windows/main/PointsChartPanel.h"
 #include "windows/main/RecentFilesMenus.h"
 #include "windows/main/SettingsNotice.h"
 #include "windows/printing/ReportDesigner.h"
@@ -104,6 +105,7 @@ void MainWindow::CreateMenus()
         connect(item, &QAction::triggered, this, [this, style] { onViewStyleClicked(style); });
     }
     datafileReload_->AddAutomaticItem(*view);
+    pointsChart_ = new PointsChartPanel(list_, *this, *view, [this] { return currentTroopType_; });
 
     QMenu* printer = menuBar()->addMenu(QStringLiteral("&Printer"));
     printAction = MakeAction(printer, "printAction", "&Print", false);

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextConversion.h"
 #include "windows/editors/UnitEditor.h"
+#include "windows/main/PointsChartPanel.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,6 +28,7 @@ ListView* MainWindow::CurrentTroopList() const
 void MainWindow::SetCurrentTroopType(int listIndex)
 {
     currentTroopType_ = kTroopTypes[static_cast<std::size_t>(listIndex)].code;
+    pointsChart_->Refresh();
 }
 
 std::optional<UnitId> MainWindow::SelectedUnit() const
