@@ -127,6 +127,7 @@ PointsChartPanel::PointsChartPanel(
     const ArmyList& list, QMainWindow& window, QMenu& viewMenu, std::function<std::string()> troopType)
     : QDockWidget(QStringLiteral("Points Chart"), &window)
     , list_(list)
+    , window_(window)
     , troopType_(std::move(troopType))
 {
     setObjectName(QStringLiteral("pointsChartPanel"));
@@ -160,8 +161,7 @@ void PointsChartPanel::ShowAsLastChosen()
     const auto settings = UserSettings::Read();
     const bool shown = settings && settings->value(QLatin1String(kShownKey), false).toBool();
     pointsChartAction->setChecked(shown);
-    setVisible(shown);
-    Refresh();
+    Show(shown);
 }
 
 PointsChartPanel::~PointsChartPanel()
@@ -169,10 +169,25 @@ PointsChartPanel::~PointsChartPanel()
     list_.RemoveObserver(*this);
 }
 
+void PointsChartPanel::Show(bool shown)
+{
+    if (shown == !isHidden())
+        return;
+    // The main window keeps its designed size as its least, so the panel makes room for itself
+    // rather than squeezing the troop lists, and gives it back when it hides.
+    if (shown)
+        sizeWithoutPanel_ = window_.size();
+    setVisible(shown);
+    if (shown)
+        window_.resize(window_.size().expandedTo(window_.minimumSizeHint()));
+    else if (sizeWithoutPanel_.isValid())
+        window_.resize(sizeWithoutPanel_);
+    Refresh();
+}
+
 void PointsChartPanel::onShowChosen(bool shown)
 {
-    setVisible(shown);
-    Refresh();
+    Show(shown);
     UserSettings::Change([shown](QSettings& settings) { settings.setValue(QLatin1String(kShownKey), shown); });
 }
 

@@ -3,6 +3,7 @@
 #include "model/ArmyListObserver.h"
 
 #include <QDockWidget>
+#include <QSize>
 
 #include <functional>
 #include <string>
@@ -45,10 +46,14 @@ private:
     void PointsLimitChanged() override { Refresh(); }
 
     void onShowChosen(bool shown);
+    void Show(bool shown);
     void DrawArmy(const PointsChartFigures& figures);
     void DrawUnits(const PointsChartFigures& figures, const std::string& troopType);
 
     const ArmyList& list_;
+    QMainWindow& window_;
+    // The window's size before the panel made room for itself, given back when it hides.
+    QSize sizeWithoutPanel_;
     std::function<std::string()> troopType_;
     QAction* pointsChartAction;
     QChartView* armyChartView;
