@@ -28,4 +28,18 @@ public:
     virtual void ListNoteChanged() { }
 };
 
+// A view that draws the whole army again after any change of its units, totals or limit.
+class WholeArmyObserver : public ArmyListObserver {
+protected:
+    virtual void ArmyChanged() = 0;
+
+private:
+    void UnitInserted(UnitId) override { ArmyChanged(); }
+    void UnitChanged(UnitId) override { ArmyChanged(); }
+    void UnitRemoved(UnitId, const UnitRec&, int) override { ArmyChanged(); }
+    void ListReset() override { ArmyChanged(); }
+    void TotalsChanged() override { ArmyChanged(); }
+    void PointsLimitChanged() override { ArmyChanged(); }
+};
+
 } // namespace evenmarch

@@ -22,7 +22,7 @@ struct PointsChartFigures;
 // army and each troop type with the reserve apart and the limit as a line, and the units of the
 // troop type worked on. Each bar carries its number, so colour is never needed to read it. Whether
 // it shows is the user's choice, kept in the settings for the next start.
-class PointsChartPanel : public QDockWidget, private ArmyListObserver {
+class PointsChartPanel : public QDockWidget, private WholeArmyObserver {
     Q_OBJECT
 
 public:
@@ -38,12 +38,7 @@ public:
     void Refresh();
 
 private:
-    void UnitInserted(UnitId) override { Refresh(); }
-    void UnitChanged(UnitId) override { Refresh(); }
-    void UnitRemoved(UnitId, const UnitRec&, int) override { Refresh(); }
-    void ListReset() override { Refresh(); }
-    void TotalsChanged() override { Refresh(); }
-    void PointsLimitChanged() override { Refresh(); }
+    void ArmyChanged() override { Refresh(); }
 
     void onShowChosen(bool shown);
     void Show(bool shown);

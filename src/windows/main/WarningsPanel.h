@@ -19,7 +19,7 @@ class ArmyList;
 // The army's warnings docked below the troop lists, out of the way: hidden while the list holds no unit
 // or keeps every rule, refreshed on every change of the list, four rows high. Clicking a warning, or
 // Enter or Space on it, hands it to onWarningClicked, which selects what it concerns.
-class WarningsPanel : public QDockWidget, private ArmyListObserver {
+class WarningsPanel : public QDockWidget, private WholeArmyObserver {
     Q_OBJECT
 
 public:
@@ -35,12 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void UnitInserted(UnitId) override { Refresh(); }
-    void UnitChanged(UnitId) override { Refresh(); }
-    void UnitRemoved(UnitId, const UnitRec&, int) override { Refresh(); }
-    void ListReset() override { Refresh(); }
-    void TotalsChanged() override { Refresh(); }
-    void PointsLimitChanged() override { Refresh(); }
+    void ArmyChanged() override { Refresh(); }
 
     const ArmyList& list_;
     std::vector<ArmyWarning> warnings_;
